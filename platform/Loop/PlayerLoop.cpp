@@ -1,0 +1,113 @@
+#include "platform/Loop/PlayerLoop.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/Log/Debug.h"
+#include "platform/Loop/Time.h"
+
+namespace engine {
+namespace {
+
+struct LoopStep {
+    std::string marker;
+    PlayerLoop::StepFunction run;
+};
+
+constexpr std::size_t kPhaseCount = static_cast<std::size_t>(LoopPhase::EndOfFrame) + 1;
+
+struct LoopState {
+    std::array<std::vector<LoopStep>, kPhaseCount> phases;
+    std::unique_ptr<Clock> clock = std::make_unique<FixedClock>();
+    bool stepping = false;
+};
+
+LoopState& state() {
+    static LoopState instance;
+    return instance;
+}
+
+std::vector<LoopStep>& steps(LoopPhase phase) {
+    return state().phases[static_cast<std::size_t>(phase)];
+}
+
+void RunPhase(LoopPhase phase) {
+    // A snapshot, so steps may add or remove steps while the phase runs.
+    const auto snapshot = steps(phase);
+    for (const auto& step : snapshot) {
+        if (!PlayerLoop::HasStep(phase, step.marker))
+            continue;
+        try {
+            step.run();
+        } catch (const std::exception& e) {
+            Debug::LogException(e);
+        }
+    }
+}
+
+}  // namespace
+
+void PlayerLoop::Step() {
+    auto& loop = state();
+    if (loop.stepping) {
+        Debug::LogError("[PlayerLoop] Step called while a frame is being stepped");
+        return;
+    }
+    loop.stepping = true;
+    const double delta = loop.clock->NextFrame();
+    Time::BeginFrame(delta, loop.clock->realtime());
+    for (std::size_t phase = 0; phase < kPhaseCount; ++phase)
+        RunPhase(static_cast<LoopPhase>(phase));
+    loop.stepping = false;
+}
+
+void PlayerLoop::Run(int frames) {
+    for (int i = 0; i < frames; ++i)
+        Step();
+}
+
+void PlayerLoop::SetClock(std::unique_ptr<Clock> clock) {
+    state().clock = clock ? std::move(clock) : std::make_unique<FixedClock>();
+}
+
+Clock& PlayerLoop::clock() {
+    return *state().clock;
+}
+
+bool PlayerLoop::AppendStep(LoopPhase phase, std::string marker, StepFunction step) {
+    if (!step || HasStep(phase, marker))
+        return false;
+    steps(phase).push_back({std::move(marker), std::move(step)});
+    return true;
+}
+
+bool PlayerLoop::RemoveStep(LoopPhase phase, std::string_view marker) {
+    return std::erase_if(steps(phase), [&](const LoopStep& step) { return step.marker == marker; }) > 0;
+}
+
+bool PlayerLoop::HasStep(LoopPhase phase, std::string_view marker) {
+    const auto& list = steps(phase);
+    return std::any_of(list.begin(), list.end(), [&](const LoopStep& step) { return step.marker == marker; });
+}
+
+std::vector<std::string> PlayerLoop::StepMarkers(LoopPhase phase) {
+    std::vector<std::string> markers;
+    for (const auto& step : steps(phase))
+        markers.push_back(step.marker);
+    return markers;
+}
+
+bool PlayerLoop::isStepping() {
+    return state().stepping;
+}
+
+void PlayerLoop::Reset() {
+    auto& loop = state();
+    for (auto& phase : loop.phases)
+        phase.clear();
+    loop.clock = std::make_unique<FixedClock>();
+    loop.stepping = false;
+    Time::Reset();
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#include "platform/Loop/Time.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+void Time::setTimeScale(float scale) {
+    _timeScale = std::isfinite(scale) ? std::max(0.0f, scale) : 1.0f;
+}
+
+void Time::setMaximumDeltaTime(float seconds) {
+    if (std::isfinite(seconds) && seconds > 0)
+        _maximumDeltaTime = seconds;
+}
+
+void Time::BeginFrame(double unscaledDelta, double realtime) {
+    const double step = std::clamp(unscaledDelta, 0.0, static_cast<double>(_maximumDeltaTime));
+    ++_frameCount;
+    _unscaledDeltaTime = step;
+    _unscaledTime += step;
+    _deltaTime = step * _timeScale;
+    _time += _deltaTime;
+    _realtime = realtime;
+}
+
+void Time::Reset() {
+    _time = _deltaTime = _unscaledTime = _unscaledDeltaTime = _realtime = 0;
+    _frameCount = 0;
+    _timeScale = 1.0f;
+    _maximumDeltaTime = 1.0f / 3.0f;
+}
+
+}  // namespace engine
