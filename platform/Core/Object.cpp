@@ -22,8 +22,10 @@ std::string StripNamespaces(const std::string& name) {
     std::size_t segmentStart = 0;
     for (std::size_t i = 0; i < name.size(); ++i) {
         const char c = name[i];
-        if (c == '<') ++depth;
-        if (c == '>') --depth;
+        if (c == '<')
+            ++depth;
+        if (c == '>')
+            --depth;
         if (depth == 0 && c == ':' && i + 1 < name.size() && name[i + 1] == ':') {
             segmentStart = i + 2;
             ++i;
@@ -42,9 +44,13 @@ Object::Object(std::string name)
     _life->object = this;
 }
 
-Object::~Object() { _life->object = nullptr; }
+Object::~Object() {
+    _life->object = nullptr;
+}
 
-std::string Object::GetTypeName() const { return TypeNameOf(typeid(*this)); }
+std::string Object::GetTypeName() const {
+    return TypeNameOf(typeid(*this));
+}
 
 std::string TypeNameOf(const std::type_info& type) {
     int status = 0;

@@ -40,11 +40,17 @@ public:
     // An object counts as missing when the pointer is null or the object has been destroyed.
     static bool IsAlive(const Object* object) { return object && !object->destroyed(); }
 
+    // Destroys a game object (with its children) or a component at the end of the frame, or after
+    // `delay` seconds of game time. OnDisable and OnDestroy run then; Refs go empty at that point.
+    static void Destroy(Object* object, float delay = 0.0f);
+
 protected:
     // Detaches every Ref; called once when the object is destroyed.
     void MarkDestroyed() { _life->object = nullptr; }
 
 private:
+    friend class World;
+
     std::string _name;
     int32_t _instanceId;
     std::shared_ptr<detail::ObjectLife> _life;

@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Core/Behaviour.h"
+#include "platform/Core/GameObject.h"
+#include "platform/Core/Prefab.h"
+#include "platform/Core/SceneManager.h"
+#include "platform/Core/Transform.h"
+#include "platform/tests/support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::string> gCalls;
+
+// Records every lifecycle call as "<object>:<call>@<frame>".
+class Recorder : public Behaviour {
+public:
+    std::function<void(Recorder&)> onAwake;
+    std::function<void(Recorder&)> onUpdate;
+
+protected:
+    void Awake() override {
+        Record("Awake");
+        if (onAwake)
+            onAwake(*this);
+    }
+    void OnEnable() override { Record("OnEnable"); }
+    void Start() override { Record("Start"); }
+    void Update() override {
+        Record("Update");
+        if (onUpdate)
+            onUpdate(*this);
+    }
+    void LateUpdate() override { Record("LateUpdate"); }
+    void OnDisable() override { Record("OnDisable"); }
+    void OnDestroy() override { Record("OnDestroy"); }
+
+private:
+    void Record(const char* call) {
+        gCalls.push_back(gameObject()->name() + ":" + call + "@" + std::to_string(Time::frameCount()));
+    }
+};
+
+class ObjectLifecycleTest : public testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        gCalls.clear();
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        SceneManager::ClearRegistry();
+        Prefabs::Clear();
+    }
+    static std::vector<std::string> TakeCalls() { return std::exchange(gCalls, {}); }
+};
+
+TEST_F(ObjectLifecycleTest, SceneObjectsAllExistBeforeAnyLifecycleCall) {
+    std::vector<std::string> seenDuringBuild;
+    SceneManager::RegisterScene("Stage", [&](Scene&) {
+        auto* a = GameObject::Create("A");
+        a->AddComponent<Recorder>();
+        seenDuringBuild = gCalls;
+        auto* b = GameObject::Create("B", a->transform());
+        b->AddComponent<Recorder>()->onAwake = [](Recorder& self) {
+            // Every object of the scene is there when the first Awake runs.
+            EXPECT_NE(GameObject::Find("A"), nullptr);
+            EXPECT_EQ(self.transform()->parent()->name(), "A");
+        };
+    });
+    ASSERT_NE(SceneManager::LoadScene("Stage"), nullptr);
+    EXPECT_TRUE(seenDuringBuild.empty());
+    EXPECT_EQ(TakeCalls(),
+              (std::vector<std::string>{"A:Awake@0", "A:OnEnable@0", "B:Awake@0", "B:OnEnable@0"}));
+
+    Step();
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"A:Start@1", "B:Start@1", "A:Update@1", "B:Update@1",
+                                                     "A:LateUpdate@1", "B:LateUpdate@1"}));
+    Step();
+    EXPECT_EQ(TakeCalls(),
+              (std::vector<std::string>{"A:Update@2", "B:Update@2", "A:LateUpdate@2", "B:LateUpdate@2"}));
+}
+
+TEST_F(ObjectLifecycleTest, ObjectCreatedDuringUpdateStartsOnTheNextFrame) {
+    auto* spawner = GameObject::Create("Spawner")->AddComponent<Recorder>();
+    spawner->onUpdate = [](Recorder& self) {
+        if (Time::frameCount() == 2)
+            GameObject::Create("Child")->AddComponent<Recorder>();
+        self.onUpdate = nullptr;
+    };
+    Step();
+    TakeCalls();
+    spawner->onUpdate = [](Recorder&) { GameObject::Create("Child")->AddComponent<Recorder>(); };
+    Step();
+    spawner->onUpdate = nullptr;
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"Spawner:Update@2", "Child:Awake@2", "Child:OnEnable@2",
+                                                     "Spawner:LateUpdate@2"}));
+    Step();
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"Child:Start@3", "Spawner:Update@3", "Child:Update@3",
+                                                     "Spawner:LateUpdate@3", "Child:LateUpdate@3"}));
+}
+
+TEST_F(ObjectLifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
+    auto* victim = GameObject::Create("Victim");
+    victim->AddComponent<Recorder>();
+    auto* child = GameObject::Create("Child", victim->transform());
+    child->AddComponent<Recorder>();
+    auto* killer = GameObject::Create("Killer")->AddComponent<Recorder>();
+    Ref<GameObject> victimRef(victim);
+    Ref<Recorder> childRecorder(child->GetComponent<Recorder>());
+    Step();
+    TakeCalls();
+
+    killer->onUpdate = [&](Recorder&) {
+        Object::Destroy(victim);
+        // Still there for the rest of the frame.
+        EXPECT_TRUE(victimRef);
+    };
+    Step();
+    killer->onUpdate = nullptr;
+    EXPECT_FALSE(victimRef);
+    EXPECT_FALSE(childRecorder);
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{
+                               "Victim:Update@2", "Child:Update@2", "Killer:Update@2", "Victim:LateUpdate@2",
+                               "Child:LateUpdate@2", "Killer:LateUpdate@2", "Victim:OnDisable@2",
+                               "Child:OnDisable@2", "Victim:OnDestroy@2", "Child:OnDestroy@2"}));
+    Step();
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"Killer:Update@3", "Killer:LateUpdate@3"}));
+}
+
+TEST_F(ObjectLifecycleTest, DelayedDestroyWaitsForGameTime) {
+    auto* object = GameObject::Create("Timed");
+    Ref<GameObject> ref(object);
+    Object::Destroy(object, 0.5f);
+    Step(29);
+    EXPECT_TRUE(ref);
+    Step();
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(Time::frameCount(), 30);
+}
+
+TEST_F(ObjectLifecycleTest, DestroyingOneComponentKeepsTheObject) {
+    auto* object = GameObject::Create("Host");
+    auto* recorder = object->AddComponent<Recorder>();
+    TakeCalls();
+    Object::Destroy(recorder);
+    Step();
+    EXPECT_EQ(object->GetComponent<Recorder>(), nullptr);
+    EXPECT_TRUE(Ref<GameObject>(object));
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"Host:Start@1", "Host:Update@1", "Host:LateUpdate@1",
+                                                     "Host:OnDisable@1", "Host:OnDestroy@1"}));
+}
+
+TEST_F(ObjectLifecycleTest, InactiveObjectsWakeWhenActivatedAndStopUpdating) {
+    auto* parent = GameObject::Create("Parent");
+    parent->SetActive(false);
+    auto* child = GameObject::Create("Child", parent->transform());
+    child->AddComponent<Recorder>();
+    Step();
+    EXPECT_TRUE(TakeCalls().empty());
+    EXPECT_FALSE(child->activeInHierarchy());
+
+    parent->SetActive(true);
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"Child:Awake@1", "Child:OnEnable@1"}));
+    Step();
+    TakeCalls();
+    parent->SetActive(false);
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"Child:OnDisable@2"}));
+    Step();
+    EXPECT_TRUE(TakeCalls().empty());
+    // Destroying an inactive object runs OnDestroy without another OnDisable.
+    Object::Destroy(parent);
+    Step();
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"Child:OnDestroy@4"}));
+}
+
+TEST_F(ObjectLifecycleTest, DisabledBehaviourStartsOnlyOnceEnabled) {
+    auto* object = GameObject::Create("Lazy");
+    auto* recorder = object->AddComponent<Recorder>();
+    recorder->setEnabled(false);
+    Step();
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"Lazy:Awake@0", "Lazy:OnEnable@0", "Lazy:OnDisable@0"}));
+    EXPECT_FALSE(recorder->isActiveAndEnabled());
+    recorder->setEnabled(true);
+    Step();
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"Lazy:OnEnable@1", "Lazy:Start@2", "Lazy:Update@2",
+                                                     "Lazy:LateUpdate@2"}));
+}
+
+TEST_F(ObjectLifecycleTest, ThrowingCallbackIsLoggedAndOthersStillRun) {
+    testing::LogCapture log;
+    GameObject::Create("Bad")->AddComponent<Recorder>()->onUpdate = [](Recorder&) {
+        throw std::runtime_error("update failed");
+    };
+    GameObject::Create("Good")->AddComponent<Recorder>();
+    TakeCalls();
+    Step();
+    EXPECT_TRUE(log.Contains(LogType::Exception, "update failed"));
+    EXPECT_EQ(TakeCalls(),
+              (std::vector<std::string>{"Bad:Start@1", "Good:Start@1", "Bad:Update@1", "Good:Update@1",
+                                        "Bad:LateUpdate@1", "Good:LateUpdate@1"}));
+}
+
+TEST_F(ObjectLifecycleTest, SingleLoadDestroysEverythingButKeptObjects) {
+    SceneManager::RegisterScene("Menu",
+                                [](Scene&) { GameObject::Create("MenuObject")->AddComponent<Recorder>(); });
+    SceneManager::RegisterScene("Game",
+                                [](Scene&) { GameObject::Create("GameObject")->AddComponent<Recorder>(); });
+    SceneManager::LoadScene("Menu");
+    auto* kept = GameObject::Create("Kept");
+    kept->AddComponent<Recorder>();
+    SceneManager::DontDestroyOnLoad(kept);
+    Step();
+    TakeCalls();
+
+    Scene* game = SceneManager::LoadScene("Game", LoadSceneMode::Additive);
+    ASSERT_NE(game, nullptr);
+    TakeCalls();
+    EXPECT_EQ(SceneManager::sceneCount(), 2);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Menu");
+    Ref<Scene> gameRef(game);
+
+    SceneManager::LoadScene("Menu");
+    EXPECT_EQ(SceneManager::sceneCount(), 1);
+    EXPECT_FALSE(gameRef);
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"GameObject:OnDisable@1", "GameObject:OnDestroy@1",
+                                                     "MenuObject:OnDisable@1", "MenuObject:OnDestroy@1",
+                                                     "MenuObject:Awake@1", "MenuObject:OnEnable@1"}));
+    EXPECT_EQ(GameObject::Find("Kept"), kept);
+    EXPECT_EQ(kept->scene()->name(), "DontDestroyOnLoad");
+}
+
+TEST_F(ObjectLifecycleTest, UnknownSceneIsAnErrorAndLoadsNothing) {
+    testing::LogCapture log;
+    EXPECT_EQ(SceneManager::LoadScene("Nowhere"), nullptr);
+    EXPECT_TRUE(log.Contains(LogType::Error, "Nowhere"));
+    EXPECT_EQ(SceneManager::sceneCount(), 0);
+}
+
+TEST_F(ObjectLifecycleTest, InstantiateBuildsTheWholeTreeBeforeWaking) {
+    Prefabs::Register("Tile", [](GameObject& root) {
+        root.AddComponent<Recorder>();
+        EXPECT_TRUE(gCalls.empty());
+        GameObject::Create("Glow", root.transform())->AddComponent<Recorder>();
+    });
+    auto* parent = GameObject::Create("Lane");
+    GameObject* tile =
+        Instantiate(Prefab("Tile"), Vector3(1, 2, 3), Quaternion(1, 0, 0, 0), parent->transform());
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->name(), "Tile(Clone)");
+    EXPECT_EQ(tile->transform()->parent(), parent->transform());
+    EXPECT_EQ(tile->transform()->position(), Vector3(1, 2, 3));
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"Tile(Clone):Awake@0", "Tile(Clone):OnEnable@0",
+                                                     "Glow:Awake@0", "Glow:OnEnable@0"}));
+
+    GameObject* copy = Instantiate(tile);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->transform()->childCount(), 1);
+}
+
+TEST_F(ObjectLifecycleTest, FailedTemplatesAreErrorsAndLeaveNothingBehind) {
+    testing::LogCapture log;
+    EXPECT_EQ(Instantiate(Prefab("Missing")), nullptr);
+    Prefabs::Register("Broken", [](GameObject& root) {
+        root.AddComponent<Recorder>();
+        throw std::runtime_error("bad template");
+    });
+    EXPECT_EQ(Instantiate(Prefab("Broken")), nullptr);
+    EXPECT_TRUE(log.Contains(LogType::Error, "Missing"));
+    EXPECT_TRUE(log.Contains(LogType::Error, "bad template"));
+    EXPECT_TRUE(gCalls.empty());
+    EXPECT_EQ(SceneManager::GetActiveScene()->rootCount(), 0);
+    EXPECT_EQ(Instantiate(GameObject::Create("Plain")), nullptr);
+}
+
+}  // namespace
+}  // namespace engine
