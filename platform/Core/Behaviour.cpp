@@ -5,11 +5,9 @@
 namespace engine {
 
 void Behaviour::setEnabled(bool enabled) {
-    if (_enabled == enabled)
-        return;
+    if (_enabled == enabled) return;
     _enabled = enabled;
-    if (!destroyed())
-        World::Instance().OnBehaviourEnabledChanged(this);
+    if (!destroyed()) World::Instance().OnBehaviourEnabledChanged(this);
 }
 
 }  // namespace engine

@@ -12,8 +12,7 @@ Transform* Component::transform() const {
 
 void Component::Attach(GameObject* owner) {
     _gameObject = owner;
-    if (name().empty())
-        setName(owner->name());
+    if (name().empty()) setName(owner->name());
 }
 
 }  // namespace engine

@@ -44,59 +44,48 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
     const auto slash = nameOrPath.find('/');
     for (Scene* scene : SceneManager::AllScenes()) {
         for (GameObject* root : scene->GetRootGameObjects()) {
-            if (!root->activeInHierarchy())
-                continue;
+            if (!root->activeInHierarchy()) continue;
             if (slash == std::string_view::npos) {
-                if (GameObject* found = root->FindActiveInSubtree(nameOrPath))
-                    return found;
+                if (GameObject* found = root->FindActiveInSubtree(nameOrPath)) return found;
                 continue;
             }
-            if (root->name() != nameOrPath.substr(0, slash))
-                continue;
+            if (root->name() != nameOrPath.substr(0, slash)) continue;
             Transform* found = root->transform()->Find(nameOrPath.substr(slash + 1));
-            if (found && found->gameObject()->activeInHierarchy())
-                return found->gameObject();
+            if (found && found->gameObject()->activeInHierarchy()) return found->gameObject();
         }
     }
     return nullptr;
 }
 
 GameObject* GameObject::FindActiveInSubtree(std::string_view name) {
-    if (!_activeSelf)
-        return nullptr;
-    if (this->name() == name)
-        return this;
+    if (!_activeSelf) return nullptr;
+    if (this->name() == name) return this;
     for (auto& child : _children) {
-        if (GameObject* found = child->FindActiveInSubtree(name))
-            return found;
+        if (GameObject* found = child->FindActiveInSubtree(name)) return found;
     }
     return nullptr;
 }
 
 bool GameObject::activeInHierarchy() const {
     for (const GameObject* current = this; current; current = current->_parent) {
-        if (!current->_activeSelf)
-            return false;
+        if (!current->_activeSelf) return false;
     }
     return !destroyed();
 }
 
 void GameObject::SetActive(bool active) {
-    if (_activeSelf == active || destroyed())
-        return;
+    if (_activeSelf == active || destroyed()) return;
     const bool wasActive = activeInHierarchy();
     _activeSelf = active;
     const bool nowActive = activeInHierarchy();
-    if (wasActive != nowActive)
-        World::Instance().OnActiveInHierarchyChanged(this, nowActive);
+    if (wasActive != nowActive) World::Instance().OnActiveInHierarchyChanged(this, nowActive);
 }
 
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->Attach(this);
     _components.push_back(std::move(component));
-    if (auto* behaviour = dynamic_cast<Behaviour*>(raw))
-        World::Instance().RegisterBehaviour(behaviour);
+    if (auto* behaviour = dynamic_cast<Behaviour*>(raw)) World::Instance().RegisterBehaviour(behaviour);
 }
 
 void GameObject::SetSceneRecursive(Scene* scene) {

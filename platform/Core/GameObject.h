@@ -44,8 +44,7 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (const auto& component : _components) {
-            if (auto* match = dynamic_cast<T*>(component.get()))
-                return match;
+            if (auto* match = dynamic_cast<T*>(component.get())) return match;
         }
         return nullptr;
     }
@@ -54,8 +53,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> result;
         for (const auto& component : _components) {
-            if (auto* match = dynamic_cast<T*>(component.get()))
-                result.push_back(match);
+            if (auto* match = dynamic_cast<T*>(component.get())) result.push_back(match);
         }
         return result;
     }
@@ -69,13 +67,10 @@ public:
     // Self first, then children depth-first; inactive objects only when asked.
     template <typename T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !activeInHierarchy())
-            return nullptr;
-        if (auto* own = GetComponent<T>())
-            return own;
+        if (!includeInactive && !activeInHierarchy()) return nullptr;
+        if (auto* own = GetComponent<T>()) return own;
         for (const auto& child : _children) {
-            if (auto* found = child->GetComponentInChildren<T>(includeInactive))
-                return found;
+            if (auto* found = child->GetComponentInChildren<T>(includeInactive)) return found;
         }
         return nullptr;
     }
@@ -91,10 +86,8 @@ public:
     template <typename T>
     T* GetComponentInParent(bool includeInactive = false) const {
         for (const GameObject* current = this; current; current = current->_parent) {
-            if (!includeInactive && !current->activeInHierarchy())
-                continue;
-            if (auto* found = current->GetComponent<T>())
-                return found;
+            if (!includeInactive && !current->activeInHierarchy()) continue;
+            if (auto* found = current->GetComponent<T>()) return found;
         }
         return nullptr;
     }
@@ -115,8 +108,7 @@ private:
 
     template <typename T>
     void CollectInChildren(std::vector<T*>& result, bool includeInactive) const {
-        if (!includeInactive && !activeInHierarchy())
-            return;
+        if (!includeInactive && !activeInHierarchy()) return;
         for (auto* match : GetComponents<T>())
             result.push_back(match);
         for (const auto& child : _children)

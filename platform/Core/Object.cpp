@@ -22,10 +22,8 @@ std::string StripNamespaces(const std::string& name) {
     std::size_t segmentStart = 0;
     for (std::size_t i = 0; i < name.size(); ++i) {
         const char c = name[i];
-        if (c == '<')
-            ++depth;
-        if (c == '>')
-            --depth;
+        if (c == '<') ++depth;
+        if (c == '>') --depth;
         if (depth == 0 && c == ':' && i + 1 < name.size() && name[i + 1] == ':') {
             segmentStart = i + 2;
             ++i;

@@ -66,8 +66,7 @@ GameObject* Prefabs::Instantiate(const Prefab& prefab, const Vector3& position, 
         // Placed before anything wakes, so Awake sees the final pose.
         CreationBatch batch;
         root = Instantiate(prefab, parent);
-        if (!root)
-            return nullptr;
+        if (!root) return nullptr;
         root->transform()->setPosition(position);
         root->transform()->setRotation(rotation);
     }

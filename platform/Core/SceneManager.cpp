@@ -28,16 +28,14 @@ SceneState& state() {
 
 Scene* Kept() {
     auto& scenes = state();
-    if (!scenes.kept)
-        scenes.kept = std::make_unique<Scene>(kDontDestroyOnLoadScene);
+    if (!scenes.kept) scenes.kept = std::make_unique<Scene>(kDontDestroyOnLoadScene);
     return scenes.kept.get();
 }
 
 void SetActive(Scene* scene) {
     auto& scenes = state();
     Scene* previous = scenes.active;
-    if (previous == scene)
-        return;
+    if (previous == scene) return;
     scenes.active = scene;
     SceneManager::activeSceneChanged.Invoke(previous, scene);
 }
@@ -90,10 +88,8 @@ Scene* SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
         }
         scenes.building = nullptr;
     }
-    if (!ref)
-        return nullptr;
-    if (mode == LoadSceneMode::Single || !scenes.active)
-        SetActive(scene);
+    if (!ref) return nullptr;
+    if (mode == LoadSceneMode::Single || !scenes.active) SetActive(scene);
     sceneLoaded.Invoke(scene, mode);
     return ref.get();
 }
@@ -103,19 +99,16 @@ bool SceneManager::UnloadScene(Scene* scene) {
     const auto found =
         std::find_if(scenes.loaded.begin(), scenes.loaded.end(),
                      [&](const std::unique_ptr<Scene>& loaded) { return loaded.get() == scene; });
-    if (!scene || found == scenes.loaded.end())
-        return false;
+    if (!scene || found == scenes.loaded.end()) return false;
     Teardown(scene);
     // The scene may have been unloaded by its own objects' callbacks.
     const auto still =
         std::find_if(scenes.loaded.begin(), scenes.loaded.end(),
                      [&](const std::unique_ptr<Scene>& loaded) { return loaded.get() == scene; });
-    if (still == scenes.loaded.end())
-        return true;
+    if (still == scenes.loaded.end()) return true;
     std::unique_ptr<Scene> owned = std::move(*still);
     scenes.loaded.erase(still);
-    if (scenes.active == scene)
-        SetActive(scenes.loaded.empty() ? nullptr : scenes.loaded.front().get());
+    if (scenes.active == scene) SetActive(scenes.loaded.empty() ? nullptr : scenes.loaded.front().get());
     sceneUnloaded.Invoke(scene);
     scene->MarkDestroyed();
     World::Instance().Bury(std::move(owned));
@@ -131,16 +124,14 @@ Scene* SceneManager::GetActiveScene() {
 }
 
 bool SceneManager::SetActiveScene(Scene* scene) {
-    if (!scene || !scene->isLoaded() || scene == state().kept.get())
-        return false;
+    if (!scene || !scene->isLoaded() || scene == state().kept.get()) return false;
     SetActive(scene);
     return true;
 }
 
 Scene* SceneManager::GetSceneByName(const std::string& name) {
     for (const auto& scene : state().loaded) {
-        if (scene->name() == name)
-            return scene.get();
+        if (scene->name() == name) return scene.get();
     }
     return nullptr;
 }
@@ -151,19 +142,16 @@ int SceneManager::sceneCount() {
 
 Scene* SceneManager::GetSceneAt(int index) {
     const auto& loaded = state().loaded;
-    if (index < 0 || index >= static_cast<int>(loaded.size()))
-        return nullptr;
+    if (index < 0 || index >= static_cast<int>(loaded.size())) return nullptr;
     return loaded[static_cast<std::size_t>(index)].get();
 }
 
 void SceneManager::DontDestroyOnLoad(Object* object) {
     GameObject* gameObject = dynamic_cast<GameObject*>(object);
     if (!gameObject) {
-        if (auto* component = dynamic_cast<Component*>(object))
-            gameObject = component->gameObject();
+        if (auto* component = dynamic_cast<Component*>(object)) gameObject = component->gameObject();
     }
-    if (!Object::IsAlive(gameObject))
-        return;
+    if (!Object::IsAlive(gameObject)) return;
     if (gameObject->transform()->parent()) {
         Debug::LogWarning(
             "DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
@@ -173,8 +161,7 @@ void SceneManager::DontDestroyOnLoad(Object* object) {
 }
 
 void SceneManager::MoveGameObjectToScene(GameObject* gameObject, Scene* scene) {
-    if (!Object::IsAlive(gameObject) || !scene || gameObject->scene() == scene)
-        return;
+    if (!Object::IsAlive(gameObject) || !scene || gameObject->scene() == scene) return;
     if (gameObject->transform()->parent()) {
         Debug::LogError("[SceneManager] Only root objects can move to another scene");
         return;
@@ -188,17 +175,14 @@ std::vector<Scene*> SceneManager::AllScenes() {
     std::vector<Scene*> result;
     for (const auto& scene : state().loaded)
         result.push_back(scene.get());
-    if (state().kept)
-        result.push_back(state().kept.get());
+    if (state().kept) result.push_back(state().kept.get());
     return result;
 }
 
 Scene* SceneManager::SceneForNewObjects() {
     auto& scenes = state();
-    if (scenes.building)
-        return scenes.building;
-    if (scenes.active)
-        return scenes.active;
+    if (scenes.building) return scenes.building;
+    if (scenes.active) return scenes.active;
     scenes.loaded.push_back(std::make_unique<Scene>(kDefaultScene));
     SetActive(scenes.loaded.back().get());
     return scenes.active;
@@ -209,8 +193,7 @@ std::unique_ptr<GameObject> SceneManager::Detach(GameObject* gameObject) {
     const auto found =
         std::find_if(siblings.begin(), siblings.end(),
                      [&](const std::unique_ptr<GameObject>& owned) { return owned.get() == gameObject; });
-    if (found == siblings.end())
-        return nullptr;
+    if (found == siblings.end()) return nullptr;
     std::unique_ptr<GameObject> owned = std::move(*found);
     siblings.erase(found);
     return owned;

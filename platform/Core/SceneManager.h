@@ -45,8 +45,7 @@ public:
     static T* FindObjectOfType(bool includeInactive = false) {
         for (Scene* scene : AllScenes()) {
             for (GameObject* root : scene->GetRootGameObjects()) {
-                if (auto* found = root->GetComponentInChildren<T>(includeInactive))
-                    return found;
+                if (auto* found = root->GetComponentInChildren<T>(includeInactive)) return found;
             }
         }
         return nullptr;

@@ -23,8 +23,7 @@ Quaternion FromEulerDegrees(const Vector3& degrees) {
 
 float NormalizeDegrees(float degrees) {
     float result = std::fmod(degrees, 360.0f);
-    if (result < 0)
-        result += 360.0f;
+    if (result < 0) result += 360.0f;
     // Rounding can bring a tiny negative angle up to exactly 360.
     return result >= 360.0f ? 0.0f : result;
 }
@@ -133,8 +132,7 @@ void Transform::Rotate(const Vector3& degrees, bool relativeToSelf) {
 
 void Transform::LookAt(const Vector3& target, const Vector3& worldUp) {
     const Vector3 direction = target - position();
-    if (glm::length(direction) < 1e-6f)
-        return;
+    if (glm::length(direction) < 1e-6f) return;
     setRotation(glm::quatLookAtLH(glm::normalize(direction), worldUp));
 }
 
@@ -144,8 +142,7 @@ Transform* Transform::parent() const {
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
-    if (newParent == parent() || destroyed())
-        return;
+    if (newParent == parent() || destroyed()) return;
     if (newParent && (newParent == this || newParent->IsChildOf(this))) {
         Debug::LogError("[Transform] Cannot parent '" + name() + "' under itself or one of its children");
         return;
@@ -175,8 +172,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
                        SafeDivide(worldScale.z, parentScale.z)};
     }
     const bool nowActive = self->activeInHierarchy();
-    if (wasActive != nowActive)
-        World::Instance().OnActiveInHierarchyChanged(self, nowActive);
+    if (wasActive != nowActive) World::Instance().OnActiveInHierarchyChanged(self, nowActive);
 }
 
 Transform* Transform::root() const {
@@ -192,8 +188,7 @@ int Transform::childCount() const {
 
 Transform* Transform::GetChild(int index) const {
     const auto& children = gameObject()->_children;
-    if (index < 0 || index >= static_cast<int>(children.size()))
-        return nullptr;
+    if (index < 0 || index >= static_cast<int>(children.size())) return nullptr;
     return children[static_cast<std::size_t>(index)]->transform();
 }
 
@@ -210,8 +205,7 @@ Transform* Transform::Find(std::string_view path) const {
                 break;
             }
         }
-        if (!next)
-            return nullptr;
+        if (!next) return nullptr;
         current = next;
     }
     return current == this ? nullptr : const_cast<Transform*>(current);
@@ -219,8 +213,7 @@ Transform* Transform::Find(std::string_view path) const {
 
 bool Transform::IsChildOf(const Transform* ancestor) const {
     for (const Transform* current = this; current; current = current->parent()) {
-        if (current == ancestor)
-            return true;
+        if (current == ancestor) return true;
     }
     return false;
 }
@@ -238,8 +231,7 @@ int IndexIn(const Container& siblings, const GameObject* self) {
 template <typename Container>
 void MoveTo(Container& siblings, int from, int to) {
     to = std::clamp(to, 0, static_cast<int>(siblings.size()) - 1);
-    if (from < 0 || from == to)
-        return;
+    if (from < 0 || from == to) return;
     auto moving = std::move(siblings[static_cast<std::size_t>(from)]);
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + to, std::move(moving));

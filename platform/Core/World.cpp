@@ -67,8 +67,7 @@ void World::Shutdown() {
 }
 
 void World::EndBatch() {
-    if (_batchDepth == 0 || --_batchDepth > 0)
-        return;
+    if (_batchDepth == 0 || --_batchDepth > 0) return;
     // Waking may create more objects; those join the list and wake in turn.
     while (!_pendingWake.empty()) {
         auto pending = std::move(_pendingWake);
@@ -87,26 +86,21 @@ void World::RegisterBehaviour(Behaviour* behaviour) {
         _pendingWake.emplace_back(behaviour);
         return;
     }
-    if (behaviour->gameObject()->activeInHierarchy())
-        Wake(behaviour);
+    if (behaviour->gameObject()->activeInHierarchy()) Wake(behaviour);
 }
 
 void World::OnActiveInHierarchyChanged(GameObject* root, bool active) {
     for (auto& ref : BehavioursOf(root)) {
         Behaviour* behaviour = ref.get();
-        if (!behaviour)
-            continue;
+        if (!behaviour) continue;
         const bool objectActive = behaviour->gameObject()->activeInHierarchy();
         if (!active) {
-            if (behaviour->_enabledNow && !objectActive)
-                Disable(behaviour);
+            if (behaviour->_enabledNow && !objectActive) Disable(behaviour);
             continue;
         }
-        if (!objectActive)
-            continue;
+        if (!objectActive) continue;
         if (!behaviour->_awoken) {
-            if (_batchDepth == 0)
-                Wake(behaviour);
+            if (_batchDepth == 0) Wake(behaviour);
         } else if (behaviour->_enabled && !behaviour->_enabledNow) {
             Enable(behaviour);
         }
@@ -114,12 +108,9 @@ void World::OnActiveInHierarchyChanged(GameObject* root, bool active) {
 }
 
 void World::OnBehaviourEnabledChanged(Behaviour* behaviour) {
-    if (!behaviour->_awoken || !behaviour->gameObject()->activeInHierarchy())
-        return;
-    if (behaviour->_enabled && !behaviour->_enabledNow)
-        Enable(behaviour);
-    if (!behaviour->_enabled && behaviour->_enabledNow)
-        Disable(behaviour);
+    if (!behaviour->_awoken || !behaviour->gameObject()->activeInHierarchy()) return;
+    if (behaviour->_enabled && !behaviour->_enabledNow) Enable(behaviour);
+    if (!behaviour->_enabled && behaviour->_enabledNow) Disable(behaviour);
 }
 
 void World::Wake(Behaviour* behaviour) {
@@ -151,15 +142,13 @@ void World::RunStartAndUpdate() {
     const auto behaviours = LiveBehaviours();
     for (const auto& ref : behaviours) {
         Behaviour* behaviour = ref.get();
-        if (!behaviour || !behaviour->_enabledNow || behaviour->_started)
-            continue;
+        if (!behaviour || !behaviour->_enabledNow || behaviour->_started) continue;
         behaviour->_started = true;
         Guarded([&] { behaviour->Start(); });
     }
     for (const auto& ref : behaviours) {
         Behaviour* behaviour = ref.get();
-        if (behaviour && behaviour->_enabledNow && behaviour->_started)
-            Guarded([&] { behaviour->Update(); });
+        if (behaviour && behaviour->_enabledNow && behaviour->_started) Guarded([&] { behaviour->Update(); });
     }
 }
 
@@ -172,8 +161,7 @@ void World::RunLateUpdate() {
 }
 
 void World::Destroy(Object* object, float delay) {
-    if (!Object::IsAlive(object))
-        return;
+    if (!Object::IsAlive(object)) return;
     _pendingDestroys.push_back({Ref<Object>(object), Time::timeAsDouble() + std::max(0.0f, delay)});
 }
 
@@ -183,20 +171,16 @@ void World::ProcessDestroys() {
         const double now = Time::timeAsDouble();
         std::vector<Ref<Object>> due;
         std::erase_if(_pendingDestroys, [&](const PendingDestroy& pending) {
-            if (!pending.object)
-                return true;
+            if (!pending.object) return true;
             // The tolerance absorbs the rounding of summed frame steps.
-            if (pending.dueTime > now + 1e-6)
-                return false;
+            if (pending.dueTime > now + 1e-6) return false;
             due.push_back(pending.object);
             return true;
         });
-        if (due.empty())
-            break;
+        if (due.empty()) break;
         for (auto& ref : due) {
             Object* object = ref.get();
-            if (!object)
-                continue;
+            if (!object) continue;
             if (auto* gameObject = dynamic_cast<GameObject*>(object)) {
                 DestroyNow(gameObject);
             } else if (auto* component = dynamic_cast<Component*>(object)) {
@@ -210,19 +194,15 @@ void World::ProcessDestroys() {
 }
 
 void World::DestroyNow(GameObject* gameObject) {
-    if (!Object::IsAlive(gameObject))
-        return;
+    if (!Object::IsAlive(gameObject)) return;
     const auto behaviours = BehavioursOf(gameObject);
     for (const auto& ref : behaviours) {
-        if (ref && ref->_enabledNow)
-            Disable(ref.get());
+        if (ref && ref->_enabledNow) Disable(ref.get());
     }
     for (const auto& ref : behaviours) {
-        if (ref && ref->_awoken)
-            Guarded([&] { ref->OnDestroy(); });
+        if (ref && ref->_awoken) Guarded([&] { ref->OnDestroy(); });
     }
-    if (!Object::IsAlive(gameObject))
-        return;
+    if (!Object::IsAlive(gameObject)) return;
     std::vector<GameObject*> objects;
     CollectSubtree(gameObject, objects);
     for (auto* object : objects) {
@@ -234,8 +214,7 @@ void World::DestroyNow(GameObject* gameObject) {
 }
 
 void World::DestroyNow(Component* component) {
-    if (!Object::IsAlive(component))
-        return;
+    if (!Object::IsAlive(component)) return;
     if (dynamic_cast<Transform*>(component)) {
         Debug::LogError(
             "[World] A Transform cannot be destroyed on its own; destroy its game object instead");
@@ -243,28 +222,23 @@ void World::DestroyNow(Component* component) {
     }
     if (auto* behaviour = dynamic_cast<Behaviour*>(component)) {
         Ref<Behaviour> ref(behaviour);
-        if (behaviour->_enabledNow)
-            Disable(behaviour);
-        if (ref && behaviour->_awoken)
-            Guarded([&] { behaviour->OnDestroy(); });
-        if (!ref)
-            return;
+        if (behaviour->_enabledNow) Disable(behaviour);
+        if (ref && behaviour->_awoken) Guarded([&] { behaviour->OnDestroy(); });
+        if (!ref) return;
     }
     component->MarkDestroyed();
     auto& components = component->gameObject()->_components;
     const auto found =
         std::find_if(components.begin(), components.end(),
                      [&](const std::unique_ptr<Component>& owned) { return owned.get() == component; });
-    if (found == components.end())
-        return;
+    if (found == components.end()) return;
     std::unique_ptr<Object> owned = std::move(*found);
     components.erase(found);
     Bury(std::move(owned));
 }
 
 void World::Bury(std::unique_ptr<Object> object) {
-    if (object)
-        _graveyard.push_back(std::move(object));
+    if (object) _graveyard.push_back(std::move(object));
 }
 
 void World::FreeDestroyed() {
@@ -278,22 +252,19 @@ void World::FreeDestroyed() {
 
 void World::BroadcastApplicationPause(bool paused) {
     for (const auto& ref : LiveBehaviours()) {
-        if (ref && ref->_enabledNow)
-            Guarded([&] { ref->OnApplicationPause(paused); });
+        if (ref && ref->_enabledNow) Guarded([&] { ref->OnApplicationPause(paused); });
     }
 }
 
 void World::BroadcastApplicationFocus(bool focused) {
     for (const auto& ref : LiveBehaviours()) {
-        if (ref && ref->_enabledNow)
-            Guarded([&] { ref->OnApplicationFocus(focused); });
+        if (ref && ref->_enabledNow) Guarded([&] { ref->OnApplicationFocus(focused); });
     }
 }
 
 void World::BroadcastApplicationQuit() {
     for (const auto& ref : LiveBehaviours()) {
-        if (ref && ref->_awoken)
-            Guarded([&] { ref->OnApplicationQuit(); });
+        if (ref && ref->_awoken) Guarded([&] { ref->OnApplicationQuit(); });
     }
 }
 

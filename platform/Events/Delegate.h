@@ -47,8 +47,7 @@ public:
     Delegate() = default;
 
     Delegate(void (*function)(Args...)) {  // NOLINT: implicit like the original's method groups
-        if (!function)
-            return;
+        if (!function) return;
         _function = function;
         _key.kind = detail::DelegateKey::Kind::Free;
         _key.type = &typeid(function);
@@ -90,8 +89,7 @@ public:
 
     template <typename... CallArgs>
     void operator()(CallArgs&&... args) const {
-        if (_function)
-            _function(std::forward<CallArgs>(args)...);
+        if (_function) _function(std::forward<CallArgs>(args)...);
     }
 
     explicit operator bool() const { return static_cast<bool>(_function); }

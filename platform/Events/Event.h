@@ -15,23 +15,20 @@ public:
     using DelegateType = Delegate<Args...>;
 
     Event& operator+=(DelegateType delegate) {
-        if (delegate)
-            _delegates.push_back(std::move(delegate));
+        if (delegate) _delegates.push_back(std::move(delegate));
         return *this;
     }
 
     // Removes the last subscription equal to the delegate, like a multicast delegate's removal.
     Event& operator-=(const DelegateType& delegate) {
         auto found = std::find(_delegates.rbegin(), _delegates.rend(), delegate);
-        if (found != _delegates.rend())
-            _delegates.erase(std::next(found).base());
+        if (found != _delegates.rend()) _delegates.erase(std::next(found).base());
         return *this;
     }
 
     // Subscribes unless an equal delegate is already there; true when added.
     bool AddUnique(DelegateType delegate) {
-        if (!delegate || Contains(delegate))
-            return false;
+        if (!delegate || Contains(delegate)) return false;
         _delegates.push_back(std::move(delegate));
         return true;
     }
@@ -43,8 +40,7 @@ public:
 
     template <typename... CallArgs>
     void Invoke(CallArgs&&... args) const {
-        if (_delegates.empty())
-            return;
+        if (_delegates.empty()) return;
         const auto snapshot = _delegates;
         for (const auto& delegate : snapshot)
             delegate(args...);

@@ -60,8 +60,7 @@ void Debug::LogException(const std::exception& exception) {
 }
 
 void Debug::LogException(std::exception_ptr exception) {
-    if (!exception)
-        return;
+    if (!exception) return;
     try {
         std::rethrow_exception(exception);
     } catch (const std::exception& e) {
@@ -90,8 +89,7 @@ LogType Debug::minimumType() {
 
 void Debug::Write(LogType type, std::string_view message) {
     std::lock_guard lock(mutex());
-    if (type < currentMinimum())
-        return;
+    if (type < currentMinimum()) return;
     const std::string text(message);
     if (currentSink()) {
         currentSink()(type, text);

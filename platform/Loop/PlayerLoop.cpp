@@ -35,8 +35,7 @@ void RunPhase(LoopPhase phase) {
     // A snapshot, so steps may add or remove steps while the phase runs.
     const auto snapshot = steps(phase);
     for (const auto& step : snapshot) {
-        if (!PlayerLoop::HasStep(phase, step.marker))
-            continue;
+        if (!PlayerLoop::HasStep(phase, step.marker)) continue;
         try {
             step.run();
         } catch (const std::exception& e) {
@@ -75,8 +74,7 @@ Clock& PlayerLoop::clock() {
 }
 
 bool PlayerLoop::AppendStep(LoopPhase phase, std::string marker, StepFunction step) {
-    if (!step || HasStep(phase, marker))
-        return false;
+    if (!step || HasStep(phase, marker)) return false;
     steps(phase).push_back({std::move(marker), std::move(step)});
     return true;
 }

@@ -10,8 +10,7 @@ void Time::setTimeScale(float scale) {
 }
 
 void Time::setMaximumDeltaTime(float seconds) {
-    if (std::isfinite(seconds) && seconds > 0)
-        _maximumDeltaTime = seconds;
+    if (std::isfinite(seconds) && seconds > 0) _maximumDeltaTime = seconds;
 }
 
 void Time::BeginFrame(double unscaledDelta, double realtime) {

@@ -9,8 +9,7 @@ bool gInitialized = false;
 }
 
 void Runtime::Initialize(RuntimeOptions options) {
-    if (gInitialized)
-        Shutdown();
+    if (gInitialized) Shutdown();
     PlayerLoop::Reset();
     PlayerLoop::SetClock(std::move(options.clock));
     World::Instance().Install();
@@ -18,8 +17,7 @@ void Runtime::Initialize(RuntimeOptions options) {
 }
 
 void Runtime::Shutdown() {
-    if (!gInitialized)
-        return;
+    if (!gInitialized) return;
     World::Instance().Shutdown();
     PlayerLoop::Reset();
     gInitialized = false;

@@ -24,15 +24,13 @@ public:
 protected:
     void Awake() override {
         Record("Awake");
-        if (onAwake)
-            onAwake(*this);
+        if (onAwake) onAwake(*this);
     }
     void OnEnable() override { Record("OnEnable"); }
     void Start() override { Record("Start"); }
     void Update() override {
         Record("Update");
-        if (onUpdate)
-            onUpdate(*this);
+        if (onUpdate) onUpdate(*this);
     }
     void LateUpdate() override { Record("LateUpdate"); }
     void OnDisable() override { Record("OnDisable"); }
@@ -87,8 +85,7 @@ TEST_F(ObjectLifecycleTest, SceneObjectsAllExistBeforeAnyLifecycleCall) {
 TEST_F(ObjectLifecycleTest, ObjectCreatedDuringUpdateStartsOnTheNextFrame) {
     auto* spawner = GameObject::Create("Spawner")->AddComponent<Recorder>();
     spawner->onUpdate = [](Recorder& self) {
-        if (Time::frameCount() == 2)
-            GameObject::Create("Child")->AddComponent<Recorder>();
+        if (Time::frameCount() == 2) GameObject::Create("Child")->AddComponent<Recorder>();
         self.onUpdate = nullptr;
     };
     Step();

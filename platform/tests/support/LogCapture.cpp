@@ -24,8 +24,7 @@ std::vector<std::string> LogCapture::messages(LogType type) const {
     std::lock_guard lock(_mutex);
     std::vector<std::string> result;
     for (const auto& line : _lines) {
-        if (line.type == type)
-            result.push_back(line.message);
+        if (line.type == type) result.push_back(line.message);
     }
     return result;
 }
