@@ -46,6 +46,7 @@ public:
     const std::string& path() const { return _path; }
 
     // Keyed access needs an object value; on anything else it throws JsonError naming this path.
+    // Whether key is present (exactly or ignoring case), also when its value is null.
     bool Has(std::string_view key) const;
     // The raw value of key (exact match first, then ignoring case); nullptr when the key is missing.
     const Json* Find(std::string_view key) const;
