@@ -1,0 +1,7 @@
+#include "platform/Assets/Asset.h"
+
+namespace engine {
+
+Asset::~Asset() = default;
+
+}  // namespace engine
