@@ -55,14 +55,11 @@ void Resources::UnloadAll() {
 
 std::shared_ptr<Asset> Resources::FindOrCreate(const std::string& path) {
     ResourcesState& state = State();
-    if (const auto loaded = state.assets.find(path); loaded != state.assets.end())
-        return loaded->second;
+    if (const auto loaded = state.assets.find(path); loaded != state.assets.end()) return loaded->second;
     const auto factory = state.factories.find(path);
-    if (factory == state.factories.end() || !factory->second)
-        return nullptr;
+    if (factory == state.factories.end() || !factory->second) return nullptr;
     std::shared_ptr<Asset> asset = factory->second();
-    if (asset)
-        Store(path, asset);
+    if (asset) Store(path, asset);
     return asset;
 }
 
@@ -73,8 +70,7 @@ void Resources::Store(const std::string& path, const std::shared_ptr<Asset>& ass
 
 std::optional<std::string> Resources::ReadFile(const std::filesystem::path& file) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error))
-        return std::nullopt;
+    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
     std::ifstream stream(file, std::ios::binary);
     if (!stream) {
         Debug::LogErrorFormat("Resources: cannot read '{}'", file.string());
@@ -90,8 +86,7 @@ std::filesystem::path Resources::FilePath(const std::string& path, std::string_v
 std::shared_ptr<Asset> Resources::LoadTextAsset(const std::string& path) {
     for (const std::string_view extension : {".json", ".txt", ".bytes", ".tsv", ".csv"}) {
         std::optional<std::string> bytes = ReadFile(FilePath(path, extension));
-        if (bytes)
-            return std::make_shared<TextAsset>(AssetName(path), std::move(*bytes));
+        if (bytes) return std::make_shared<TextAsset>(AssetName(path), std::move(*bytes));
     }
     return nullptr;
 }

@@ -31,18 +31,15 @@ public:
     template <typename T>
     static std::shared_ptr<T> Load(const std::string& path) {
         static_assert(std::is_base_of_v<Asset, T>, "Resources loads Asset types only");
-        if (path.empty())
-            return nullptr;
+        if (path.empty()) return nullptr;
         std::shared_ptr<Asset> asset = FindOrCreate(path);
         if (!asset) {
             asset = LoadFile<T>(path);
-            if (!asset)
-                return nullptr;
+            if (!asset) return nullptr;
             Store(path, asset);
         }
         std::shared_ptr<T> typed = std::dynamic_pointer_cast<T>(asset);
-        if (!typed)
-            LogTypeMismatch(path, *asset, TypeName<T>());
+        if (!typed) LogTypeMismatch(path, *asset, TypeName<T>());
         return typed;
     }
 
@@ -70,15 +67,13 @@ private:
 
     template <typename T>
     static std::shared_ptr<Asset> LoadFile(const std::string& path) {
-        if (root().empty())
-            return nullptr;
+        if (root().empty()) return nullptr;
         if constexpr (std::is_same_v<T, TextAsset>) {
             return LoadTextAsset(path);
         } else if constexpr (JsonReadable<T>) {
             const std::filesystem::path file = FilePath(path, ".json");
             const std::optional<std::string> text = ReadFile(file);
-            if (!text)
-                return nullptr;
+            if (!text) return nullptr;
             auto asset = std::make_shared<T>();
             try {
                 JsonSerializer::FromJsonOverwrite(*text, *asset);

@@ -8,8 +8,7 @@ TextAsset::TextAsset(std::string name, std::string bytes)
 std::string_view TextAsset::text() const {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     std::string_view text = _bytes;
-    if (text.starts_with(kByteOrderMark))
-        text.remove_prefix(kByteOrderMark.size());
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     return text;
 }
 

@@ -11,10 +11,8 @@ std::string Describe(const std::string& reason, bool hasPath, const std::string&
     if (line != 0)
         text = fmt::format("invalid JSON at line {}, column {} (byte offset {}): {}", line, column, offset,
                            reason);
-    if (!hasPath)
-        return text;
-    if (path.empty())
-        return fmt::format("JSON at the document root: {}", text);
+    if (!hasPath) return text;
+    if (path.empty()) return fmt::format("JSON at the document root: {}", text);
     return fmt::format("JSON at '{}': {}", path, text);
 }
 
@@ -42,8 +40,7 @@ JsonError JsonError::At(const std::string& path, const std::string& reason) {
 }
 
 JsonError JsonError::WithPath(const std::string& path) const {
-    if (_hasPath)
-        return *this;
+    if (_hasPath) return *this;
     return JsonError(_reason, true, path, _line, _column, _offset);
 }
 

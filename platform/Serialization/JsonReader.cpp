@@ -10,11 +10,9 @@ char ToLowerAscii(char c) {
 }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
+    if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (ToLowerAscii(a[i]) != ToLowerAscii(b[i]))
-            return false;
+        if (ToLowerAscii(a[i]) != ToLowerAscii(b[i])) return false;
     }
     return true;
 }
@@ -33,8 +31,7 @@ std::string Describe(const Json& value) {
             return value.get<bool>() ? "true" : "false";
         case Json::value_t::string: {
             const std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
-            if (text.size() <= kMaxShown)
-                return "string " + text;
+            if (text.size() <= kMaxShown) return "string " + text;
             return "string " + text.substr(0, kMaxShown) + "...";
         }
         default:
@@ -69,17 +66,14 @@ std::optional<JsonReader::Member> JsonReader::FindMember(std::string_view key) c
     std::optional<Member> caseInsensitive;
     for (auto it = _value->begin(); it != _value->end(); ++it) {
         const std::string& name = it.key();
-        if (name == key)
-            return Member{&name, &it.value()};
-        if (!caseInsensitive && EqualsIgnoringCase(name, key))
-            caseInsensitive = Member{&name, &it.value()};
+        if (name == key) return Member{&name, &it.value()};
+        if (!caseInsensitive && EqualsIgnoringCase(name, key)) caseInsensitive = Member{&name, &it.value()};
     }
     return caseInsensitive;
 }
 
 std::string JsonReader::KeyPath(std::string_view key) const {
-    if (_path.empty())
-        return std::string(key);
+    if (_path.empty()) return std::string(key);
     return fmt::format("{}.{}", _path, key);
 }
 
@@ -92,13 +86,11 @@ void JsonReader::ThrowExpected(std::string_view expected) const {
 }
 
 void JsonReader::RequireObject() const {
-    if (!_value->is_object())
-        ThrowExpected("an object");
+    if (!_value->is_object()) ThrowExpected("an object");
 }
 
 void JsonReader::RequireArray() const {
-    if (!_value->is_array())
-        ThrowExpected("an array");
+    if (!_value->is_array()) ThrowExpected("an array");
 }
 
 std::string JsonReader::IntegerName(bool isSigned, int bits) {
@@ -113,8 +105,7 @@ float JsonReader::NarrowToFloat(double value) {
     const double halfway =
         std::ldexp(1.0, Limits::max_exponent) - std::ldexp(1.0, Limits::max_exponent - Limits::digits - 1);
     const double magnitude = std::fabs(value);
-    if (std::isnan(value) || magnitude <= kLargest)
-        return static_cast<float>(value);
+    if (std::isnan(value) || magnitude <= kLargest) return static_cast<float>(value);
     const float rounded = magnitude < halfway ? Limits::max() : Limits::infinity();
     return value < 0 ? -rounded : rounded;
 }

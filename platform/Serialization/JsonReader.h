@@ -57,13 +57,11 @@ public:
     template <typename T>
     bool Read(std::string_view key, T& field) const {
         const std::optional<Member> member = FindMember(key);
-        if (!member)
-            return false;
+        if (!member) return false;
         const JsonReader child(*member->value, KeyPath(*member->key));
         if constexpr (JsonReadable<T>) {
             T record{};
-            if (!child.ReadValue(record))
-                return false;
+            if (!child.ReadValue(record)) return false;
             field = std::move(record);
             return true;
         } else {
@@ -98,8 +96,7 @@ public:
             out = *_value;
             return true;
         } else {
-            if (_value->is_null())
-                return false;
+            if (_value->is_null()) return false;
             ReadPresent(out);
             return true;
         }
@@ -126,8 +123,7 @@ private:
         if constexpr (JsonReadable<T>) {
             ReadRecord(out);
         } else if constexpr (std::is_same_v<T, bool>) {
-            if (!_value->is_boolean())
-                ThrowExpected("a boolean");
+            if (!_value->is_boolean()) ThrowExpected("a boolean");
             out = _value->get<bool>();
         } else if constexpr (std::is_enum_v<T>) {
             std::underlying_type_t<T> raw{};
@@ -136,15 +132,13 @@ private:
         } else if constexpr (std::is_integral_v<T>) {
             ReadInteger(out);
         } else if constexpr (std::is_floating_point_v<T>) {
-            if (!_value->is_number())
-                ThrowExpected("a number");
+            if (!_value->is_number()) ThrowExpected("a number");
             if constexpr (std::is_same_v<T, float>)
                 out = NarrowToFloat(_value->get<double>());
             else
                 out = static_cast<T>(_value->get<double>());
         } else if constexpr (std::is_same_v<T, std::string>) {
-            if (!_value->is_string())
-                ThrowExpected("a string");
+            if (!_value->is_string()) ThrowExpected("a string");
             out = _value->get_ref<const std::string&>();
         } else if constexpr (IsVector<T>::value) {
             RequireArray();
@@ -219,8 +213,7 @@ private:
         try {
             record.FromJson(*this);
         } catch (const JsonError& error) {
-            if (error.hasPath())
-                throw;
+            if (error.hasPath()) throw;
             throw error.WithPath(_path);
         } catch (const std::exception& error) {
             throw JsonError::At(_path, error.what());

@@ -26,8 +26,7 @@ std::string Detail(std::string_view message) {
 }  // namespace
 
 Json JsonSerializer::Parse(std::string_view text) {
-    if (IsBlank(text))
-        return nullptr;
+    if (IsBlank(text)) return nullptr;
     try {
         return Json::parse(text);
     } catch (const Json::parse_error& error) {

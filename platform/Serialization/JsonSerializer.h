@@ -39,11 +39,9 @@ public:
             out = FromJson<T>(text);
             return true;
         } catch (const std::exception& exception) {
-            if (error)
-                *error = exception.what();
+            if (error) *error = exception.what();
         } catch (...) {
-            if (error)
-                *error = "unknown exception while reading JSON";
+            if (error) *error = "unknown exception while reading JSON";
         }
         return false;
     }

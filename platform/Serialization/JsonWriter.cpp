@@ -8,14 +8,12 @@
 namespace engine {
 
 Json& JsonWriter::Object() {
-    if (!_value.is_object())
-        throw JsonError("cannot write a key into a value that is not an object");
+    if (!_value.is_object()) throw JsonError("cannot write a key into a value that is not an object");
     return _value;
 }
 
 Json JsonWriter::FloatValue(float value) {
-    if (!std::isfinite(value))
-        return nullptr;
+    if (!std::isfinite(value)) return nullptr;
     // Stored as the double nearest the float's shortest text, so the document shows 0.1 rather than
     // 0.10000000149011612; the exact widening is kept if that double would not read back as the same float.
     char buffer[32];
@@ -26,8 +24,7 @@ Json JsonWriter::FloatValue(float value) {
 }
 
 Json JsonWriter::DoubleValue(double value) {
-    if (!std::isfinite(value))
-        return nullptr;
+    if (!std::isfinite(value)) return nullptr;
     return value;
 }
 

@@ -346,10 +346,8 @@ struct Strict {
 
     void FromJson(const JsonReader& reader) {
         reader.Read("lane", lane);
-        if (lane < 1)
-            throw std::invalid_argument("lane must be positive");
-        if (reader.Has("forbidden"))
-            throw JsonError("forbidden key");
+        if (lane < 1) throw std::invalid_argument("lane must be positive");
+        if (reader.Has("forbidden")) throw JsonError("forbidden key");
     }
 };
 
@@ -567,8 +565,7 @@ struct Range {
     void FromJson(const JsonReader& reader) {
         std::vector<float> bounds;
         reader.ReadValue(bounds);
-        if (bounds.size() != 2)
-            throw JsonError("a range needs two numbers");
+        if (bounds.size() != 2) throw JsonError("a range needs two numbers");
         min = bounds[0];
         max = bounds[1];
     }
