@@ -1,5 +1,6 @@
 #include "platform/Runtime/Runtime.h"
 
+#include "platform/Assets/Resources.h"
 #include "platform/Core/World.h"
 #include "platform/Loop/PlayerLoop.h"
 
@@ -13,12 +14,14 @@ void Runtime::Initialize(RuntimeOptions options) {
     PlayerLoop::Reset();
     PlayerLoop::SetClock(std::move(options.clock));
     World::Instance().Install();
+    if (!options.resourcesRoot.empty()) Resources::SetRoot(options.resourcesRoot);
     gInitialized = true;
 }
 
 void Runtime::Shutdown() {
     if (!gInitialized) return;
     World::Instance().Shutdown();
+    Resources::UnloadAll();
     PlayerLoop::Reset();
     gInitialized = false;
 }
