@@ -134,12 +134,12 @@ std::string WithSign(const DecimalNumber& number, std::string body) {
 // number holds the shortest digits for floating-point kinds and the exact ones for integers; exact is called
 // for the significant-digit formats of floating-point values.
 template <typename Exact>
-std::string FormatStandard(DecimalNumber number, StandardFormat spec, Kind kind, std::string_view format,
+std::string FormatStandard(DecimalNumber number, StandardFormat standard, Kind kind, std::string_view format,
                            Exact exact) {
-    const bool lower = spec.symbol >= 'a';
-    switch (ToUpper(spec.symbol)) {
+    const bool lower = standard.symbol >= 'a';
+    switch (ToUpper(standard.symbol)) {
         case 'C': {
-            const int decimals = spec.precision < 0 ? 2 : spec.precision;
+            const int decimals = standard.precision < 0 ? 2 : standard.precision;
             number.RoundAt(number.scale() + decimals);
             const std::string body = "\xC2\xA4" + Fixed(number, decimals, true);
             return number.negative() ? "(" + body + ")" : body;
@@ -148,12 +148,12 @@ std::string FormatStandard(DecimalNumber number, StandardFormat spec, Kind kind,
             if (kind != Kind::Integer)
                 ThrowBadSpecifier(format);
             std::string digits = Fixed(number, 0, false);
-            if (static_cast<int>(digits.size()) < spec.precision)
-                digits.insert(0, static_cast<std::size_t>(spec.precision) - digits.size(), '0');
+            if (static_cast<int>(digits.size()) < standard.precision)
+                digits.insert(0, static_cast<std::size_t>(standard.precision) - digits.size(), '0');
             return WithSign(number, std::move(digits));
         }
         case 'E': {
-            const int digits = (spec.precision < 0 ? 6 : spec.precision) + 1;
+            const int digits = (standard.precision < 0 ? 6 : standard.precision) + 1;
             if (kind == Kind::Integer)
                 number.RoundAt(digits);
             else
@@ -162,12 +162,12 @@ std::string FormatStandard(DecimalNumber number, StandardFormat spec, Kind kind,
         }
         case 'F':
         case 'N': {
-            const int decimals = spec.precision < 0 ? 2 : spec.precision;
+            const int decimals = standard.precision < 0 ? 2 : standard.precision;
             number.RoundAt(number.scale() + decimals);
-            return WithSign(number, Fixed(number, decimals, ToUpper(spec.symbol) == 'N'));
+            return WithSign(number, Fixed(number, decimals, ToUpper(standard.symbol) == 'N'));
         }
         case 'P': {
-            const int decimals = spec.precision < 0 ? 2 : spec.precision;
+            const int decimals = standard.precision < 0 ? 2 : standard.precision;
             number.AddToScale(2);
             number.RoundAt(number.scale() + decimals);
             return WithSign(number, Fixed(number, decimals, true) + " %");
@@ -180,12 +180,12 @@ std::string FormatStandard(DecimalNumber number, StandardFormat spec, Kind kind,
                                     lower ? 'e' : 'E'));
         case 'G': {
             const char symbol = lower ? 'e' : 'E';
-            if (spec.precision > 0) {
+            if (standard.precision > 0) {
                 if (kind == Kind::Integer)
-                    number.RoundAt(spec.precision);
+                    number.RoundAt(standard.precision);
                 else
-                    number = exact(spec.precision);
-                return WithSign(number, General(number, spec.precision, symbol));
+                    number = exact(standard.precision);
+                return WithSign(number, General(number, standard.precision, symbol));
             }
             if (kind == Kind::Integer)
                 return WithSign(number, General(number, number.scale(), symbol));
@@ -205,13 +205,13 @@ std::string FormatFloating(T value, std::string_view format) {
     if (std::isinf(value))
         return value > 0 ? "Infinity" : "-Infinity";
     constexpr bool single = std::is_same_v<T, float>;
-    const auto spec = ParseStandard(format);
-    if (!spec)
+    const auto standard = ParseStandard(format);
+    if (!standard)
         return CustomNumberFormat::Apply(DecimalNumber::Significant(value, single ? 7 : 15), format);
-    if (ToUpper(spec->symbol) == 'X')
+    if (ToUpper(standard->symbol) == 'X')
         ThrowBadSpecifier(format);
-    return FormatStandard(DecimalNumber::Shortest(value), *spec, single ? Kind::Single : Kind::Double, format,
-                          [value](int digits) { return DecimalNumber::Significant(value, digits); });
+    return FormatStandard(DecimalNumber::Shortest(value), *standard, single ? Kind::Single : Kind::Double,
+                          format, [value](int digits) { return DecimalNumber::Significant(value, digits); });
 }
 
 std::string Hexadecimal(uint64_t bits, int precision, bool lower) {
@@ -264,13 +264,13 @@ std::string Format::Number(float value, std::string_view format) {
 
 std::string Format::Integer(uint64_t magnitude, bool negative, uint64_t twosComplement,
                             std::string_view format) {
-    const auto spec = ParseStandard(format);
+    const auto standard = ParseStandard(format);
     const DecimalNumber number = DecimalNumber::Integer(magnitude, negative);
-    if (!spec)
+    if (!standard)
         return CustomNumberFormat::Apply(number, format);
-    if (ToUpper(spec->symbol) == 'X')
-        return Hexadecimal(twosComplement, spec->precision, spec->symbol == 'x');
-    return FormatStandard(number, *spec, Kind::Integer, format, [&number](int) { return number; });
+    if (ToUpper(standard->symbol) == 'X')
+        return Hexadecimal(twosComplement, standard->precision, standard->symbol == 'x');
+    return FormatStandard(number, *standard, Kind::Integer, format, [&number](int) { return number; });
 }
 
 std::string Format::ToString(double value) {
