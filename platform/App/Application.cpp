@@ -43,10 +43,8 @@ ApplicationState& state() {
 }
 
 fs::path ConfigHome() {
-    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config)
-        return config;
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return fs::path(home) / ".config";
+    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config) return config;
+    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".config";
     std::error_code error;
     return fs::temp_directory_path(error);
 }
@@ -167,8 +165,7 @@ int32_t Application::targetFrameRate() {
 
 void Application::setTargetFrameRate(int32_t frameRate) {
     auto& app = state();
-    if (app.targetFrameRate == frameRate)
-        return;
+    if (app.targetFrameRate == frameRate) return;
     app.targetFrameRate = frameRate;
     app.targetFrameRateChanged.Invoke(frameRate);
 }
@@ -203,24 +200,21 @@ void Application::setIsPlaying(bool playing) {
 
 void Application::SetPaused(bool paused) {
     auto& app = state();
-    if (app.paused == paused)
-        return;
+    if (app.paused == paused) return;
     app.paused = paused;
     app.pauseChanged.Invoke(paused);
 }
 
 void Application::SetFocused(bool focused) {
     auto& app = state();
-    if (app.focused == focused)
-        return;
+    if (app.focused == focused) return;
     app.focused = focused;
     app.focusChanged.Invoke(focused);
 }
 
 void Application::Quit() {
     auto& app = state();
-    if (app.quitting)
-        return;
+    if (app.quitting) return;
     app.quitting = true;
     app.quittingEvent.Invoke();
 }

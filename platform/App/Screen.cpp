@@ -57,8 +57,7 @@ void Screen::setCurrentResolution(const Resolution& resolution) {
 
 std::vector<Resolution> Screen::resolutions() {
     const auto& screen = state();
-    if (screen.resolutions.empty())
-        return {screen.current};
+    if (screen.resolutions.empty()) return {screen.current};
     return screen.resolutions;
 }
 

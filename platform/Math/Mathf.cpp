@@ -8,19 +8,15 @@ namespace {
 double RoundHalfToEven(double value) {
     double result = std::floor(value);
     const double fraction = value - result;
-    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(result, 2.0) != 0.0))
-        result += 1.0;
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(result, 2.0) != 0.0)) result += 1.0;
     // Keeps the sign of values that round to zero, like the runtime's Round(-0.4) = -0.
     return result == 0.0 ? std::copysign(0.0, value) : result;
 }
 
 int32_t SaturateToInt(double value) {
-    if (std::isnan(value))
-        return 0;
-    if (value >= 2147483648.0)
-        return std::numeric_limits<int32_t>::max();
-    if (value <= -2147483649.0)
-        return std::numeric_limits<int32_t>::min();
+    if (std::isnan(value)) return 0;
+    if (value >= 2147483648.0) return std::numeric_limits<int32_t>::max();
+    if (value <= -2147483649.0) return std::numeric_limits<int32_t>::min();
     return static_cast<int32_t>(value);
 }
 
@@ -31,14 +27,12 @@ bool Mathf::Approximately(float a, float b) {
 }
 
 float Mathf::InverseLerp(float a, float b, float value) {
-    if (a == b)
-        return 0.0f;
+    if (a == b) return 0.0f;
     return Clamp01((value - a) / (b - a));
 }
 
 float Mathf::MoveTowards(float current, float target, float maxDelta) {
-    if (Abs(target - current) <= maxDelta)
-        return target;
+    if (Abs(target - current) <= maxDelta) return target;
     return current + Sign(target - current) * maxDelta;
 }
 

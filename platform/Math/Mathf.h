@@ -22,17 +22,13 @@ public:
     static bool Approximately(float a, float b);
 
     static float Clamp(float value, float min, float max) {
-        if (value < min)
-            return min;
-        if (value > max)
-            return max;
+        if (value < min) return min;
+        if (value > max) return max;
         return value;
     }
     static int32_t Clamp(int32_t value, int32_t min, int32_t max) {
-        if (value < min)
-            return min;
-        if (value > max)
-            return max;
+        if (value < min) return min;
+        if (value > max) return max;
         return value;
     }
     static float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }

@@ -17,8 +17,7 @@ Rect Normalized(Rect rect) {
 }
 
 bool InsideSpan(float value, float min, float size) {
-    if (size < 0.0f)
-        return value <= min && value > min + size;
+    if (size < 0.0f) return value <= min && value > min + size;
     return value >= min && value < min + size;
 }
 
@@ -41,8 +40,7 @@ bool Rect::Contains(Vector2 point) const {
 }
 
 bool Rect::Contains(Vector2 point, bool allowInverse) const {
-    if (!allowInverse)
-        return Contains(point);
+    if (!allowInverse) return Contains(point);
     return InsideSpan(point.x, x, width) && InsideSpan(point.y, y, height);
 }
 
@@ -51,8 +49,7 @@ bool Rect::Overlaps(const Rect& other) const {
 }
 
 bool Rect::Overlaps(const Rect& other, bool allowInverse) const {
-    if (!allowInverse)
-        return Overlaps(other);
+    if (!allowInverse) return Overlaps(other);
     return Normalized(*this).Overlaps(Normalized(other));
 }
 

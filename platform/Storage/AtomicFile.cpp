@@ -18,8 +18,7 @@ class FileDescriptor {
 public:
     explicit FileDescriptor(int fd) : _fd(fd) {}
     ~FileDescriptor() {
-        if (_fd >= 0)
-            ::close(_fd);
+        if (_fd >= 0) ::close(_fd);
     }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
@@ -40,8 +39,7 @@ void WriteAll(int fd, std::string_view contents, const std::filesystem::path& pa
     while (!contents.empty()) {
         const ssize_t written = ::write(fd, contents.data(), contents.size());
         if (written < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             ThrowErrno("Could not write", path);
         }
         contents.remove_prefix(static_cast<std::size_t>(written));
@@ -60,14 +58,11 @@ void AtomicFile::Write(const std::filesystem::path& path, std::string_view conte
     const auto temporary = TemporaryPath(path);
     {
         FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-        if (file.get() < 0)
-            ThrowErrno("Could not create", temporary);
+        if (file.get() < 0) ThrowErrno("Could not create", temporary);
         try {
             WriteAll(file.get(), contents, temporary);
-            if (::fsync(file.get()) != 0)
-                ThrowErrno("Could not flush", temporary);
-            if (!file.Close())
-                ThrowErrno("Could not close", temporary);
+            if (::fsync(file.get()) != 0) ThrowErrno("Could not flush", temporary);
+            if (!file.Close()) ThrowErrno("Could not close", temporary);
         } catch (...) {
             ::unlink(temporary.c_str());
             throw;
@@ -82,8 +77,7 @@ void AtomicFile::Write(const std::filesystem::path& path, std::string_view conte
     // The rename itself lives in the folder's entry, so flush the folder too.
     const auto folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (directory.get() >= 0)
-        ::fsync(directory.get());
+    if (directory.get() >= 0) ::fsync(directory.get());
 }
 
 }  // namespace engine

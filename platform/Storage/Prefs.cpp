@@ -64,17 +64,14 @@ Json ToJson(const std::map<std::string, Value, std::less<>>& values) {
 const Json& Section(const Json& root, const char* name) {
     static const Json empty = Json::object();
     const auto found = root.find(name);
-    if (found == root.end())
-        return empty;
-    if (!found->is_object())
-        throw std::runtime_error(fmt::format("\"{}\" is not an object", name));
+    if (found == root.end()) return empty;
+    if (!found->is_object()) throw std::runtime_error(fmt::format("\"{}\" is not an object", name));
     return *found;
 }
 
 std::map<std::string, Value, std::less<>> FromJson(const std::string& text) {
     const Json root = Json::parse(text);
-    if (!root.is_object())
-        throw std::runtime_error("the document is not an object");
+    if (!root.is_object()) throw std::runtime_error("the document is not an object");
     std::map<std::string, Value, std::less<>> values;
     for (const auto& [key, value] : Section(root, "ints").items()) {
         if (!value.is_number_integer() || value.get<int64_t>() < std::numeric_limits<int32_t>::min() ||
@@ -95,8 +92,7 @@ std::map<std::string, Value, std::less<>> FromJson(const std::string& text) {
         values[key] = number;
     }
     for (const auto& [key, value] : Section(root, "strings").items()) {
-        if (!value.is_string())
-            throw std::runtime_error(fmt::format("string \"{}\" is not a string", key));
+        if (!value.is_string()) throw std::runtime_error(fmt::format("string \"{}\" is not a string", key));
         values[key] = value.get<std::string>();
     }
     return values;
@@ -135,8 +131,7 @@ void Load(PrefsState& prefs, const fs::path& file) {
     prefs.loaded = true;
     prefs.file = file;
     std::error_code error;
-    if (!fs::exists(file, error))
-        return;
+    if (!fs::exists(file, error)) return;
     std::ifstream stream(file, std::ios::binary);
     std::ostringstream text;
     text << stream.rdbuf();
@@ -169,10 +164,8 @@ bool Write(PrefsState& prefs) {
 PrefsState& Loaded() {
     auto& prefs = state();
     const fs::path file = CurrentFile();
-    if (prefs.loaded && prefs.file == file)
-        return prefs;
-    if (prefs.loaded && prefs.dirty)
-        Write(prefs);
+    if (prefs.loaded && prefs.file == file) return prefs;
+    if (prefs.loaded && prefs.dirty) Write(prefs);
     Load(prefs, file);
     return prefs;
 }
@@ -180,8 +173,7 @@ PrefsState& Loaded() {
 void Set(std::string_view key, Value value) {
     auto& prefs = Loaded();
     const auto found = prefs.values.find(key);
-    if (found != prefs.values.end() && found->second == value)
-        return;
+    if (found != prefs.values.end() && found->second == value) return;
     if (found != prefs.values.end())
         found->second = std::move(value);
     else
@@ -234,8 +226,7 @@ bool Prefs::HasKey(std::string_view key) {
 void Prefs::DeleteKey(std::string_view key) {
     auto& prefs = Loaded();
     const auto found = prefs.values.find(key);
-    if (found == prefs.values.end())
-        return;
+    if (found == prefs.values.end()) return;
     prefs.values.erase(found);
     prefs.dirty = true;
     prefs.saveFailed = false;
@@ -243,8 +234,7 @@ void Prefs::DeleteKey(std::string_view key) {
 
 void Prefs::DeleteAll() {
     auto& prefs = Loaded();
-    if (prefs.values.empty())
-        return;
+    if (prefs.values.empty()) return;
     prefs.values.clear();
     prefs.dirty = true;
     prefs.saveFailed = false;
@@ -262,14 +252,12 @@ void Prefs::Install() {
 
 void Prefs::SaveOnQuit() {
     auto& prefs = state();
-    if (prefs.loaded && prefs.dirty)
-        Write(prefs);
+    if (prefs.loaded && prefs.dirty) Write(prefs);
 }
 
 void Prefs::FlushIfDirty() {
     auto& prefs = state();
-    if (prefs.loaded && prefs.dirty && !prefs.saveFailed)
-        Write(prefs);
+    if (prefs.loaded && prefs.dirty && !prefs.saveFailed) Write(prefs);
 }
 
 bool Prefs::isDirty() {

@@ -14,8 +14,7 @@ bool IsPerMille(std::string_view format, std::size_t at) {
 
 // Where the wanted section (0 positive, 1 negative, 2 zero) starts; 0 when it is missing or empty.
 std::size_t FindSection(std::string_view format, int section) {
-    if (section == 0)
-        return 0;
+    if (section == 0) return 0;
     std::size_t i = 0;
     while (i < format.size()) {
         const char c = format[i++];
@@ -26,12 +25,10 @@ std::size_t FindSection(std::string_view format, int section) {
                 }
                 break;
             case '\\':
-                if (i < format.size())
-                    ++i;
+                if (i < format.size()) ++i;
                 break;
             case ';':
-                if (--section != 0)
-                    break;
+                if (--section != 0) break;
                 return i < format.size() && format[i] != ';' ? i : 0;
             default:
                 break;
@@ -63,13 +60,11 @@ SectionLayout ScanSection(std::string_view format, std::size_t start) {
                 ++layout.digitCount;
                 break;
             case '0':
-                if (layout.firstZero == std::numeric_limits<int>::max())
-                    layout.firstZero = layout.digitCount;
+                if (layout.firstZero == std::numeric_limits<int>::max()) layout.firstZero = layout.digitCount;
                 layout.lastZero = ++layout.digitCount;
                 break;
             case '.':
-                if (layout.decimalPos < 0)
-                    layout.decimalPos = layout.digitCount;
+                if (layout.decimalPos < 0) layout.decimalPos = layout.digitCount;
                 break;
             case ',':
                 // Consecutive commas right before the decimal point scale; commas between digits group.
@@ -94,8 +89,7 @@ SectionLayout ScanSection(std::string_view format, std::size_t start) {
                 }
                 break;
             case '\\':
-                if (i < format.size())
-                    ++i;
+                if (i < format.size()) ++i;
                 break;
             case 'E':
             case 'e':
@@ -115,8 +109,7 @@ SectionLayout ScanSection(std::string_view format, std::size_t start) {
                 break;
         }
     }
-    if (layout.decimalPos < 0)
-        layout.decimalPos = layout.digitCount;
+    if (layout.decimalPos < 0) layout.decimalPos = layout.digitCount;
     if (commaPos >= 0) {
         if (commaPos == layout.decimalPos)
             layout.scaleAdjust -= commaCount * 3;
@@ -146,15 +139,13 @@ std::string CustomNumberFormat::Apply(DecimalNumber number, std::string_view for
     SectionLayout layout;
     while (true) {
         layout = ScanSection(format, section);
-        if (number.isZero())
-            break;
+        if (number.isZero()) break;
         number.AddToScale(layout.scaleAdjust);
         number.RoundAt(layout.scientific ? layout.digitCount
                                          : number.scale() + layout.digitCount - layout.decimalPos);
         // A value that rounds to zero takes the zero section when there is one.
         const std::size_t zeroSection = number.isZero() ? FindSection(format, 2) : section;
-        if (zeroSection == section)
-            break;
+        if (zeroSection == section) break;
         section = zeroSection;
     }
 
@@ -171,12 +162,10 @@ std::string CustomNumberFormat::Apply(DecimalNumber number, std::string_view for
 
     std::string out;
     // A negative section shows the number without its sign.
-    if (number.negative() && section == 0)
-        out += '-';
+    if (number.negative() && section == 0) out += '-';
     auto appendDigit = [&](char digit) {
         out += digit;
-        if (layout.groups && digitPos > 1 && (digitPos - 1) % 3 == 0)
-            out += ',';
+        if (layout.groups && digitPos > 1 && (digitPos - 1) % 3 == 0) out += ',';
     };
 
     std::size_t i = section;
@@ -198,14 +187,12 @@ std::string CustomNumberFormat::Apply(DecimalNumber number, std::string_view for
                 } else {
                     digit = digitPos > lastZero ? '0' : '\0';
                 }
-                if (digit != '\0')
-                    appendDigit(digit);
+                if (digit != '\0') appendDigit(digit);
                 --digitPos;
                 break;
             }
             case '.':
-                if (digitPos != 0 || decimalWritten)
-                    break;
+                if (digitPos != 0 || decimalWritten) break;
                 if (lastZero < 0 || (layout.decimalPos < layout.digitCount && next < number.digitCount())) {
                     out += '.';
                     decimalWritten = true;
@@ -220,19 +207,16 @@ std::string CustomNumberFormat::Apply(DecimalNumber number, std::string_view for
             case '"':
                 while (i < format.size() && format[i] != c)
                     out += format[i++];
-                if (i < format.size())
-                    ++i;
+                if (i < format.size()) ++i;
                 break;
             case '\\':
-                if (i < format.size())
-                    out += format[i++];
+                if (i < format.size()) out += format[i++];
                 break;
             case 'E':
             case 'e': {
                 if (!scientific) {
                     out += c;
-                    if (i < format.size() && (format[i] == '+' || format[i] == '-'))
-                        out += format[i++];
+                    if (i < format.size() && (format[i] == '+' || format[i] == '-')) out += format[i++];
                     while (i < format.size() && format[i] == '0')
                         out += format[i++];
                     break;

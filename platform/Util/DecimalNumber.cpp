@@ -13,8 +13,7 @@ template <typename T, typename... Precision>
 std::string_view ToScientific(std::array<char, 64>& buffer, T value, Precision... precision) {
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                       std::chars_format::scientific, precision...);
-    if (result.ec != std::errc())
-        throw std::logic_error("number does not fit the digit buffer");
+    if (result.ec != std::errc()) throw std::logic_error("number does not fit the digit buffer");
     return {buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data())};
 }
 
@@ -58,13 +57,11 @@ DecimalNumber DecimalNumber::FromScientific(std::string_view text) {
         ++i;
     }
     for (; i < text.size() && text[i] != 'e'; ++i) {
-        if (text[i] != '.')
-            number._digits += text[i];
+        if (text[i] != '.') number._digits += text[i];
     }
     int exponent = 0;
     const char* begin = text.data() + i + 1;
-    if (*begin == '+')
-        ++begin;
+    if (*begin == '+') ++begin;
     std::from_chars(begin, text.data() + text.size(), exponent);
     number._scale = exponent + 1;
     number.TrimTrailingZeros();
@@ -74,8 +71,7 @@ DecimalNumber DecimalNumber::FromScientific(std::string_view text) {
 void DecimalNumber::TrimTrailingZeros() {
     const auto last = _digits.find_last_not_of('0');
     _digits.erase(last == std::string::npos ? 0 : last + 1);
-    if (_digits.empty())
-        _scale = 0;
+    if (_digits.empty()) _scale = 0;
 }
 
 void DecimalNumber::RoundAt(int position) {
@@ -93,8 +89,7 @@ void DecimalNumber::RoundAt(int position) {
     }
     _digits.erase(kept);
     TrimTrailingZeros();
-    if (isZero() && !_floatingPoint)
-        _negative = false;
+    if (isZero() && !_floatingPoint) _negative = false;
 }
 
 }  // namespace engine

@@ -35,14 +35,11 @@ char ToUpper(char c) {
 
 // A letter with up to two precision digits; anything else is a custom pattern.
 std::optional<StandardFormat> ParseStandard(std::string_view format) {
-    if (format.empty())
-        return StandardFormat{'G', -1};
-    if (!IsAsciiLetter(format[0]) || format.size() > 3)
-        return std::nullopt;
+    if (format.empty()) return StandardFormat{'G', -1};
+    if (!IsAsciiLetter(format[0]) || format.size() > 3) return std::nullopt;
     int precision = format.size() == 1 ? -1 : 0;
     for (const char c : format.substr(1)) {
-        if (!IsDigit(c))
-            return std::nullopt;
+        if (!IsDigit(c)) return std::nullopt;
         precision = precision * 10 + (c - '0');
     }
     return StandardFormat{format[0], precision};
@@ -66,20 +63,17 @@ std::string Fixed(const DecimalNumber& number, int decimals, bool grouped) {
     int next = 0;
     for (int position = number.scale(); position > 0; --position)
         integer += next < number.digitCount() ? number.DigitAt(next++) : '0';
-    if (integer.empty())
-        integer = "0";
+    if (integer.empty()) integer = "0";
     std::string out;
     if (grouped) {
         for (std::size_t i = 0; i < integer.size(); ++i) {
-            if (i > 0 && (integer.size() - i) % 3 == 0)
-                out += ',';
+            if (i > 0 && (integer.size() - i) % 3 == 0) out += ',';
             out += integer[i];
         }
     } else {
         out = std::move(integer);
     }
-    if (decimals <= 0)
-        return out;
+    if (decimals <= 0) return out;
     out += '.';
     int position = number.scale();
     for (; decimals > 0 && position < 0; --decimals, ++position)
@@ -105,8 +99,7 @@ std::string Scientific(const DecimalNumber& number, int digits, char symbol) {
 std::string General(const DecimalNumber& number, int maxDigits, char symbol) {
     int position = number.scale();
     const bool scientific = position > maxDigits || position < -3;
-    if (scientific)
-        position = 1;
+    if (scientific) position = 1;
     std::string out;
     int next = 0;
     if (position > 0) {
@@ -122,8 +115,7 @@ std::string General(const DecimalNumber& number, int maxDigits, char symbol) {
         while (next < number.digitCount())
             out += number.DigitAt(next++);
     }
-    if (scientific)
-        AppendExponent(out, number.scale() - 1, symbol, 2);
+    if (scientific) AppendExponent(out, number.scale() - 1, symbol, 2);
     return out;
 }
 
@@ -145,8 +137,7 @@ std::string FormatStandard(DecimalNumber number, StandardFormat standard, Kind k
             return number.negative() ? "(" + body + ")" : body;
         }
         case 'D': {
-            if (kind != Kind::Integer)
-                ThrowBadSpecifier(format);
+            if (kind != Kind::Integer) ThrowBadSpecifier(format);
             std::string digits = Fixed(number, 0, false);
             if (static_cast<int>(digits.size()) < standard.precision)
                 digits.insert(0, static_cast<std::size_t>(standard.precision) - digits.size(), '0');
@@ -173,8 +164,7 @@ std::string FormatStandard(DecimalNumber number, StandardFormat standard, Kind k
             return WithSign(number, Fixed(number, decimals, true) + " %");
         }
         case 'R':
-            if (kind == Kind::Integer)
-                ThrowBadSpecifier(format);
+            if (kind == Kind::Integer) ThrowBadSpecifier(format);
             return WithSign(number,
                             General(number, std::max(number.digitCount(), kind == Kind::Single ? 7 : 15),
                                     lower ? 'e' : 'E'));
@@ -187,8 +177,7 @@ std::string FormatStandard(DecimalNumber number, StandardFormat standard, Kind k
                     number = exact(standard.precision);
                 return WithSign(number, General(number, standard.precision, symbol));
             }
-            if (kind == Kind::Integer)
-                return WithSign(number, General(number, number.scale(), symbol));
+            if (kind == Kind::Integer) return WithSign(number, General(number, number.scale(), symbol));
             return WithSign(
                 number,
                 General(number, std::max(number.digitCount(), kind == Kind::Single ? 7 : 15), symbol));
@@ -200,16 +189,13 @@ std::string FormatStandard(DecimalNumber number, StandardFormat standard, Kind k
 
 template <typename T>
 std::string FormatFloating(T value, std::string_view format) {
-    if (std::isnan(value))
-        return "NaN";
-    if (std::isinf(value))
-        return value > 0 ? "Infinity" : "-Infinity";
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     constexpr bool single = std::is_same_v<T, float>;
     const auto standard = ParseStandard(format);
     if (!standard)
         return CustomNumberFormat::Apply(DecimalNumber::Significant(value, single ? 7 : 15), format);
-    if (ToUpper(standard->symbol) == 'X')
-        ThrowBadSpecifier(format);
+    if (ToUpper(standard->symbol) == 'X') ThrowBadSpecifier(format);
     return FormatStandard(DecimalNumber::Shortest(value), *standard, single ? Kind::Single : Kind::Double,
                           format, [value](int digits) { return DecimalNumber::Significant(value, digits); });
 }
@@ -235,8 +221,7 @@ int ReadNumber(std::string_view composite, std::size_t& i, std::string_view what
     int value = 0;
     while (i < composite.size() && IsDigit(composite[i])) {
         value = value * 10 + (composite[i++] - '0');
-        if (value >= kLimit)
-            ThrowBadComposite(composite, i, fmt::format("the {} is too large", what));
+        if (value >= kLimit) ThrowBadComposite(composite, i, fmt::format("the {} is too large", what));
     }
     return value;
 }
@@ -266,8 +251,7 @@ std::string Format::Integer(uint64_t magnitude, bool negative, uint64_t twosComp
                             std::string_view format) {
     const auto standard = ParseStandard(format);
     const DecimalNumber number = DecimalNumber::Integer(magnitude, negative);
-    if (!standard)
-        return CustomNumberFormat::Apply(number, format);
+    if (!standard) return CustomNumberFormat::Apply(number, format);
     if (ToUpper(standard->symbol) == 'X')
         return Hexadecimal(twosComplement, standard->precision, standard->symbol == 'x');
     return FormatStandard(number, *standard, Kind::Integer, format, [&number](int) { return number; });
@@ -328,20 +312,17 @@ std::string Format::Composite(std::string_view composite, std::span<const Format
         if (i < composite.size() && composite[i] == ':') {
             ++i;
             while (true) {
-                if (i >= composite.size())
-                    ThrowBadComposite(composite, i, "unclosed format item");
+                if (i >= composite.size()) ThrowBadComposite(composite, i, "unclosed format item");
                 const char f = composite[i];
                 const bool doubled = i + 1 < composite.size() && composite[i + 1] == f;
-                if (f == '}' && !doubled)
-                    break;
+                if (f == '}' && !doubled) break;
                 if (f == '{' && !doubled)
                     ThrowBadComposite(composite, i, "unescaped '{' in an item's format");
                 itemFormat += f;
                 i += (f == '{' || f == '}') ? 2 : 1;
             }
         }
-        if (i >= composite.size() || composite[i] != '}')
-            ThrowBadComposite(composite, i, "expected '}'");
+        if (i >= composite.size() || composite[i] != '}') ThrowBadComposite(composite, i, "expected '}'");
         ++i;
         if (static_cast<std::size_t>(index) >= args.size())
             throw FormatException(
@@ -351,11 +332,9 @@ std::string Format::Composite(std::string_view composite, std::span<const Format
 
         const std::string text = args[static_cast<std::size_t>(index)].ToString(itemFormat);
         const auto padding = static_cast<std::size_t>(std::max(0, width - CharacterCount(text)));
-        if (!leftAligned)
-            out.append(padding, ' ');
+        if (!leftAligned) out.append(padding, ' ');
         out += text;
-        if (leftAligned)
-            out.append(padding, ' ');
+        if (leftAligned) out.append(padding, ' ');
     }
     return out;
 }

@@ -37,8 +37,7 @@ public:
         using Unsigned = std::make_unsigned_t<T>;
         const auto bits = static_cast<Unsigned>(value);
         if constexpr (std::is_signed_v<T>) {
-            if (value < 0)
-                return Integer(static_cast<Unsigned>(Unsigned(0) - bits), true, bits, format);
+            if (value < 0) return Integer(static_cast<Unsigned>(Unsigned(0) - bits), true, bits, format);
         }
         return Integer(bits, false, bits, format);
     }

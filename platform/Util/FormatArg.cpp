@@ -8,8 +8,7 @@ namespace {
 template <typename Signed, typename Unsigned>
 std::string FormatInteger(int64_t signedValue, uint64_t unsignedValue, bool isSigned,
                           std::string_view format) {
-    if (isSigned)
-        return Format::Number(static_cast<Signed>(signedValue), format);
+    if (isSigned) return Format::Number(static_cast<Signed>(signedValue), format);
     return Format::Number(static_cast<Unsigned>(unsignedValue), format);
 }
 

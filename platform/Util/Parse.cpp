@@ -33,12 +33,10 @@ std::string_view Trim(std::string_view text) {
 }
 
 bool EqualsIgnoreCase(std::string_view text, std::string_view lowerWord) {
-    if (text.size() != lowerWord.size())
-        return false;
+    if (text.size() != lowerWord.size()) return false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
-        if (c != lowerWord[i])
-            return false;
+        if (c != lowerWord[i]) return false;
     }
     return true;
 }
@@ -52,16 +50,14 @@ Outcome ParseInteger(std::string_view text, T& result) {
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    if (text.empty())
-        return Outcome::BadFormat;
+    if (text.empty()) return Outcome::BadFormat;
     using Unsigned = std::make_unsigned_t<T>;
     const Unsigned limit = negative ? static_cast<Unsigned>(std::numeric_limits<T>::max()) + 1u
                                     : static_cast<Unsigned>(std::numeric_limits<T>::max());
     Unsigned magnitude = 0;
     bool overflow = false;
     for (const char c : text) {
-        if (!IsDigit(c))
-            return Outcome::BadFormat;
+        if (!IsDigit(c)) return Outcome::BadFormat;
         const auto digit = static_cast<Unsigned>(c - '0');
         if (overflow || magnitude > (limit - digit) / 10u) {
             overflow = true;
@@ -69,8 +65,7 @@ Outcome ParseInteger(std::string_view text, T& result) {
         }
         magnitude = static_cast<Unsigned>(magnitude * 10u + digit);
     }
-    if (overflow)
-        return Outcome::Overflow;
+    if (overflow) return Outcome::Overflow;
     result = negative ? static_cast<T>(Unsigned(0) - magnitude) : static_cast<T>(magnitude);
     return Outcome::Ok;
 }
@@ -105,8 +100,7 @@ bool ParseFloating(std::string_view text, T& result) {
             ++i;
         fraction = text.substr(start, i - start);
     }
-    if (integer.empty() && fraction.empty())
-        return false;
+    if (integer.empty() && fraction.empty()) return false;
     // The decimal exponent of the first significant digit, to tell an overflow from an underflow.
     const std::size_t firstInteger = integer.find_first_not_of('0');
     const std::size_t firstFraction = fraction.find_first_not_of('0');
@@ -123,16 +117,13 @@ bool ParseFloating(std::string_view text, T& result) {
             negativeExponent = text[i] == '-';
             ++i;
         }
-        if (i >= text.size() || !IsDigit(text[i]))
-            return false;
+        if (i >= text.size() || !IsDigit(text[i])) return false;
         constexpr long long kBound = 1'000'000;
         for (; i < text.size() && IsDigit(text[i]); ++i)
             exponent = std::min(kBound, exponent * 10 + (text[i] - '0'));
-        if (negativeExponent)
-            exponent = -exponent;
+        if (negativeExponent) exponent = -exponent;
     }
-    if (i != text.size())
-        return false;
+    if (i != text.size()) return false;
     const std::string normalized =
         fmt::format("{}{}{}{}e{}", negative ? "-" : "", integer.empty() ? "0" : integer,
                     fraction.empty() ? "" : ".", fraction, exponent);
@@ -211,15 +202,13 @@ int64_t Parse::Int64(std::string_view text) {
 
 float Parse::Float(std::string_view text) {
     float result = 0;
-    if (!TryParseFloat(text, result))
-        ThrowBadFormat(text);
+    if (!TryParseFloat(text, result)) ThrowBadFormat(text);
     return result;
 }
 
 double Parse::Double(std::string_view text) {
     double result = 0;
-    if (!TryParseDouble(text, result))
-        ThrowBadFormat(text);
+    if (!TryParseDouble(text, result)) ThrowBadFormat(text);
     return result;
 }
 

@@ -34,8 +34,7 @@ void RandomGenerator::InitState(int32_t seed) {
 void RandomGenerator::setState(const State& state) {
     _state = state;
     // xorshift never leaves the all-zero state, so that state is not a valid one.
-    if (_state == State{})
-        _state.s3 = 1;
+    if (_state == State{}) _state.s3 = 1;
 }
 
 uint32_t RandomGenerator::NextUInt() {
@@ -61,8 +60,7 @@ float RandomGenerator::Range(float min, float max) {
 }
 
 int32_t RandomGenerator::Range(int32_t min, int32_t max) {
-    if (max <= min)
-        return min;
+    if (max <= min) return min;
     const auto span = static_cast<uint32_t>(static_cast<int64_t>(max) - min);
     // Multiply-shift with rejection (Lemire): unbiased and the same on every platform.
     uint64_t product = static_cast<uint64_t>(NextUInt()) * span;

@@ -23,8 +23,7 @@ protected:
     void SetUp() override { Application::ResetForTests(); }
     void TearDown() override {
         Application::ResetForTests();
-        if (!_folder.empty())
-            fs::remove_all(_folder);
+        if (!_folder.empty()) fs::remove_all(_folder);
     }
 
     fs::path Folder() {
