@@ -244,7 +244,7 @@ Event<int32_t>& Application::targetFrameRateChanged() {
     return state().targetFrameRateChanged;
 }
 
-void Application::ResetForTests() {
+void Application::Reset() {
     state() = ApplicationState{};
 }
 

@@ -78,7 +78,7 @@ public:
     static Event<int32_t>& targetFrameRateChanged();
 
     // Restores every default and removes every subscription; systems that subscribe install again.
-    static void ResetForTests();
+    static void Reset();
 };
 
 }  // namespace engine

@@ -83,7 +83,7 @@ void Screen::setOrientation(ScreenOrientation orientation) {
     state().orientation = orientation;
 }
 
-void Screen::ResetForTests() {
+void Screen::Reset() {
     state() = ScreenState{};
 }
 

@@ -44,7 +44,7 @@ public:
     static ScreenOrientation orientation();
     static void setOrientation(ScreenOrientation orientation);
 
-    static void ResetForTests();
+    static void Reset();
 };
 
 }  // namespace engine

@@ -131,7 +131,7 @@ void SystemInfo::setGraphicsDeviceName(std::string name) {
     state().graphicsDeviceName = std::move(name);
 }
 
-void SystemInfo::ResetForTests() {
+void SystemInfo::Reset() {
     state() = HostDefaults();
 }
 

@@ -31,7 +31,7 @@ public:
     static void setGraphicsDeviceName(std::string name);
 
     // Back to the host-derived values.
-    static void ResetForTests();
+    static void Reset();
 };
 
 }  // namespace engine

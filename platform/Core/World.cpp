@@ -264,7 +264,7 @@ void World::BroadcastApplicationFocus(bool focused) {
 
 void World::BroadcastApplicationQuit() {
     for (const auto& ref : LiveBehaviours()) {
-        if (ref && ref->_awoken) Guarded([&] { ref->OnApplicationQuit(); });
+        if (ref && ref->_enabledNow) Guarded([&] { ref->OnApplicationQuit(); });
     }
 }
 

@@ -1,8 +1,10 @@
 #include "platform/Runtime/Runtime.h"
 
+#include "platform/App/Application.h"
 #include "platform/Assets/Resources.h"
 #include "platform/Core/World.h"
 #include "platform/Loop/PlayerLoop.h"
+#include "platform/Storage/Prefs.h"
 
 namespace engine {
 namespace {
@@ -13,15 +15,30 @@ void Runtime::Initialize(RuntimeOptions options) {
     if (gInitialized) Shutdown();
     PlayerLoop::Reset();
     PlayerLoop::SetClock(std::move(options.clock));
-    World::Instance().Install();
+    Application::Reset();
+    if (!options.persistentDataPath.empty())
+        Application::setPersistentDataPath(options.persistentDataPath.string());
+    if (!options.streamingAssetsPath.empty())
+        Application::setStreamingAssetsPath(options.streamingAssetsPath.string());
+    Application::setIsPlaying(true);
+
+    World& world = World::Instance();
+    world.Install();
+    Application::pauseChanged() += Delegate<bool>(&world, &World::BroadcastApplicationPause);
+    Application::focusChanged() += Delegate<bool>(&world, &World::BroadcastApplicationFocus);
+    Application::quitting() += Delegate<>(&world, &World::BroadcastApplicationQuit);
+    Prefs::Install();
     if (!options.resourcesRoot.empty()) Resources::SetRoot(options.resourcesRoot);
     gInitialized = true;
 }
 
 void Runtime::Shutdown() {
     if (!gInitialized) return;
+    Application::Quit();
     World::Instance().Shutdown();
+    Prefs::Unload();
     Resources::UnloadAll();
+    Application::Reset();
     PlayerLoop::Reset();
     gInitialized = false;
 }

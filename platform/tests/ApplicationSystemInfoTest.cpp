@@ -11,7 +11,7 @@ using engine::SystemInfo;
 
 class ApplicationSystemInfoTest : public ::testing::Test {
 protected:
-    void TearDown() override { SystemInfo::ResetForTests(); }
+    void TearDown() override { SystemInfo::Reset(); }
 };
 
 TEST_F(ApplicationSystemInfoTest, DefaultsDescribeTheHostAndAreStable) {
@@ -26,7 +26,7 @@ TEST_F(ApplicationSystemInfoTest, DefaultsDescribeTheHostAndAreStable) {
     EXPECT_EQ(id.size(), 32u);
     EXPECT_TRUE(std::all_of(id.begin(), id.end(),
                             [](unsigned char c) { return std::isxdigit(c) && !std::isupper(c); }));
-    SystemInfo::ResetForTests();
+    SystemInfo::Reset();
     EXPECT_EQ(SystemInfo::deviceUniqueIdentifier(), id);
 }
 
@@ -40,7 +40,7 @@ TEST_F(ApplicationSystemInfoTest, HostOverridesUntilReset) {
     EXPECT_EQ(SystemInfo::deviceUniqueIdentifier(), "abc");
     EXPECT_EQ(SystemInfo::processorCount(), 8);
     EXPECT_EQ(SystemInfo::systemMemorySize(), 4096);
-    SystemInfo::ResetForTests();
+    SystemInfo::Reset();
     EXPECT_EQ(SystemInfo::deviceModel(), model);
 }
 

@@ -20,9 +20,9 @@ using engine::RuntimePlatform;
 
 class ApplicationTest : public ::testing::Test {
 protected:
-    void SetUp() override { Application::ResetForTests(); }
+    void SetUp() override { Application::Reset(); }
     void TearDown() override {
-        Application::ResetForTests();
+        Application::Reset();
         if (!_folder.empty()) fs::remove_all(_folder);
     }
 
@@ -154,7 +154,7 @@ TEST_F(ApplicationTest, ResetRestoresDefaultsAndDropsSubscriptions) {
     Application::setInternetReachability(NetworkReachability::NotReachable);
     Application::setIsPlaying(false);
 
-    Application::ResetForTests();
+    Application::Reset();
     EXPECT_FALSE(Application::isPaused());
     EXPECT_FALSE(Application::isQuitting());
     EXPECT_TRUE(Application::isPlaying());

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/App/Application.h"
 #include "platform/Core/Behaviour.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Prefab.h"
@@ -35,6 +36,9 @@ protected:
     void LateUpdate() override { Record("LateUpdate"); }
     void OnDisable() override { Record("OnDisable"); }
     void OnDestroy() override { Record("OnDestroy"); }
+    void OnApplicationPause(bool paused) override { Record(paused ? "Pause" : "Resume"); }
+    void OnApplicationFocus(bool focused) override { Record(focused ? "Focus" : "Blur"); }
+    void OnApplicationQuit() override { Record("Quit"); }
 
 private:
     void Record(const char* call) {
@@ -271,6 +275,20 @@ TEST_F(ObjectLifecycleTest, FailedTemplatesAreErrorsAndLeaveNothingBehind) {
     EXPECT_TRUE(gCalls.empty());
     EXPECT_EQ(SceneManager::GetActiveScene()->rootCount(), 0);
     EXPECT_EQ(Instantiate(GameObject::Create("Plain")), nullptr);
+}
+
+TEST_F(ObjectLifecycleTest, ApplicationEventsReachActiveBehaviours) {
+    GameObject::Create("On")->AddComponent<Recorder>();
+    auto* off = GameObject::Create("Off");
+    off->AddComponent<Recorder>();
+    off->SetActive(false);
+    TakeCalls();
+
+    Application::SetPaused(true);
+    Application::SetPaused(true);
+    Application::SetFocused(false);
+    Application::Quit();
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"On:Pause@0", "On:Blur@0", "On:Quit@0"}));
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ protected:
         _root = fs::temp_directory_path() /
                 ("prefs-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         fs::remove_all(_root);
-        Application::ResetForTests();
+        Application::Reset();
         engine::PlayerLoop::Reset();
         UseFolder("a");
     }
@@ -50,7 +50,7 @@ protected:
     void TearDown() override {
         Prefs::Unload();
         engine::PlayerLoop::Reset();
-        Application::ResetForTests();
+        Application::Reset();
         fs::remove_all(_root);
     }
 

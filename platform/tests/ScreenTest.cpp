@@ -13,8 +13,8 @@ using engine::ScreenOrientation;
 
 class ScreenTest : public ::testing::Test {
 protected:
-    void SetUp() override { Screen::ResetForTests(); }
-    void TearDown() override { Screen::ResetForTests(); }
+    void SetUp() override { Screen::Reset(); }
+    void TearDown() override { Screen::Reset(); }
 };
 
 TEST_F(ScreenTest, DefaultsToAPortraitPhone) {

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <string>
 
+#include "platform/App/Screen.h"
 #include "platform/Runtime/Runtime.h"
 
 namespace engine::testing {
@@ -16,6 +17,7 @@ void EngineTest::SetUp() {
     std::filesystem::create_directories(_folder / "persistent");
     std::filesystem::create_directories(_folder / "streaming");
     std::filesystem::create_directories(_folder / "resources");
+    Screen::Reset();
     RuntimeOptions options;
     options.clock = std::make_unique<FixedClock>(1.0 / 60.0);
     options.persistentDataPath = _folder / "persistent";
