@@ -1,0 +1,58 @@
+#include "platform/Async/CancellationState.h"
+
+#include <exception>
+
+#include "platform/Log/Debug.h"
+
+namespace engine::detail {
+
+void CancellationState::Cancel() {
+    {
+        std::lock_guard lock(_mutex);
+        if (_canceled.exchange(true, std::memory_order_acq_rel))
+            return;
+    }
+    // One at a time, outside the lock: a callback may unregister later ones or register new ones.
+    for (;;) {
+        Callback callback;
+        {
+            std::lock_guard lock(_mutex);
+            if (_callbacks.empty())
+                return;
+            auto first = _callbacks.begin();
+            callback = std::move(first->second);
+            _callbacks.erase(first);
+        }
+        try {
+            callback();
+        } catch (const std::exception& e) {
+            Debug::LogException(e);
+        }
+    }
+}
+
+uint64_t CancellationState::Register(Callback callback) {
+    if (!callback)
+        return 0;
+    {
+        std::lock_guard lock(_mutex);
+        if (!_canceled.load(std::memory_order_acquire)) {
+            const uint64_t id = _nextId++;
+            _callbacks.emplace(id, std::move(callback));
+            return id;
+        }
+    }
+    try {
+        callback();
+    } catch (const std::exception& e) {
+        Debug::LogException(e);
+    }
+    return 0;
+}
+
+void CancellationState::Unregister(uint64_t id) {
+    std::lock_guard lock(_mutex);
+    _callbacks.erase(id);
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+
+namespace engine::detail {
+
+// What a source and its tokens share: the flag and the callbacks to run when it is set.
+// Cancel and Register may be called from any thread; callbacks run on the thread that cancels.
+class CancellationState {
+public:
+    using Callback = std::function<void()>;
+
+    bool IsCancellationRequested() const { return _canceled.load(std::memory_order_acquire); }
+
+    // Sets the flag once and runs the callbacks in registration order.
+    void Cancel();
+
+    // Returns the registration's id, or 0 when the state was already cancelled and the callback ran at once.
+    uint64_t Register(Callback callback);
+    void Unregister(uint64_t id);
+
+private:
+    std::atomic<bool> _canceled{false};
+    std::mutex _mutex;
+    std::map<uint64_t, Callback> _callbacks;
+    uint64_t _nextId = 1;
+};
+
+}  // namespace engine::detail

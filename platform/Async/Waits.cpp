@@ -1,0 +1,129 @@
+#include "platform/Async/Waits.h"
+
+#include <memory>
+
+#include "platform/Async/WaitAwaiter.h"
+#include "platform/Loop/Time.h"
+
+namespace engine {
+namespace {
+
+class FrameWait final : public detail::WaitNode {
+public:
+    FrameWait(int frame, CancellationToken token)
+        : WaitNode(LoopPhase::Update, std::move(token)), _frame(frame) {}
+
+protected:
+    bool Poll() override { return Time::frameCount() >= _frame; }
+
+private:
+    int _frame;
+};
+
+class EndOfFrameWait final : public detail::WaitNode {
+public:
+    explicit EndOfFrameWait(CancellationToken token) : WaitNode(LoopPhase::EndOfFrame, std::move(token)) {}
+
+protected:
+    bool Poll() override { return true; }
+};
+
+class DelayWait final : public detail::WaitNode {
+public:
+    DelayWait(double seconds, DelayType type, CancellationToken token)
+        : WaitNode(LoopPhase::Update, std::move(token)),
+          _seconds(seconds),
+          _type(type),
+          _startFrame(Time::frameCount()),
+          _startRealtime(Time::realtimeSinceStartupAsDouble()) {}
+
+protected:
+    bool Poll() override {
+        // The tick of the frame it started in does not count.
+        if (Time::frameCount() <= _startFrame)
+            return false;
+        switch (_type) {
+            case DelayType::DeltaTime:
+                _elapsed += Time::deltaTime();
+                break;
+            case DelayType::UnscaledDeltaTime:
+                _elapsed += Time::unscaledDeltaTime();
+                break;
+            case DelayType::Realtime:
+                _elapsed = Time::realtimeSinceStartupAsDouble() - _startRealtime;
+                break;
+        }
+        return _elapsed >= _seconds - 1e-6;
+    }
+
+private:
+    double _seconds;
+    DelayType _type;
+    int _startFrame;
+    double _startRealtime;
+    double _elapsed = 0;
+};
+
+class ConditionWait final : public detail::WaitNode {
+public:
+    ConditionWait(std::function<bool()> predicate, bool until, CancellationToken token)
+        : WaitNode(LoopPhase::Update, std::move(token)),
+          _predicate(std::move(predicate)),
+          _until(until),
+          _startFrame(Time::frameCount()) {}
+
+protected:
+    // Once per frame: the test at the start stands for the frame it started in.
+    bool Poll() override { return Time::frameCount() > _startFrame && _predicate() == _until; }
+
+private:
+    std::function<bool()> _predicate;
+    bool _until;
+    int _startFrame;
+};
+
+Task<void> WaitForCondition(std::function<bool()> predicate, bool until, CancellationToken token) {
+    token.ThrowIfCancellationRequested();
+    if (predicate() == until)
+        co_return;
+    const auto wait = std::make_shared<ConditionWait>(std::move(predicate), until, std::move(token));
+    co_await detail::WaitAwaiter(wait);
+}
+
+}  // namespace
+
+Task<void> NextFrame(CancellationToken token) {
+    return DelayFrame(1, std::move(token));
+}
+
+Task<void> DelayFrame(int frames, CancellationToken token) {
+    token.ThrowIfCancellationRequested();
+    if (frames <= 0)
+        co_return;
+    const auto wait = std::make_shared<FrameWait>(Time::frameCount() + frames, std::move(token));
+    co_await detail::WaitAwaiter(wait);
+}
+
+Task<void> WaitForEndOfFrame(CancellationToken token) {
+    token.ThrowIfCancellationRequested();
+    const auto wait = std::make_shared<EndOfFrameWait>(std::move(token));
+    co_await detail::WaitAwaiter(wait);
+}
+
+Task<void> Delay(double seconds, DelayType type, CancellationToken token) {
+    token.ThrowIfCancellationRequested();
+    if (!(seconds > 0))
+        co_return;
+    const auto wait = std::make_shared<DelayWait>(seconds, type, std::move(token));
+    co_await detail::WaitAwaiter(wait);
+}
+
+Task<void> WaitUntil(std::function<bool()> predicate, CancellationToken token) {
+    return WaitForCondition(std::move(predicate), true, std::move(token));
+}
+
+Task<void> WaitWhile(std::function<bool()> predicate, CancellationToken token) {
+    return WaitForCondition(std::move(predicate), false, std::move(token));
+}
+
+}  // namespace engine
