@@ -9,16 +9,14 @@ namespace engine::detail {
 void CancellationState::Cancel() {
     {
         std::lock_guard lock(_mutex);
-        if (_canceled.exchange(true, std::memory_order_acq_rel))
-            return;
+        if (_canceled.exchange(true, std::memory_order_acq_rel)) return;
     }
     // One at a time, outside the lock: a callback may unregister later ones or register new ones.
     for (;;) {
         Callback callback;
         {
             std::lock_guard lock(_mutex);
-            if (_callbacks.empty())
-                return;
+            if (_callbacks.empty()) return;
             auto first = _callbacks.begin();
             callback = std::move(first->second);
             _callbacks.erase(first);
@@ -32,8 +30,7 @@ void CancellationState::Cancel() {
 }
 
 uint64_t CancellationState::Register(Callback callback) {
-    if (!callback)
-        return 0;
+    if (!callback) return 0;
     {
         std::lock_guard lock(_mutex);
         if (!_canceled.load(std::memory_order_acquire)) {

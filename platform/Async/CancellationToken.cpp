@@ -5,16 +5,13 @@
 namespace engine {
 
 void CancellationToken::ThrowIfCancellationRequested() const {
-    if (IsCancellationRequested())
-        throw OperationCanceledException();
+    if (IsCancellationRequested()) throw OperationCanceledException();
 }
 
 CancellationTokenRegistration CancellationToken::Register(std::function<void()> callback) const {
-    if (!_state)
-        return {};
+    if (!_state) return {};
     const uint64_t id = _state->Register(std::move(callback));
-    if (id == 0)
-        return {};
+    if (id == 0) return {};
     return {_state, id};
 }
 

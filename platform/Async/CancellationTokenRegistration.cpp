@@ -28,8 +28,7 @@ CancellationTokenRegistration& CancellationTokenRegistration::operator=(
 bool CancellationTokenRegistration::Unregister() {
     const uint64_t id = std::exchange(_id, 0);
     auto state = std::exchange(_state, {}).lock();
-    if (id == 0 || !state)
-        return false;
+    if (id == 0 || !state) return false;
     state->Unregister(id);
     return true;
 }

@@ -12,8 +12,7 @@ namespace {
 Task<void> RunCancelTimer(std::weak_ptr<detail::CancellationState> target, CancellationToken stop,
                           double seconds, DelayType type) {
     co_await Delay(seconds, type, std::move(stop));
-    if (const auto state = target.lock())
-        state->Cancel();
+    if (const auto state = target.lock()) state->Cancel();
 }
 
 }  // namespace
@@ -38,15 +37,13 @@ CancellationTokenSource& CancellationTokenSource::operator=(CancellationTokenSou
 }
 
 void CancellationTokenSource::Cancel() {
-    if (!_state)
-        return;
+    if (!_state) return;
     StopTimer();
     _state->Cancel();
 }
 
 void CancellationTokenSource::CancelAfter(double seconds, DelayType type) {
-    if (!_state || _state->IsCancellationRequested())
-        return;
+    if (!_state || _state->IsCancellationRequested()) return;
     StopTimer();
     _timer = std::make_shared<detail::CancellationState>();
     // The timer belongs to the source, not to the routine that happens to set it.
@@ -57,14 +54,12 @@ void CancellationTokenSource::CancelAfter(double seconds, DelayType type) {
 void CancellationTokenSource::Link(const CancellationToken& parent) {
     std::weak_ptr<detail::CancellationState> state = _state;
     _links.push_back(parent.Register([state] {
-        if (const auto linked = state.lock())
-            linked->Cancel();
+        if (const auto linked = state.lock()) linked->Cancel();
     }));
 }
 
 void CancellationTokenSource::StopTimer() {
-    if (const auto timer = std::exchange(_timer, {}))
-        timer->Cancel();
+    if (const auto timer = std::exchange(_timer, {})) timer->Cancel();
 }
 
 }  // namespace engine

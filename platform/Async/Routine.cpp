@@ -31,8 +31,7 @@ Routine Routine::Start(const CancellationToken& owner, RoutineBody body) {
 }
 
 void Routine::Stop() {
-    if (_stop)
-        _stop->Cancel();
+    if (_stop) _stop->Cancel();
 }
 
 }  // namespace engine

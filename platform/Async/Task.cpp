@@ -5,8 +5,7 @@
 namespace engine::detail {
 
 bool IsCancellation(const std::exception_ptr& error) {
-    if (!error)
-        return false;
+    if (!error) return false;
     try {
         std::rethrow_exception(error);
     } catch (const OperationCanceledException&) {
@@ -33,32 +32,27 @@ std::coroutine_handle<> PromiseBase::Complete() noexcept {
 }
 
 void PromiseBase::Release() noexcept {
-    if (_references.fetch_sub(1, std::memory_order_acq_rel) == 1)
-        Destroy();
+    if (_references.fetch_sub(1, std::memory_order_acq_rel) == 1) Destroy();
 }
 
 void PromiseBase::Destroy() noexcept {
-    if (_status == TaskStatus::Faulted && !_observed)
-        Debug::LogException(_error);
+    if (_status == TaskStatus::Faulted && !_observed) Debug::LogException(_error);
     _self.destroy();
 }
 
 void PromiseBase::SetContinuation(std::coroutine_handle<> continuation) {
-    if (_continuation)
-        throw std::logic_error("A task can only be awaited by one coroutine at a time");
+    if (_continuation) throw std::logic_error("A task can only be awaited by one coroutine at a time");
     _continuation = continuation;
 }
 
 void PromiseBase::RethrowIfFailed() const {
-    if (!_error)
-        return;
+    if (!_error) return;
     _observed = true;
     std::rethrow_exception(_error);
 }
 
 std::exception_ptr PromiseBase::ObserveException() const noexcept {
-    if (_error)
-        _observed = true;
+    if (_error) _observed = true;
     return _error;
 }
 

@@ -159,10 +159,8 @@ public:
     }
 
     decltype(auto) await_resume() {
-        if (_suspended)
-            _promise.EnterResumption();
-        if (_canceled || _promise.ambient().IsCancellationRequested())
-            throw OperationCanceledException();
+        if (_suspended) _promise.EnterResumption();
+        if (_canceled || _promise.ambient().IsCancellationRequested()) throw OperationCanceledException();
         return _awaiter.await_resume();
     }
 
@@ -216,8 +214,7 @@ public:
 
     Task() noexcept = default;
     Task(const Task& other) noexcept : _handle(other._handle) {
-        if (_handle)
-            _handle.promise().AddReference();
+        if (_handle) _handle.promise().AddReference();
     }
     Task(Task&& other) noexcept : _handle(std::exchange(other._handle, {})) {}
     Task& operator=(Task other) noexcept {
@@ -225,8 +222,7 @@ public:
         return *this;
     }
     ~Task() {
-        if (_handle)
-            _handle.promise().Release();
+        if (_handle) _handle.promise().Release();
     }
 
     template <typename U = T>
@@ -266,11 +262,9 @@ public:
                 throw std::logic_error("An empty task has no result");
         }
         const auto& promise = _handle.promise();
-        if (promise.status() == TaskStatus::Pending)
-            throw std::logic_error("The task has not completed");
+        if (promise.status() == TaskStatus::Pending) throw std::logic_error("The task has not completed");
         promise.RethrowIfFailed();
-        if constexpr (!std::is_void_v<T>)
-            return promise.value();
+        if constexpr (!std::is_void_v<T>) return promise.value();
     }
 
     // Lets the task run on without this handle; its exceptions get logged.
@@ -319,8 +313,7 @@ public:
         if constexpr (std::is_void_v<T>) {
             return;
         } else if constexpr (std::is_copy_constructible_v<T>) {
-            if (_mayMove && promise.references() == 1)
-                return promise.TakeValue();
+            if (_mayMove && promise.references() == 1) return promise.TakeValue();
             return promise.value();
         } else {
             return promise.TakeValue();

@@ -28,16 +28,14 @@ public:
         std::shared_ptr<WaitNode> waiting;
         {
             std::lock_guard lock(_mutex);
-            if (_closed)
-                return false;
+            if (_closed) return false;
             _closed = true;
             _value = std::move(value);
             _error = std::move(error);
             waiting = _waiting.lock();
         }
         // From another thread the scheduler finds the outcome at its next Update tick.
-        if (waiting && TaskScheduler::isMainThread())
-            TaskScheduler::ResumeNow(*waiting);
+        if (waiting && TaskScheduler::isMainThread()) TaskScheduler::ResumeNow(*waiting);
         return true;
     }
 
@@ -56,8 +54,7 @@ public:
     }
     Value Take() {
         std::lock_guard lock(_mutex);
-        if (_error)
-            std::rethrow_exception(_error);
+        if (_error) std::rethrow_exception(_error);
         return std::move(*_value);
     }
 
@@ -121,8 +118,7 @@ public:
         return _shared->core->TrySet(std::monostate{}, nullptr);
     }
     bool TrySetException(std::exception_ptr error) {
-        if (!error)
-            throw std::invalid_argument("TrySetException needs an exception");
+        if (!error) throw std::invalid_argument("TrySetException needs an exception");
         return _shared->core->TrySet(std::nullopt, std::move(error));
     }
     bool TrySetCanceled() {

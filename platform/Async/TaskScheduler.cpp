@@ -48,8 +48,7 @@ void TaskScheduler::Install() {
 
 void TaskScheduler::Shutdown() {
     auto& scheduler = state();
-    if (!scheduler.installed)
-        return;
+    if (!scheduler.installed) return;
     scheduler.shuttingDown = true;
     // Unwinding chains may start new waits; those are refused, but loop until nothing is left anyway.
     while (!scheduler.update.empty() || !scheduler.endOfFrame.empty()) {
@@ -57,8 +56,7 @@ void TaskScheduler::Shutdown() {
         for (auto& node : std::exchange(scheduler.endOfFrame, {}))
             pending.push_back(std::move(node));
         for (const auto& node : pending) {
-            if (node->done())
-                continue;
+            if (node->done()) continue;
             node->_canceled = true;
             Resume(*node);
         }
@@ -89,8 +87,7 @@ void TaskScheduler::ResumeCanceled() {
     for (const LoopPhase phase : {LoopPhase::Update, LoopPhase::EndOfFrame}) {
         const WaitList snapshot = waits(phase);
         for (const auto& node : snapshot) {
-            if (node->done() || !node->IsCancellationRequested())
-                continue;
+            if (node->done() || !node->IsCancellationRequested()) continue;
             node->_canceled = true;
             Resume(*node);
         }
@@ -115,16 +112,14 @@ bool TaskScheduler::Suspend(std::shared_ptr<detail::WaitNode> node, std::corouti
 }
 
 void TaskScheduler::ResumeNow(detail::WaitNode& node) {
-    if (!node.done() && node._handle)
-        Resume(node);
+    if (!node.done() && node._handle) Resume(node);
 }
 
 void TaskScheduler::Tick(LoopPhase phase) {
     // A snapshot: resumed code starts new waits, which wait for the next tick.
     const WaitList snapshot = waits(phase);
     for (const auto& node : snapshot) {
-        if (node->done())
-            continue;
+        if (node->done()) continue;
         if (node->IsCancellationRequested()) {
             node->_canceled = true;
             Resume(*node);
@@ -137,8 +132,7 @@ void TaskScheduler::Tick(LoopPhase phase) {
             node->_error = std::current_exception();
             finished = true;
         }
-        if (finished)
-            Resume(*node);
+        if (finished) Resume(*node);
     }
     Prune(waits(phase));
 }

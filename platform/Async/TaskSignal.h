@@ -11,11 +11,9 @@ public:
     bool isSet() const { return _set; }
 
     void Set() {
-        if (_set)
-            return;
+        if (_set) return;
         _set = true;
-        if (const auto waiter = std::exchange(_waiter, {}))
-            waiter.resume();
+        if (const auto waiter = std::exchange(_waiter, {})) waiter.resume();
     }
 
     class Awaiter {

@@ -32,10 +32,8 @@ public:
 
     // Called by the awaiter once resumed: rethrows what ended the wait, if anything did but its condition.
     void ThrowIfFailed() const {
-        if (_error)
-            std::rethrow_exception(_error);
-        if (_canceled)
-            throw OperationCanceledException();
+        if (_error) std::rethrow_exception(_error);
+        if (_canceled) throw OperationCanceledException();
     }
 
 protected:

@@ -40,8 +40,7 @@ public:
 protected:
     bool Poll() override {
         // The tick of the frame it started in does not count.
-        if (Time::frameCount() <= _startFrame)
-            return false;
+        if (Time::frameCount() <= _startFrame) return false;
         switch (_type) {
             case DelayType::DeltaTime:
                 _elapsed += Time::deltaTime();
@@ -84,8 +83,7 @@ private:
 
 Task<void> WaitForCondition(std::function<bool()> predicate, bool until, CancellationToken token) {
     token.ThrowIfCancellationRequested();
-    if (predicate() == until)
-        co_return;
+    if (predicate() == until) co_return;
     const auto wait = std::make_shared<ConditionWait>(std::move(predicate), until, std::move(token));
     co_await detail::WaitAwaiter(wait);
 }
@@ -98,8 +96,7 @@ Task<void> NextFrame(CancellationToken token) {
 
 Task<void> DelayFrame(int frames, CancellationToken token) {
     token.ThrowIfCancellationRequested();
-    if (frames <= 0)
-        co_return;
+    if (frames <= 0) co_return;
     const auto wait = std::make_shared<FrameWait>(Time::frameCount() + frames, std::move(token));
     co_await detail::WaitAwaiter(wait);
 }
@@ -112,8 +109,7 @@ Task<void> WaitForEndOfFrame(CancellationToken token) {
 
 Task<void> Delay(double seconds, DelayType type, CancellationToken token) {
     token.ThrowIfCancellationRequested();
-    if (!(seconds > 0))
-        co_return;
+    if (!(seconds > 0)) co_return;
     const auto wait = std::make_shared<DelayWait>(seconds, type, std::move(token));
     co_await detail::WaitAwaiter(wait);
 }

@@ -33,12 +33,10 @@ std::exception_ptr FirstFailure(const std::vector<std::exception_ptr>& errors);
 template <typename Slots>
 struct WhenAllState {
     explicit WhenAllState(std::size_t count) : errors(count), remaining(count) {
-        if (count == 0)
-            signal.Set();
+        if (count == 0) signal.Set();
     }
     void Arrive() {
-        if (--remaining == 0)
-            signal.Set();
+        if (--remaining == 0) signal.Set();
     }
 
     Slots slots;
@@ -98,8 +96,7 @@ Task<detail::WhenAllResult<Ts...>> WhenAll(Task<Ts>... tasks) {
     const auto state = std::make_shared<State>(sizeof...(Ts));
     detail::StartWhenAllEntries(state, std::index_sequence_for<Ts...>{}, tasks...);
     co_await state->signal;
-    if (const auto failure = detail::FirstFailure(state->errors))
-        std::rethrow_exception(failure);
+    if (const auto failure = detail::FirstFailure(state->errors)) std::rethrow_exception(failure);
     if constexpr (!std::is_void_v<Result>)
         co_return std::apply([](auto&... slots) { return Result(std::move(*slots)...); }, state->slots);
 }
@@ -111,8 +108,7 @@ requires(!std::is_void_v<T>) Task<std::vector<T>> WhenAll(std::vector<Task<T>> t
     state->slots.resize(tasks.size());
     detail::StartWhenAllEntries(state, tasks);
     co_await state->signal;
-    if (const auto failure = detail::FirstFailure(state->errors))
-        std::rethrow_exception(failure);
+    if (const auto failure = detail::FirstFailure(state->errors)) std::rethrow_exception(failure);
     std::vector<T> results;
     results.reserve(state->slots.size());
     for (auto& slot : state->slots)

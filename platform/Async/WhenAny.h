@@ -42,8 +42,7 @@ Task<void> WhenAnyEntry(Task<T> task, int index, std::shared_ptr<WhenAnyState<T>
         error = std::current_exception();
     }
     if (state->winner >= 0) {
-        if (error)
-            std::rethrow_exception(error);
+        if (error) std::rethrow_exception(error);
         co_return;
     }
     state->winner = index;
@@ -55,8 +54,7 @@ Task<void> WhenAnyEntry(Task<T> task, int index, std::shared_ptr<WhenAnyState<T>
 // Detached from the caller's routine: each entry waits for its own task to the end.
 template <typename T>
 std::shared_ptr<WhenAnyState<T>> StartWhenAnyEntries(std::vector<Task<T>>& tasks) {
-    if (tasks.empty())
-        throw std::invalid_argument("WhenAny needs at least one task");
+    if (tasks.empty()) throw std::invalid_argument("WhenAny needs at least one task");
     auto state = std::make_shared<WhenAnyState<T>>();
     const AmbientToken::Scope detached{CancellationToken::None()};
     for (std::size_t i = 0; i < tasks.size(); ++i)
@@ -70,8 +68,7 @@ template <typename T>
 requires(!std::is_void_v<T>) Task<std::pair<int, T>> WhenAny(std::vector<Task<T>> tasks) {
     const auto state = detail::StartWhenAnyEntries(tasks);
     co_await state->signal;
-    if (state->error)
-        std::rethrow_exception(state->error);
+    if (state->error) std::rethrow_exception(state->error);
     co_return std::pair<int, T>(state->winner, std::move(*state->value));
 }
 

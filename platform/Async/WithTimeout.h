@@ -46,8 +46,7 @@ Task<void> TimeoutTask(Task<T> task, std::shared_ptr<TimeoutState<T>> state) {
         error = std::current_exception();
     }
     if (state->finished) {
-        if (error)
-            std::rethrow_exception(error);
+        if (error) std::rethrow_exception(error);
         co_return;
     }
     state->finished = true;
@@ -68,8 +67,7 @@ Task<void> TimeoutTimer(double seconds, DelayType type, CancellationToken token,
     } catch (const OperationCanceledException&) {
         error = std::current_exception();
     }
-    if (state->finished)
-        co_return;
+    if (state->finished) co_return;
     state->finished = true;
     state->error = error;
     state->signal.Set();
@@ -89,10 +87,8 @@ Task<T> WithTimeout(Task<T> task, double seconds, DelayType type = DelayType::De
     // The timer belongs to the caller: cancelling its routine ends the wait at the next tick.
     detail::TimeoutTimer(seconds, type, std::move(token), state).Forget();
     co_await state->signal;
-    if (state->error)
-        std::rethrow_exception(state->error);
-    if constexpr (!std::is_void_v<T>)
-        co_return std::move(*state->value);
+    if (state->error) std::rethrow_exception(state->error);
+    if constexpr (!std::is_void_v<T>) co_return std::move(*state->value);
 }
 
 }  // namespace engine

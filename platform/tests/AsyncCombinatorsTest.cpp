@@ -32,8 +32,7 @@ Task<T> ValueAfter(int frames, T value) {
 
 Task<void> DoneAfter(int frames, int* done = nullptr) {
     co_await DelayFrame(frames);
-    if (done)
-        ++*done;
+    if (done) ++*done;
 }
 
 Task<int> FailAfter(int frames, std::string message) {

@@ -48,8 +48,7 @@ Task<void> AwaitsForeign(Task<int> foreign, Log* log) {
 
 Task<void> ChecksAmbient(CancellationToken expected, int* matches) {
     for (;;) {
-        if (AmbientToken::Current() == expected)
-            ++*matches;
+        if (AmbientToken::Current() == expected) ++*matches;
         co_await NextFrame();
     }
 }

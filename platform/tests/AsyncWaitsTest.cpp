@@ -139,8 +139,7 @@ TEST_F(AsyncWaitsTest, WaitUntilTestsAtOnceThenOncePerFrame) {
 TEST_F(AsyncWaitsTest, APredicateThatThrowsEndsTheWaitWithItsException) {
     int calls = 0;
     auto wait = WaitUntil([&] {
-        if (++calls == 2)
-            throw std::runtime_error("predicate failed");
+        if (++calls == 2) throw std::runtime_error("predicate failed");
         return false;
     });
     PlayerLoop::Step();
