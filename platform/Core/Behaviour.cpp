@@ -1,6 +1,8 @@
 #include "platform/Core/Behaviour.h"
 
+#include "platform/Core/GameObject.h"
 #include "platform/Core/World.h"
+#include "platform/Log/Debug.h"
 
 namespace engine {
 
@@ -8,6 +10,25 @@ void Behaviour::setEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
     if (!destroyed()) World::Instance().OnBehaviourEnabledChanged(this);
+}
+
+Routine Behaviour::StartCoroutine(RoutineBody body) {
+    if (!_enabledNow) {
+        Debug::LogError("Coroutine couldn't be started because the game object '" + gameObject()->name() +
+                        "' is inactive or its " + GetTypeName() + " is disabled");
+        return {};
+    }
+    return Routine::Start(_routineSource.token(), std::move(body));
+}
+
+void Behaviour::StopAllCoroutines() {
+    _routineSource.Cancel();
+    _routineSource = CancellationTokenSource();
+}
+
+void Behaviour::CancelOnDestroy() {
+    _routineSource.Cancel();
+    _destroySource.Cancel();
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Async/CancellationTokenSource.h"
+#include "platform/Async/Routine.h"
 #include "platform/Core/Component.h"
 
 namespace engine {
@@ -13,6 +15,15 @@ public:
     void setEnabled(bool enabled);
     // Enabled, on an active game object, and through OnEnable.
     bool isActiveAndEnabled() const { return _enabledNow; }
+
+    // Starts a routine owned by this behaviour: its first step runs now, and it stops (its current wait
+    // ends with cancellation) when the behaviour is disabled or destroyed. A behaviour that is not active
+    // and enabled starts nothing and logs an error.
+    Routine StartCoroutine(RoutineBody body);
+    void StopCoroutine(Routine& routine) { routine.Stop(); }
+    void StopAllCoroutines();
+    // Cancelled when this behaviour is destroyed.
+    CancellationToken GetCancellationTokenOnDestroy() const { return _destroySource.token(); }
 
 protected:
     Behaviour() = default;
@@ -31,6 +42,10 @@ protected:
 private:
     friend class World;
 
+    void CancelOnDestroy();
+
+    CancellationTokenSource _routineSource;
+    CancellationTokenSource _destroySource;
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "platform/Async/Waits.h"
 #include "platform/Core/Transform.h"
 #include "platform/Core/World.h"
 #include "platform/Log/Debug.h"
@@ -117,6 +118,20 @@ bool SceneManager::UnloadScene(Scene* scene) {
 
 bool SceneManager::UnloadScene(const std::string& name) {
     return UnloadScene(GetSceneByName(name));
+}
+
+Task<Scene*> SceneManager::LoadSceneAsync(std::string name, LoadSceneMode mode) {
+    if (!IsRegistered(name)) {
+        Debug::LogError("[SceneManager] Scene '" + name + "' is not registered");
+        co_return nullptr;
+    }
+    co_await NextFrame();
+    co_return LoadScene(name, mode);
+}
+
+Task<bool> SceneManager::UnloadSceneAsync(std::string name) {
+    co_await NextFrame();
+    co_return UnloadScene(name);
 }
 
 Scene* SceneManager::GetActiveScene() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Async/Task.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Scene.h"
 #include "platform/Events/Event.h"
@@ -29,6 +30,10 @@ public:
     // Runs every object's OnDisable and OnDestroy now and removes the scene; false if it was not loaded.
     static bool UnloadScene(Scene* scene);
     static bool UnloadScene(const std::string& name);
+    // The same as tasks: the scene is built (or torn down) in the next frame's update, then the task ends;
+    // the new scene's objects are awake by then and start on the frame after.
+    static Task<Scene*> LoadSceneAsync(std::string name, LoadSceneMode mode = LoadSceneMode::Single);
+    static Task<bool> UnloadSceneAsync(std::string name);
 
     static Scene* GetActiveScene();
     static bool SetActiveScene(Scene* scene);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Async/TaskScheduler.h"
 #include "platform/Core/Behaviour.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Core/SceneManager.h"
@@ -131,6 +132,7 @@ void World::Enable(Behaviour* behaviour) {
 void World::Disable(Behaviour* behaviour) {
     behaviour->_enabledNow = false;
     Guarded([&] { behaviour->OnDisable(); });
+    behaviour->StopAllCoroutines();
 }
 
 std::vector<Ref<Behaviour>> World::LiveBehaviours() {
@@ -201,6 +203,7 @@ void World::DestroyNow(GameObject* gameObject) {
     }
     for (const auto& ref : behaviours) {
         if (ref && ref->_awoken) Guarded([&] { ref->OnDestroy(); });
+        if (ref) ref->CancelOnDestroy();
     }
     if (!Object::IsAlive(gameObject)) return;
     std::vector<GameObject*> objects;
@@ -225,6 +228,7 @@ void World::DestroyNow(Component* component) {
         if (behaviour->_enabledNow) Disable(behaviour);
         if (ref && behaviour->_awoken) Guarded([&] { behaviour->OnDestroy(); });
         if (!ref) return;
+        behaviour->CancelOnDestroy();
     }
     component->MarkDestroyed();
     auto& components = component->gameObject()->_components;
@@ -242,6 +246,8 @@ void World::Bury(std::unique_ptr<Object> object) {
 }
 
 void World::FreeDestroyed() {
+    // Routines of destroyed behaviours unwind while their objects are still in memory.
+    if (!_graveyard.empty()) TaskScheduler::ResumeCanceled();
     // Destructors of buried objects may bury more (a scene's roots); free until nothing is left.
     while (!_graveyard.empty()) {
         auto graveyard = std::move(_graveyard);

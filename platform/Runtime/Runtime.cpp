@@ -2,6 +2,7 @@
 
 #include "platform/App/Application.h"
 #include "platform/Assets/Resources.h"
+#include "platform/Async/TaskScheduler.h"
 #include "platform/Core/World.h"
 #include "platform/Loop/PlayerLoop.h"
 #include "platform/Storage/Prefs.h"
@@ -24,6 +25,7 @@ void Runtime::Initialize(RuntimeOptions options) {
 
     World& world = World::Instance();
     world.Install();
+    TaskScheduler::Install();
     Application::pauseChanged() += Delegate<bool>(&world, &World::BroadcastApplicationPause);
     Application::focusChanged() += Delegate<bool>(&world, &World::BroadcastApplicationFocus);
     Application::quitting() += Delegate<>(&world, &World::BroadcastApplicationQuit);
@@ -36,6 +38,7 @@ void Runtime::Shutdown() {
     if (!gInitialized) return;
     Application::Quit();
     World::Instance().Shutdown();
+    TaskScheduler::Shutdown();
     Prefs::Unload();
     Resources::UnloadAll();
     Application::Reset();

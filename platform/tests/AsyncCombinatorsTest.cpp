@@ -225,7 +225,10 @@ TEST_F(AsyncCombinatorsTest, ACompletionSourceEndsWithAnExceptionACancellationOr
     EXPECT_EQ(TaskScheduler::pendingWaitCount(), 0);
 }
 
-TEST_F(AsyncCombinatorsTest, ACompletionSourceSetFromAnotherThreadResumesInTheNextUpdateTick) {
+// Suites named *ThreadsTest also run under ThreadSanitizer.
+using AsyncThreadsTest = testing::TaskLoopTest;
+
+TEST_F(AsyncThreadsTest, ACompletionSourceSetFromAnotherThreadResumesInTheNextUpdateTick) {
     TaskCompletionSource<int> source;
     int received = 0;
     auto waiter = Capture(source.task(), &received);
