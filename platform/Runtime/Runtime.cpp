@@ -17,6 +17,8 @@ void Runtime::Initialize(RuntimeOptions options) {
     PlayerLoop::Reset();
     PlayerLoop::SetClock(std::move(options.clock));
     Application::Reset();
+    if (!options.companyName.empty()) Application::setCompanyName(options.companyName);
+    if (!options.productName.empty()) Application::setProductName(options.productName);
     if (!options.persistentDataPath.empty())
         Application::setPersistentDataPath(options.persistentDataPath.string());
     if (!options.streamingAssetsPath.empty())

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "platform/Loop/Clock.h"
 
@@ -13,6 +14,9 @@ struct RuntimeOptions {
     std::filesystem::path persistentDataPath;
     std::filesystem::path streamingAssetsPath;
     std::filesystem::path resourcesRoot;
+    // Name the default persistent folder; empty keeps the engine's defaults.
+    std::string companyName;
+    std::string productName;
 };
 
 // Brings the engine up (frame loop with its systems, folders) and down again, in a fixed order.
