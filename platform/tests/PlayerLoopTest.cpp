@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Loop/PlayerLoop.h"
+#include "platform/Loop/Time.h"
+#include "platform/tests/support/LogCapture.h"
+
+namespace engine {
+namespace {
+
+class PlayerLoopTest : public ::testing::Test {
+protected:
+    void SetUp() override { PlayerLoop::Reset(); }
+    void TearDown() override { PlayerLoop::Reset(); }
+
+    std::vector<std::string> calls;
+
+    void Append(LoopPhase phase, const std::string& marker) {
+        PlayerLoop::AppendStep(phase, marker, [this, marker] { calls.push_back(marker); });
+    }
+};
+
+TEST_F(PlayerLoopTest, RunsPhasesInOrderAndStepsInTheOrderAdded) {
+    Append(LoopPhase::EndOfFrame, "end");
+    Append(LoopPhase::Update, "update.a");
+    Append(LoopPhase::PreLateUpdate, "late");
+    Append(LoopPhase::Update, "update.b");
+    Append(LoopPhase::EarlyUpdate, "early");
+    Append(LoopPhase::PostLateUpdate, "post");
+    EXPECT_FALSE(PlayerLoop::AppendStep(LoopPhase::Update, "update.a", [] {}));
+
+    PlayerLoop::Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"early", "update.a", "update.b", "late", "post", "end"}));
+    EXPECT_EQ(PlayerLoop::StepMarkers(LoopPhase::Update), (std::vector<std::string>{"update.a", "update.b"}));
+}
+
+TEST_F(PlayerLoopTest, StepsRemovedByMarkerStopAtOnceAndAddedOnesWaitForTheNextFrame) {
+    PlayerLoop::AppendStep(LoopPhase::Update, "remover", [this] {
+        calls.push_back("remover");
+        PlayerLoop::RemoveStep(LoopPhase::Update, "victim");
+        Append(LoopPhase::Update, "added");
+    });
+    Append(LoopPhase::Update, "victim");
+    PlayerLoop::Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"remover"}));
+    PlayerLoop::Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"remover", "remover", "added"}));
+    EXPECT_FALSE(PlayerLoop::RemoveStep(LoopPhase::Update, "victim"));
+}
+
+TEST_F(PlayerLoopTest, AThrowingStepIsLoggedAndTheFrameGoesOn) {
+    testing::LogCapture log;
+    PlayerLoop::AppendStep(LoopPhase::Update, "bad", [] { throw std::runtime_error("step failed"); });
+    Append(LoopPhase::Update, "good");
+    PlayerLoop::Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"good"}));
+    EXPECT_TRUE(log.Contains(LogType::Exception, "step failed"));
+}
+
+TEST_F(PlayerLoopTest, ScaledAndUnscaledTimeFollowTheClock) {
+    PlayerLoop::SetClock(std::make_unique<FixedClock>(0.1));
+    PlayerLoop::Run(2);
+    Time::setTimeScale(0.5f);
+    PlayerLoop::Run(2);
+    EXPECT_EQ(Time::frameCount(), 4);
+    EXPECT_NEAR(Time::unscaledTime(), 0.4, 1e-6);
+    EXPECT_NEAR(Time::time(), 0.3, 1e-6);
+    EXPECT_NEAR(Time::deltaTime(), 0.05, 1e-6);
+    EXPECT_NEAR(Time::unscaledDeltaTime(), 0.1, 1e-6);
+    EXPECT_NEAR(Time::realtimeSinceStartup(), 0.4, 1e-6);
+
+    Time::setTimeScale(0.0f);
+    PlayerLoop::Step();
+    EXPECT_EQ(Time::deltaTime(), 0.0f);
+    EXPECT_NEAR(Time::unscaledTime(), 0.5, 1e-6);
+}
+
+TEST_F(PlayerLoopTest, LongFramesAreClippedToTheMaximumStep) {
+    PlayerLoop::SetClock(std::make_unique<FixedClock>(2.0));
+    PlayerLoop::Step();
+    EXPECT_NEAR(Time::deltaTime(), 1.0 / 3.0, 1e-6);
+    // Real time is not clipped.
+    EXPECT_NEAR(Time::realtimeSinceStartup(), 2.0, 1e-6);
+}
+
+TEST_F(PlayerLoopTest, ANestedStepIsRefused) {
+    testing::LogCapture log;
+    int nested = 0;
+    PlayerLoop::AppendStep(LoopPhase::Update, "nested", [&] {
+        ++nested;
+        PlayerLoop::Step();
+    });
+    PlayerLoop::Step();
+    EXPECT_EQ(nested, 1);
+    EXPECT_EQ(Time::frameCount(), 1);
+    EXPECT_TRUE(log.Contains(LogType::Error, "Step called while a frame is being stepped"));
+}
+
+}  // namespace
+}  // namespace engine
