@@ -12,21 +12,28 @@ bool IsPerMille(std::string_view format, std::size_t at) {
     return format.substr(at, kPerMille.size()) == kPerMille;
 }
 
+// Skips a quoted string or an escaped character that starts with c (already consumed at i - 1).
+bool SkipLiteral(std::string_view format, std::size_t& i, char c) {
+    if (c == '\'' || c == '"') {
+        while (i < format.size() && format[i++] != c) {
+        }
+        return true;
+    }
+    if (c == '\\') {
+        if (i < format.size()) ++i;
+        return true;
+    }
+    return false;
+}
+
 // Where the wanted section (0 positive, 1 negative, 2 zero) starts; 0 when it is missing or empty.
 std::size_t FindSection(std::string_view format, int section) {
     if (section == 0) return 0;
     std::size_t i = 0;
     while (i < format.size()) {
         const char c = format[i++];
+        if (SkipLiteral(format, i, c)) continue;
         switch (c) {
-            case '\'':
-            case '"':
-                while (i < format.size() && format[i++] != c) {
-                }
-                break;
-            case '\\':
-                if (i < format.size()) ++i;
-                break;
             case ';':
                 if (--section != 0) break;
                 return i < format.size() && format[i] != ';' ? i : 0;
@@ -55,6 +62,7 @@ SectionLayout ScanSection(std::string_view format, std::size_t start) {
     std::size_t i = start;
     while (i < format.size() && format[i] != ';') {
         const char c = format[i++];
+        if (SkipLiteral(format, i, c)) continue;
         switch (c) {
             case '#':
                 ++layout.digitCount;
@@ -82,14 +90,6 @@ SectionLayout ScanSection(std::string_view format, std::size_t start) {
                 break;
             case '%':
                 layout.scaleAdjust += 2;
-                break;
-            case '\'':
-            case '"':
-                while (i < format.size() && format[i++] != c) {
-                }
-                break;
-            case '\\':
-                if (i < format.size()) ++i;
                 break;
             case 'E':
             case 'e':

@@ -41,15 +41,19 @@ bool EqualsIgnoreCase(std::string_view text, std::string_view lowerWord) {
     return true;
 }
 
+// Removes a leading '+' or '-'; true for '-'.
+bool TakeSign(std::string_view& text) {
+    if (text.empty() || (text.front() != '+' && text.front() != '-')) return false;
+    const bool negative = text.front() == '-';
+    text.remove_prefix(1);
+    return negative;
+}
+
 template <typename T>
 Outcome ParseInteger(std::string_view text, T& result) {
     result = 0;
     text = Trim(text);
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
+    const bool negative = TakeSign(text);
     if (text.empty()) return Outcome::BadFormat;
     using Unsigned = std::make_unsigned_t<T>;
     const Unsigned limit = negative ? static_cast<Unsigned>(std::numeric_limits<T>::max()) + 1u
@@ -75,11 +79,7 @@ template <typename T>
 bool ParseFloating(std::string_view text, T& result) {
     result = 0;
     text = Trim(text);
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
+    const bool negative = TakeSign(text);
     if (EqualsIgnoreCase(text, "infinity")) {
         result = negative ? -std::numeric_limits<T>::infinity() : std::numeric_limits<T>::infinity();
         return true;
