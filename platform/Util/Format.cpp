@@ -63,7 +63,7 @@ std::string Fixed(const DecimalNumber& number, int decimals, bool grouped) {
     int next = 0;
     for (int position = number.scale(); position > 0; --position)
         integer += next < number.digitCount() ? number.DigitAt(next++) : '0';
-    if (integer.empty()) integer = "0";
+    if (integer.empty()) integer.push_back('0');
     std::string out;
     if (grouped) {
         for (std::size_t i = 0; i < integer.size(); ++i) {
