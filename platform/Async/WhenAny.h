@@ -11,6 +11,7 @@
 
 #include "platform/Async/AmbientToken.h"
 #include "platform/Async/Task.h"
+#include "platform/Async/TaskOutcome.h"
 #include "platform/Async/TaskSignal.h"
 
 // WhenAny ends with the first task to finish: its index (and result), or its exception. The others run
@@ -22,32 +23,21 @@ namespace detail {
 template <typename T>
 struct WhenAnyState {
     int winner = -1;
-    std::optional<std::conditional_t<std::is_void_v<T>, std::monostate, T>> value;
+    std::optional<ResultSlot<T>> value;
     std::exception_ptr error;
     TaskSignal signal;
 };
 
 template <typename T>
 Task<void> WhenAnyEntry(Task<T> task, int index, std::shared_ptr<WhenAnyState<T>> state) {
-    decltype(state->value) value;
-    std::exception_ptr error;
-    try {
-        if constexpr (std::is_void_v<T>) {
-            co_await std::move(task);
-            value.emplace();
-        } else {
-            value.emplace(co_await std::move(task));
-        }
-    } catch (...) {
-        error = std::current_exception();
-    }
+    TaskOutcome<T> outcome = co_await Settle(std::move(task));
     if (state->winner >= 0) {
-        if (error) std::rethrow_exception(error);
+        if (outcome.error) std::rethrow_exception(outcome.error);
         co_return;
     }
     state->winner = index;
-    state->value = std::move(value);
-    state->error = error;
+    state->value = std::move(outcome.value);
+    state->error = outcome.error;
     state->signal.Set();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/Async/DelayType.h"
 #include "platform/Async/OperationCanceledException.h"
 #include "platform/Async/Task.h"
+#include "platform/Async/TaskOutcome.h"
 #include "platform/Async/TaskSignal.h"
 #include "platform/Async/TimeoutException.h"
 #include "platform/Async/Waits.h"
@@ -25,7 +26,7 @@ namespace detail {
 template <typename T>
 struct TimeoutState {
     bool finished = false;
-    std::optional<std::conditional_t<std::is_void_v<T>, std::monostate, T>> value;
+    std::optional<ResultSlot<T>> value;
     std::exception_ptr error;
     CancellationTokenSource stopTimer;
     TaskSignal signal;
@@ -33,25 +34,14 @@ struct TimeoutState {
 
 template <typename T>
 Task<void> TimeoutTask(Task<T> task, std::shared_ptr<TimeoutState<T>> state) {
-    decltype(state->value) value;
-    std::exception_ptr error;
-    try {
-        if constexpr (std::is_void_v<T>) {
-            co_await std::move(task);
-            value.emplace();
-        } else {
-            value.emplace(co_await std::move(task));
-        }
-    } catch (...) {
-        error = std::current_exception();
-    }
+    TaskOutcome<T> outcome = co_await Settle(std::move(task));
     if (state->finished) {
-        if (error) std::rethrow_exception(error);
+        if (outcome.error) std::rethrow_exception(outcome.error);
         co_return;
     }
     state->finished = true;
-    state->value = std::move(value);
-    state->error = error;
+    state->value = std::move(outcome.value);
+    state->error = outcome.error;
     state->stopTimer.Cancel();
     state->signal.Set();
 }
