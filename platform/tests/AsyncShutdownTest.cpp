@@ -12,23 +12,14 @@
 #include "platform/Async/Waits.h"
 #include "platform/Async/WhenAll.h"
 #include "platform/Async/WithTimeout.h"
+#include "platform/tests/support/FrameProbe.h"
 #include "platform/tests/support/LogCapture.h"
 #include "platform/tests/support/TaskLoopTest.h"
 
 namespace engine {
 namespace {
 
-// Counts the coroutine frames that hold a copy of it (parameters live as long as the frame).
-class FrameProbe {
-public:
-    explicit FrameProbe(int* live) : _live(live) { ++*_live; }
-    FrameProbe(const FrameProbe& other) : _live(other._live) { ++*_live; }
-    FrameProbe& operator=(const FrameProbe&) = delete;
-    ~FrameProbe() { --*_live; }
-
-private:
-    int* _live;
-};
+using testing::FrameProbe;
 
 Task<int> Leaf(FrameProbe, int frames) {
     co_await DelayFrame(frames);

@@ -9,6 +9,7 @@
 #include "platform/Async/Task.h"
 #include "platform/Async/TaskScheduler.h"
 #include "platform/Async/Waits.h"
+#include "platform/tests/support/FrameProbe.h"
 #include "platform/tests/support/LogCapture.h"
 #include "platform/tests/support/TaskLoopTest.h"
 
@@ -17,17 +18,7 @@ namespace {
 
 using testing::LogCapture;
 
-// Counts the coroutine frames that hold a copy of it (parameters live as long as the frame).
-class FrameProbe {
-public:
-    explicit FrameProbe(int* live) : _live(live) { ++*_live; }
-    FrameProbe(const FrameProbe& other) : _live(other._live) { ++*_live; }
-    FrameProbe& operator=(const FrameProbe&) = delete;
-    ~FrameProbe() { --*_live; }
-
-private:
-    int* _live;
-};
+using testing::FrameProbe;
 
 Task<int> Immediate(int value) {
     co_return value * 2;
