@@ -205,8 +205,8 @@ using ResultReference = typename std::conditional_t<std::is_void_v<T>, std::type
 // coroutine may await it at a time. An exception that nobody observed (by awaiting, Result or
 // Exception) is logged when the frame is freed, unless it is a cancellation.
 // An empty task (default-constructed or moved-from) counts as completed; it has no result.
-// GCC 12: an aggregate temporary with non-trivial members inside a co_await expression
-// (co_await Load(Options{name})) is destroyed twice. Name such a value before awaiting.
+// GCC 12 destroys a temporary inside a co_await expression twice (co_await WaitUntil([p] {...})), which is
+// why the tree builds with clang.
 template <typename T>
 class [[nodiscard]] Task {
 public:
@@ -231,9 +231,10 @@ public:
     static Task FromException(std::exception_ptr error) {
         if (!error)
             error = std::make_exception_ptr(std::invalid_argument("FromException needs an exception"));
-        // Named, not a temporary: see the note on aggregates above.
         const detail::Rethrow rethrow{std::move(error)};
         co_await rethrow;
+        // Rethrow's await_resume always throws.
+        __builtin_unreachable();
     }
     static Task FromCanceled() {
         return FromException(std::make_exception_ptr(OperationCanceledException()));

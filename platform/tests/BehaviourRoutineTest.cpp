@@ -154,5 +154,21 @@ TEST_F(BehaviourRoutineTest, AsyncSceneLoadEndsAfterAwakeAndBeforeStart) {
     EXPECT_EQ(SceneManager::GetSceneByName("GameCore"), nullptr);
 }
 
+TEST_F(BehaviourRoutineTest, TemporariesOfAnAwaitAreDestroyedOnce) {
+    auto* owner = GameObject::Create("Owner")->AddComponent<Ticker>();
+    auto shared = std::make_shared<int>(0);
+    const std::weak_ptr<int> watch = shared;
+    {
+        const Routine routine = owner->StartCoroutine(
+            [shared]() -> Task<void> { co_await WaitUntil([shared] { return *shared == 1; }); });
+        *shared = 1;
+        shared.reset();
+        Step(2);
+        EXPECT_FALSE(routine.IsRunning());
+    }
+    // Every copy is gone once the routine and its handle are, none of them twice.
+    EXPECT_TRUE(watch.expired());
+}
+
 }  // namespace
 }  // namespace engine
