@@ -14,11 +14,12 @@ void Time::setMaximumDeltaTime(float seconds) {
 }
 
 void Time::BeginFrame(double unscaledDelta, double realtime) {
-    const double step = std::clamp(unscaledDelta, 0.0, static_cast<double>(_maximumDeltaTime));
+    // Only game time is clipped, so one long stall does not make everything jump; unscaled time is real.
+    const double step = std::max(0.0, unscaledDelta);
     ++_frameCount;
     _unscaledDeltaTime = step;
     _unscaledTime += step;
-    _deltaTime = step * _timeScale;
+    _deltaTime = std::min(step, static_cast<double>(_maximumDeltaTime)) * _timeScale;
     _time += _deltaTime;
     _realtime = realtime;
 }

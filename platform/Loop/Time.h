@@ -18,7 +18,7 @@ public:
     static float timeScale() { return _timeScale; }
     static void setTimeScale(float scale);
 
-    // Longest frame step the game sees; longer real steps are clipped.
+    // Longest step of game time in one frame; longer real steps are clipped (unscaled time is not).
     static float maximumDeltaTime() { return _maximumDeltaTime; }
     static void setMaximumDeltaTime(float seconds);
 

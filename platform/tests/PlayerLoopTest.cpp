@@ -77,11 +77,13 @@ TEST_F(PlayerLoopTest, ScaledAndUnscaledTimeFollowTheClock) {
     EXPECT_NEAR(Time::unscaledTime(), 0.5, 1e-6);
 }
 
-TEST_F(PlayerLoopTest, LongFramesAreClippedToTheMaximumStep) {
+TEST_F(PlayerLoopTest, LongFramesClipGameTimeToTheMaximumStep) {
     PlayerLoop::SetClock(std::make_unique<FixedClock>(2.0));
     PlayerLoop::Step();
     EXPECT_NEAR(Time::deltaTime(), 1.0 / 3.0, 1e-6);
-    // Real time is not clipped.
+    EXPECT_NEAR(Time::time(), 1.0 / 3.0, 1e-6);
+    // Unscaled and real time are not clipped.
+    EXPECT_NEAR(Time::unscaledDeltaTime(), 2.0, 1e-6);
     EXPECT_NEAR(Time::realtimeSinceStartup(), 2.0, 1e-6);
 }
 
