@@ -106,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DelayCase{"UnscaledHalfSpeed", 1.0 / 60, 0.5f, DelayType::UnscaledDeltaTime, 0.7, 42},
                       DelayCase{"RealtimeHalfSpeed", 1.0 / 60, 0.5f, DelayType::Realtime, 0.7, 42},
                       DelayCase{"ScaledPaused", 1.0 / 60, 0.0f, DelayType::DeltaTime, 0.1, -1},
-                      DelayCase{"UnscaledClipsLongFrames", 0.5, 1.0f, DelayType::UnscaledDeltaTime, 1.0, 3},
+                      DelayCase{"ScaledClipsLongFrames", 0.5, 1.0f, DelayType::DeltaTime, 1.0, 3},
+                      DelayCase{"UnscaledIsNotClipped", 0.5, 1.0f, DelayType::UnscaledDeltaTime, 1.0, 2},
                       DelayCase{"RealtimeDoesNotClip", 0.5, 1.0f, DelayType::Realtime, 1.0, 2},
                       DelayCase{"ThirtyFps", 1.0 / 30, 1.0f, DelayType::DeltaTime, 1.0, 30}),
     [](const auto& info) { return std::string(info.param.name); });
