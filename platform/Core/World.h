@@ -48,8 +48,6 @@ public:
     void BroadcastApplicationFocus(bool focused);
     void BroadcastApplicationQuit();
 
-    int behaviourCount() const { return static_cast<int>(_behaviours.size()); }
-
 private:
     struct PendingDestroy {
         Ref<Object> object;
