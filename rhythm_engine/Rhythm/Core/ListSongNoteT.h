@@ -1,0 +1,17 @@
+#pragma once
+
+#include <concepts>
+#include <memory>
+#include <vector>
+
+#include "rhythm_engine/Rhythm/Core/ListSongNote.h"
+
+// A note list with its own typed notes, kept for old assets; nothing reads its list.
+template <typename T>
+requires std::derived_from<T, SongNote>
+class [[deprecated(
+    "Do not extends from ListSongNote, instead, set the list of notes directly using "
+    "ResetSongNotes<T>(List<T> songNotes)")]] ListSongNoteT : public ListSongNote {
+public:
+    std::vector<std::shared_ptr<T>> typedNotes;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "rhythm_engine/Rhythm/Core/SongData.h"
+
+// The note class used at run time.
+class SongNote : public SongData::Note {};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <utility>
+
+#include "rhythm_engine/Rhythm/Math/CVCInterpolationMode.h"
+
+// One keyframe as the caller gives it.
+template <typename T>
+struct CVCNodeData {
+    CVCNodeData() = default;
+    CVCNodeData(float speed, T value, CVCInterpolationMode mode)
+        : speed(speed), value(std::move(value)), mode(mode) {}
+
+    float speed = 0;
+    T value{};
+    CVCInterpolationMode mode = CVCInterpolationMode::Linear;
+};

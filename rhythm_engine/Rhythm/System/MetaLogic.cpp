@@ -1,0 +1,115 @@
+#include "rhythm_engine/Rhythm/System/MetaLogic.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/Log/Debug.h"
+
+void MetaLogic::AddNode(float time, int32_t index, const std::string& value) {
+    auto info = std::make_shared<MetaInfo>();
+    info->time = time;
+    info->index = index;
+    info->rawValue = value;
+    info->value = value;
+    infos.push_back(std::move(info));
+}
+
+void MetaLogic::Calculate(std::optional<float> endTime) {
+    if (infos.empty()) return;
+    SortByTime();
+    CalculateDurations(endTime);
+}
+
+void MetaLogic::SortByTime() {
+    // NaN first, so that a broken time cannot break the sort.
+    std::stable_sort(infos.begin(), infos.end(), [](const auto& a, const auto& b) {
+        if (std::isnan(a->time)) return !std::isnan(b->time);
+        if (std::isnan(b->time)) return false;
+        return a->time < b->time;
+    });
+}
+
+void MetaLogic::CalculateDurations(std::optional<float> endTime) {
+    for (std::size_t i = 0; i + 1 < infos.size(); ++i)
+        infos[i]->duration = infos[i + 1]->time - infos[i]->time;
+    if (infos.empty()) return;
+    MetaInfo& last = *infos.back();
+    last.duration = endTime ? std::max(*endTime - last.time, 0.0f) : std::numeric_limits<float>::max();
+}
+
+bool MetaLogic::Update(float time) {
+    const InterpolationData data = GetInterpolationData(time);
+    const bool hadCurrent = currentMeta != nullptr;
+    if (!currentMeta) currentMeta = std::make_shared<MetaInfo>();
+
+    // Compared before it is overwritten, so that a per-frame update copies no text.
+    bool changed = !hadCurrent;
+    if (infos.empty()) {
+        changed = changed || !currentMeta->value.empty();
+        currentMeta->value.clear();
+        currentMeta->rawValue.clear();
+        currentMeta->index = -1;
+    } else {
+        const MetaInfo& source =
+            *infos[static_cast<std::size_t>(data.previous >= 0 ? data.previous : data.next)];
+        changed = changed || currentMeta->value != source.value;
+        currentMeta->value = source.value;
+        currentMeta->rawValue = source.rawValue;
+        currentMeta->index = source.index;
+        currentMeta->duration = source.duration;
+    }
+    currentMeta->time = time;
+
+    if (!nextMeta) nextMeta = std::make_shared<MetaInfo>();
+    if (data.next < 0) {
+        nextMeta->value.clear();
+        nextMeta->rawValue.clear();
+        nextMeta->time = 0;
+        nextMeta->index = -1;
+        nextMeta->duration = 0;
+    } else {
+        const MetaInfo& source = *infos[static_cast<std::size_t>(data.next)];
+        nextMeta->value = source.value;
+        nextMeta->rawValue = source.rawValue;
+        nextMeta->time = source.time;
+        nextMeta->index = source.index;
+        nextMeta->duration = source.duration;
+    }
+    return changed;
+}
+
+void MetaLogic::Reset() {
+    infos.clear();
+    currentMeta = nullptr;
+    nextMeta = nullptr;
+}
+
+MetaLogic::InterpolationData MetaLogic::GetInterpolationData(float time) const {
+    const std::size_t count = infos.size();
+    if (count == 0) return {-1, -1, 0};
+    if (count == 1)
+        return time < infos.front()->time ? InterpolationData{-1, 0, 0} : InterpolationData{0, -1, 1};
+    const auto last = static_cast<int32_t>(count - 1);
+    if (time <= infos.front()->time) return {-1, 0, 0};
+    if (time >= infos.back()->time) return {last, -1, 1};
+    for (std::size_t k = 1; k < count; ++k) {
+        const float end = infos[k]->time;
+        if (!(end >= time)) continue;
+        const float start = infos[k - 1]->time;
+        const auto next = static_cast<int32_t>(k);
+        if (!(end - start > 0)) {
+            engine::Debug::LogWarning("MetaController: Zero duration between nodes");
+            return {next - 1, next, 1};
+        }
+        return {next - 1, next, (time - start) / (end - start)};
+    }
+    engine::Debug::LogWarning("MetaController: Should never reach here");
+    return {last, -1, 1};
+}
+
+std::string MetaLogic::GetValueAtTime(float time) const {
+    if (infos.empty()) return {};
+    const InterpolationData data = GetInterpolationData(time);
+    return infos[static_cast<std::size_t>(data.previous >= 0 ? data.previous : data.next)]->value;
+}

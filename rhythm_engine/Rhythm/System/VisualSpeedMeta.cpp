@@ -1,0 +1,136 @@
+#include "rhythm_engine/Rhythm/System/VisualSpeedMeta.h"
+
+#include <cmath>
+
+#include "platform/Log/Debug.h"
+#include "platform/Math/Mathf.h"
+#include "platform/Util/Format.h"
+#include "platform/Util/Parse.h"
+
+void VisualSpeedMeta::Info::Interpolate(const Info* previous, const Info* next, float percent) {
+    const Info* source = previous ? previous : next;
+    if (!source) return;
+    speed = source->speed;
+    rawValue = source->rawValue;
+    index = source->index;
+    duration = source->duration;
+    if (previous && next)
+        distance =
+            previous->distance + engine::Mathf::Clamp01(percent) * (next->distance - previous->distance);
+    else
+        distance = source->distance;
+}
+
+VisualSpeedMeta::VisualSpeedMeta() : MetaLogic("speed") {}
+
+void VisualSpeedMeta::AddNode(float time, int32_t index, const std::string& value) {
+    float speed = 0;
+    // An infinite speed would turn every later distance into infinity and positions into NaN.
+    if (!engine::Parse::TryParseFloat(value, speed) || !(speed > 0) || !std::isfinite(speed)) {
+        engine::Debug::LogWarning(engine::Format::String(
+            "VisualSpeedController: Invalid speed value '{0}' at time {1}", value, time));
+        return;
+    }
+    auto info = std::make_shared<Info>();
+    info->time = time;
+    info->index = index;
+    info->rawValue = value;
+    info->speed = speed;
+    infos.push_back(std::move(info));
+}
+
+void VisualSpeedMeta::AddDefaultNode() {
+    auto info = std::make_shared<Info>();
+    info->time = 0;
+    info->index = -1;
+    info->rawValue = engine::Format::ToString(defaultSpeed);
+    info->speed = defaultSpeed;
+    infos.push_back(std::move(info));
+}
+
+void VisualSpeedMeta::Calculate(std::optional<float> endTime) {
+    if (infos.empty()) AddDefaultNode();
+    SortByTime();
+    if (endTime && *endTime > 0 && infos.back()->time < *endTime) {
+        const Info& last = InfoAt(static_cast<int32_t>(infos.size() - 1));
+        auto end = std::make_shared<Info>();
+        end->time = *endTime;
+        end->index = -1;
+        end->rawValue = last.rawValue;
+        end->speed = last.speed;
+        infos.push_back(std::move(end));
+    }
+    CalculateDurations(endTime);
+    for (std::size_t i = 0; i < infos.size(); ++i) {
+        auto& info = static_cast<Info&>(*infos[i]);
+        if (i == 0) {
+            info.distance = 0;
+            continue;
+        }
+        const auto& previous = static_cast<const Info&>(*infos[i - 1]);
+        info.distance = previous.distance + (info.time - previous.time) * previous.speed;
+    }
+}
+
+bool VisualSpeedMeta::Update(float time) {
+    const InterpolationData data = GetInterpolationData(time);
+    if (!currentMeta) currentMeta = std::make_shared<Info>();
+    auto& current = static_cast<Info&>(*currentMeta);
+    const float oldSpeed = current.speed;
+    current.Interpolate(InfoOrNull(data.previous), InfoOrNull(data.next), data.percent);
+    current.time = time;
+    return !engine::Mathf::Approximately(current.speed, oldSpeed);
+}
+
+void VisualSpeedMeta::Reset() {
+    MetaLogic::Reset();
+    AddDefaultNode();
+}
+
+float VisualSpeedMeta::GetSpeedAtTime(float time) const {
+    const InterpolationData data = GetInterpolationData(time);
+    if (data.previous >= 0) return InfoAt(data.previous).speed;
+    if (data.next >= 0) return InfoAt(data.next).speed;
+    return defaultSpeed;
+}
+
+float VisualSpeedMeta::GetDistanceAtTime(float time) const {
+    const InterpolationData data = GetInterpolationData(time);
+    if (data.previous < 0 && data.next < 0) return 0;
+    if (data.previous < 0) {
+        const Info& next = InfoAt(data.next);
+        if (time < next.time) return next.distance + (time - next.time) * next.speed;
+    }
+    tempMeta.Interpolate(InfoOrNull(data.previous), InfoOrNull(data.next), data.percent);
+    return tempMeta.distance;
+}
+
+float VisualSpeedMeta::GetTimeAtDistance(float distance) const {
+    if (infos.empty()) return 0;
+    const Info& first = InfoAt(0);
+    if (distance < first.distance)
+        return first.speed > 0 ? first.time + (distance - first.distance) / first.speed : first.time;
+    for (std::size_t i = 0; i + 1 < infos.size(); ++i) {
+        const auto& start = static_cast<const Info&>(*infos[i]);
+        const auto& end = static_cast<const Info&>(*infos[i + 1]);
+        if (distance > end.distance) continue;
+        // Chart speeds are positive, so a segment only has zero length when both nodes share a time.
+        if (!(end.distance > start.distance) || !(start.speed > 0)) return start.time;
+        return start.time + (distance - start.distance) / start.speed;
+    }
+    return infos.back()->time;
+}
+
+void VisualSpeedMeta::PreCalculateNotePositions(const std::vector<std::shared_ptr<SongNote>>& notes) const {
+    for (const std::shared_ptr<SongNote>& note : notes) {
+        if (note) note->position = GetDistanceAtTime(note->time);
+    }
+}
+
+const VisualSpeedMeta::Info& VisualSpeedMeta::InfoAt(int32_t index) const {
+    return static_cast<const Info&>(*infos[static_cast<std::size_t>(index)]);
+}
+
+const VisualSpeedMeta::Info* VisualSpeedMeta::InfoOrNull(int32_t index) const {
+    return index < 0 ? nullptr : &InfoAt(index);
+}

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+#include "platform/tests/support/LogCapture.h"
+#include "rhythm_engine/Rhythm/System/MetaLogic.h"
+#include "rhythm_engine/Rhythm/System/VisualSpeedMeta.h"
+
+namespace {
+
+// Nodes A at 5, B at 10 and C at 15.
+void Fill(MetaLogic& track) {
+    track.AddNode(15, 3, "C");
+    track.AddNode(5, 1, "A");
+    track.AddNode(10, 2, "B");
+    track.Calculate(60.0f);
+}
+
+TEST(MetaLogicTest, CurrentAndNextNodeAtTimes) {
+    const struct {
+        float time;
+        const char* current;
+        const char* next;
+        float nextTime;
+        int32_t nextIndex;
+    } cases[] = {{3, "A", "A", 5, 1},   {5, "A", "A", 5, 1},  {7, "A", "B", 10, 2}, {10, "A", "B", 10, 2},
+                 {12, "B", "C", 15, 3}, {15, "C", "", 0, -1}, {99, "C", "", 0, -1}};
+    MetaLogic track("stage");
+    Fill(track);
+    for (const auto& c : cases) {
+        track.Update(c.time);
+        EXPECT_EQ(track.currentMeta->value, c.current) << c.time;
+        EXPECT_EQ(track.currentMeta->rawValue, c.current) << c.time;
+        EXPECT_FLOAT_EQ(track.currentMeta->time, c.time);
+        EXPECT_EQ(track.nextMeta->value, c.next) << c.time;
+        EXPECT_FLOAT_EQ(track.nextMeta->time, c.nextTime) << c.time;
+        EXPECT_EQ(track.nextMeta->index, c.nextIndex) << c.time;
+        EXPECT_EQ(track.GetValueAtTime(c.time), c.current);
+    }
+    EXPECT_FLOAT_EQ(track.GetInterpolationData(10).percent, 1);
+}
+
+TEST(MetaLogicTest, ReportsChangesOnlyWhenTheValueInForceChanges) {
+    MetaLogic track("stage");
+    Fill(track);
+    EXPECT_TRUE(track.Update(-2));
+    EXPECT_EQ(track.currentMeta->value, "A");
+    EXPECT_FALSE(track.Update(5));
+    EXPECT_FALSE(track.Update(10));
+    EXPECT_TRUE(track.Update(10.1f));
+    EXPECT_FALSE(track.Update(11));
+
+    track.Reset();
+    EXPECT_FALSE(track.isValid());
+    EXPECT_FALSE(track.currentMeta);
+    EXPECT_TRUE(track.Update(0));  // a fresh copy reports even the empty text
+    EXPECT_EQ(track.currentMeta->value, "");
+    EXPECT_EQ(track.currentMeta->index, -1);
+    EXPECT_FALSE(track.Update(1));
+}
+
+TEST(MetaLogicTest, SingleNodeIsInForceAtEveryTime) {
+    MetaLogic track("k");
+    track.AddNode(5, 0, "only");
+    track.Calculate(std::nullopt);
+    for (const float time : {0.0f, 5.0f, 9.0f}) {
+        track.Update(time);
+        EXPECT_EQ(track.currentMeta->value, "only");
+        EXPECT_EQ(track.nextMeta->value, time < 5 ? "only" : "");
+    }
+}
+
+TEST(MetaLogicTest, Durations) {
+    const struct {
+        std::optional<float> end;
+        float last;
+    } cases[] = {{60.0f, 50}, {8.0f, 0}, {std::nullopt, std::numeric_limits<float>::max()}};
+    for (const auto& c : cases) {
+        MetaLogic track("k");
+        track.AddNode(10, 1, "b");
+        track.AddNode(5, 0, "a");
+        track.Calculate(c.end);
+        EXPECT_FLOAT_EQ(track.infos[0]->duration, 5);
+        EXPECT_FLOAT_EQ(track.infos[1]->duration, c.last);
+        EXPECT_FLOAT_EQ(track.infos[0]->endTime(), 10);
+    }
+}
+
+TEST(MetaLogicTest, EqualTimesKeepTheirOrder) {
+    MetaLogic track("k");
+    for (const char* value : {"x", "a", "b", "c"})
+        track.AddNode(value[0] == 'x' ? 9.0f : 1.0f, 0, value);
+    track.Calculate(std::nullopt);
+    std::string order;
+    for (const auto& info : track.infos)
+        order += info->value;
+    EXPECT_EQ(order, "abcx");
+}
+
+TEST(MetaLogicTest, OutOfOrderNodesFallBackWithAWarning) {
+    engine::testing::LogCapture log;
+    MetaLogic track("k");
+    track.AddNode(0, 0, "a");
+    track.AddNode(std::numeric_limits<float>::quiet_NaN(), 1, "b");
+    track.AddNode(10, 2, "c");
+    const auto data = track.GetInterpolationData(5);
+    EXPECT_EQ(data.previous, 1);
+    EXPECT_EQ(data.next, 2);
+    EXPECT_FLOAT_EQ(data.percent, 1);
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "MetaController: Zero duration between nodes"));
+}
+
+// A stage track as the context steps it: the one-shot at each node's own time, then the frame's update.
+TEST(MetaLogicTest, EachStageChangeIsSeenOnceAcrossOneShotsAndFrameUpdates) {
+    MetaLogic track("stage");
+    track.AddNode(0, 0, "intro");
+    track.AddNode(5, 1, "action");
+    track.AddNode(120, 2, "outro");
+    track.Calculate(130.0f);
+    const float leadIn = 2;
+    std::vector<std::string> reported;
+    const float nodeTimes[] = {0, 5, 120};
+    float gameTime = 0;
+    for (int frame = 0; frame < 60 * 125; ++frame) {
+        const float previous = gameTime;
+        gameTime = static_cast<float>(frame + 1) / 60.0f;
+        for (const float nodeTime : nodeTimes) {
+            if (previous < nodeTime + leadIn && nodeTime + leadIn <= gameTime && track.Update(nodeTime))
+                reported.push_back(track.currentMeta->rawValue);
+        }
+        if (track.Update(gameTime - leadIn)) reported.push_back(track.currentMeta->rawValue);
+    }
+    EXPECT_EQ(reported, (std::vector<std::string>{"intro", "action", "outro"}));
+}
+
+}  // namespace
