@@ -1,0 +1,157 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Log/Debug.h"
+#include "rhythm_engine/Rhythm/Core/ListSongNote.h"
+#include "rhythm_engine/Rhythm/Core/SongDataParser.h"
+#include "rhythm_engine/Rhythm/System/CVCTimeMachine.h"
+#include "rhythm_engine/Rhythm/System/MetaLogic.h"
+#include "rhythm_engine/Rhythm/System/VisualSpeedMeta.h"
+
+namespace {
+
+constexpr float kLeadIn = 2;
+constexpr float kAppearBefore = 3;
+constexpr float kDisposeAfter = 3;
+constexpr int32_t kLanes = 4;
+
+// A chart as the game ships them: mostly taps, every fifth note a long one with control points, speed
+// changes, stage and colour metas.
+std::string MakeChart(int noteCount) {
+    nlohmann::json notes = nlohmann::json::array();
+    const char* stages[] = {"intro", "action", "showTime", "performance", "countdown", "outro"};
+    for (int i = 0; i < noteCount; ++i) {
+        const float time = 1.0f + 0.15f * static_cast<float>(i);
+        nlohmann::json metas = nlohmann::json::array();
+        if (i % 50 == 0) metas.push_back({{"key", "speed"}, {"value", std::to_string(3 + i % 3)}});
+        if (i % 1700 == 0) metas.push_back({{"key", "stage"}, {"value", stages[(i / 1700) % 6]}});
+        if (i % 97 == 0) metas.push_back({{"key", "color"}, {"value", "#ff8000"}});
+        nlohmann::json controls = nlohmann::json::array();
+        const bool isLong = i % 5 == 0;
+        if (isLong) {
+            for (int c = 1; c <= 2; ++c)
+                controls.push_back({{"time", time + 0.1f * static_cast<float>(c)},
+                                    {"type", "long"},
+                                    {"variant", ""},
+                                    {"lane", 1 + i % kLanes},
+                                    {"metas", nlohmann::json::array()}});
+        }
+        notes.push_back({{"time", time},
+                         {"type", isLong ? "long" : (i % 7 == 0 ? "swipe" : "short")},
+                         {"variant", i % 7 == 0 ? "up" : ""},
+                         {"lane", 1 + i % kLanes},
+                         {"metas", metas},
+                         {"controls", controls}});
+    }
+    const nlohmann::json chart = {{"version", "1.0"},
+                                  {"format", "cvc"},
+                                  {"lastModified", "2024-05-01T10:00:00Z"},
+                                  {"songMeta",
+                                   {{"songName", "Bench"},
+                                    {"audioPath", "bench.mp3"},
+                                    {"audioVolume", "1"},
+                                    {"bpm", 128},
+                                    {"nLanes", kLanes},
+                                    {"audioOffset", 0},
+                                    {"audioDuration", 0},
+                                    {"visualSpeed", 4},
+                                    {"autoVisualSpeed", false}}},
+                                  {"notes", notes}};
+    return chart.dump();
+}
+
+const std::string& Chart() {
+    static const std::string text = MakeChart(10000);
+    return text;
+}
+
+// What preparing a song does with a parsed chart: sort and index the notes, one tile span per note, one meta
+// node and one-shot per meta, tracks calculated, note positions, timeline sorted.
+struct Schedule {
+    ListSongNote songNotes;
+    CVCTimeMachine tm;
+    VisualSpeedMeta speed;
+    std::unordered_map<std::string, std::unique_ptr<MetaLogic>> tracks;
+
+    MetaLogic& TrackOf(const std::string& key) {
+        if (key == "speed") return speed;
+        std::unique_ptr<MetaLogic>& track = tracks[key];
+        if (!track) track = std::make_unique<MetaLogic>(key);
+        return *track;
+    }
+
+    void AddMetas(float time, const std::vector<SongData::Meta>& metas, int32_t index) {
+        for (const SongData::Meta& meta : metas) {
+            if (meta.key.empty() || meta.value.empty()) continue;
+            MetaLogic& track = TrackOf(meta.key);
+            track.AddNode(time, index, meta.value);
+            tm.Add(std::make_shared<CVCTimeMachine::TimeNode>(time + kLeadIn,
+                                                              [&track, time] { track.Update(time); }));
+        }
+    }
+
+    void Load(const std::shared_ptr<SongDataContainer>& chart) {
+        speed.Reset();
+        tm.ResetAndClear();
+        songNotes.ResetSongNotes(chart->notes);
+        for (const std::shared_ptr<SongNote>& note : songNotes.notes) {
+            const int32_t index = note->index;
+            if (note->lane >= 1 && note->lane <= kLanes) {
+                const float start = note->time + kLeadIn - kAppearBefore;
+                const float end = note->time + kLeadIn + note->duration() + kDisposeAfter;
+                tm.Add(std::make_shared<CVCTimeMachine::TimeSpanNode>(
+                    start, end, [index] { benchmark::DoNotOptimize(index); },
+                    [index] { benchmark::DoNotOptimize(index); }));
+            }
+            AddMetas(note->time, note->metas, index);
+            for (const SongData::Control& control : note->controls)
+                AddMetas(control.time, control.metas, index);
+        }
+        const float endTime = songNotes.notes.empty() ? 60 : songNotes.notes.back()->time + 5;
+        speed.Calculate(endTime);
+        for (auto& [key, track] : tracks)
+            track->Calculate(endTime);
+        speed.PreCalculateNotePositions(songNotes.notes);
+        tm.Sort();
+        tm.PreExecuteActiveNodes();
+    }
+};
+
+void BM_NlohmannRawParse(benchmark::State& state) {
+    const std::string& text = Chart();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(nlohmann::json::parse(text));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_NlohmannRawParse)->Unit(benchmark::kMillisecond);
+
+void BM_ParseSongData(benchmark::State& state) {
+    const std::string& text = Chart();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SongDataParser::ParseSongData(text));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ParseSongData)->Unit(benchmark::kMillisecond);
+
+// The whole load: parse the chart and schedule it on a fresh timeline.
+void BM_LoadChart(benchmark::State& state) {
+    const std::string& text = Chart();
+    for (auto _ : state) {
+        Schedule schedule;
+        schedule.Load(SongDataParser::ParseSongData(text));
+        benchmark::DoNotOptimize(schedule.tm.currentTime());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+    state.counters["notes"] = 10000;
+}
+BENCHMARK(BM_LoadChart)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
