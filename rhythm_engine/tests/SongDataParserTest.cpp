@@ -158,7 +158,9 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenChart{"BadMeta", R"({"notes": [{"controls": [{"metas": [{"key": 1}]}]}]})",
                     "notes[0].controls[0].metas[0].key", "expected a string"},
         BrokenChart{"ArrayRoot", "[]", "", "expected an object, found an array"},
-        BrokenChart{"NumberRoot", "42", "", "expected an object, found 42"}),
+        BrokenChart{"NumberRoot", "42", "", "expected an object, found 42 (line 1, column 2"},
+        BrokenChart{"TimeBeyondFloat", R"({"notes": [{"time": -1e39}]})", "notes[0].time",
+                    "within the float range"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RhythmJsonTest, NotesDocumentReadsAndWritesNotesOnly) {

@@ -169,18 +169,6 @@ TextPosition PositionOf(std::string_view text, std::size_t offset) {
     return {line, before.size() - lineStart + 1};
 }
 
-// Converting a double beyond float's range is undefined; round as IEEE does instead: up to halfway to the
-// next power of two gives the largest float, beyond that infinity.
-float NarrowToFloat(double value) {
-    using Limits = std::numeric_limits<float>;
-    const double magnitude = std::fabs(value);
-    if (std::isnan(value) || magnitude <= Limits::max()) return static_cast<float>(value);
-    const double halfway =
-        std::ldexp(1.0, Limits::max_exponent) - std::ldexp(1.0, Limits::max_exponent - Limits::digits - 1);
-    const float rounded = magnitude < halfway ? Limits::max() : Limits::infinity();
-    return value < 0 ? -rounded : rounded;
-}
-
 // A character iterator that publishes how far the parser has read, so that errors found while handling a
 // value can name the value's place in the text.
 class TrackedChars {
@@ -291,7 +279,7 @@ public:
                 _levels.push_back({Scope::SongMeta});
                 return true;
             default:
-                Fail(ExpectedFor(top.field), "an object", 0);
+                Fail(ExpectedFor(top.field), "an object");
         }
     }
 
@@ -317,11 +305,11 @@ public:
             ++_skipDepth;
             return true;
         }
-        if (_levels.empty()) Fail("an object", "an array", 0);
+        if (_levels.empty()) Fail("an object", "an array");
         Level& top = _levels.back();
         if (IsList(top.scope)) {
             ++top.count;
-            Fail("an object", "an array", 0);
+            Fail("an object", "an array");
         }
         switch (top.field) {
             case Field::Skip:
@@ -340,7 +328,7 @@ public:
                 _levels.push_back({Scope::ControlList});
                 return true;
             default:
-                Fail(ExpectedFor(top.field), "an array", 0);
+                Fail(ExpectedFor(top.field), "an array");
         }
     }
 
@@ -417,7 +405,7 @@ private:
     bool OnScalar(const Scalar& value) {
         if (_skipDepth > 0) return true;
         if (_levels.empty()) {
-            if (value.kind != Scalar::Kind::Null) Fail("an object", value, value.isNumber() ? 1 : 0);
+            if (value.kind != Scalar::Kind::Null) Fail("an object", value);
             _rootIsNull = true;
             return true;
         }
@@ -425,7 +413,7 @@ private:
         if (IsList(top.scope)) {
             ++top.count;
             // A null entry carries nothing; lists never hold a missing record.
-            if (value.kind != Scalar::Kind::Null) Fail("an object", value, value.isNumber() ? 1 : 0);
+            if (value.kind != Scalar::Kind::Null) Fail("an object", value);
             return true;
         }
         Assign(top.field, value);
@@ -443,11 +431,11 @@ private:
             case Field::LastModified:
                 return ReadString(value, _container->lastModified);
             case Field::SongMeta:
-                if (value.kind != Scalar::Kind::Null) Fail("an object", value, 0);
+                if (value.kind != Scalar::Kind::Null) Fail("an object", value);
                 _container->songMeta.reset();
                 return;
             case Field::Notes:
-                if (value.kind != Scalar::Kind::Null) Fail("an array", value, 0);
+                if (value.kind != Scalar::Kind::Null) Fail("an array", value);
                 _notes->Clear();
                 return;
             case Field::SongName:
@@ -467,7 +455,7 @@ private:
             case Field::VisualSpeed:
                 return ReadFloat(value, _songMeta->visualSpeed);
             case Field::AutoVisualSpeed:
-                if (value.kind != Scalar::Kind::Bool) Fail("a boolean", value, 0);
+                if (value.kind != Scalar::Kind::Bool) Fail("a boolean", value);
                 _songMeta->autoVisualSpeed = value.boolean;
                 return;
             case Field::Time:
@@ -479,11 +467,11 @@ private:
             case Field::Lane:
                 return ReadInt(value, _base->lane);
             case Field::Metas:
-                if (value.kind != Scalar::Kind::Null) Fail("an array", value, 0);
+                if (value.kind != Scalar::Kind::Null) Fail("an array", value);
                 _base->metas.clear();
                 return;
             case Field::Controls:
-                if (value.kind != Scalar::Kind::Null) Fail("an array", value, 0);
+                if (value.kind != Scalar::Kind::Null) Fail("an array", value);
                 _note->controls.clear();
                 return;
             case Field::Key:
@@ -498,14 +486,18 @@ private:
             field.clear();
             return;
         }
-        if (value.kind != Scalar::Kind::String) Fail("a string", value, value.isNumber() ? 1 : 0);
+        if (value.kind != Scalar::Kind::String) Fail("a string", value);
         field = *value.text;
     }
 
     void ReadFloat(const Scalar& value, float& field) {
         switch (value.kind) {
             case Scalar::Kind::Float:
-                field = NarrowToFloat(value.number);
+                // Beyond float's range a time or speed would turn into infinity, which no later step
+                // handles, and which no document can say again.
+                if (!(std::fabs(value.number) <= std::numeric_limits<float>::max()))
+                    Fail("a number within the float range", value);
+                field = static_cast<float>(value.number);
                 return;
             case Scalar::Kind::Integer:
                 field = static_cast<float>(value.integer);
@@ -514,7 +506,7 @@ private:
                 field = static_cast<float>(value.unsignedInteger);
                 return;
             default:
-                Fail("a number", value, 0);
+                Fail("a number", value);
         }
     }
 
@@ -533,7 +525,7 @@ private:
             field = static_cast<int32_t>(value.number);
             return;
         }
-        Fail("a 32-bit integer", value, value.isNumber() ? 1 : 0);
+        Fail("a 32-bit integer", value);
     }
 
     static std::string Describe(const Scalar& value) {
@@ -559,23 +551,28 @@ private:
         return {};
     }
 
-    [[noreturn]] void Fail(std::string_view expected, const Scalar& found, std::size_t lookahead) const {
-        Fail(expected, Describe(found), lookahead);
+    [[noreturn]] void Fail(std::string_view expected, const Scalar& found) const {
+        Throw(fmt::format("expected {}, found {}", expected, Describe(found)), found.isNumber());
     }
 
-    [[noreturn]] void Fail(std::string_view expected, std::string_view found, std::size_t lookahead) const {
-        Throw(fmt::format("expected {}, found {}", expected, found), lookahead);
+    // For an object or an array met where something else belongs.
+    [[noreturn]] void Fail(std::string_view expected, std::string_view found) const {
+        Throw(fmt::format("expected {}, found {}", expected, found), false);
     }
 
-    // Errors name the value's path and the place of its last character; a number's end is known only after
-    // the parser has read one character beyond it.
-    [[noreturn]] void Throw(const std::string& reason, std::size_t lookahead) const {
-        const std::size_t read = static_cast<std::size_t>(*_cursor - _text.data());
-        const std::size_t end = read > lookahead ? read - lookahead : 0;
+    // Errors name the value's path and the place of its last character. The parser has read a number's
+    // following character too, unless the number ends the text.
+    [[noreturn]] void Throw(const std::string& reason, bool isNumber) const {
+        std::size_t end = static_cast<std::size_t>(*_cursor - _text.data());
+        if (isNumber && end > 0 && !IsNumberCharacter(_text[end - 1])) --end;
         const std::size_t offset = end == 0 ? 0 : end - 1;
         const TextPosition at = PositionOf(_text, offset);
         throw engine::JsonError::At(Path(), fmt::format("{} (line {}, column {}, byte offset {})", reason,
                                                         at.line, at.column, offset));
+    }
+
+    static bool IsNumberCharacter(char c) {
+        return (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-';
     }
 
     std::string Path() const {
