@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Serialization/JsonError.h"
+#include "platform/Serialization/JsonReader.h"
 #include "rhythm_engine/Rhythm/Core/ListSongNote.h"
 #include "rhythm_engine/Rhythm/Core/RhythmJson.h"
 #include "rhythm_engine/Rhythm/Core/SongDataParser.h"
@@ -175,6 +176,26 @@ TEST(RhythmJsonTest, NotesDocumentReadsAndWritesNotesOnly) {
               R"({"notes":[{"time":2.0,"type":"","variant":"","lane":1,"metas":[],"controls":[]}]})");
     EXPECT_THROW(RhythmJson::Notes<SongNote>::ParseNotes(R"({"notes": [{"time": true}]})"),
                  engine::JsonError);
+}
+
+struct Setting {
+    int32_t level = 1;
+    void FromJson(const engine::JsonReader& reader) { reader.Read("level", level); }
+};
+
+TEST(RhythmJsonTest, ReadsSingleRecordsAndOtherRecordsThroughTheEngineSerialiser) {
+    const auto meta = RhythmJson::FromJson<SongMeta>(R"({"bpm": 100, "visualSpeed": 2.5})");
+    ASSERT_TRUE(meta);
+    EXPECT_EQ(meta->bpm, 100);
+    EXPECT_FLOAT_EQ(meta->visualSpeed, 2.5f);
+    const auto note = RhythmJson::FromJson<SongNote>(R"({"time": 4, "controls": [{"time": 5}]})");
+    ASSERT_TRUE(note);
+    EXPECT_FLOAT_EQ(note->duration(), 1);
+    EXPECT_FALSE(RhythmJson::FromJson<SongNote>("null"));
+    EXPECT_THROW(RhythmJson::FromJson<SongMeta>(R"({"bpm": true})"), engine::JsonError);
+
+    EXPECT_EQ(RhythmJson::FromJson<Setting>(R"({"level": 3})")->level, 3);
+    EXPECT_FALSE(RhythmJson::FromJson<Setting>(""));
 }
 
 class TaggedNote : public SongNote {};
