@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "platform/Serialization/JsonError.h"
@@ -7,6 +10,8 @@
 #include "rhythm_engine/Rhythm/Core/ListSongNote.h"
 #include "rhythm_engine/Rhythm/Core/RhythmJson.h"
 #include "rhythm_engine/Rhythm/Core/SongDataParser.h"
+#include "rhythm_engine/Rhythm/System/MetaLogic.h"
+#include "rhythm_engine/Rhythm/System/VisualSpeedMeta.h"
 
 namespace {
 
@@ -176,6 +181,39 @@ TEST(RhythmJsonTest, NotesDocumentReadsAndWritesNotesOnly) {
               R"({"notes":[{"time":2.0,"type":"","variant":"","lane":1,"metas":[],"controls":[]}]})");
     EXPECT_THROW(RhythmJson::Notes<SongNote>::ParseNotes(R"({"notes": [{"time": true}]})"),
                  engine::JsonError);
+}
+
+// The bundled demo chart loads into sorted notes whose stage and speed tracks the match can follow.
+TEST(SongDataParserTest, BundledDemoChartLoads) {
+    const auto file = std::filesystem::path(__FILE__).parent_path() / "../../data/Charts/demo.json";
+    std::ifstream stream(file);
+    ASSERT_TRUE(stream) << file;
+    std::stringstream text;
+    text << stream.rdbuf();
+    const auto chart = SongDataParser::ParseSongData(text.str());
+    ASSERT_TRUE(chart);
+    ListSongNote list;
+    list.ResetSongNotes(chart->notes);
+    ASSERT_EQ(list.noteCount(), 55);
+
+    MetaLogic stage("stage");
+    VisualSpeedMeta speed;
+    speed.Reset();
+    for (const auto& note : list.notes) {
+        for (const SongData::Meta& meta : note->metas) {
+            if (meta.key == "stage") stage.AddNode(note->time, note->index, meta.value);
+            if (meta.key == "speed") speed.AddNode(note->time, note->index, meta.value);
+        }
+    }
+    stage.Calculate(chart->songMeta->audioDuration);
+    speed.Calculate(chart->songMeta->audioDuration);
+    speed.PreCalculateNotePositions(list.notes);
+    std::string stages;
+    for (const auto& info : stage.infos)
+        stages += info->value + " ";
+    EXPECT_EQ(stages, "intro action showTime performance outro ");
+    for (int32_t i = 1; i < list.noteCount(); ++i)
+        EXPECT_GT(list.GetNoteAt(i)->position, list.GetNoteAt(i - 1)->position);
 }
 
 struct Setting {
