@@ -2,7 +2,8 @@
 
 namespace QTX {
 
-// Joins the hub's matching list through QTXEngineCallback::AddObserver; called with true when the application is paused, false when it resumes.
+// Joins the hub's matching list through QTXEngineCallback::AddObserver; called with true when the application
+// is paused, false when it resumes.
 class IOnAppPause {
 public:
     virtual ~IOnAppPause() = default;

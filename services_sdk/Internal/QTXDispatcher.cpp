@@ -48,8 +48,9 @@ bool QTXDispatcher::EventEntry::Dispatch(const std::string& eventName, const Arg
     }
     const auto count = static_cast<int32_t>(args.size());
     if (count != _nParams) {
-        QTXDebug::LogWarning(fmt::format("Dispatch <{}> with incorrect number of params, expecting {}, got {}!",
-                                         eventName, _nParams, count));
+        QTXDebug::LogWarning(
+            fmt::format("Dispatch <{}> with incorrect number of params, expecting {}, got {}!", eventName,
+                        _nParams, count));
         return false;
     }
     const std::vector<Listener> persistent = _callbacks;
@@ -82,8 +83,8 @@ void QTXDispatcher::AddListener(const std::string& eventName, const Listener& li
     if (!entry) {
         entry = std::make_shared<EventEntry>(count);
     } else if (entry->nParams() != count) {
-        QTXDebug::LogWarning(fmt::format("AddListener for eventName <{}> expect {} params but got {}", eventName,
-                                         entry->nParams(), count));
+        QTXDebug::LogWarning(fmt::format("AddListener for eventName <{}> expect {} params but got {}",
+                                         eventName, entry->nParams(), count));
         return;
     }
     entry->Add(listener, once);

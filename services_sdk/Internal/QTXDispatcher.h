@@ -81,7 +81,7 @@ public:
             Kind kind = Kind::None;
             const void* object = nullptr;
             const std::type_info* type = nullptr;
-            unsigned char bytes[sizeof(void (Key::*)()) * 2] = {};
+            unsigned char bytes[sizeof(void(Key::*)()) * 2] = {};
             int64_t tag = 0;
             bool operator==(const Key& other) const {
                 return kind == other.kind && object == other.object &&
@@ -130,7 +130,8 @@ public:
                 [&]<size_t... I>(std::index_sequence<I...>) {
                     std::tuple<std::decay_t<P>...> values{Argument<P>(args[I])...};
                     std::apply(function, values);
-                }(std::index_sequence_for<P...>{});
+                }
+                (std::index_sequence_for<P...>{});
             };
         }
 

@@ -49,7 +49,8 @@ public:
     }
 
     template <typename... Args>
-    void RemoveCallback(CallbackList<Args...>& list, const std::type_identity_t<Callback<Args...>>& callback) {
+    void RemoveCallback(CallbackList<Args...>& list,
+                        const std::type_identity_t<Callback<Args...>>& callback) {
         if (!callback) return;
         std::lock_guard lock(_locker);
         list._callbacks = std::make_shared<const std::vector<Callback<Args...>>>(Without(list, callback));
@@ -93,7 +94,8 @@ public:
 
 private:
     template <typename... Args>
-    std::vector<Callback<Args...>> Without(const CallbackList<Args...>& list, const Callback<Args...>& callback) {
+    std::vector<Callback<Args...>> Without(const CallbackList<Args...>& list,
+                                           const Callback<Args...>& callback) {
         std::vector<Callback<Args...>> next;
         if (!list._callbacks) return next;
         next.reserve(list._callbacks->size() + 1);

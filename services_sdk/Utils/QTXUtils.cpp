@@ -25,8 +25,8 @@ namespace {
 
 std::string Demangle(const char* name) {
     int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(name, nullptr, nullptr, &status),
-                                                          &std::free);
+    std::unique_ptr<char, decltype(&std::free)> demangled(
+        abi::__cxa_demangle(name, nullptr, nullptr, &status), &std::free);
     return status == 0 && demangled ? demangled.get() : name;
 }
 
@@ -150,7 +150,8 @@ engine::Task<void> QTXUtils::WaitForSecondsWithFocusHandling(float duration) {
     } subscription{engine::Delegate<bool>::Lambda([&focusChanged](bool) { focusChanged = true; })};
     engine::Application::focusChanged() += subscription.handler;
     while (duration > elapsed) {
-        if (engine::Application::isFocused()) elapsed = UpdateElapsedTime(elapsed, lastTimeStamp, focusChanged);
+        if (engine::Application::isFocused())
+            elapsed = UpdateElapsedTime(elapsed, lastTimeStamp, focusChanged);
         co_await engine::NextFrame();
     }
 }
@@ -175,7 +176,8 @@ void QTXUtils::ThrowExceptionIfEditor(std::string_view message) {
 }
 
 double QTXUtils::RealtimeNow() {
-    return isOnMainThread() ? engine::Time::realtimeSinceStartupAsDouble() : KelQTX::realtimeSinceStartupAsDouble();
+    return isOnMainThread() ? engine::Time::realtimeSinceStartupAsDouble()
+                            : KelQTX::realtimeSinceStartupAsDouble();
 }
 
 int32_t QTXUtils::GetTimeDiffLastFire(const std::string& eventName) {
