@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <thread>
 #include <vector>
@@ -93,6 +94,33 @@ TEST_F(QTXDebugTest, FailingHookIsContained) {
     CreateFacade();
     QTXDebug::LogError("boom");
     EXPECT_TRUE(_log.Contains(LogType::Error, "KelQTX std::runtime_error: hook broke"));
+}
+
+class QTXDebugThreadsTest : public testing::SdkTest {};
+
+TEST_F(QTXDebugThreadsTest, OnceWarningsAndHandedOverErrorsHoldAcrossThreads) {
+    std::vector<std::string> handed;
+    QTXDebug::SetLogNonfatalErrorHook([&](const std::string& text) { handed.push_back(text); });
+    CreateFacade();
+    Step();
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([t] {
+            for (int i = 0; i < 50; ++i) {
+                QTXDebug::LogWarningOnce("shared " + std::to_string(t), "one key");
+                QTXDebug::LogError("error " + std::to_string(i % 5));
+            }
+        });
+    }
+    for (int frame = 0; frame < 20; ++frame)
+        Step();
+    for (auto& thread : threads)
+        thread.join();
+    Step();
+    EXPECT_EQ(Lines(LogType::Warning).size(), 1u);
+    EXPECT_EQ(Lines(LogType::Error).size(), 400u);
+    std::sort(handed.begin(), handed.end());
+    EXPECT_EQ(handed, (std::vector<std::string>{"error 0", "error 1", "error 2", "error 3", "error 4"}));
 }
 
 }  // namespace

@@ -162,12 +162,15 @@ TEST_F(QTXEngineCallbackTest, LateUpdateAndEndOfFrameListsFollowTheFrameUpdate) 
 TEST_F(QTXEngineCallbackTest, FacadeCopiesFrameTimesAndASecondOneStaysIdle) {
     KelQTX* first = CreateFacade();
     KelQTX* second = CreateFacade();
+    const engine::Ref<engine::GameObject> secondObject(second->gameObject());
+    const engine::Ref<KelQTX> secondComponent(second);
     EXPECT_EQ(KelQTX::instance(), first);
     EXPECT_TRUE(_log.Contains(LogType::Warning, "KelQTX multiple instance found!"));
     hub().AddCallback(hub().OnFrameUpdate, Record("update"));
     Step(3);
     EXPECT_EQ(calls.size(), 3u);
-    EXPECT_TRUE(engine::Object::IsAlive(second->gameObject()));
+    EXPECT_FALSE(secondComponent);
+    EXPECT_TRUE(secondObject);
     EXPECT_FLOAT_EQ(KelQTX::realtimeSinceStartup(), engine::Time::realtimeSinceStartup());
     EXPECT_FLOAT_EQ(KelQTX::time(), engine::Time::time());
     EXPECT_EQ(KelQTX::mainThreadId(), std::this_thread::get_id());

@@ -76,26 +76,26 @@ TEST_F(QTXPrefabPoolTest, DestroyedIdleCopiesAreSkipped) {
 }
 
 TEST_F(QTXPrefabPoolTest, RecyclingWhatThePoolNeverHandedOutDestroysIt) {
-    GameObject* stranger = engine::Instantiate(engine::Prefab("Row"));
-    GameObject* unpooled = QTXPrefabPool::Spawn(prefab);
-    EXPECT_FALSE(QTXPrefabPool::IsSpawned(unpooled));
-    QTXPrefabPool::Recycle(stranger);
-    QTXPrefabPool::Recycle(unpooled);
+    const engine::Ref<GameObject> stranger(engine::Instantiate(engine::Prefab("Row")));
+    const engine::Ref<GameObject> unpooled(QTXPrefabPool::Spawn(prefab));
+    EXPECT_FALSE(QTXPrefabPool::IsSpawned(unpooled.get()));
+    QTXPrefabPool::Recycle(stranger.get());
+    QTXPrefabPool::Recycle(unpooled.get());
     Step();
-    EXPECT_TRUE(stranger->destroyed());
-    EXPECT_TRUE(unpooled->destroyed());
+    EXPECT_FALSE(stranger);
+    EXPECT_FALSE(unpooled);
 }
 
 TEST_F(QTXPrefabPoolTest, DestroyAllDestroysIdleAndHandedOutCopiesButKeepsThePool) {
     QTXPrefabPool::CreatePool(prefab, 1);
-    GameObject* out = QTXPrefabPool::Spawn(prefab);
+    const engine::Ref<GameObject> out(QTXPrefabPool::Spawn(prefab));
     QTXPrefabPool::Spawn(prefab);
     // A template that has a pool keeps it as it is.
     QTXPrefabPool::CreatePool(prefab, 1);
     EXPECT_EQ(QTXPrefabPool::CountPooled(prefab), 0);
     QTXPrefabPool::DestroyAll(prefab);
     Step();
-    EXPECT_TRUE(out->destroyed());
+    EXPECT_FALSE(out);
     EXPECT_EQ(QTXPrefabPool::CountPooled(prefab), 0);
     EXPECT_EQ(QTXPrefabPool::CountSpawned(prefab), 0);
     EXPECT_EQ(QTXPrefabPool::CountAllPooled(), 0);
@@ -125,7 +125,7 @@ TEST_F(QTXPrefabPoolTest, InstanceIsMadeOnDemandAndASecondPoolRemovesItself) {
     Step();
     EXPECT_EQ(QTXPrefabPool::instance(), pool);
     EXPECT_EQ(other->GetComponent<QTXPrefabPool>(), nullptr);
-    EXPECT_FALSE(other->destroyed());
+    EXPECT_TRUE(engine::Object::IsAlive(other));
 }
 
 TEST_F(QTXPrefabPoolTest, StartupPoolsFollowTheirMode) {
