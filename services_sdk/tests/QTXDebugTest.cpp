@@ -52,6 +52,9 @@ INSTANTIATE_TEST_SUITE_P(Levels, QTXDebugLevelTest,
 
 using QTXDebugTest = testing::SdkTest;
 
+// Suites named so run under ThreadSanitizer too.
+class QTXDebugThreadsTest : public testing::SdkTest {};
+
 TEST_F(QTXDebugTest, WarnsOncePerKeyOrPerMessage) {
     QTXDebug::LogWarningOnce("first", "k");
     QTXDebug::LogWarningOnce("second", "k");
@@ -70,7 +73,7 @@ TEST_F(QTXDebugTest, LevelSourceIsReadByEveryCall) {
     EXPECT_EQ(Lines(LogType::Error), std::vector<std::string>{"KelQTX written"});
 }
 
-TEST_F(QTXDebugTest, HookGetsEachTextOnceAndOffThreadErrorsOnTheNextFrame) {
+TEST_F(QTXDebugThreadsTest, HookGetsEachTextOnceAndOffThreadErrorsOnTheNextFrame) {
     std::vector<std::string> handed;
     std::vector<bool> onMain;
     const auto mainThread = std::this_thread::get_id();
@@ -95,8 +98,6 @@ TEST_F(QTXDebugTest, FailingHookIsContained) {
     QTXDebug::LogError("boom");
     EXPECT_TRUE(_log.Contains(LogType::Error, "KelQTX std::runtime_error: hook broke"));
 }
-
-class QTXDebugThreadsTest : public testing::SdkTest {};
 
 TEST_F(QTXDebugThreadsTest, OnceWarningsAndHandedOverErrorsHoldAcrossThreads) {
     std::vector<std::string> handed;

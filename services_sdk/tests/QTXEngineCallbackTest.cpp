@@ -31,6 +31,9 @@ protected:
     std::vector<std::string> calls;
 };
 
+// Suites named so run under ThreadSanitizer too.
+class QTXEngineCallbackThreadsTest : public QTXEngineCallbackTest {};
+
 TEST_F(QTXEngineCallbackTest, RegistrationHoldsEachCallbackOnceMovedToTheEnd) {
     CreateFacade();
     hub().AddCallback(hub().OnFrameUpdate, Record("A"));
@@ -44,7 +47,7 @@ TEST_F(QTXEngineCallbackTest, RegistrationHoldsEachCallbackOnceMovedToTheEnd) {
     EXPECT_EQ(calls, (std::vector<std::string>{"B", "A", "A"}));
 }
 
-TEST_F(QTXEngineCallbackTest, HandedOverActionsRunNextFrameInQueueOrder) {
+TEST_F(QTXEngineCallbackThreadsTest, HandedOverActionsRunNextFrameInQueueOrder) {
     CreateFacade();
     Step();
     std::thread([&] {
@@ -175,8 +178,6 @@ TEST_F(QTXEngineCallbackTest, FacadeCopiesFrameTimesAndASecondOneStaysIdle) {
     EXPECT_FLOAT_EQ(KelQTX::time(), engine::Time::time());
     EXPECT_EQ(KelQTX::mainThreadId(), std::this_thread::get_id());
 }
-
-class QTXEngineCallbackThreadsTest : public QTXEngineCallbackTest {};
 
 TEST_F(QTXEngineCallbackThreadsTest, PostsFromEightThreadsRunOnceEachOnTheMainThread) {
     constexpr int kThreads = 8;

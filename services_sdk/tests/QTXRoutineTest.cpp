@@ -30,6 +30,9 @@ protected:
     std::vector<std::string> steps;
 };
 
+// Suites named so run under ThreadSanitizer too.
+class QTXRoutineThreadsTest : public QTXRoutineTest {};
+
 TEST_F(QTXRoutineTest, StepsFrameByFrameThroughNestedRoutines) {
     CreateFacade();
     Step();
@@ -68,7 +71,7 @@ TEST_F(QTXRoutineTest, StopEndsTheRoutineAtItsNextStep) {
     QTXUtils::StopCoroutine(nullptr);
 }
 
-TEST_F(QTXRoutineTest, StartAndStopHandedOverFromAnotherThread) {
+TEST_F(QTXRoutineThreadsTest, StartAndStopHandedOverFromAnotherThread) {
     CreateFacade();
     Step();
     int neverStarted = 0;
@@ -126,7 +129,7 @@ TEST_F(QTXRoutineTest, DelayCallCountsRealTimeWhateverTheTimeScale) {
     Time::setTimeScale(1.0f);
 }
 
-TEST_F(QTXRoutineTest, DelayCallFromAnotherThreadBeforeTheFacadeStartsAtItsFirstFrame) {
+TEST_F(QTXRoutineThreadsTest, DelayCallFromAnotherThreadBeforeTheFacadeStartsAtItsFirstFrame) {
     bool done = false;
     std::thread([&] { QTXUtils::DelayCall(0.5f, [&] { done = true; }); }).join();
     Step(40);
