@@ -5,8 +5,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <fstream>
+#include <optional>
 #include <thread>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -20,8 +24,105 @@ struct SystemInfoState {
     std::string operatingSystem;
     int32_t systemMemorySize = 0;
     int32_t processorCount = 1;
+    int32_t processorFrequency = 0;
     std::string graphicsDeviceName = "Null Device";
+    int32_t graphicsMemorySize = 0;
+    std::string advertisingIdentifier;
+    float batteryLevel = -1.0f;
+    BatteryStatus batteryStatus = BatteryStatus::Unknown;
 };
+
+namespace fs = std::filesystem;
+
+std::string ReadFirstLine(const fs::path& path) {
+    std::ifstream file(path);
+    std::string line;
+    std::getline(file, line);
+    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back())))
+        line.pop_back();
+    return line;
+}
+
+// The leading decimal number of text (after blanks), or nothing.
+std::optional<double> LeadingNumber(std::string_view text) {
+    const auto start = text.find_first_not_of(" \t");
+    if (start == std::string_view::npos) return std::nullopt;
+    text.remove_prefix(start);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end == text.data() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+// The value after "key:" on the first line of a "key: value" file that starts with key.
+std::optional<double> FieldValue(const fs::path& path, std::string_view key) {
+    std::ifstream file(path);
+    std::string line;
+    while (std::getline(file, line)) {
+        if (!line.starts_with(key)) continue;
+        const auto colon = line.find(':');
+        if (colon == std::string::npos) continue;
+        const std::string_view name = std::string_view(line).substr(0, colon);
+        if (name.substr(0, name.find_last_not_of(" \t") + 1) != key) continue;
+        return LeadingNumber(std::string_view(line).substr(colon + 1));
+    }
+    return std::nullopt;
+}
+
+int32_t ReadMemoryMegabytes(const fs::path& root) {
+    if (const auto kilobytes = FieldValue(root / "proc/meminfo", "MemTotal"); kilobytes && *kilobytes > 0)
+        return static_cast<int32_t>(*kilobytes / 1024);
+    if (root != fs::path("/")) return 0;
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0) return 0;
+    return static_cast<int32_t>(static_cast<long long>(pages) * pageSize / (1024 * 1024));
+}
+
+int32_t ReadProcessorFrequency(const fs::path& root) {
+    const auto maxKilohertz =
+        LeadingNumber(ReadFirstLine(root / "sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq"));
+    if (maxKilohertz && *maxKilohertz > 0) return static_cast<int32_t>(std::lround(*maxKilohertz / 1000));
+    if (const auto megahertz = FieldValue(root / "proc/cpuinfo", "cpu MHz"); megahertz && *megahertz > 0)
+        return static_cast<int32_t>(std::lround(*megahertz));
+    return 0;
+}
+
+int32_t ReadProcessorCount(const fs::path& root) {
+    if (root == fs::path("/")) return static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
+    std::ifstream file(root / "proc/cpuinfo");
+    std::string line;
+    int32_t count = 0;
+    while (std::getline(file, line)) {
+        if (line.starts_with("processor") && line.find(':') != std::string::npos) ++count;
+    }
+    return std::max(1, count);
+}
+
+BatteryStatus ParseBatteryStatus(std::string_view text) {
+    if (text == "Charging") return BatteryStatus::Charging;
+    if (text == "Discharging") return BatteryStatus::Discharging;
+    if (text == "Not charging") return BatteryStatus::NotCharging;
+    if (text == "Full") return BatteryStatus::Full;
+    return BatteryStatus::Unknown;
+}
+
+// The first power supply of type "Battery", in name order so the choice is stable.
+void ReadBattery(const fs::path& root, SystemInfoState& info) {
+    std::error_code error;
+    std::vector<fs::path> supplies;
+    for (fs::directory_iterator it(root / "sys/class/power_supply", error), end; !error && it != end;
+         it.increment(error))
+        supplies.push_back(it->path());
+    std::sort(supplies.begin(), supplies.end());
+    for (const auto& supply : supplies) {
+        if (ReadFirstLine(supply / "type") != "Battery") continue;
+        if (const auto capacity = LeadingNumber(ReadFirstLine(supply / "capacity")))
+            info.batteryLevel = std::clamp(static_cast<float>(*capacity / 100.0), 0.0f, 1.0f);
+        info.batteryStatus = ParseBatteryStatus(ReadFirstLine(supply / "status"));
+        return;
+    }
+}
 
 uint64_t Fnv1a(std::string_view text, uint64_t hash) {
     for (const char c : text) {
@@ -31,8 +132,8 @@ uint64_t Fnv1a(std::string_view text, uint64_t hash) {
     return hash;
 }
 
-std::string MachineIdentifier(const std::string& hostName) {
-    std::ifstream file("/etc/machine-id");
+std::string MachineIdentifier(const fs::path& idFile, const std::string& hostName) {
+    std::ifstream file(idFile);
     std::string id;
     if (file >> id && id.size() == 32 && std::all_of(id.begin(), id.end(), [](char c) {
             return std::isxdigit(static_cast<unsigned char>(c));
@@ -46,7 +147,7 @@ std::string MachineIdentifier(const std::string& hostName) {
                        Fnv1a(hostName, 0x84222325CBF29CE4ull));
 }
 
-SystemInfoState HostDefaults() {
+SystemInfoState HostDefaults(const fs::path& root) {
     SystemInfoState info;
     utsname names{};
     if (uname(&names) == 0) {
@@ -58,18 +159,16 @@ SystemInfoState HostDefaults() {
         info.deviceName = "localhost";
         info.operatingSystem = "Unknown";
     }
-    info.deviceUniqueIdentifier = MachineIdentifier(info.deviceName);
-    const long pages = sysconf(_SC_PHYS_PAGES);
-    const long pageSize = sysconf(_SC_PAGESIZE);
-    if (pages > 0 && pageSize > 0)
-        info.systemMemorySize =
-            static_cast<int32_t>(static_cast<long long>(pages) * pageSize / (1024 * 1024));
-    info.processorCount = static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
+    info.deviceUniqueIdentifier = MachineIdentifier(root / "etc/machine-id", info.deviceName);
+    info.systemMemorySize = ReadMemoryMegabytes(root);
+    info.processorCount = ReadProcessorCount(root);
+    info.processorFrequency = ReadProcessorFrequency(root);
+    ReadBattery(root, info);
     return info;
 }
 
 SystemInfoState& state() {
-    static SystemInfoState instance = HostDefaults();
+    static SystemInfoState instance = HostDefaults("/");
     return instance;
 }
 
@@ -131,8 +230,52 @@ void SystemInfo::setGraphicsDeviceName(std::string name) {
     state().graphicsDeviceName = std::move(name);
 }
 
+int32_t SystemInfo::processorFrequency() {
+    return state().processorFrequency;
+}
+
+void SystemInfo::setProcessorFrequency(int32_t megahertz) {
+    state().processorFrequency = megahertz;
+}
+
+int32_t SystemInfo::graphicsMemorySize() {
+    return state().graphicsMemorySize;
+}
+
+void SystemInfo::setGraphicsMemorySize(int32_t megabytes) {
+    state().graphicsMemorySize = megabytes;
+}
+
+const std::string& SystemInfo::advertisingIdentifier() {
+    return state().advertisingIdentifier;
+}
+
+void SystemInfo::setAdvertisingIdentifier(std::string identifier) {
+    state().advertisingIdentifier = std::move(identifier);
+}
+
+float SystemInfo::batteryLevel() {
+    return state().batteryLevel;
+}
+
+void SystemInfo::setBatteryLevel(float level) {
+    state().batteryLevel = level;
+}
+
+BatteryStatus SystemInfo::batteryStatus() {
+    return state().batteryStatus;
+}
+
+void SystemInfo::setBatteryStatus(BatteryStatus status) {
+    state().batteryStatus = status;
+}
+
+void SystemInfo::LoadFromHost(const std::filesystem::path& root) {
+    state() = HostDefaults(root);
+}
+
 void SystemInfo::Reset() {
-    state() = HostDefaults();
+    LoadFromHost("/");
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "platform/Runtime/Runtime.h"
 
 #include "platform/App/Application.h"
+#include "platform/App/SystemInfo.h"
 #include "platform/Assets/Resources.h"
 #include "platform/Async/TaskScheduler.h"
 #include "platform/Core/World.h"
@@ -44,6 +45,7 @@ void Runtime::Shutdown() {
     Prefs::Unload();
     Resources::UnloadAll();
     Application::Reset();
+    SystemInfo::Reset();
     PlayerLoop::Reset();
     gInitialized = false;
 }
