@@ -1,16 +1,29 @@
 #include "platform/Runtime/Runtime.h"
 
+#include <vector>
+
 #include "platform/App/Application.h"
 #include "platform/Assets/Resources.h"
 #include "platform/Async/TaskScheduler.h"
 #include "platform/Core/World.h"
 #include "platform/Loop/PlayerLoop.h"
 #include "platform/Storage/Prefs.h"
+#include "platform/Tween/Tweens.h"
 
 namespace engine {
 namespace {
 bool gInitialized = false;
+
+struct RuntimeSystem {
+    std::function<void()> initialize;
+    std::function<void()> shutdown;
+};
+
+std::vector<RuntimeSystem>& systems() {
+    static std::vector<RuntimeSystem> list;
+    return list;
 }
+}  // namespace
 
 void Runtime::Initialize(RuntimeOptions options) {
     if (gInitialized) Shutdown();
@@ -33,16 +46,22 @@ void Runtime::Initialize(RuntimeOptions options) {
     Application::quitting() += Delegate<>(&world, &World::BroadcastApplicationQuit);
     Prefs::Install();
     if (!options.resourcesRoot.empty()) Resources::SetRoot(options.resourcesRoot);
+    Tweens::Install();
     gInitialized = true;
+    for (const auto& system : systems())
+        if (system.initialize) system.initialize();
 }
 
 void Runtime::Shutdown() {
     if (!gInitialized) return;
+    for (auto system = systems().rbegin(); system != systems().rend(); ++system)
+        if (system->shutdown) system->shutdown();
     Application::Quit();
     World::Instance().Shutdown();
     TaskScheduler::Shutdown();
     Prefs::Unload();
     Resources::UnloadAll();
+    Tweens::Reset();
     Application::Reset();
     PlayerLoop::Reset();
     gInitialized = false;
@@ -50,6 +69,11 @@ void Runtime::Shutdown() {
 
 bool Runtime::isInitialized() {
     return gInitialized;
+}
+
+void Runtime::AddSystem(std::function<void()> initialize, std::function<void()> shutdown) {
+    systems().push_back({initialize, std::move(shutdown)});
+    if (gInitialized && initialize) initialize();
 }
 
 }  // namespace engine
