@@ -30,6 +30,10 @@ std::string DottedName(const std::type_info& type) {
     std::unique_ptr<char, decltype(&std::free)> demangled(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
     std::string name = status == 0 && demangled ? demangled.get() : type.name();
+    // Anonymous namespaces say nothing a reader needs.
+    constexpr std::string_view kAnonymous = "(anonymous namespace)::";
+    for (auto at = name.find(kAnonymous); at != std::string::npos; at = name.find(kAnonymous, at))
+        name.erase(at, kAnonymous.size());
     std::string result;
     result.reserve(name.size());
     for (std::size_t i = 0; i < name.size(); ++i) {

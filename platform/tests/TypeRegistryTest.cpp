@@ -28,6 +28,10 @@ struct Unregistered {};
 
 }  // namespace registry_test
 
+namespace {
+struct Hidden {};
+}  // namespace
+
 using namespace registry_test;
 using engine::InvalidCastException;
 using engine::Payload;
@@ -56,6 +60,7 @@ TEST(TypeRegistryTest, UnregisteredTypesAreNamedButNotFound) {
     EXPECT_EQ(TypeOf<Unregistered>().fullName(), "registry_test.Unregistered");
     EXPECT_FALSE(TypeOf<Unregistered>().registered());
     EXPECT_EQ(TypeRegistry::Find("Unregistered"), nullptr);
+    EXPECT_EQ(TypeOf<Hidden>().fullName(), "Hidden");
     EXPECT_EQ(TypeOf<const Dog&>(), TypeOf<Dog>());
 }
 
