@@ -1,5 +1,6 @@
 #include "view_framework/Api/FileEntry.h"
 
+#include <atomic>
 #include <filesystem>
 #include <system_error>
 
@@ -15,6 +16,13 @@ std::unordered_map<std::string, std::shared_ptr<FileEntry>>& entryMap() {
     return map;
 }
 
+// Part of the identity of an entry's queued save, so that an entry made later at the same address never
+// mistakes a dead entry's queued save for its own.
+int64_t NextSaveTag() {
+    static std::atomic<int64_t> next{1};
+    return next++;
+}
+
 }  // namespace
 
 std::shared_ptr<FileEntry> FileEntry::Make(std::string fileName) {
@@ -24,12 +32,7 @@ std::shared_ptr<FileEntry> FileEntry::Make(std::string fileName) {
 }
 
 FileEntry::FileEntry(Token, std::string fileName)
-    : _fileName(std::move(fileName)), _filePath(FileUtils::GetPath(_fileName)) {}
-
-FileEntry::~FileEntry() {
-    // A new entry at this address must not find this one's save still queued under its identity.
-    if (FrameUpdater::isInitialized()) CancelQueuedSave();
-}
+    : _fileName(std::move(fileName)), _filePath(FileUtils::GetPath(_fileName)), _saveTag(NextSaveTag()) {}
 
 std::shared_ptr<FileEntry> FileEntry::Get(const std::string& fileName) {
     return DictionaryExtension::GetValueOrDefault(entryMap(), fileName, nullptr);
@@ -77,9 +80,12 @@ void FileEntry::MarkDirty() {
     _dirty = true;
     if (!autoSaveNextFrame) return;
     std::weak_ptr<FileEntry> weak = weak_from_this();
-    FrameUpdater::DoOnNextFrame(FrameUpdater::Action::Owned(this, [weak] {
-        if (const auto entry = weak.lock()) entry->Save();
-    }));
+    FrameUpdater::DoOnNextFrame(FrameUpdater::Action::Owned(
+        this,
+        [weak] {
+            if (const auto entry = weak.lock()) entry->Save();
+        },
+        _saveTag));
 }
 
 void FileEntry::Save() {
@@ -109,7 +115,8 @@ void FileEntry::ClearAndReset() {
 }
 
 void FileEntry::CancelQueuedSave() {
-    FrameUpdater::CancelOnNextFrame(FrameUpdater::Action::Owned(this, [] {}));
+    FrameUpdater::CancelOnNextFrame(FrameUpdater::Action::Owned(
+        this, [] {}, _saveTag));
 }
 
 }  // namespace Keltonar::Vantrel

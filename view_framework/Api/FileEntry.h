@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -26,7 +27,6 @@ public:
     // Makes the entry and enters it under fileName, replacing an earlier entry of that name.
     static std::shared_ptr<FileEntry> Make(std::string fileName);
     FileEntry(Token, std::string fileName);
-    ~FileEntry();
     FileEntry(const FileEntry&) = delete;
     FileEntry& operator=(const FileEntry&) = delete;
 
@@ -100,6 +100,7 @@ private:
     // The file exists but could not be read: writing would destroy it.
     bool _blocked = false;
     std::string _content;
+    const int64_t _saveTag;
 };
 
 }  // namespace Keltonar::Vantrel

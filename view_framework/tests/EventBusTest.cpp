@@ -221,7 +221,7 @@ TEST_F(EventBusTest, SourceDispatchersLiveAsLongAsTheirObjects) {
     EXPECT_EQ(KEventBus::Get(layer, false), nullptr);
     // Even a query makes the dispatcher.
     EXPECT_FALSE(IEventSourceExtension::HasListener(layer, "X"));
-    const auto dispatcher = KEventBus::Get(layer, false);
+    auto dispatcher = KEventBus::Get(layer, false);
     ASSERT_NE(dispatcher, nullptr);
     EXPECT_EQ(KEventBus::GetLegacy(layer, true).get(),
               static_cast<IEventDispatcher*>(static_cast<KEventDispatcher*>(dispatcher.get())));
@@ -229,10 +229,18 @@ TEST_F(EventBusTest, SourceDispatchersLiveAsLongAsTheirObjects) {
     KEventBus::Dispatch("X");
     EXPECT_TRUE(calls.empty());  // the global bus is another dispatcher
 
+    const engine::Ref<Layer> ref(layer);
+    const std::weak_ptr<IDispatcher> weak = dispatcher;
     engine::Object::Destroy(object);
     Step(1);
-    EXPECT_EQ(KEventBus::Get(layer, false), nullptr);
-    EXPECT_EQ(KEventBus::Get(layer, true), nullptr);
+    EXPECT_EQ(KEventBus::Get(ref.get(), false), nullptr);
+    EXPECT_EQ(KEventBus::Get(ref.get(), true), nullptr);
+    // The map never keeps the object; its entry goes once the map has grown enough to be swept.
+    EXPECT_FALSE(weak.expired());  // still held by the test
+    dispatcher.reset();
+    for (int i = 0; i < 1000 && !weak.expired(); ++i)
+        KEventBus::Get(engine::GameObject::Create("Filler"), true);
+    EXPECT_TRUE(weak.expired());
 }
 
 }  // namespace
