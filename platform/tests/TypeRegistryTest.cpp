@@ -85,6 +85,12 @@ TEST(TypeRegistryTest, PayloadObjectsReadBackAsThemselvesOrABase) {
     EXPECT_EQ(animal->legs, 4);
     EXPECT_THROW(payload.Get<Unrelated>(), InvalidCastException);
     EXPECT_THROW(payload.Get<int>(), InvalidCastException);
+    EXPECT_TRUE(payload.Is<Animal>());
+    EXPECT_TRUE(payload.Is<std::shared_ptr<Dog>>());
+    EXPECT_FALSE(payload.Is<Unrelated>());
+    EXPECT_FALSE(payload.Is<int>());
+    EXPECT_TRUE(Payload(1).Is<int>());
+    EXPECT_TRUE(Payload().Is<Dog>());
 
     // Stored through its base, the object is still found as its dynamic type.
     const Payload viaBase = std::shared_ptr<Animal>(dog);

@@ -112,8 +112,10 @@ void KEventDispatcher::DispatchEvent(const std::string& name, engine::Payload va
     if (!HasEventListener(name)) return;
     // A listener may drop the last other reference to this dispatcher (by destroying its source).
     const auto self = weak_from_this().lock();
+    // Whether this record came from the pool, even if a listener flips the switch meanwhile.
+    const bool pooled = state().usePooling;
     auto record = CreateEventArgs(name, std::move(value));
-    if (!state().usePooling) {
+    if (!pooled) {
         DispatchEventInternal(name, *record);
         return;
     }
