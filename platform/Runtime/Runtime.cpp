@@ -54,11 +54,12 @@ void Runtime::Initialize(RuntimeOptions options) {
 
 void Runtime::Shutdown() {
     if (!gInitialized) return;
-    for (auto system = systems().rbegin(); system != systems().rend(); ++system)
-        if (system->shutdown) system->shutdown();
     Application::Quit();
     World::Instance().Shutdown();
     TaskScheduler::Shutdown();
+    // After the objects, whose OnDestroy may still use them.
+    for (auto system = systems().rbegin(); system != systems().rend(); ++system)
+        if (system->shutdown) system->shutdown();
     Prefs::Unload();
     Resources::UnloadAll();
     Tweens::Reset();
