@@ -58,8 +58,10 @@ public:
         using Element = typename payload_detail::SharedElement<U>::type;
         if constexpr (!std::is_void_v<Element>) {
             SetObject(std::shared_ptr<Element>(std::forward<T>(value)));
-        } else if constexpr (std::is_same_v<U, const char*> || std::is_same_v<U, char*> ||
-                             std::is_array_v<U>) {
+        } else if constexpr (std::is_same_v<U, const char*> || std::is_same_v<U, char*>) {
+            // A null text is none, as a null string would be.
+            if (value) _holder = std::make_shared<const ValueHolder<std::string>>(std::string(value));
+        } else if constexpr (std::is_array_v<U>) {
             _holder = std::make_shared<const ValueHolder<std::string>>(std::string(value));
         } else if constexpr (IsValuePayload<U>::value) {
             _holder = std::make_shared<const ValueHolder<U>>(std::forward<T>(value));
@@ -102,9 +104,6 @@ public:
             return !_holder || ObjectAs(TypeOf<T>()) != nullptr;
         }
     }
-
-    // Same value or same object; values compare by type and content only when both are the same value type.
-    bool SameAs(const Payload& other) const { return _holder == other._holder; }
 
     // The text of a value ("True" and "False" for bools, "(x, y)" for vectors); the full type name of an
     // object; "" for none.

@@ -71,6 +71,7 @@ TEST(TypeRegistryTest, PayloadValuesReadBackOnlyAsTheirExactType) {
     EXPECT_THROW(number.Get<int64_t>(), InvalidCastException);
     EXPECT_THROW(Payload().Get<int>(), InvalidCastException);
     EXPECT_EQ(Payload("text").Get<std::string>(), "text");
+    EXPECT_TRUE(Payload(static_cast<const char*>(nullptr)).empty());
     EXPECT_TRUE(Payload(true).Get<bool>());
     EXPECT_EQ(Payload(engine::Vector2(1, 2)).Get<engine::Vector2>(), engine::Vector2(1, 2));
 }
