@@ -46,10 +46,9 @@ bool FileEntry::Remove(const std::string& fileName) {
     return entryMap().erase(fileName) > 0;
 }
 
-void FileEntry::Bind(std::weak_ptr<void> instance, Writer writer, Reader reader) {
+void FileEntry::Bind(Writer writer, Reader reader) {
     _dirty = false;
     _read = true;
-    _instance = std::move(instance);
     _writer = std::move(writer);
     if (!FileUtils::TryReadAllText(_filePath, _content)) {
         _blocked = true;
@@ -60,8 +59,10 @@ void FileEntry::Bind(std::weak_ptr<void> instance, Writer writer, Reader reader)
         reader(_content);
     } catch (const std::exception& e) {
         // Keep the broken text for recovery; the object goes on from what it holds.
-        const std::string aside = _filePath + ".corrupt";
+        std::string aside = _filePath + ".corrupt";
         std::error_code error;
+        for (int copy = 1; std::filesystem::exists(aside, error); ++copy)
+            aside = _filePath + ".corrupt" + std::to_string(copy);
         std::filesystem::rename(_filePath, aside, error);
         if (error) {
             _blocked = true;

@@ -19,7 +19,8 @@ namespace Keltonar::Vantrel {
 // gone writes nothing.
 //
 // A file that is not valid JSON (or does not fit the object) is reported and moved aside to
-// "<name>.corrupt", so later saves never overwrite it; a file that cannot be read at all blocks saving.
+// "<name>.corrupt" (or "<name>.corrupt<n>" when that is taken), so later saves never overwrite it; a file
+// that cannot be read at all blocks saving.
 class FileEntry : public std::enable_shared_from_this<FileEntry> {
     struct Token {};
 
@@ -58,7 +59,6 @@ public:
         }
         std::weak_ptr<T> weak = inst;
         Bind(
-            inst,
             [weak]() -> std::optional<std::string> {
                 const auto object = weak.lock();
                 if (!object) return std::nullopt;
@@ -88,12 +88,11 @@ private:
     using Writer = std::function<std::optional<std::string>()>;
     using Reader = std::function<void(std::string_view)>;
 
-    void Bind(std::weak_ptr<void> instance, Writer writer, Reader reader);
+    void Bind(Writer writer, Reader reader);
     void CancelQueuedSave();
 
     std::string _fileName;
     std::string _filePath;
-    std::weak_ptr<void> _instance;
     Writer _writer;
     bool _dirty = false;
     bool _read = false;
