@@ -16,7 +16,7 @@ std::unordered_map<std::string, std::shared_ptr<FileEntry>>& entryMap() {
     return map;
 }
 
-// Part of the identity of an entry's queued save, so that an entry made later at the same address never
+// Joins the identity of an entry's queued save, so that an entry made later at the same address never
 // mistakes a dead entry's queued save for its own.
 int64_t NextSaveTag() {
     static std::atomic<int64_t> next{1};
