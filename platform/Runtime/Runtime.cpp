@@ -1,5 +1,7 @@
 #include "platform/Runtime/Runtime.h"
 
+#include <vector>
+
 #include "platform/App/Application.h"
 #include "platform/App/SystemInfo.h"
 #include "platform/Assets/Resources.h"
@@ -7,11 +9,22 @@
 #include "platform/Core/World.h"
 #include "platform/Loop/PlayerLoop.h"
 #include "platform/Storage/Prefs.h"
+#include "platform/Tween/Tweens.h"
 
 namespace engine {
 namespace {
 bool gInitialized = false;
+
+struct RuntimeSystem {
+    std::function<void()> initialize;
+    std::function<void()> shutdown;
+};
+
+std::vector<RuntimeSystem>& systems() {
+    static std::vector<RuntimeSystem> list;
+    return list;
 }
+}  // namespace
 
 void Runtime::Initialize(RuntimeOptions options) {
     if (gInitialized) Shutdown();
@@ -34,7 +47,10 @@ void Runtime::Initialize(RuntimeOptions options) {
     Application::quitting() += Delegate<>(&world, &World::BroadcastApplicationQuit);
     Prefs::Install();
     if (!options.resourcesRoot.empty()) Resources::SetRoot(options.resourcesRoot);
+    Tweens::Install();
     gInitialized = true;
+    for (const auto& system : systems())
+        if (system.initialize) system.initialize();
 }
 
 void Runtime::Shutdown() {
@@ -42,8 +58,12 @@ void Runtime::Shutdown() {
     Application::Quit();
     World::Instance().Shutdown();
     TaskScheduler::Shutdown();
+    // After the objects, whose OnDestroy may still use them.
+    for (auto system = systems().rbegin(); system != systems().rend(); ++system)
+        if (system->shutdown) system->shutdown();
     Prefs::Unload();
     Resources::UnloadAll();
+    Tweens::Reset();
     Application::Reset();
     SystemInfo::Reset();
     PlayerLoop::Reset();
@@ -52,6 +72,11 @@ void Runtime::Shutdown() {
 
 bool Runtime::isInitialized() {
     return gInitialized;
+}
+
+void Runtime::AddSystem(std::function<void()> initialize, std::function<void()> shutdown) {
+    systems().push_back({initialize, std::move(shutdown)});
+    if (gInitialized && initialize) initialize();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,12 @@ public:
     // preferences.
     static void Shutdown();
     static bool isInitialized();
+
+    // A system above the engine that comes up with it: initialize runs at the end of every Initialize
+    // (after the engine's own systems, before any scene loads), shutdown during every Shutdown once the
+    // scene objects and tasks are gone, in reverse order of registration. Meant to be called at program load;
+    // a system registered while the engine runs is initialised at once.
+    static void AddSystem(std::function<void()> initialize, std::function<void()> shutdown);
 };
 
 }  // namespace engine

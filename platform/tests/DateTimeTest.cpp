@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "platform/DateTime/DateTime.h"
+
+using engine::DateTime;
+using engine::DateTimeKind;
+using engine::DayOfWeek;
+using engine::TimeSpan;
+
+namespace {
+
+// Sets TZ for one test and restores the previous zone after it.
+class DateTimeTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        if (_previous)
+            ::setenv("TZ", _previous->c_str(), 1);
+        else
+            ::unsetenv("TZ");
+        ::tzset();
+    }
+    void SetZone(const char* zone) {
+        if (!_saved) {
+            const char* current = std::getenv("TZ");
+            if (current) _previous = current;
+            _saved = true;
+        }
+        ::setenv("TZ", zone, 1);
+        ::tzset();
+    }
+
+private:
+    bool _saved = false;
+    std::optional<std::string> _previous;
+};
+
+}  // namespace
+
+TEST_F(DateTimeTest, CalendarFieldsAndTicks) {
+    EXPECT_EQ(DateTime(1970, 1, 1).Ticks(), DateTime::UnixEpochTicks);
+    EXPECT_EQ(DateTime(1, 1, 1).Ticks(), 0);
+    EXPECT_EQ(DateTime(9999, 12, 31, 23, 59, 59, 999).Ticks() + 9999, DateTime::MaxTicks);
+
+    struct Case {
+        int year, month, day;
+        DayOfWeek weekday;
+        int dayOfYear;
+    };
+    const Case cases[] = {{1, 1, 1, DayOfWeek::Monday, 1},        {2000, 2, 29, DayOfWeek::Tuesday, 60},
+                          {2024, 1, 1, DayOfWeek::Monday, 1},     {2024, 12, 31, DayOfWeek::Tuesday, 366},
+                          {2023, 12, 31, DayOfWeek::Sunday, 365}, {1969, 12, 31, DayOfWeek::Wednesday, 365}};
+    for (const auto& c : cases) {
+        const DateTime value(c.year, c.month, c.day, 13, 45, 30, 250);
+        EXPECT_EQ(value.Year(), c.year);
+        EXPECT_EQ(value.Month(), c.month);
+        EXPECT_EQ(value.Day(), c.day);
+        EXPECT_EQ(value.Hour(), 13);
+        EXPECT_EQ(value.Minute(), 45);
+        EXPECT_EQ(value.Second(), 30);
+        EXPECT_EQ(value.Millisecond(), 250);
+        EXPECT_EQ(value.DayOfWeek(), c.weekday) << c.year << "-" << c.month << "-" << c.day;
+        EXPECT_EQ(value.DayOfYear(), c.dayOfYear);
+        EXPECT_EQ(value.Date(), DateTime(c.year, c.month, c.day));
+    }
+}
+
+TEST_F(DateTimeTest, InvalidValuesThrow) {
+    EXPECT_THROW(DateTime(2023, 2, 29), std::out_of_range);
+    EXPECT_THROW(DateTime(2024, 13, 1), std::out_of_range);
+    EXPECT_THROW(DateTime(0, 1, 1), std::out_of_range);
+    EXPECT_THROW(DateTime(2024, 1, 1, 24, 0, 0), std::out_of_range);
+    EXPECT_THROW(DateTime(-1), std::out_of_range);
+    EXPECT_THROW(DateTime::MaxValue().AddTicks(1), std::out_of_range);
+}
+
+TEST_F(DateTimeTest, Arithmetic) {
+    const DateTime jan31(2024, 1, 31, 10, 0, 0);
+    EXPECT_EQ(jan31.AddMonths(1), DateTime(2024, 2, 29, 10, 0, 0));
+    EXPECT_EQ(jan31.AddMonths(-2), DateTime(2023, 11, 30, 10, 0, 0));
+    EXPECT_EQ(jan31.AddYears(1), DateTime(2025, 1, 31, 10, 0, 0));
+    EXPECT_EQ(jan31.AddDays(1.5), DateTime(2024, 2, 1, 22, 0, 0));
+    EXPECT_EQ(jan31.AddSeconds(-0.5).Millisecond(), 500);
+    EXPECT_EQ((DateTime(2024, 3, 1) - DateTime(2024, 2, 1)).Days(), 29);
+    EXPECT_EQ(TimeSpan(1, 2, 3, 4, 5).TotalSeconds(), 93784.005);
+    EXPECT_EQ(jan31.AddMonths(1).Kind(), DateTimeKind::Unspecified);
+}
+
+TEST_F(DateTimeTest, ConvertsBetweenUtcAndLocalTime) {
+    struct Case {
+        const char* zone;
+        DateTime utc;
+        DateTime local;
+    };
+    const Case cases[] = {
+        {"Europe/Berlin", DateTime(2024, 7, 1, 12, 0, 0, DateTimeKind::Utc), DateTime(2024, 7, 1, 14, 0, 0)},
+        {"Europe/Berlin", DateTime(2024, 1, 15, 23, 30, 0, DateTimeKind::Utc),
+         DateTime(2024, 1, 16, 0, 30, 0)},
+        {"America/New_York", DateTime(2024, 1, 15, 3, 0, 0, DateTimeKind::Utc),
+         DateTime(2024, 1, 14, 22, 0, 0)},
+        {"Asia/Kolkata", DateTime(2024, 6, 1, 0, 0, 0, DateTimeKind::Utc), DateTime(2024, 6, 1, 5, 30, 0)},
+        {"UTC", DateTime(1969, 12, 31, 23, 59, 59, DateTimeKind::Utc), DateTime(1969, 12, 31, 23, 59, 59)},
+    };
+    for (const auto& c : cases) {
+        SetZone(c.zone);
+        const DateTime local = c.utc.AddTicks(1234).ToLocalTime();
+        EXPECT_EQ(local, c.local.AddTicks(1234)) << c.zone;
+        EXPECT_EQ(local.Kind(), DateTimeKind::Local);
+        const DateTime back = local.ToUniversalTime();
+        EXPECT_EQ(back, c.utc.AddTicks(1234)) << c.zone;
+        EXPECT_EQ(back.Kind(), DateTimeKind::Utc);
+        // Unspecified counts as UTC going to local time and as local time going to UTC.
+        EXPECT_EQ(DateTime::SpecifyKind(c.utc, DateTimeKind::Unspecified).ToLocalTime(), c.local);
+        EXPECT_EQ(DateTime::SpecifyKind(c.local, DateTimeKind::Unspecified).ToUniversalTime(), c.utc);
+        // Values already of the target kind stay.
+        EXPECT_EQ(c.utc.ToUniversalTime(), c.utc);
+        EXPECT_EQ(local.ToLocalTime(), local);
+    }
+}
+
+TEST_F(DateTimeTest, FormatsCustomPatterns) {
+    const DateTime value(2024, 3, 5, 7, 8, 9, 45, DateTimeKind::Utc);
+    struct Case {
+        const char* format;
+        const char* text;
+    };
+    const Case cases[] = {{"yyyy-MM-dd HH:mm:ss.fff", "2024-03-05 07:08:09.045"},
+                          {"_yyMMdd_HHmmss", "_240305_070809"},
+                          {"ddd, d MMM yyyy", "Tue, 5 Mar 2024"},
+                          {"dddd MMMM", "Tuesday March"},
+                          {"h:mm tt", "7:08 AM"},
+                          {"'at' HH\\h", "at 07h"},
+                          {"fffffffK", "0450000Z"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(value.ToString(c.format), c.text) << c.format;
+    EXPECT_EQ(value.ToString(), "2024-03-05 07:08:09");
+}
+
+TEST_F(DateTimeTest, IsoTextRoundTrips) {
+    SetZone("Asia/Kolkata");
+    const DateTime utc = DateTime(2024, 3, 5, 7, 8, 9, DateTimeKind::Utc).AddTicks(1234567);
+    EXPECT_EQ(utc.ToIsoString(), "2024-03-05T07:08:09.1234567Z");
+    EXPECT_EQ(DateTime::ParseIso(utc.ToIsoString())->Ticks(), utc.Ticks());
+    EXPECT_EQ(DateTime::ParseIso(utc.ToIsoString())->Kind(), DateTimeKind::Utc);
+
+    const DateTime local = utc.ToLocalTime();
+    EXPECT_EQ(local.ToIsoString(), "2024-03-05T12:38:09.1234567+05:30");
+    const auto parsedLocal = DateTime::ParseIso("2024-03-05T03:08:09.1234567-04:00");
+    ASSERT_TRUE(parsedLocal);
+    EXPECT_EQ(parsedLocal->Kind(), DateTimeKind::Local);
+    EXPECT_EQ(*parsedLocal, local);
+
+    EXPECT_EQ(DateTime::ParseIso("2024-03-05")->Kind(), DateTimeKind::Unspecified);
+    for (const char* bad : {"", "2024-3-05", "2024-02-30", "2024-03-05T25:00:00", "2024-03-05T10:00:00.",
+                            "2024-03-05T10:00:00Zjunk", "2024-03-05 10:00:00"})
+        EXPECT_FALSE(DateTime::ParseIso(bad)) << bad;
+}

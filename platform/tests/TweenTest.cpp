@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/Core/GameObject.h"
+#include "platform/Loop/PlayerLoop.h"
+#include "platform/Loop/Time.h"
+#include "platform/Tween/Easing.h"
+#include "platform/Tween/Tweens.h"
+#include "platform/tests/support/EngineTest.h"
+
+using engine::Ease;
+using engine::Easing;
+using engine::Tweens;
+
+namespace {
+
+class TweenTest : public engine::testing::EngineTest {};
+
+struct EaseCase {
+    Ease ease;
+    float t;
+    float expected;
+};
+
+}  // namespace
+
+TEST(EasingTest, StandardCurvesAtKnownPoints) {
+    const EaseCase cases[] = {
+        {Ease::Linear, 0.25f, 0.25f},
+        {Ease::InSine, 0.5f, 0.29289322f},
+        {Ease::OutSine, 0.5f, 0.70710678f},
+        {Ease::InOutSine, 0.25f, 0.14644661f},
+        {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::InOutQuad, 0.25f, 0.125f},
+        {Ease::InOutQuad, 0.75f, 0.875f},
+        {Ease::InCubic, 0.5f, 0.125f},
+        {Ease::OutCubic, 0.5f, 0.875f},
+        {Ease::InOutCubic, 0.25f, 0.0625f},
+        {Ease::InQuart, 0.5f, 0.0625f},
+        {Ease::OutQuart, 0.5f, 0.9375f},
+        {Ease::InOutQuart, 0.75f, 0.96875f},
+        {Ease::InQuint, 0.5f, 0.03125f},
+        {Ease::OutQuint, 0.5f, 0.96875f},
+        {Ease::InOutQuint, 0.25f, 0.015625f},
+        {Ease::InExpo, 0.5f, 0.03125f},
+        {Ease::OutExpo, 0.5f, 0.96875f},
+        {Ease::InOutExpo, 0.25f, 0.015625f},
+        {Ease::InCirc, 0.5f, 0.13397460f},
+        {Ease::OutCirc, 0.5f, 0.86602540f},
+        {Ease::InOutCirc, 0.25f, 0.066987298f},
+        {Ease::InBack, 0.5f, -0.0876975f},
+        {Ease::OutBack, 0.5f, 1.0876975f},
+        {Ease::InOutBack, 0.25f, -0.0996818f},
+        {Ease::InElastic, 0.5f, -0.015625f},
+        {Ease::OutElastic, 0.5f, 1.015625f},
+        {Ease::InOutElastic, 0.25f, 0.0119694f},
+        {Ease::InBounce, 0.5f, 0.234375f},
+        {Ease::OutBounce, 0.5f, 0.765625f},
+        {Ease::InOutBounce, 0.25f, 0.1171875f},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(Easing::Evaluate(c.ease, c.t), c.expected, 1e-6) << static_cast<int>(c.ease);
+    for (int ease = 0; ease <= static_cast<int>(Ease::InOutBounce); ++ease) {
+        EXPECT_EQ(Easing::Evaluate(static_cast<Ease>(ease), 0.0f), 0.0f) << ease;
+        EXPECT_EQ(Easing::Evaluate(static_cast<Ease>(ease), 1.0f), 1.0f) << ease;
+    }
+}
+
+TEST_F(TweenTest, StepsEachFrameAfterItsDelayAndCompletesOnTheEndValue) {
+    std::vector<float> values;
+    int completed = 0;
+    auto tween = Tweens::To(10, 20, 4.0f / 60, [&](float value) { values.push_back(value); });
+    tween->SetEase(Ease::Linear).SetDelay(1.5f / 60).OnComplete([&] { ++completed; });
+    Step(1);
+    EXPECT_TRUE(values.empty());
+    Step(4);
+    ASSERT_EQ(values.size(), 4u);
+    EXPECT_NEAR(values[0], 11.25f, 1e-4);
+    EXPECT_NEAR(values[3], 18.75f, 1e-4);
+    EXPECT_EQ(completed, 0);
+    Step(1);
+    ASSERT_EQ(values.size(), 5u);
+    EXPECT_EQ(values.back(), 20.0f);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(tween->IsActive());
+    EXPECT_TRUE(tween->IsComplete());
+    Step(2);
+    EXPECT_EQ(values.size(), 5u);
+    EXPECT_EQ(Tweens::activeCount(), 0);
+}
+
+TEST_F(TweenTest, TimeScaleAppliesUnlessIndependent) {
+    engine::Time::setTimeScale(0.5f);
+    float scaled = 0, independent = 0;
+    Tweens::To(0, 1, 1, [&](float value) { scaled = value; })->SetEase(Ease::Linear);
+    Tweens::To(0, 1, 1, [&](float value) { independent = value; })->SetEase(Ease::Linear).SetUpdate(true);
+    Step(30);
+    EXPECT_NEAR(scaled, 0.25f, 1e-4);
+    EXPECT_NEAR(independent, 0.5f, 1e-4);
+}
+
+TEST_F(TweenTest, KillAndLinkedTargets) {
+    int updates = 0, completed = 0;
+    auto killed = Tweens::To(0, 1, 1, [&](float) { ++updates; });
+    killed->OnComplete([&] { ++completed; });
+    Step(1);
+    killed->Kill();
+    Step(2);
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(completed, 0);
+
+    float last = 0;
+    auto finished = Tweens::To(0, 5, 1, [&](float value) { last = value; });
+    finished->OnComplete([&] { ++completed; });
+    finished->Kill(true);
+    EXPECT_EQ(last, 5.0f);
+    EXPECT_EQ(completed, 1);
+
+    auto* target = engine::GameObject::Create("target");
+    int linkedUpdates = 0;
+    Tweens::To(0, 1, 1, [&](float) { ++linkedUpdates; })->SetLink(target);
+    Step(2);
+    engine::Object::Destroy(target);
+    Step(3);
+    EXPECT_EQ(linkedUpdates, 3);  // two frames, plus the frame whose end destroyed the target
+    EXPECT_EQ(Tweens::activeCount(), 0);
+}
+
+TEST_F(TweenTest, AThrowingCallbackKillsOnlyItsTween) {
+    int other = 0;
+    Tweens::To(0, 1, 1, [](float) { throw std::runtime_error("boom"); });
+    Tweens::To(0, 1, 1, [&](float) { ++other; });
+    engine::testing::LogCapture log;
+    Step(3);
+    EXPECT_EQ(log.Count(engine::LogType::Exception), 1);
+    EXPECT_EQ(other, 3);
+}
+
+TEST_F(TweenTest, ZeroDurationCompletesOnTheNextStep) {
+    float last = -1;
+    Tweens::To(3, 7, 0, [&](float value) { last = value; });
+    EXPECT_EQ(last, -1.0f);
+    Step(1);
+    EXPECT_EQ(last, 7.0f);
+}

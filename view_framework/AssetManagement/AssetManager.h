@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "view_framework/AssetManagement/IAssetManager.h"
+
+namespace Keltonar::Vantrel {
+
+class AssetManager : public IAssetManager {
+public:
+    using IAssetManager::GetAsset;
+
+    // A missing provider is refused with the warning "Provider is null!"; a provider joins once.
+    void AddProvider(IAssetProvider* provider) override;
+    void RemoveProvider(IAssetProvider* provider) override;
+    // The first answer, in the order the providers joined, that is not null.
+    engine::Object* GetAsset(const std::string& assetId, const engine::TypeInfo& type) override;
+
+    const std::vector<IAssetProvider*>& providers() const { return _providers; }
+
+private:
+    std::vector<IAssetProvider*> _providers;
+};
+
+}  // namespace Keltonar::Vantrel
