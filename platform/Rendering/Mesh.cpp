@@ -106,12 +106,18 @@ bool Mesh::SetTriangles(std::span<const int32_t> triangles, int32_t subMesh, boo
         Debug::LogErrorFormat("Mesh.SetTriangles: {} indices are not whole triangles", triangles.size());
         return false;
     }
+    // One pass for the extremes keeps the check cheap on large meshes; the error names the first offender.
+    int32_t lowest = 0, highest = 0;
     for (const int32_t index : triangles) {
-        if (index < 0 || index >= vertexCount()) {
-            Debug::LogErrorFormat("Mesh.SetTriangles: index {} is outside the {} vertices of \"{}\"", index,
-                                  vertexCount(), name());
-            return false;
-        }
+        lowest = std::min(lowest, index);
+        highest = std::max(highest, index);
+    }
+    if (!triangles.empty() && (lowest < 0 || highest >= vertexCount())) {
+        const auto bad = std::find_if(triangles.begin(), triangles.end(),
+                                      [this](int32_t index) { return index < 0 || index >= vertexCount(); });
+        Debug::LogErrorFormat("Mesh.SetTriangles: index {} is outside the {} vertices of \"{}\"", *bad,
+                              vertexCount(), name());
+        return false;
     }
     CopyInto(_subMeshes[static_cast<std::size_t>(subMesh)], triangles);
     if (calculateBounds) RecalculateBounds();
@@ -131,56 +137,70 @@ int32_t Mesh::triangleIndexCount() const {
 }
 
 void Mesh::RecalculateNormals() {
-    _normals.assign(_vertices.size(), Vector3(0));
+    const std::size_t count = _vertices.size();
+    _normals.assign(count, Vector3(0));
+    const Vector3* positions = _vertices.data();
+    Vector3* normals = _normals.data();
     for (const auto& subMesh : _subMeshes) {
+        const int32_t* index = subMesh.data();
         for (std::size_t i = 0; i + 2 < subMesh.size(); i += 3) {
-            const int32_t a = subMesh[i], b = subMesh[i + 1], c = subMesh[i + 2];
+            const int32_t a = index[i], b = index[i + 1], c = index[i + 2];
             // The cross product's length is twice the face's area, which weights larger faces more.
-            const Vector3 face = glm::cross(_vertices[b] - _vertices[a], _vertices[c] - _vertices[a]);
-            _normals[a] += face;
-            _normals[b] += face;
-            _normals[c] += face;
+            const Vector3 face = glm::cross(positions[b] - positions[a], positions[c] - positions[a]);
+            normals[a] += face;
+            normals[b] += face;
+            normals[c] += face;
         }
     }
-    for (auto& normal : _normals) {
-        const float length = glm::length(normal);
-        normal = length > 0.0f ? normal / length : Vector3(0);
+    for (std::size_t v = 0; v < count; ++v) {
+        const float lengthSquared = glm::dot(normals[v], normals[v]);
+        normals[v] = lengthSquared > 0.0f ? normals[v] * (1.0f / std::sqrt(lengthSquared)) : Vector3(0);
     }
 }
 
 void Mesh::RecalculateTangents() {
-    const std::vector<Vector2>& uvs = _uvs[0];
-    const bool haveUVs = uvs.size() == _vertices.size();
-    const bool haveNormals = _normals.size() == _vertices.size();
-    _tangents.assign(_vertices.size(), Vector4(0));
-    _bitangents.assign(_vertices.size(), Vector3(0));
+    const std::size_t count = _vertices.size();
+    const bool haveUVs = _uvs[0].size() == count;
+    const bool haveNormals = _normals.size() == count;
+    _tangentSums.assign(count, Vector3(0));
+    _bitangents.assign(count, Vector3(0));
+    _tangents.resize(count);
+    const Vector3* positions = _vertices.data();
+    Vector3* tangentSums = _tangentSums.data();
+    Vector3* bitangents = _bitangents.data();
     if (haveUVs) {
+        const Vector2* uvs = _uvs[0].data();
         for (const auto& subMesh : _subMeshes) {
+            const int32_t* index = subMesh.data();
             for (std::size_t i = 0; i + 2 < subMesh.size(); i += 3) {
-                const int32_t a = subMesh[i], b = subMesh[i + 1], c = subMesh[i + 2];
-                const Vector3 e1 = _vertices[b] - _vertices[a], e2 = _vertices[c] - _vertices[a];
+                const int32_t a = index[i], b = index[i + 1], c = index[i + 2];
+                const Vector3 e1 = positions[b] - positions[a], e2 = positions[c] - positions[a];
                 const Vector2 t1 = uvs[b] - uvs[a], t2 = uvs[c] - uvs[a];
                 const float determinant = t1.x * t2.y - t2.x * t1.y;
                 if (std::fabs(determinant) < 1e-12f) continue;
                 const float r = 1.0f / determinant;
                 const Vector3 tangent = (e1 * t2.y - e2 * t1.y) * r;
                 const Vector3 bitangent = (e2 * t1.x - e1 * t2.x) * r;
-                for (const int32_t v : {a, b, c}) {
-                    _tangents[v] += Vector4(tangent, 0.0f);
-                    _bitangents[v] += bitangent;
-                }
+                tangentSums[a] += tangent;
+                tangentSums[b] += tangent;
+                tangentSums[c] += tangent;
+                bitangents[a] += bitangent;
+                bitangents[b] += bitangent;
+                bitangents[c] += bitangent;
             }
         }
     }
-    for (std::size_t v = 0; v < _vertices.size(); ++v) {
-        const Vector3 normal = haveNormals ? _normals[v] : Vector3(0);
-        Vector3 tangent(_tangents[v]);
+    const Vector3* normals = haveNormals ? _normals.data() : nullptr;
+    Vector4* tangents = _tangents.data();
+    for (std::size_t v = 0; v < count; ++v) {
+        const Vector3 normal = normals ? normals[v] : Vector3(0);
         // Gram-Schmidt: the tangent is made perpendicular to the normal.
-        tangent -= normal * glm::dot(normal, tangent);
-        const float length = glm::length(tangent);
-        tangent = length > 1e-12f ? tangent / length : AnyPerpendicular(normal);
-        const float handedness = glm::dot(glm::cross(normal, tangent), _bitangents[v]) < 0.0f ? -1.0f : 1.0f;
-        _tangents[v] = Vector4(tangent, handedness);
+        Vector3 tangent = tangentSums[v] - normal * glm::dot(normal, tangentSums[v]);
+        const float lengthSquared = glm::dot(tangent, tangent);
+        tangent =
+            lengthSquared > 1e-24f ? tangent * (1.0f / std::sqrt(lengthSquared)) : AnyPerpendicular(normal);
+        const float handedness = glm::dot(glm::cross(normal, tangent), bitangents[v]) < 0.0f ? -1.0f : 1.0f;
+        tangents[v] = Vector4(tangent, handedness);
     }
 }
 

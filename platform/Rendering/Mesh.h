@@ -75,7 +75,9 @@ private:
     std::vector<Vector4> _tangents;
     std::vector<Color> _colors;
     std::vector<std::vector<int32_t>> _subMeshes;
-    std::vector<Vector3> _bitangents;  // scratch of RecalculateTangents, kept for its storage
+    // Scratch of RecalculateTangents, kept for its storage.
+    std::vector<Vector3> _tangentSums;
+    std::vector<Vector3> _bitangents;
     Bounds _bounds;
 };
 

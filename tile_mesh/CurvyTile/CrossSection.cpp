@@ -13,6 +13,8 @@ using engine::Vector3;
 void CrossSection::GenerateUV() {
     const std::size_t count = points.size();
     uvMap.resize(count);
+    _uvPoints.clear();
+    _generatedUV.clear();
     if (count == 0) return;
     uvMap[0] = 0.0f;
     for (std::size_t i = 1; i < count; ++i)
@@ -25,16 +27,19 @@ void CrossSection::GenerateUV() {
             uvMap[i] = count > 1 ? static_cast<float>(i) / static_cast<float>(count - 1) : 0.0f;
         }
     }
+    _uvPoints.assign(points.begin(), points.end());
+    _generatedUV.assign(uvMap.begin(), uvMap.end());
 }
 
 void CrossSection::GenerateVertices(Slice& e) {
-    if (uvMap.size() != points.size() || autoUV) GenerateUV();
+    // The map only depends on the points; rebuilding it for every slice of a ribbon would repeat the
+    // same result, so it is rebuilt when the points or the map changed since it was last made.
+    if ((uvMap.size() != points.size() || autoUV) && (points != _uvPoints || uvMap != _generatedUV))
+        GenerateUV();
     e.vertices.clear();
     e.uvs.clear();
-    const engine::Quaternion frame =
-        glm::length(e.forward) > 0.0f ? CurvyMath::LookFrame(e.forward) : engine::Quaternion(1, 0, 0, 0);
-    const Vector3 axisX = frame * Vector3(1, 0, 0);
-    const Vector3 axisY = frame * Vector3(0, 1, 0);
+    Vector3 axisX, axisY, axisZ;
+    CurvyMath::LookAxes(e.forward, axisX, axisY, axisZ);
     for (std::size_t i = 0; i < points.size(); ++i) {
         float b = points[i].x;
         if (b < 0) b -= border;

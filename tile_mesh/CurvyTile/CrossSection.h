@@ -28,6 +28,11 @@ public:
     void GenerateUV();
     // Fills the slice's vertices and UVs (V is its uvV2).
     void GenerateVertices(Slice& e);
+
+private:
+    // The points and the map of the last GenerateUV.
+    std::vector<engine::Vector2> _uvPoints;
+    std::vector<float> _generatedUV;
 };
 
 }  // namespace TileMesh

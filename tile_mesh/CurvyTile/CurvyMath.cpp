@@ -10,20 +10,26 @@ using engine::Mathf;
 using engine::Quaternion;
 using engine::Vector3;
 
-Vector3 CurvyMath::Normalize(const Vector3& v) {
-    const float length = glm::length(v);
-    return length > NormalizeLimit ? v / length : Vector3(0);
+bool CurvyMath::LookAxes(const Vector3& f, Vector3& x, Vector3& y, Vector3& z) {
+    const float length = glm::length(f);
+    if (!(length > 0.0f)) {
+        x = Vector3(1, 0, 0);
+        y = Vector3(0, 1, 0);
+        z = Vector3(0, 0, 1);
+        return false;
+    }
+    z = f / length;
+    // cross(up, z) with up = (0, 1, 0).
+    x = Vector3(z.z, 0, -z.x);
+    const float xLength = glm::length(x);
+    x = xLength > 1e-6f ? x / xLength : Vector3(1, 0, 0);
+    y = glm::cross(z, x);
+    return true;
 }
 
 Quaternion CurvyMath::LookFrame(const Vector3& f) {
-    const float length = glm::length(f);
-    if (!(length > 0.0f)) return {1, 0, 0, 0};
-    const Vector3 z = f / length;
-    const Vector3 up(0, 1, 0);
-    Vector3 x = glm::cross(up, z);
-    const float xLength = glm::length(x);
-    x = xLength > 1e-6f ? x / xLength : Vector3(1, 0, 0);
-    const Vector3 y = glm::cross(z, x);
+    Vector3 x, y, z;
+    if (!LookAxes(f, x, y, z)) return {1, 0, 0, 0};
     return glm::normalize(glm::quat_cast(glm::mat3(x, y, z)));
 }
 

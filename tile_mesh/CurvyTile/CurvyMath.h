@@ -10,10 +10,17 @@ public:
     static constexpr float NormalizeLimit = 1e-5f;
 
     // v / |v| when |v| > 1e-5, else the zero vector.
-    static engine::Vector3 Normalize(const engine::Vector3& v);
+    static engine::Vector3 Normalize(const engine::Vector3& v) {
+        const float length = glm::length(v);
+        return length > NormalizeLimit ? v / length : engine::Vector3(0);
+    }
     // z along f, x = normalize(cross(up, z)), y = cross(z, x); identity for a zero f. A forward along
     // up has no such x, so x is taken as +x there.
     static engine::Quaternion LookFrame(const engine::Vector3& f);
+    // The same frame as its three axes, for callers that only transform a few points; false (and the
+    // identity axes) for a zero f.
+    static bool LookAxes(const engine::Vector3& f, engine::Vector3& x, engine::Vector3& y,
+                         engine::Vector3& z);
     // Unsigned angle in degrees; 0 when either vector is (nearly) zero.
     static float Angle(const engine::Vector3& a, const engine::Vector3& b);
     // Angle from a to b, negative when cross(a, b) points down (a turn to the right).

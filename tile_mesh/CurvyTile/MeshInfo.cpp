@@ -36,6 +36,12 @@ void MeshInfo::AppendSlices(const SliceList& slices, CrossSection& g) {
     }
 }
 
+void MeshInfo::AddTriangle(int32_t a, int32_t b, int32_t c) {
+    triangles.push_back(a);
+    triangles.push_back(b);
+    triangles.push_back(c);
+}
+
 void MeshInfo::AppendSlice(Slice& e, CrossSection& g) {
     const int32_t n = g.nPoints();
     const int32_t copies = dualFace ? 4 : 2;
@@ -54,16 +60,16 @@ void MeshInfo::AppendSlice(Slice& e, CrossSection& g) {
             // the arithmetic wraps the last point onto the first, closing the profile.
             switch (k) {
                 case 0:
-                    triangles.insert(triangles.end(), {c - (copies - 1), c, d});
+                    AddTriangle(c - (copies - 1), c, d);
                     break;
                 case 1:
-                    triangles.insert(triangles.end(), {d, c, d + copies - 1});
+                    AddTriangle(d, c, d + copies - 1);
                     break;
                 case 2:
-                    triangles.insert(triangles.end(), {c, c - 3, d});
+                    AddTriangle(c, c - 3, d);
                     break;
                 default:
-                    triangles.insert(triangles.end(), {c, d, d + 3});
+                    AddTriangle(c, d, d + 3);
                     break;
             }
             triangleCount += 3;
