@@ -97,6 +97,31 @@ void BM_RefillCurvedRibbon(benchmark::State& state) {
 }
 BENCHMARK(BM_RefillCurvedRibbon)->Unit(benchmark::kMicrosecond);
 
+// The share of a rebuild spent on recomputed normals and tangents.
+void BM_RibbonNormalsAndTangents(benchmark::State& state) {
+    engine::Runtime::Initialize();
+    auto mesh = MakeRibbon()->mesh;
+    for (auto _ : state) {
+        mesh->RecalculateNormals();
+        mesh->RecalculateTangents();
+        benchmark::DoNotOptimize(mesh->tangents().data());
+    }
+    engine::Runtime::Shutdown();
+}
+BENCHMARK(BM_RibbonNormalsAndTangents)->Unit(benchmark::kMicrosecond);
+
+// Slices alone: extension, caps, the walk with its corners, overlap removal and V.
+void BM_GenerateRibbonSlices(benchmark::State& state) {
+    engine::Runtime::Initialize();
+    auto* tile = MakeRibbon();
+    for (auto _ : state) {
+        tile->sliceGen.GenerateSlices();
+        benchmark::DoNotOptimize(tile->sliceGen.slices().data());
+    }
+    engine::Runtime::Shutdown();
+}
+BENCHMARK(BM_GenerateRibbonSlices)->Unit(benchmark::kMicrosecond);
+
 // The memory-bound floor: writing the ribbon's vertex count of positions and UVs into plain arrays.
 void BM_WriteVertexFloor(benchmark::State& state) {
     engine::Runtime::Initialize();

@@ -195,7 +195,8 @@ void SliceGenerator::AddSliceLCR(int& index, const Vector3& left, const Vector3&
 void SliceGenerator::AddSubSlice2(int& currentSliceIndex, const Vector3& from, const Vector3& fromForward,
                                   const Vector3& to, const Vector3& toForward) {
     const float dist = glm::distance(from, to);
-    if (subDivision >= dist) return;
+    // A spacing that is not positive would ask for endless sub-slices: the run keeps its end slices only.
+    if (!(subDivision > 0) || subDivision >= dist) return;
     const int m = static_cast<int>(std::ceil(dist / subDivision));
     const Vector3 u = CurvyMath::Normalize(to - from);
     const Vector3 a = CurvyMath::Normalize(fromForward);

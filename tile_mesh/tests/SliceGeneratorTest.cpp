@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/Rendering/Sprite.h"
 #include "platform/Rendering/Texture2D.h"
 #include "tile_mesh/CurvyTile/CurvyMath.h"
@@ -66,6 +68,16 @@ TEST(SliceGeneratorTest, StraightRunsPlaceSlicesSubSlicesAndV) {
         // The pivots themselves are never moved by extension or caps.
         EXPECT_EQ(generator.pivotControls.size(), c.pivots.size()) << c.what;
         EXPECT_EQ(generator.pivotControls.front().position, Vector3(0, 0, c.pivots.front())) << c.what;
+    }
+}
+
+TEST(SliceGeneratorTest, NonPositiveSpacingKeepsOnlyThePivotSlices) {
+    for (const float spacing : {0.0f, -1.0f, std::nanf("")}) {
+        SliceGenerator generator;
+        generator.subDivision = spacing;
+        generator.SetPositions(AlongZ({0, 2, 4}), 0);
+        generator.GenerateSlices();
+        EXPECT_EQ(generator.slices().size(), 3u) << spacing;
     }
 }
 
