@@ -571,11 +571,16 @@ void CurvyTile::ScanAndRegisterExistingColliders() {
             engine::Transform* child = node->GetChild(i);
             engine::GameObject* object = child->gameObject();
             if (!object->activeInHierarchy()) continue;
+            // The name decides which kind may register, so only those objects' components are inspected.
+            const bool segment = StartsWith(object->name(), "Seg");
+            const bool corner = !segment && StartsWith(object->name(), "Corner");
             for (const auto& component : object->components()) {
-                if (auto* box = dynamic_cast<engine::BoxCollider*>(component.get())) {
-                    if (StartsWith(object->name(), "Seg")) _segmentColliders.emplace_back(box);
-                } else if (auto* sphere = dynamic_cast<engine::SphereCollider*>(component.get())) {
-                    if (StartsWith(object->name(), "Corner")) _cornerColliders.emplace_back(sphere);
+                if (segment) {
+                    if (auto* box = dynamic_cast<engine::BoxCollider*>(component.get()))
+                        _segmentColliders.emplace_back(box);
+                } else if (corner) {
+                    if (auto* sphere = dynamic_cast<engine::SphereCollider*>(component.get()))
+                        _cornerColliders.emplace_back(sphere);
                 }
             }
             self(self, child);
