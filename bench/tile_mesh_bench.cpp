@@ -87,12 +87,17 @@ void BM_RefillCurvedRibbon(benchmark::State& state) {
     engine::Runtime::Initialize();
     auto* tile = MakeRibbon();
     bool toggle = false;
+    long allocated = 0;
     for (auto _ : state) {
         toggle = !toggle;
         tile->SetFillRange(toggle ? 0.25f : 0.3f, 0.9f);
+        const long before = allocations.load(std::memory_order_relaxed);
         tile->Refresh();
+        allocated += allocations.load(std::memory_order_relaxed) - before;
         benchmark::DoNotOptimize(tile->mesh->vertices().data());
     }
+    state.counters["allocs/refresh"] =
+        static_cast<double>(allocated) / static_cast<double>(state.iterations());
     engine::Runtime::Shutdown();
 }
 BENCHMARK(BM_RefillCurvedRibbon)->Unit(benchmark::kMicrosecond);
@@ -143,6 +148,33 @@ void BM_WriteVertexFloor(benchmark::State& state) {
     state.counters["vertices"] = static_cast<double>(count);
 }
 BENCHMARK(BM_WriteVertexFloor)->Unit(benchmark::kMicrosecond);
+
+// The same floor for every attribute the ribbon's mesh keeps per vertex: position, UV, normal, tangent.
+void BM_WriteFullVertexFloor(benchmark::State& state) {
+    engine::Runtime::Initialize();
+    const auto count = static_cast<std::size_t>(MakeRibbon()->mesh->vertexCount());
+    engine::Runtime::Shutdown();
+    std::vector<Vector3> positions(count), normals(count);
+    std::vector<Vector2> uvs(count);
+    std::vector<engine::Vector4> tangents(count);
+    float step = 0.0f;
+    for (auto _ : state) {
+        step += 1.0f;
+        for (std::size_t i = 0; i < count; ++i) {
+            positions[i] = Vector3(step, static_cast<float>(i), 0.0f);
+            uvs[i] = Vector2(step, 0.0f);
+            normals[i] = Vector3(0.0f, step, 0.0f);
+            tangents[i] = engine::Vector4(step, 0.0f, 0.0f, 1.0f);
+        }
+        benchmark::DoNotOptimize(positions.data());
+        benchmark::DoNotOptimize(uvs.data());
+        benchmark::DoNotOptimize(normals.data());
+        benchmark::DoNotOptimize(tangents.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["vertices"] = static_cast<double>(count);
+}
+BENCHMARK(BM_WriteFullVertexFloor)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -415,11 +415,18 @@ std::shared_ptr<Slice> CurvyTile::InterpolateSlice(const Slice& slice1, const Sl
                                                    float targetPos) {
     const float span = slice2.pos - slice1.pos;
     const float t = span != 0 ? (targetPos - slice1.pos) / span : 0.0f;
-    return SliceInterpolationExtensions::InterpolateToSlice(slice1, slice2, t, targetPos, crossSection);
+    // Interpolated records are this tile's own and are rewritten by the next refresh, like the
+    // generator's slices are by the next generation, so a fill animation does not allocate.
+    if (_interpolatedUsed == _interpolatedSlices.size())
+        _interpolatedSlices.push_back(std::make_shared<Slice>());
+    const std::shared_ptr<Slice>& slice = _interpolatedSlices[_interpolatedUsed++];
+    SliceInterpolationExtensions::InterpolateToSlice(slice1, slice2, t, targetPos, crossSection, *slice);
+    return slice;
 }
 
 void CurvyTile::FilterSlices() {
     filteredSlices.clear();
+    _interpolatedUsed = 0;
     const auto& generated = sliceGen.slices();
     if (generated.size() < 2) return;
     const float total = generated.back()->pos;

@@ -167,6 +167,9 @@ private:
     float _colliderEndExpansion = 0.0f;
     float _fillStart = 0.0f;
     float _fillEnd = 1.0f;
+    // Records for the slices made between generator slices; the first _interpolatedUsed are in use.
+    SliceList _interpolatedSlices;
+    std::size_t _interpolatedUsed = 0;
     std::vector<engine::Ref<engine::BoxCollider>> _segmentColliders;
     std::vector<engine::Ref<engine::SphereCollider>> _cornerColliders;
     std::shared_ptr<engine::Material> _originalMaterial;

@@ -13,26 +13,33 @@ std::shared_ptr<Slice> SliceInterpolationExtensions::InterpolateToSlice(const Sl
                                                                         const Slice& slice2, float t,
                                                                         float targetPos,
                                                                         CrossSection& crossSection) {
-    const float a = Mathf::Clamp01(t);
     auto slice = std::make_shared<Slice>();
-    slice->center = slice1.center + (slice2.center - slice1.center) * a;
+    InterpolateToSlice(slice1, slice2, t, targetPos, crossSection, *slice);
+    return slice;
+}
+
+void SliceInterpolationExtensions::InterpolateToSlice(const Slice& slice1, const Slice& slice2, float t,
+                                                      float targetPos, CrossSection& crossSection,
+                                                      Slice& into) {
+    const float a = Mathf::Clamp01(t);
+    Vector3 forward;
     const Vector3 forward1 = CurvyMath::Normalize(slice1.forward);
     const Vector3 forward2 = CurvyMath::Normalize(slice2.forward);
     if (glm::dot(forward1, forward2) > 0.999f) {
-        slice->forward = forward1;
+        forward = forward1;
     } else {
         const engine::Quaternion turned =
             glm::slerp(CurvyMath::LookFrame(slice1.forward), CurvyMath::LookFrame(slice2.forward), a);
-        slice->forward = turned * Vector3(0, 0, 1);
+        forward = turned * Vector3(0, 0, 1);
     }
-    slice->length = Mathf::LerpUnclamped(slice1.length, slice2.length, a);
-    slice->scaleLeft = Mathf::LerpUnclamped(slice1.scaleLeft, slice2.scaleLeft, a);
-    slice->scaleRight = Mathf::LerpUnclamped(slice1.scaleRight, slice2.scaleRight, a);
-    slice->uvV = Mathf::LerpUnclamped(slice1.uvV, slice2.uvV, a);
-    slice->uvV2 = Mathf::LerpUnclamped(slice1.uvV2, slice2.uvV2, a);
-    slice->pos = targetPos;
-    crossSection.GenerateVertices(*slice);
-    return slice;
+    into.Reset(slice1.center + (slice2.center - slice1.center) * a, forward,
+               Mathf::LerpUnclamped(slice1.length, slice2.length, a),
+               Mathf::LerpUnclamped(slice1.scaleLeft, slice2.scaleLeft, a),
+               Mathf::LerpUnclamped(slice1.scaleRight, slice2.scaleRight, a));
+    into.uvV = Mathf::LerpUnclamped(slice1.uvV, slice2.uvV, a);
+    into.uvV2 = Mathf::LerpUnclamped(slice1.uvV2, slice2.uvV2, a);
+    into.pos = targetPos;
+    crossSection.GenerateVertices(into);
 }
 
 }  // namespace TileMesh

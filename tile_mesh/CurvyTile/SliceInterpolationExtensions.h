@@ -15,6 +15,9 @@ public:
     // vertices generated; nearly parallel neighbours keep slice1's direction exactly.
     static std::shared_ptr<Slice> InterpolateToSlice(const Slice& slice1, const Slice& slice2, float t,
                                                      float targetPos, CrossSection& crossSection);
+    // The same written into an existing record, reusing its vertex storage.
+    static void InterpolateToSlice(const Slice& slice1, const Slice& slice2, float t, float targetPos,
+                                   CrossSection& crossSection, Slice& into);
 };
 
 }  // namespace TileMesh
