@@ -5,6 +5,7 @@
 #include "platform/Rendering/MaterialPropertyBlock.h"
 #include "platform/Rendering/MeshRenderer.h"
 #include "platform/Rendering/Sprite.h"
+#include "platform/Rendering/SpriteRenderer.h"
 #include "platform/Rendering/Texture2D.h"
 #include "platform/tests/support/EngineTest.h"
 
@@ -101,6 +102,24 @@ TEST_F(MaterialTest, SpriteKeepsRectBordersAndScale) {
     EXPECT_EQ(sprite->border(), Vector4(8, 32, 8, 16));
     EXPECT_EQ(sprite->pivot(), Vector2(64, 0));
     EXPECT_EQ(sprite->size(), Vector2(2, 4));
+}
+
+TEST_F(MaterialTest, SpriteRendererSizeFollowsItsDrawMode) {
+    auto sprite =
+        Sprite::Create(std::make_shared<Texture2D>(200, 100), Rect(0, 0, 200, 100), {0.5f, 0.5f}, 100);
+    auto* renderer = GameObject::Create("s")->AddComponent<SpriteRenderer>();
+    EXPECT_EQ(renderer->size(), Vector2(0, 0));
+    renderer->setSprite(sprite);
+    EXPECT_EQ(renderer->size(), Vector2(2, 1));
+    renderer->setDrawMode(SpriteDrawMode::Sliced);
+    EXPECT_EQ(renderer->size(), Vector2(2, 1));
+    renderer->setSize({5, -1});
+    EXPECT_EQ(renderer->size(), Vector2(5, 0));
+    renderer->setDrawMode(SpriteDrawMode::Simple);
+    EXPECT_EQ(renderer->size(), Vector2(2, 1));
+    renderer->setDrawMode(SpriteDrawMode::Tiled);
+    EXPECT_EQ(renderer->size(), Vector2(5, 0));
+    EXPECT_EQ(renderer->color, Color(1, 1, 1, 1));
 }
 
 TEST_F(MaterialTest, InvalidSpritesAreRefused) {
