@@ -1,6 +1,5 @@
 #include "platform/Physics/BoxCollider.h"
 
-#include <array>
 #include <cmath>
 
 #include "platform/Core/Transform.h"
@@ -48,9 +47,12 @@ bool BoxCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) co
     }
     Vector3 localNormal(0);
     localNormal[axis] = relative[axis] >= 0.0f ? 1.0f : -1.0f;
-    // Normals transform with the inverse transpose, which the inverse direction of the scaled axes gives.
-    const Vector3 worldNormal = glm::normalize(
-        t->TransformDirection(localNormal / glm::max(glm::abs(t->lossyScale()), Vector3(1e-12f))));
+    // Normals transform with the inverse transpose, which keeps them right under non-uniform or mirroring
+    // scale; a flattened object has none, so its rotation alone is used.
+    const glm::mat3 linear(t->localToWorldMatrix());
+    const Vector3 worldNormal = std::fabs(glm::determinant(linear)) > 1e-12f
+                                    ? glm::normalize(glm::transpose(glm::inverse(linear)) * localNormal)
+                                    : t->TransformDirection(localNormal);
 
     hit.point = worldPoint;
     hit.normal = worldNormal;

@@ -75,6 +75,14 @@ TEST_F(ColliderTest, BoxRaycastRespectsTheTransform) {
         EXPECT_EQ(hit.collider, box) << c.what;
     }
     ExpectNear(box->ClosestPoint({20, 0, 5}), {12, 0, 2});
+
+    // A mirrored box still reports the outward normal of the face it was hit on.
+    object->transform()->setLocalEulerAngles({0, 0, 0});
+    object->transform()->setLocalScale({-2, 1, 1});
+    RaycastHit mirrored;
+    ASSERT_TRUE(box->Raycast(Ray({0, 0, 0}, {1, 0, 0}), 100, mirrored));
+    ExpectNear(mirrored.point, {8, 0, 0}, "mirrored");
+    ExpectNear(mirrored.normal, {-1, 0, 0}, "mirrored");
     ExpectNear(box->ClosestPoint({10, 0, 1}), {10, 0, 1});
 }
 
