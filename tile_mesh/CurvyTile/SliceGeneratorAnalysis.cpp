@@ -225,7 +225,7 @@ std::optional<std::pair<int, int>> SliceGenerator::FindFanRangeAroundCorner(int 
         if (start >= cornerIndex - 1) return std::nullopt;
         return std::make_pair(start, cornerIndex - 1);
     }
-    // The reference points back along the outgoing leg, as the original measure does.
+    // The reference points back along the outgoing leg, so forward segments seldom stay within reach.
     const Vector3 reference = c[cornerIndex]->center - c[cornerIndex + 1]->center;
     int end = cornerIndex + 1;
     for (int k = cornerIndex + 1; k < n - 1; ++k) {
