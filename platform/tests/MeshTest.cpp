@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/epsilon.hpp>
+
+#include "platform/Core/GameObject.h"
+#include "platform/Rendering/Mesh.h"
+#include "platform/Rendering/MeshFilter.h"
+#include "platform/tests/support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+void ExpectNear(const Vector3& actual, const Vector3& expected) {
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(actual, expected, 1e-5f)))
+        << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") vs (" << expected.x << ", "
+        << expected.y << ", " << expected.z << ")";
+}
+
+// A unit quad in the x-z plane, wound so that it faces +y, with U along x and V along z.
+struct Quad {
+    std::vector<Vector3> vertices{{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}};
+    std::vector<Vector2> uvs{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    std::vector<int32_t> triangles{0, 2, 1, 0, 3, 2};
+};
+
+class MeshTest : public testing::EngineTest {};
+
+TEST_F(MeshTest, NormalsTangentsAndBoundsFollowTheGeometry) {
+    Mesh mesh("quad");
+    const Quad quad;
+    ASSERT_TRUE(mesh.SetVertices(quad.vertices));
+    ASSERT_TRUE(mesh.SetUVs(0, quad.uvs));
+    ASSERT_TRUE(mesh.SetTriangles(quad.triangles, 0));
+    mesh.RecalculateNormals();
+    mesh.RecalculateTangents();
+
+    ASSERT_EQ(mesh.normals().size(), 4u);
+    ASSERT_EQ(mesh.tangents().size(), 4u);
+    for (int v = 0; v < 4; ++v) {
+        ExpectNear(mesh.normals()[v], {0, 1, 0});
+        ExpectNear(Vector3(mesh.tangents()[v]), {1, 0, 0});
+        // V runs along +z while normal x tangent is -z: a mirrored frame.
+        EXPECT_FLOAT_EQ(mesh.tangents()[v].w, -1.0f);
+    }
+    ExpectNear(mesh.bounds().center(), {0.5f, 0, 0.5f});
+    ExpectNear(mesh.bounds().size(), {1, 0, 1});
+}
+
+TEST_F(MeshTest, NormalsAreAreaWeightedAndHardEdgesStaySeparate) {
+    // Two faces share vertex 0: a large one facing +y and a small one facing +z.
+    Mesh mesh;
+    const std::vector<Vector3> vertices{{0, 0, 0}, {0, 0, 2}, {2, 0, 0}, {1, 0, 0}, {0, 1, 0}, {5, 5, 5}};
+    const std::vector<int32_t> triangles{0, 1, 2, 0, 3, 4};
+    ASSERT_TRUE(mesh.SetVertices(vertices));
+    ASSERT_TRUE(mesh.SetTriangles(triangles, 0));
+    mesh.RecalculateNormals();
+    ExpectNear(mesh.normals()[0], glm::normalize(Vector3(0, 4, 1)));
+    ExpectNear(mesh.normals()[1], {0, 1, 0});
+    ExpectNear(mesh.normals()[3], {0, 0, 1});
+    ExpectNear(mesh.normals()[5], {0, 0, 0});  // on no face
+}
+
+TEST_F(MeshTest, InvalidArraysAreRejectedAndLeaveTheMeshAsItWas) {
+    testing::LogCapture log;
+    Mesh mesh("m");
+    const Quad quad;
+    ASSERT_TRUE(mesh.SetVertices(quad.vertices));
+    ASSERT_TRUE(mesh.SetTriangles(quad.triangles, 0));
+
+    struct Case {
+        const char* what;
+        bool (*apply)(Mesh&);
+    };
+    const Case cases[] = {
+        {"index beyond vertices",
+         [](Mesh& m) {
+             return m.SetTriangles(std::vector<int32_t>{0, 1, 4}, 0);
+         }},
+        {"negative index",
+         [](Mesh& m) {
+             return m.SetTriangles(std::vector<int32_t>{0, -1, 2}, 0);
+         }},
+        {"partial triangle",
+         [](Mesh& m) {
+             return m.SetTriangles(std::vector<int32_t>{0, 1}, 0);
+         }},
+        {"missing sub-mesh",
+         [](Mesh& m) {
+             return m.SetTriangles(std::vector<int32_t>{0, 1, 2}, 1);
+         }},
+        {"uv count", [](Mesh& m) { return m.SetUVs(0, std::vector<Vector2>(3)); }},
+        {"uv channel", [](Mesh& m) { return m.SetUVs(7, std::vector<Vector2>(4)); }},
+        {"fewer vertices than used", [](Mesh& m) { return m.SetVertices(std::vector<Vector3>(3)); }},
+    };
+    for (const auto& c : cases) {
+        log.Clear();
+        EXPECT_FALSE(c.apply(mesh)) << c.what;
+        EXPECT_EQ(log.Count(LogType::Error), 1) << c.what;
+        EXPECT_EQ(mesh.vertexCount(), 4) << c.what;
+        EXPECT_EQ(mesh.GetTriangles(0), quad.triangles) << c.what;
+        EXPECT_TRUE(mesh.uv().empty()) << c.what;
+    }
+}
+
+TEST_F(MeshTest, ClearKeepsStorageSoARebuildDoesNotReallocate) {
+    Mesh mesh;
+    const Quad quad;
+    mesh.SetVertices(quad.vertices);
+    mesh.SetUVs(0, quad.uvs);
+    mesh.SetTriangles(quad.triangles, 0);
+    mesh.RecalculateNormals();
+    const Vector3* vertexStorage = mesh.vertices().data();
+    const int32_t* indexStorage = mesh.GetTriangles(0).data();
+
+    mesh.Clear();
+    EXPECT_EQ(mesh.vertexCount(), 0);
+    EXPECT_EQ(mesh.triangleIndexCount(), 0);
+    EXPECT_TRUE(mesh.normals().empty());
+
+    mesh.SetVertices(quad.vertices);
+    mesh.SetTriangles(quad.triangles, 0);
+    EXPECT_EQ(mesh.vertices().data(), vertexStorage);
+    EXPECT_EQ(mesh.GetTriangles(0).data(), indexStorage);
+}
+
+TEST_F(MeshTest, SubMeshesHoldTheirOwnTrianglesAndAFilterSharesTheMesh) {
+    auto mesh = std::make_shared<Mesh>();
+    const Quad quad;
+    mesh->SetVertices(quad.vertices);
+    mesh->setSubMeshCount(2);
+    mesh->SetTriangles(std::vector<int32_t>{0, 2, 1}, 0);
+    mesh->SetTriangles(std::vector<int32_t>{0, 3, 2}, 1);
+    EXPECT_EQ(mesh->triangleIndexCount(), 6);
+    EXPECT_EQ(mesh->GetTriangles(1), (std::vector<int32_t>{0, 3, 2}));
+    EXPECT_TRUE(mesh->GetTriangles(2).empty());
+
+    auto* filter = GameObject::Create("holder")->AddComponent<MeshFilter>();
+    filter->setSharedMesh(mesh);
+    EXPECT_EQ(filter->sharedMesh().get(), mesh.get());
+}
+
+}  // namespace
+}  // namespace engine

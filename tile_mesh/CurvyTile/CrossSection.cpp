@@ -1,0 +1,54 @@
+#include "tile_mesh/CurvyTile/CrossSection.h"
+
+#include "platform/Math/Mathf.h"
+#include "tile_mesh/CurvyTile/CurvyMath.h"
+#include "tile_mesh/CurvyTile/Slice.h"
+
+namespace TileMesh {
+
+using engine::Mathf;
+using engine::Vector2;
+using engine::Vector3;
+
+void CrossSection::GenerateUV() {
+    const std::size_t count = points.size();
+    uvMap.resize(count);
+    _uvPoints.clear();
+    _generatedUV.clear();
+    if (count == 0) return;
+    uvMap[0] = 0.0f;
+    for (std::size_t i = 1; i < count; ++i)
+        uvMap[i] = uvMap[i - 1] + glm::distance(points[i - 1], points[i]);
+    const float total = uvMap[count - 1];
+    for (std::size_t i = 0; i < count; ++i) {
+        if (total > 0.0f) {
+            uvMap[i] /= total;
+        } else {
+            uvMap[i] = count > 1 ? static_cast<float>(i) / static_cast<float>(count - 1) : 0.0f;
+        }
+    }
+    _uvPoints.assign(points.begin(), points.end());
+    _generatedUV.assign(uvMap.begin(), uvMap.end());
+}
+
+void CrossSection::GenerateVertices(Slice& e) {
+    // The map only depends on the points; rebuilding it for every slice of a ribbon would repeat the
+    // same result, so it is rebuilt when the points or the map changed since it was last made.
+    if ((uvMap.size() != points.size() || autoUV) && (points != _uvPoints || uvMap != _generatedUV))
+        GenerateUV();
+    e.vertices.clear();
+    e.uvs.clear();
+    Vector3 axisX, axisY, axisZ;
+    CurvyMath::LookAxes(e.forward, axisX, axisY, axisZ);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        float b = points[i].x;
+        if (b < 0) b -= border;
+        if (b > 0) b += border;
+        float s = b < 0 ? e.scaleLeft : e.scaleRight;
+        s = Mathf::Max(s, test);
+        e.vertices.push_back(e.center + axisX * (b * e.length * s) + axisY * points[i].y);
+        e.uvs.emplace_back(Mathf::Clamp01(s) * (uvMap[i] - 0.5f) + 0.5f, e.uvV2);
+    }
+}
+
+}  // namespace TileMesh

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/Math/Vector.h"
+
+namespace TileMesh {
+
+class Slice;
+
+// The 2D profile swept along a ribbon: x across (negative on the left), y height, one U per point.
+class CrossSection {
+public:
+    std::vector<engine::Vector2> points{{0, 0}, {0.1f, 0}, {0.2f, 0.25f}, {0.8f, 0.25f}, {0.9f, 0}, {1, 0}};
+    // Rebuilt from the points whenever autoUV is set or the counts differ.
+    std::vector<float> uvMap{0, 0.1f, 0.2f, 0.3f, 0.7f, 0.8f, 0.9f, 1};
+    bool autoUV = true;
+    bool lockY = true;
+    // Pushes every non-zero x outwards by this amount.
+    float border = 0.0f;
+    // The smallest side scale used when placing vertices.
+    float test = 0.5f;
+
+    int nPoints() const { return static_cast<int>(points.size()); }
+    void SetCrossSectionPoints(const std::vector<engine::Vector2>& sourcePoints) { points = sourcePoints; }
+    // U of each point: its distance along the profile over the profile's length. A profile of no
+    // length spreads U evenly over its points.
+    void GenerateUV();
+    // Fills the slice's vertices and UVs (V is its uvV2).
+    void GenerateVertices(Slice& e);
+
+private:
+    // The points and the map of the last GenerateUV.
+    std::vector<engine::Vector2> _uvPoints;
+    std::vector<float> _generatedUV;
+};
+
+}  // namespace TileMesh
