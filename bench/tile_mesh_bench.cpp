@@ -75,6 +75,7 @@ void BM_RegenerateCurvedRibbon(benchmark::State& state) {
         benchmark::DoNotOptimize(tile->mesh->vertices().data());
     }
     state.counters["vertices"] = static_cast<double>(tile->mesh->vertexCount());
+    state.counters["triangles"] = static_cast<double>(tile->mesh->triangleIndexCount() / 3);
     state.counters["slices"] = static_cast<double>(tile->slices().size());
     state.counters["allocs/refresh"] =
         static_cast<double>(allocated) / static_cast<double>(state.iterations());
