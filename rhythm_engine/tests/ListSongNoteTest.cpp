@@ -31,6 +31,12 @@ TEST(ListSongNoteTest, SortsByTimeThenLaneKeepingEqualNotesInOrderAndIndexes) {
         EXPECT_EQ(list.GetNoteAt(i)->index, i);
     }
     EXPECT_EQ(order, "ecbda");
+
+    list.notes.push_back(MakeNote(0, 1, "f"));
+    list.ResetSongNotes(list.notes);  // its own list: re-sorted, nothing lost
+    ASSERT_EQ(list.noteCount(), 6);
+    EXPECT_EQ(list.GetNoteAt(1)->type, "f");
+    EXPECT_EQ(list.GetNoteAt(5)->index, 5);
 }
 
 TEST(ListSongNoteTest, GetNoteAtChecksItsIndexAndClass) {

@@ -109,6 +109,16 @@ TEST(MetaLogicTest, OutOfOrderNodesFallBackWithAWarning) {
     EXPECT_EQ(data.next, 2);
     EXPECT_FLOAT_EQ(data.percent, 1);
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, "MetaController: Zero duration between nodes"));
+
+    MetaLogic broken("k");
+    broken.AddNode(0, 0, "a");
+    broken.AddNode(1, 1, "b");
+    broken.AddNode(std::numeric_limits<float>::quiet_NaN(), 2, "c");
+    const auto fallback = broken.GetInterpolationData(5);
+    EXPECT_EQ(fallback.previous, 2);
+    EXPECT_EQ(fallback.next, -1);
+    EXPECT_FLOAT_EQ(fallback.percent, 1);
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "MetaController: Should never reach here"));
 }
 
 // A stage track as the context steps it: the one-shot at each node's own time, then the frame's update.

@@ -111,8 +111,14 @@ TEST(SongDataParserTest, MatchesKeysIgnoringCaseAndSkipsUnknownOnes) {
 }
 
 TEST(SongDataParserTest, EmptyOrNullDocumentGivesNoContainer) {
-    for (const char* text : {"", "  \n\t", "null", " null "})
+    for (const char* text : {"", "  \n\t", "null", " null ", "\xEF\xBB\xBF", "\xEF\xBB\xBF null"})
         EXPECT_FALSE(SongDataParser::ParseSongData(text)) << text;
+}
+
+TEST(SongDataParserTest, ByteOrderMarkBeforeTheDocumentIsSkipped) {
+    const auto chart = SongDataParser::ParseSongData("\xEF\xBB\xBF{\"notes\": [{\"time\": 1}]}");
+    ASSERT_TRUE(chart);
+    EXPECT_EQ(chart->notes.size(), 1u);
 }
 
 struct BrokenChart {

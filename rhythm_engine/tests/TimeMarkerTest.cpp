@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <limits>
 #include <string>
+#include <vector>
 
+#include "platform/tests/support/LogCapture.h"
 #include "rhythm_engine/Rhythm/System/CVCTimeMachine.h"
 #include "rhythm_engine/Rhythm/System/TimeMarkerZLaneSpeed.h"
 
@@ -61,6 +64,25 @@ TEST(TimeMarkerTest, PositionsAndMissingTracks) {
     EXPECT_FALSE(tm.GetOrCreate("none", false));
     EXPECT_TRUE(tm.GetOrCreate("made", true));
     EXPECT_EQ(tm.GetOrCreate("made", false), tm.GetOrCreate("made", true));
+}
+
+// Only markers out of order reach these: a segment of no length, or no marker at or after the time.
+TEST(TimeMarkerTest, OutOfOrderMarkersFallBackWithAWarning) {
+    engine::testing::LogCapture log;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        float middle;
+        float last;
+        std::pair<int32_t, float> position;
+    } cases[] = {{nan, 10, {1, 1}}, {1, nan, {0, 0}}};
+    for (const auto& c : cases) {
+        CVCTimeMachine::TimeMarker track("broken");
+        for (const float time : {0.0f, c.middle, c.last})
+            track.nodes.push_back(std::make_shared<CVCTimeMachine::TimeMarkerFloat>(time, 1.0f));
+        EXPECT_EQ(track.GetPositionAtTime(5), c.position);
+    }
+    EXPECT_EQ(log.messages(engine::LogType::Warning),
+              (std::vector<std::string>{"Should never be here!", "Should never be here!"}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Assets/Asset.h"
@@ -25,15 +26,16 @@ public:
     const { return std::dynamic_pointer_cast<T>(GetNoteAt(index)); }
 
     // Replaces the notes with the given ones, in order, then sorts and indexes them. Missing entries are
-    // left out: the list never holds one.
+    // left out: the list never holds one. The given list may be this list's own.
     template <typename T>
     requires std::derived_from<T, SongNote>
     void ResetSongNotes(const std::vector<std::shared_ptr<T>>& songNotes) {
-        notes.clear();
-        notes.reserve(songNotes.size());
+        std::vector<std::shared_ptr<SongNote>> replacement;
+        replacement.reserve(songNotes.size());
         for (const std::shared_ptr<T>& note : songNotes) {
-            if (note) notes.push_back(note);
+            if (note) replacement.push_back(note);
         }
+        notes = std::move(replacement);
         SortAndIndex();
     }
 

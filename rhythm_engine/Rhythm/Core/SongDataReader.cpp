@@ -140,7 +140,10 @@ Field Match(Scope scope, std::string_view key) {
     return Field::Skip;
 }
 
+// Nothing but white space, after the byte order mark some editors put at the start of a file (the parser
+// skips that mark too).
 bool IsBlank(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     return std::all_of(text.begin(), text.end(),
                        [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
 }
