@@ -54,8 +54,9 @@ std::optional<double> LeadingNumber(std::string_view text) {
     return value;
 }
 
-// The value after "key:" on the first line of a "key: value" file that starts with key.
-std::optional<double> FieldValue(const fs::path& path, std::string_view key) {
+// The numbers after "key:" on the lines of a "key: value" file that start with key, in file order.
+std::vector<double> FieldValues(const fs::path& path, std::string_view key) {
+    std::vector<double> values;
     std::ifstream file(path);
     std::string line;
     while (std::getline(file, line)) {
@@ -64,14 +65,20 @@ std::optional<double> FieldValue(const fs::path& path, std::string_view key) {
         if (colon == std::string::npos) continue;
         const std::string_view name = std::string_view(line).substr(0, colon);
         if (name.substr(0, name.find_last_not_of(" \t") + 1) != key) continue;
-        return LeadingNumber(std::string_view(line).substr(colon + 1));
+        if (const auto value = LeadingNumber(std::string_view(line).substr(colon + 1)))
+            values.push_back(*value);
     }
-    return std::nullopt;
+    return values;
+}
+
+std::optional<double> Largest(const std::vector<double>& values) {
+    if (values.empty()) return std::nullopt;
+    return *std::max_element(values.begin(), values.end());
 }
 
 int32_t ReadMemoryMegabytes(const fs::path& root) {
-    if (const auto kilobytes = FieldValue(root / "proc/meminfo", "MemTotal"); kilobytes && *kilobytes > 0)
-        return static_cast<int32_t>(*kilobytes / 1024);
+    const auto kilobytes = FieldValues(root / "proc/meminfo", "MemTotal");
+    if (!kilobytes.empty() && kilobytes.front() > 0) return static_cast<int32_t>(kilobytes.front() / 1024);
     if (root != fs::path("/")) return 0;
     const long pages = sysconf(_SC_PHYS_PAGES);
     const long pageSize = sysconf(_SC_PAGESIZE);
@@ -79,11 +86,24 @@ int32_t ReadMemoryMegabytes(const fs::path& root) {
     return static_cast<int32_t>(static_cast<long long>(pages) * pageSize / (1024 * 1024));
 }
 
+// The fastest core: cores of one device may differ (big and little clusters).
 int32_t ReadProcessorFrequency(const fs::path& root) {
-    const auto maxKilohertz =
-        LeadingNumber(ReadFirstLine(root / "sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq"));
-    if (maxKilohertz && *maxKilohertz > 0) return static_cast<int32_t>(std::lround(*maxKilohertz / 1000));
-    if (const auto megahertz = FieldValue(root / "proc/cpuinfo", "cpu MHz"); megahertz && *megahertz > 0)
+    std::vector<double> maxKilohertz;
+    std::error_code error;
+    for (fs::directory_iterator it(root / "sys/devices/system/cpu", error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= 3 || !name.starts_with("cpu") ||
+            !std::all_of(name.begin() + 3, name.end(),
+                         [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+            continue;
+        if (const auto value = LeadingNumber(ReadFirstLine(it->path() / "cpufreq/cpuinfo_max_freq")))
+            maxKilohertz.push_back(*value);
+    }
+    if (const auto fastest = Largest(maxKilohertz); fastest && *fastest > 0)
+        return static_cast<int32_t>(std::lround(*fastest / 1000));
+    if (const auto megahertz = Largest(FieldValues(root / "proc/cpuinfo", "cpu MHz"));
+        megahertz && *megahertz > 0)
         return static_cast<int32_t>(std::lround(*megahertz));
     return 0;
 }

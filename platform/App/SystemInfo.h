@@ -29,7 +29,8 @@ public:
     static void setSystemMemorySize(int32_t megabytes);
     static int32_t processorCount();
     static void setProcessorCount(int32_t count);
-    // Highest processor clock in MHz (cpufreq, else "cpu MHz" of /proc/cpuinfo); 0 when unknown.
+    // The fastest core's clock in MHz (cpufreq of every core, else "cpu MHz" of /proc/cpuinfo); 0 when
+    // unknown.
     static int32_t processorFrequency();
     static void setProcessorFrequency(int32_t megahertz);
     // Nothing is rendered, so the device is the null one unless the host says otherwise.

@@ -119,6 +119,17 @@ std::string Utf16::Prefix(std::string_view utf8, size_t maxUnits) {
     return out;
 }
 
+std::string Utf16::Suffix(std::string_view utf8, size_t maxUnits) {
+    size_t units = Length(utf8);
+    size_t offset = 0;
+    while (units > maxUnits && offset < utf8.size())
+        units -= UnitsOf(DecodeNext(utf8, offset));
+    std::string out;
+    while (offset < utf8.size())
+        AppendUtf8(out, DecodeNext(utf8, offset));
+    return out;
+}
+
 std::string Utf16::ReplaceSurrogatePairs(std::string_view utf8, std::string_view replacement) {
     std::string out;
     out.reserve(utf8.size());

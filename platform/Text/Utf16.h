@@ -27,6 +27,8 @@ public:
     // The longest leading part of the text that is at most maxUnits code units long. A surrogate pair is
     // never split: when the cut would fall inside one, the pair is left out.
     static std::string Prefix(std::string_view utf8, size_t maxUnits);
+    // The longest trailing part of at most maxUnits code units, likewise never splitting a pair.
+    static std::string Suffix(std::string_view utf8, size_t maxUnits);
     // Replaces each character that UTF-16 writes as a surrogate pair with replacement (once per pair).
     static std::string ReplaceSurrogatePairs(std::string_view utf8, std::string_view replacement);
 

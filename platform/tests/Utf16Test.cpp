@@ -59,6 +59,20 @@ INSTANTIATE_TEST_SUITE_P(Cuts, Utf16PrefixTest,
                                            PrefixCase{"abc", 0, ""}),
                          [](const auto& info) { return std::to_string(info.index); });
 
+class Utf16SuffixTest : public ::testing::TestWithParam<PrefixCase> {};
+
+TEST_P(Utf16SuffixTest, NeverSplitsAPair) {
+    EXPECT_EQ(Utf16::Suffix(GetParam().text, GetParam().maxUnits), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, Utf16SuffixTest,
+                         ::testing::Values(PrefixCase{"abcdef", 4, "cdef"}, PrefixCase{"abc", 40, "abc"},
+                                           PrefixCase{"\xF0\x9F\x8E\xB5yz", 3, "yz"},
+                                           PrefixCase{"\xF0\x9F\x8E\xB5yz", 4, "\xF0\x9F\x8E\xB5yz"},
+                                           PrefixCase{"\xC3\xA9\xC3\xA8", 1, "\xC3\xA8"},
+                                           PrefixCase{"abc", 0, ""}),
+                         [](const auto& info) { return std::to_string(info.index); });
+
 TEST(Utf16Test, ReplacesEachPairOnce) {
     EXPECT_EQ(Utf16::ReplaceSurrogatePairs("AirPods \xF0\x9F\x8E\xA7\xF0\x9F\x8E\xA7 Pro", "?"),
               "AirPods ?? Pro");

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Events/Delegate.h"
+
 namespace QTX {
 
 // The SDK's event bus keyed by event name. The first listener of a name fixes how many arguments the event
@@ -48,6 +50,21 @@ public:
             std::memcpy(_key.bytes, &method, sizeof(method));
         }
 
+        // An engine delegate keeps its identity: listeners made from equal delegates are equal, so a callback
+        // handed in as a delegate can be removed or re-registered with an equal one.
+        template <typename... P>
+        Listener(const engine::Delegate<P...>& delegate) {  // NOLINT: implicit like a method group
+            if (!delegate) return;
+            Bind<P...>([delegate](P... args) { delegate(std::forward<P>(args)...); });
+            _key.kind = Kind::Delegate;
+            _key.type = &typeid(engine::Delegate<P...>);
+            _key.delegate = std::make_shared<const engine::Delegate<P...>>(delegate);
+            _key.sameDelegate = [](const void* a, const void* b) {
+                return *static_cast<const engine::Delegate<P...>*>(a) ==
+                       *static_cast<const engine::Delegate<P...>*>(b);
+            };
+        }
+
         // A lambda keyed by its owner and a tag.
         template <typename F>
         static Listener Owned(const void* owner, F&& function, int64_t tag = 0) {
@@ -76,17 +93,22 @@ public:
         void Invoke(const Arguments& args) const;
 
     private:
-        enum class Kind : uint8_t { None, Free, Member, Owned, Anonymous };
+        enum class Kind : uint8_t { None, Free, Member, Owned, Anonymous, Delegate };
         struct Key {
             Kind kind = Kind::None;
             const void* object = nullptr;
             const std::type_info* type = nullptr;
             unsigned char bytes[sizeof(void(Key::*)()) * 2] = {};
             int64_t tag = 0;
+            // Kind::Delegate: the wrapped delegate and how to compare two of its type.
+            std::shared_ptr<const void> delegate;
+            bool (*sameDelegate)(const void*, const void*) = nullptr;
             bool operator==(const Key& other) const {
-                return kind == other.kind && object == other.object &&
-                       (type == other.type || (type && other.type && *type == *other.type)) &&
-                       std::memcmp(bytes, other.bytes, sizeof(bytes)) == 0 && tag == other.tag;
+                const bool sameType = type == other.type || (type && other.type && *type == *other.type);
+                if (kind != other.kind || object != other.object || !sameType || tag != other.tag ||
+                    std::memcmp(bytes, other.bytes, sizeof(bytes)) != 0)
+                    return false;
+                return kind != Kind::Delegate || sameDelegate(delegate.get(), other.delegate.get());
             }
         };
 

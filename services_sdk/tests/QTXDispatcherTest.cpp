@@ -165,5 +165,26 @@ TEST_F(QTXDispatcherTest, MemberListenersCompareByObjectAndMethod) {
     EXPECT_EQ(receiver.got, (std::vector<std::string>{"other Speaker", "Speaker:40", "Headset:120"}));
 }
 
+TEST_F(QTXDispatcherTest, DelegateListenersKeepTheDelegatesIdentity) {
+    const auto source = [this](const std::string& name) {
+        return engine::Delegate<int32_t>::Owned(
+            this, [this, name](int32_t value) { calls.push_back(name + " " + std::to_string(value)); },
+            Tag(name));
+    };
+    dispatcher.AddListener("REMOTE_CONFIG_FETCH_COMPLETE", source("fetched"), true);
+    dispatcher.AddListener("REMOTE_CONFIG_FETCH_COMPLETE", source("fetched"), true);
+    dispatcher.AddListener("REMOTE_CONFIG_FETCH_COMPLETE", source("removed"));
+    dispatcher.RemoveListener("REMOTE_CONFIG_FETCH_COMPLETE", source("removed"));
+    dispatcher.AddListener("REMOTE_CONFIG_FETCH_COMPLETE", engine::Delegate<>::Lambda([] {}));
+    EXPECT_EQ(dispatcher.Get("REMOTE_CONFIG_FETCH_COMPLETE")->nParams(), 1);
+    dispatcher.Dispatch("REMOTE_CONFIG_FETCH_COMPLETE", {int32_t{2}});
+    dispatcher.Dispatch("REMOTE_CONFIG_FETCH_COMPLETE", {int32_t{3}});
+    EXPECT_EQ(calls, std::vector<std::string>{"fetched 2"});
+    EXPECT_EQ(Lines(LogType::Warning).size(), 1u);
+    // Another kind of callable with the same owner and tag is a different listener.
+    EXPECT_FALSE(Listener(source("fetched")) == Listener::Owned(
+                                                    this, [](int32_t) {}, Tag("fetched")));
+}
+
 }  // namespace
 }  // namespace QTX
