@@ -185,7 +185,8 @@ DateTime DateTime::Date() const {
 }
 
 DateTime DateTime::AddTicks(int64_t ticks) const {
-    if ((ticks > 0 && _ticks > MaxTicks - ticks) || (ticks < 0 && _ticks < -ticks))
+    // Written so that neither test can overflow, even for the extreme counts.
+    if ((ticks > 0 && _ticks > MaxTicks - ticks) || (ticks < 0 && _ticks + ticks < 0))
         throw std::out_of_range("The added or subtracted value results in an un-representable DateTime.");
     return DateTime(_ticks + ticks, _kind);
 }
@@ -216,6 +217,12 @@ DateTime DateTime::AddMonths(int32_t months) const {
     const int32_t day = std::min(date.day, DaysInMonth(static_cast<int32_t>(year), month));
     return DateTime(DateTicks(static_cast<int32_t>(year), month, day) + _ticks % TimeSpan::TicksPerDay,
                     _kind);
+}
+
+DateTime DateTime::AddYears(int32_t years) const {
+    // Bounded first, so the month count cannot overflow.
+    if (years < -10000 || years > 10000) throw std::out_of_range("Years value must be between +/-10000.");
+    return AddMonths(years * 12);
 }
 
 DateTime DateTime::ToLocalTime() const {

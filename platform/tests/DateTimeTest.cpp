@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -77,6 +78,11 @@ TEST_F(DateTimeTest, InvalidValuesThrow) {
     EXPECT_THROW(DateTime(2024, 1, 1, 24, 0, 0), std::out_of_range);
     EXPECT_THROW(DateTime(-1), std::out_of_range);
     EXPECT_THROW(DateTime::MaxValue().AddTicks(1), std::out_of_range);
+    // Extreme counts are refused, not overflowed.
+    EXPECT_THROW(DateTime::MaxValue().AddTicks(std::numeric_limits<int64_t>::min()), std::out_of_range);
+    EXPECT_THROW(DateTime(2024, 1, 1).AddYears(std::numeric_limits<int32_t>::max()), std::out_of_range);
+    EXPECT_THROW(DateTime(2024, 1, 1).AddYears(std::numeric_limits<int32_t>::min()), std::out_of_range);
+    EXPECT_EQ(DateTime::MaxValue().AddTicks(-DateTime::MaxTicks), DateTime::MinValue());
 }
 
 TEST_F(DateTimeTest, Arithmetic) {
