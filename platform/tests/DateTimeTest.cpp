@@ -129,6 +129,34 @@ TEST_F(DateTimeTest, ConvertsBetweenUtcAndLocalTime) {
     }
 }
 
+TEST_F(DateTimeTest, RepeatedAndSkippedLocalTimesTakeStandardTime) {
+    struct Case {
+        const char* zone;
+        DateTime local;
+        DateTime utc;
+    };
+    const Case cases[] = {
+        // Clocks go back: 02:30 happens twice.
+        {"Europe/Berlin", DateTime(2024, 10, 27, 2, 30, 0), DateTime(2024, 10, 27, 1, 30, 0)},
+        {"America/New_York", DateTime(2024, 11, 3, 1, 30, 0), DateTime(2024, 11, 3, 6, 30, 0)},
+        // Clocks go forward: 02:30 never happens.
+        {"Europe/Berlin", DateTime(2024, 3, 31, 2, 30, 0), DateTime(2024, 3, 31, 1, 30, 0)},
+        {"America/New_York", DateTime(2024, 3, 10, 2, 30, 0), DateTime(2024, 3, 10, 7, 30, 0)},
+        // Either side of a change.
+        {"Europe/Berlin", DateTime(2024, 10, 27, 1, 59, 59), DateTime(2024, 10, 26, 23, 59, 59)},
+        {"Europe/Berlin", DateTime(2024, 10, 27, 3, 0, 0), DateTime(2024, 10, 27, 2, 0, 0)},
+    };
+    for (const auto& c : cases) {
+        SetZone(c.zone);
+        // The answer does not depend on what was converted before.
+        for (const DateTime& earlier : {DateTime(2024, 7, 1), DateTime(2024, 1, 1)}) {
+            (void)earlier.ToUniversalTime();
+            EXPECT_EQ(DateTime::SpecifyKind(c.local, DateTimeKind::Local).ToUniversalTime(), c.utc)
+                << c.zone << " " << c.local.ToString();
+        }
+    }
+}
+
 TEST_F(DateTimeTest, FormatsCustomPatterns) {
     const DateTime value(2024, 3, 5, 7, 8, 9, 45, DateTimeKind::Utc);
     struct Case {
