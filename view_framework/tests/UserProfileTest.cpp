@@ -273,8 +273,10 @@ TEST_F(UserProfileTest, AFailedWriteLogsAndKeepsTheOldFile) {
 
 TEST_F(UserProfileTest, FileUtilsEdgeCases) {
     LogCapture log;
-    EXPECT_EQ(FileUtils::GetPath(""), "");
+    for (const char* none : {"", ".", "..", "sub/..", "sub/"})
+        EXPECT_EQ(FileUtils::GetPath(none), "") << none;
     EXPECT_EQ(FileUtils::GetPath("sub/dir/Name"), FileUtils::GetPath("Name"));
+    EXPECT_EQ(FileUtils::GetPath("../Name"), FileUtils::GetPath("Name"));
     EXPECT_FALSE(FileUtils::Exists(""));
     EXPECT_EQ(FileUtils::ReadAllText(""), "");
     EXPECT_EQ(FileUtils::ReadAllText(FileUtils::GetPath("Missing")), "");
