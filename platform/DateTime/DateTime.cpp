@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <optional>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -78,13 +79,18 @@ int64_t ClampTicks(int64_t ticks) {
     return ticks < 0 ? 0 : (ticks > DateTime::MaxTicks ? DateTime::MaxTicks : ticks);
 }
 
-// The local time zone's offset from UTC at a UTC instant.
-int64_t LocalOffsetTicks(int64_t utcTicks) {
+// The local time zone at a UTC instant: its offset from UTC and whether daylight saving time is on.
+struct LocalZone {
+    int64_t offsetTicks = 0;
+    bool daylight = false;
+};
+
+LocalZone LocalZoneAt(int64_t utcTicks) {
     ::tzset();
     const std::time_t seconds = FloorDiv(utcTicks - DateTime::UnixEpochTicks, TimeSpan::TicksPerSecond);
     std::tm local{};
-    if (!::localtime_r(&seconds, &local)) return 0;
-    return static_cast<int64_t>(local.tm_gmtoff) * TimeSpan::TicksPerSecond;
+    if (!::localtime_r(&seconds, &local)) return {};
+    return {static_cast<int64_t>(local.tm_gmtoff) * TimeSpan::TicksPerSecond, local.tm_isdst > 0};
 }
 
 int CountRepeats(std::string_view format, std::size_t at) {
@@ -185,7 +191,8 @@ DateTime DateTime::Date() const {
 }
 
 DateTime DateTime::AddTicks(int64_t ticks) const {
-    if ((ticks > 0 && _ticks > MaxTicks - ticks) || (ticks < 0 && _ticks < -ticks))
+    // Written so that neither test can overflow, even for the extreme counts.
+    if ((ticks > 0 && _ticks > MaxTicks - ticks) || (ticks < 0 && _ticks + ticks < 0))
         throw std::out_of_range("The added or subtracted value results in an un-representable DateTime.");
     return DateTime(_ticks + ticks, _kind);
 }
@@ -218,27 +225,33 @@ DateTime DateTime::AddMonths(int32_t months) const {
                     _kind);
 }
 
+DateTime DateTime::AddYears(int32_t years) const {
+    // Bounded first, so the month count cannot overflow.
+    if (years < -10000 || years > 10000) throw std::out_of_range("Years value must be between +/-10000.");
+    return AddMonths(years * 12);
+}
+
 DateTime DateTime::ToLocalTime() const {
     if (_kind == DateTimeKind::Local) return *this;
-    return DateTime(ClampTicks(_ticks + LocalOffsetTicks(_ticks)), DateTimeKind::Local);
+    return DateTime(ClampTicks(_ticks + LocalZoneAt(_ticks).offsetTicks), DateTimeKind::Local);
 }
 
 DateTime DateTime::ToUniversalTime() const {
     if (_kind == DateTimeKind::Utc) return *this;
-    ::tzset();
-    const CivilDate date = CivilFromDays(_ticks / TimeSpan::TicksPerDay);
-    std::tm local{};
-    local.tm_year = date.year - 1900;
-    local.tm_mon = date.month - 1;
-    local.tm_mday = date.day;
-    local.tm_hour = Hour();
-    local.tm_min = Minute();
-    local.tm_sec = Second();
-    local.tm_isdst = -1;
-    const std::time_t seconds = ::mktime(&local);
-    const int64_t utc = UnixEpochTicks + static_cast<int64_t>(seconds) * TimeSpan::TicksPerSecond +
-                        _ticks % TimeSpan::TicksPerSecond;
-    return DateTime(ClampTicks(utc), DateTimeKind::Utc);
+    // The zone's offsets a day either side cover any change of offset near this wall-clock time. An offset
+    // fits when the instant it gives shows this wall-clock time. A time the clocks passed twice takes
+    // standard time, and so does one they skipped, whatever the C library's own guess would be.
+    const LocalZone before = LocalZoneAt(ClampTicks(_ticks - TimeSpan::TicksPerDay));
+    const LocalZone after = LocalZoneAt(ClampTicks(_ticks + TimeSpan::TicksPerDay));
+    std::optional<int64_t> utc;
+    for (const LocalZone& zone : {before, after}) {
+        const int64_t candidate = _ticks - zone.offsetTicks;
+        const LocalZone actual = LocalZoneAt(candidate);
+        if (actual.offsetTicks != zone.offsetTicks) continue;
+        if (!utc || !actual.daylight) utc = candidate;
+    }
+    if (!utc) utc = _ticks - (before.daylight ? after : before).offsetTicks;
+    return DateTime(ClampTicks(*utc), DateTimeKind::Utc);
 }
 
 std::string DateTime::ToString(std::string_view format) const {

@@ -67,7 +67,7 @@ public:
     DateTime AddDays(double days) const;
     // Calendar months; the day is clamped to the length of the new month.
     DateTime AddMonths(int32_t months) const;
-    DateTime AddYears(int32_t years) const { return AddMonths(years * 12); }
+    DateTime AddYears(int32_t years) const;
 
     // Local values stay; UTC and unspecified ones are taken as UTC.
     DateTime ToLocalTime() const;

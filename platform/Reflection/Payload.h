@@ -18,7 +18,7 @@ namespace engine {
 
 // Types a payload carries by copy and hands back only as exactly that type: numbers, enums, strings,
 // vectors, quaternions and object handles. Every other class travels as a shared object and is read back
-// as itself or any registered base. Specialise to carry a record of your own by copy.
+// as itself or any of its bases. Specialise to carry a record of your own by copy.
 template <typename T>
 struct IsValuePayload : std::bool_constant<std::is_arithmetic_v<T> || std::is_enum_v<T>> {};
 template <>
@@ -76,9 +76,10 @@ public:
     // The run-time type held (for objects their most derived type when it is polymorphic); null when empty.
     const TypeInfo* type() const { return _holder ? &_holder->type() : nullptr; }
 
-    // A shared_ptr<U> or an object type U reads an object: none gives null, an object of U or a type
-    // derived from U (through registered bases) gives it, anything else throws. A value type reads a copy
-    // of exactly that type and throws otherwise, also for none.
+    // A shared_ptr<U> or an object type U reads an object: none gives null, an object of U or of a type
+    // derived from U gives it, anything else throws. The object's run-time type and every base of the type
+    // it was stored as are always found; other types between them need registering with their bases. A
+    // value type reads a copy of exactly that type and throws otherwise, also for none.
     template <typename T>
     auto Get() const {
         using Element = typename payload_detail::SharedElement<T>::type;
@@ -96,12 +97,12 @@ public:
     bool Is() const {
         using Element = typename payload_detail::SharedElement<T>::type;
         if constexpr (!std::is_void_v<Element>) {
-            return !_holder || ObjectAs(TypeOf<Element>()) != nullptr;
+            return !_holder || ObjectAsType<Element>() != nullptr;
         } else if constexpr (IsValuePayload<T>::value) {
             return _holder && !_holder->isObject() &&
                    _holder->type().typeIndex() == std::type_index(typeid(T));
         } else {
-            return !_holder || ObjectAs(TypeOf<T>()) != nullptr;
+            return !_holder || ObjectAsType<T>() != nullptr;
         }
     }
 
@@ -131,15 +132,24 @@ private:
         T value;
     };
 
+    // Throws the pointer as the type it was stored with, so that a handler for any of that type's bases
+    // catches it: C++'s own upcast, for bases the registry was never told of.
+    using PointerThrower = void (*)(void*);
+    template <typename T>
+    [[noreturn]] static void ThrowPointer(void* pointer) {
+        throw static_cast<T*>(pointer);
+    }
+
     class ObjectHolder final : public Holder {
     public:
         ObjectHolder(std::shared_ptr<void> object, const TypeInfo& dynamicType, void* dynamicPointer,
-                     const TypeInfo& staticType, void* staticPointer)
+                     const TypeInfo& staticType, void* staticPointer, PointerThrower throwStatic)
             : object(std::move(object)),
               dynamicType(dynamicType),
               dynamicPointer(dynamicPointer),
               staticType(staticType),
-              staticPointer(staticPointer) {}
+              staticPointer(staticPointer),
+              throwStatic(throwStatic) {}
         bool isObject() const override { return true; }
         const TypeInfo& type() const override { return dynamicType; }
         std::string Text() const override { return dynamicType.fullName(); }
@@ -149,6 +159,7 @@ private:
         void* dynamicPointer;
         const TypeInfo& staticType;
         void* staticPointer;
+        PointerThrower throwStatic;
     };
 
     template <typename T>
@@ -159,9 +170,11 @@ private:
         const TypeInfo& staticType = TypeOf<Plain>();
         if constexpr (std::is_polymorphic_v<Plain>) {
             _holder = std::make_shared<const ObjectHolder>(object, TypeRegistry::TypeOf(typeid(*object)),
-                                                           dynamic_cast<void*>(pointer), staticType, pointer);
+                                                           dynamic_cast<void*>(pointer), staticType, pointer,
+                                                           &ThrowPointer<Plain>);
         } else {
-            _holder = std::make_shared<const ObjectHolder>(object, staticType, pointer, staticType, pointer);
+            _holder = std::make_shared<const ObjectHolder>(object, staticType, pointer, staticType, pointer,
+                                                           &ThrowPointer<Plain>);
         }
     }
 
@@ -174,13 +187,29 @@ private:
         return TypeRegistry::Cast(holder.staticPointer, holder.staticType, target);
     }
 
+    // The object as a T*: through the registry first, else through the language's own base lookup from the
+    // type it was stored with; null when it is no T.
+    template <typename T>
+    T* ObjectAsType() const {
+        if (void* pointer = ObjectAs(TypeOf<T>())) return static_cast<T*>(pointer);
+        if (!_holder || !_holder->isObject()) return nullptr;
+        const auto& holder = static_cast<const ObjectHolder&>(*_holder);
+        try {
+            holder.throwStatic(holder.staticPointer);
+        } catch (T* pointer) {
+            return pointer;
+        } catch (...) {
+        }
+        return nullptr;
+    }
+
     template <typename T>
     std::shared_ptr<T> GetObject() const {
         if (!_holder) return nullptr;
-        void* pointer = ObjectAs(TypeOf<T>());
+        T* pointer = ObjectAsType<T>();
         if (!pointer) ThrowCast(TypeOf<T>());
         const auto& holder = static_cast<const ObjectHolder&>(*_holder);
-        return std::shared_ptr<T>(holder.object, static_cast<T*>(pointer));
+        return std::shared_ptr<T>(holder.object, pointer);
     }
 
     template <typename T>

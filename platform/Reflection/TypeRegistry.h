@@ -11,7 +11,8 @@ namespace engine {
 
 // Names and bases of types, for lookups by name and "is or derives from" tests at run time.
 // Types that were never registered still get a TypeInfo (named from the compiler's type name) so that
-// every type can be named; only registered types are found by name and have a base. Thread-safe.
+// every type can be named; only registered types are found by name and have a base. Lookups are
+// thread-safe; register at program load (ENGINE_REGISTER_TYPE), before other threads read the names.
 class TypeRegistry {
 public:
     // Declares T with its names and, unless Base is void, its base class. Registering again replaces the

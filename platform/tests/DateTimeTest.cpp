@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -77,6 +78,11 @@ TEST_F(DateTimeTest, InvalidValuesThrow) {
     EXPECT_THROW(DateTime(2024, 1, 1, 24, 0, 0), std::out_of_range);
     EXPECT_THROW(DateTime(-1), std::out_of_range);
     EXPECT_THROW(DateTime::MaxValue().AddTicks(1), std::out_of_range);
+    // Extreme counts are refused, not overflowed.
+    EXPECT_THROW(DateTime::MaxValue().AddTicks(std::numeric_limits<int64_t>::min()), std::out_of_range);
+    EXPECT_THROW(DateTime(2024, 1, 1).AddYears(std::numeric_limits<int32_t>::max()), std::out_of_range);
+    EXPECT_THROW(DateTime(2024, 1, 1).AddYears(std::numeric_limits<int32_t>::min()), std::out_of_range);
+    EXPECT_EQ(DateTime::MaxValue().AddTicks(-DateTime::MaxTicks), DateTime::MinValue());
 }
 
 TEST_F(DateTimeTest, Arithmetic) {
@@ -120,6 +126,34 @@ TEST_F(DateTimeTest, ConvertsBetweenUtcAndLocalTime) {
         // Values already of the target kind stay.
         EXPECT_EQ(c.utc.ToUniversalTime(), c.utc);
         EXPECT_EQ(local.ToLocalTime(), local);
+    }
+}
+
+TEST_F(DateTimeTest, RepeatedAndSkippedLocalTimesTakeStandardTime) {
+    struct Case {
+        const char* zone;
+        DateTime local;
+        DateTime utc;
+    };
+    const Case cases[] = {
+        // Clocks go back: 02:30 happens twice.
+        {"Europe/Berlin", DateTime(2024, 10, 27, 2, 30, 0), DateTime(2024, 10, 27, 1, 30, 0)},
+        {"America/New_York", DateTime(2024, 11, 3, 1, 30, 0), DateTime(2024, 11, 3, 6, 30, 0)},
+        // Clocks go forward: 02:30 never happens.
+        {"Europe/Berlin", DateTime(2024, 3, 31, 2, 30, 0), DateTime(2024, 3, 31, 1, 30, 0)},
+        {"America/New_York", DateTime(2024, 3, 10, 2, 30, 0), DateTime(2024, 3, 10, 7, 30, 0)},
+        // Either side of a change.
+        {"Europe/Berlin", DateTime(2024, 10, 27, 1, 59, 59), DateTime(2024, 10, 26, 23, 59, 59)},
+        {"Europe/Berlin", DateTime(2024, 10, 27, 3, 0, 0), DateTime(2024, 10, 27, 2, 0, 0)},
+    };
+    for (const auto& c : cases) {
+        SetZone(c.zone);
+        // The answer does not depend on what was converted before.
+        for (const DateTime& earlier : {DateTime(2024, 7, 1), DateTime(2024, 1, 1)}) {
+            (void)earlier.ToUniversalTime();
+            EXPECT_EQ(DateTime::SpecifyKind(c.local, DateTimeKind::Local).ToUniversalTime(), c.utc)
+                << c.zone << " " << c.local.ToString();
+        }
     }
 }
 

@@ -25,6 +25,16 @@ struct Unrelated {
     int value = 1;
 };
 struct Unregistered {};
+// Never registered, so only the language knows these bases.
+struct Record {
+    virtual ~Record() = default;
+    int id = 3;
+};
+struct Padding {
+    virtual ~Padding() = default;
+    double pad = 0;
+};
+struct ShopRecord : Padding, Record {};
 
 }  // namespace registry_test
 
@@ -102,6 +112,23 @@ TEST(TypeRegistryTest, PayloadObjectsReadBackAsThemselvesOrABase) {
     EXPECT_EQ(Payload().Get<Dog>(), nullptr);
     EXPECT_EQ(Payload(Unrelated{3}).Get<Unrelated>()->value, 3);
     EXPECT_THROW(Payload(Unrelated{}).Get<Dog>(), InvalidCastException);
+}
+
+TEST(TypeRegistryTest, PayloadObjectsReadBackAsUnregisteredBases) {
+    auto shop = std::make_shared<ShopRecord>();
+    const Payload payload = shop;
+    const std::shared_ptr<Record> record = payload.Get<Record>();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record.get(), static_cast<Record*>(shop.get()));
+    EXPECT_EQ(record->id, 3);
+    EXPECT_TRUE(payload.Is<Record>());
+    EXPECT_TRUE(payload.Is<std::shared_ptr<const Padding>>());
+    EXPECT_THROW(payload.Get<Animal>(), InvalidCastException);
+    EXPECT_FALSE(payload.Is<Unregistered>());
+    // Stored through a base: its run-time type is found, its other unregistered bases are not.
+    const Payload viaBase = std::shared_ptr<Record>(shop);
+    EXPECT_EQ(viaBase.Get<ShopRecord>(), shop);
+    EXPECT_THROW(viaBase.Get<Padding>(), InvalidCastException);
 }
 
 TEST(TypeRegistryTest, PayloadText) {

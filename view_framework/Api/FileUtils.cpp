@@ -51,8 +51,10 @@ std::string FileUtils::basePath() {
 }
 
 std::string FileUtils::GetPath(std::string_view fileName) {
-    if (fileName.empty()) return {};
-    return (fs::path(basePath()) / fs::path(fileName).filename()).string();
+    // Only a plain file name stays inside the folder: "..", "." and a trailing separator name none.
+    const fs::path name = fs::path(fileName).filename();
+    if (name.empty() || name == "." || name == "..") return {};
+    return (fs::path(basePath()) / name).string();
 }
 
 bool FileUtils::Exists(const std::string& filePath) {

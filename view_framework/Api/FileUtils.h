@@ -14,7 +14,7 @@ public:
     // The data folder, made when missing: under the persistent data folder on a device, under
     // "Library" in the working folder inside an editor.
     static std::string basePath();
-    // basePath joined with the last part of fileName; "" for an empty name.
+    // basePath joined with the last part of fileName; "" when that part is empty, "." or "..".
     static std::string GetPath(std::string_view fileName);
     static bool Exists(const std::string& filePath);
     // "" for an empty path, a missing file or a failed read.

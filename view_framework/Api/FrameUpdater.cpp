@@ -91,23 +91,27 @@ void FrameUpdater::Initialize() {
 }
 
 void FrameUpdater::DoOnNextFrame(Action action) {
-    if (!isInitialized()) {
-        engine::Debug::LogWarning(kNotInitialized);
-        return;
+    {
+        // Tested under the lock, so an action queued while another thread shuts down is either emptied out
+        // by Shutdown or refused, never left behind for a later Initialize.
+        std::lock_guard lock(queueLock());
+        if (isInitialized()) {
+            if (action) nextFrameActions().AddUnique(std::move(action));
+            return;
+        }
     }
-    if (!action) return;
-    std::lock_guard lock(queueLock());
-    nextFrameActions().AddUnique(std::move(action));
+    engine::Debug::LogWarning(kNotInitialized);
 }
 
 void FrameUpdater::CancelOnNextFrame(const Action& action) {
-    if (!isInitialized()) {
-        engine::Debug::LogWarning(kNotInitialized);
-        return;
+    {
+        std::lock_guard lock(queueLock());
+        if (isInitialized()) {
+            if (action) nextFrameActions().Remove(action);
+            return;
+        }
     }
-    if (!action) return;
-    std::lock_guard lock(queueLock());
-    nextFrameActions().Remove(action);
+    engine::Debug::LogWarning(kNotInitialized);
 }
 
 void FrameUpdater::VantrelUpdate() {

@@ -1,5 +1,7 @@
 #include "view_framework/Api/UserProfile.h"
 
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "view_framework/Api/Command/CmdEarnResource.h"
@@ -60,6 +62,12 @@ CommandResultTask UserProfile::HandleEarnResource(std::shared_ptr<ICommand> cmd)
     auto check = ValidateCmdParams(earn->id(), earn->type(), earn->amount());
     if (check != CommandExtension::ok) co_return check;
     const auto prop = GetUserProp(earn->id(), earn->type(), true);
+    // A sum past the 32-bit range would wrap to a negative balance.
+    if (prop->value > std::numeric_limits<int32_t>::max() - earn->amount()) {
+        co_return CommandExtension::Failed(
+            this, fmt::format("Too many resources <{0}>, adding: {1}, has: {2}", earn->id(), earn->amount(),
+                              prop->value));
+    }
     prop->value += earn->amount();
     DispatchValueChange(prop->id, prop->value);
     co_return CommandExtension::Success(this);

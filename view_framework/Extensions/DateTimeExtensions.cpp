@@ -1,5 +1,7 @@
 #include "view_framework/Extensions/DateTimeExtensions.h"
 
+#include <stdexcept>
+
 namespace Keltonar::Vantrel {
 
 using engine::DateTime;
@@ -11,6 +13,11 @@ int64_t DateTimeExtensions::ToEpoch(const DateTime& dateTime) {
 }
 
 DateTime DateTimeExtensions::EpochToLocalDateTime(int64_t epoch) {
+    // Checked before the multiplication: a far epoch's tick count does not fit 64 bits.
+    constexpr int64_t kLatest = (DateTime::MaxTicks - DateTime::UnixEpochTicks) / TimeSpan::TicksPerSecond;
+    constexpr int64_t kEarliest = -DateTime::UnixEpochTicks / TimeSpan::TicksPerSecond;
+    if (epoch < kEarliest || epoch > kLatest)
+        throw std::out_of_range("The epoch seconds lie outside the range of 0001-01-01 to 9999-12-31.");
     return DateTime::UnixEpoch().AddTicks(epoch * TimeSpan::TicksPerSecond).ToLocalTime();
 }
 

@@ -11,6 +11,7 @@ class DateTimeExtensions {
 public:
     // Whole seconds since 1970-01-01 00:00:00 UTC of the value taken to UTC, truncated toward zero.
     static int64_t ToEpoch(const engine::DateTime& dateTime);
+    // Throws std::out_of_range for seconds outside the years 1 to 9999.
     static engine::DateTime EpochToLocalDateTime(int64_t epoch);
     // Monday 00:00 (local) of the week holding the value's local day.
     static engine::DateTime StartOfWeek(const engine::DateTime& date);

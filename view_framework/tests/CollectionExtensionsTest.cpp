@@ -181,6 +181,11 @@ TEST_F(CollectionExtensionsTest, FirstObjectNameContains) {
     EXPECT_EQ(ListExtensions::FirstObjectNameContains(objects, "Btn"), objects[1]);
     EXPECT_EQ(ListExtensions::FirstObjectNameContains(objects, "btn"), nullptr);
     EXPECT_EQ(ListExtensions::FirstObjectNameContains(std::vector<GameObject*>{}, "Btn"), nullptr);
+
+    // Every object examined must be alive; one past the match is never looked at.
+    const std::vector<GameObject*> withMissing{objects[1], nullptr};
+    EXPECT_EQ(ListExtensions::FirstObjectNameContains(withMissing, "Btn"), objects[1]);
+    EXPECT_THROW(ListExtensions::FirstObjectNameContains(withMissing, "Shop"), NullReferenceException);
 }
 
 TEST_F(CollectionExtensionsTest, ResizeTemplateCopies) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Assets/Asset.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Math/Vector.h"
 #include "platform/Reflection/InvalidCastException.h"
@@ -38,6 +39,11 @@ struct ShopPage {
 };
 
 class Layer : public engine::Component, public IEventSource {};
+// A shared configuration asset as a source, as module bindings are.
+class ShopBinding : public engine::Asset, public IEventSource {
+public:
+    ShopBinding() : engine::Asset("Shop") {}
+};
 
 class EventBusTest : public testing::FrameworkTest {
 protected:
@@ -116,6 +122,33 @@ TEST_F(EventBusTest, SameNameOnAnotherSourceRunsAndTheRefusalNamesTheHierarchy) 
     EXPECT_EQ(reachedM, 1);
     EXPECT_EQ(log.messages(engine::LogType::Warning),
               std::vector<std::string>{"Unsupported nested event dispatching: <X>\nCanvas/Panel"});
+}
+
+TEST_F(EventBusTest, TheRefusalDescribesEachKindOfSource) {
+    auto* canvas = engine::GameObject::Create("Canvas");
+    auto* button = engine::GameObject::Create("Button", canvas->transform());
+    auto* layer = button->AddComponent<Layer>();
+    ShopBinding binding;
+    struct Case {
+        const engine::Object* source;
+        std::string info;
+    };
+    const Case cases[] = {{nullptr, "<X>\nnull"},
+                          {canvas, "<X>\nCanvas"},
+                          {button, "<X>\nCanvas/Button"},
+                          {layer, "<X>\nCanvas/Button"},
+                          {&binding, "<X>\nShop (ShopBinding)"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(KEventDispatcher::GetEventInfo(c.source, "X"), c.info);
+
+    // An asset source owns a dispatcher like any other object.
+    IEventSourceExtension::AddListener(&binding, "X", KEventListener::Owned(this, [&](KEventArgs&) {
+        IEventSourceExtension::Dispatch(&binding, "X");
+    }));
+    LogCapture log;
+    IEventSourceExtension::Dispatch(&binding, "X");
+    EXPECT_EQ(log.messages(engine::LogType::Warning),
+              std::vector<std::string>{"Unsupported nested event dispatching: <X>\nShop (ShopBinding)"});
 }
 
 TEST_F(EventBusTest, ListenersAddedOrRemovedDuringADispatchCountFromTheNext) {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -157,6 +158,12 @@ TEST_F(DateTimeExtensionsTest, EpochAtTheBoundaryTruncatesTowardZero) {
     EXPECT_EQ(local, DateTime(1970, 1, 1, 1, 0, 0));
     EXPECT_EQ(DateTimeExtensions::ToEpoch(DateTimeExtensions::EpochToLocalDateTime(1'700'000'000)),
               1'700'000'000);
+    // The ends of the calendar convert; beyond them is an error, never an overflow.
+    EXPECT_NO_THROW(DateTimeExtensions::EpochToLocalDateTime(-62'135'596'800));
+    EXPECT_NO_THROW(DateTimeExtensions::EpochToLocalDateTime(253'402'300'799));
+    for (const int64_t far : {std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min(),
+                              int64_t{253'402'300'800}, int64_t{-62'135'596'801}})
+        EXPECT_THROW(DateTimeExtensions::EpochToLocalDateTime(far), std::out_of_range) << far;
 }
 
 TEST_F(DateTimeExtensionsTest, WeekAndMonthStarts) {

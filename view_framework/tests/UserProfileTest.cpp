@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -101,6 +102,7 @@ TEST_F(UserProfileTest, EarningRaisesTheChangeAndWritesTheFileOnTheNextFrame) {
 TEST_F(UserProfileTest, ResourceCommandFailures) {
     VantrelApi::Profile();
     Execute(std::make_shared<CmdEarnResource>("SoftCurrency", "coin", 5));
+    Execute(std::make_shared<CmdEarnResource>("Gem", "gem", std::numeric_limits<int32_t>::max()));
     struct Case {
         std::shared_ptr<ICommand> cmd;
         std::string reason;
@@ -112,11 +114,15 @@ TEST_F(UserProfileTest, ResourceCommandFailures) {
         {std::make_shared<CmdSpendResource>("SoftCurrency", "coin", -2), "Invalid amount <-2>"},
         {std::make_shared<CmdEarnResource>("SoftCurrency", "", 1), "Invalid id <>"},
         {std::make_shared<CmdEarnResource>("", "coin", 1), "Invalid type <>"},
+        {std::make_shared<CmdEarnResource>("Gem", "gem", 1),
+         "Too many resources <gem>, adding: 1, has: 2147483647"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ReasonOf(Execute(c.cmd)), c.reason);
     EXPECT_EQ(VantrelApi::Profile()->GetSoftCurrencyById("coin"), 5);
-    EXPECT_EQ(VantrelApi::Profile()->props.size(), 1u);
+    EXPECT_EQ(VantrelApi::Profile()->GetUserProp("gem", "Gem", false)->value,
+              std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(VantrelApi::Profile()->props.size(), 2u);
 
     // A handler function reached with the wrong record says so.
     const auto wrong =
@@ -172,6 +178,25 @@ TEST_F(UserProfileTest, PropertyLookups) {
               std::vector<std::string>{"Meta existed: Keltonar.Vantrel.StreakMeta"});
     EXPECT_EQ(profile->GetOrCreateMeta<StreakMeta>(), profile->GetMeta<StreakMeta>());
     EXPECT_EQ(profile->metaData.size(), 1u);
+}
+
+TEST_F(UserProfileTest, MisuseIsLoggedAndTolerated) {
+    // A change before Init still announces itself, but has no file to mark.
+    const auto loose = std::make_shared<UserProfile>();
+    LogCapture log;
+    loose->HandleEarnResource(std::make_shared<CmdEarnResource>("SoftCurrency", "coin", 2)).Result();
+    EXPECT_EQ(log.messages(LogType::Warning), std::vector<std::string>{"Must Init() before DispatchChange!"});
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].value.Get<int32_t>(), 2);
+
+    // An entry saved before any read warns; with no object bound it has nothing to write.
+    log.Clear();
+    const auto entry = FileEntry::Make("Unread");
+    entry->Save();
+    EXPECT_EQ(log.messages(LogType::Warning),
+              std::vector<std::string>{
+                  "Something wrong? Must read once before Write() to prevent accidentally overwrite!"});
+    EXPECT_FALSE(fs::exists(entry->filePath()));
 }
 
 TEST_F(UserProfileTest, ASecondEntryOfTheSameTypeIsRefused) {
@@ -248,8 +273,10 @@ TEST_F(UserProfileTest, AFailedWriteLogsAndKeepsTheOldFile) {
 
 TEST_F(UserProfileTest, FileUtilsEdgeCases) {
     LogCapture log;
-    EXPECT_EQ(FileUtils::GetPath(""), "");
+    for (const char* none : {"", ".", "..", "sub/..", "sub/"})
+        EXPECT_EQ(FileUtils::GetPath(none), "") << none;
     EXPECT_EQ(FileUtils::GetPath("sub/dir/Name"), FileUtils::GetPath("Name"));
+    EXPECT_EQ(FileUtils::GetPath("../Name"), FileUtils::GetPath("Name"));
     EXPECT_FALSE(FileUtils::Exists(""));
     EXPECT_EQ(FileUtils::ReadAllText(""), "");
     EXPECT_EQ(FileUtils::ReadAllText(FileUtils::GetPath("Missing")), "");
