@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -33,6 +35,31 @@ JsonError::JsonError(std::string reason, bool hasPath, std::string path, std::si
 JsonError JsonError::Syntax(const std::string& reason, std::size_t line, std::size_t column,
                             std::size_t offset) {
     return JsonError(reason, false, std::string(), line, column, offset);
+}
+
+JsonError JsonError::FromParseFailure(std::string_view text, std::size_t bytesRead,
+                                      std::string_view libraryMessage) {
+    const std::size_t offset = std::min(bytesRead == 0 ? 0 : bytesRead - 1, text.size());
+    const TextPosition at = PositionOf(text, offset);
+    return Syntax(LibraryReason(libraryMessage), at.line, at.column, offset);
+}
+
+std::string JsonError::LibraryReason(std::string_view message) {
+    if (const std::size_t id = message.find("] "); id != std::string_view::npos)
+        message.remove_prefix(id + 2);
+    if (message.starts_with("parse error")) {
+        if (const std::size_t colon = message.find(": "); colon != std::string_view::npos)
+            message.remove_prefix(colon + 2);
+    }
+    return std::string(message);
+}
+
+JsonError::TextPosition JsonError::PositionOf(std::string_view text, std::size_t offset) {
+    const std::string_view before = text.substr(0, std::min(offset, text.size()));
+    const std::size_t line = 1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+    const std::size_t lastNewline = before.rfind('\n');
+    const std::size_t lineStart = lastNewline == std::string_view::npos ? 0 : lastNewline + 1;
+    return {line, before.size() - lineStart + 1};
 }
 
 JsonError JsonError::At(const std::string& path, const std::string& reason) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -16,8 +17,22 @@ public:
     // Text that is not valid JSON. line and column are 1-based; offset is the 0-based byte offset.
     static JsonError Syntax(const std::string& reason, std::size_t line, std::size_t column,
                             std::size_t offset);
+    // The JSON library's parse failure in text. bytesRead is the count the library reports, the last of
+    // which is the offending byte (or the end of the text); its message loses the library's own prefix.
+    static JsonError FromParseFailure(std::string_view text, std::size_t bytesRead,
+                                      std::string_view libraryMessage);
     // A value at path (empty for the document root) that cannot be read.
     static JsonError At(const std::string& path, const std::string& reason);
+
+    // The JSON library's message without its "[json.exception...] parse error at ...: " prefix.
+    static std::string LibraryReason(std::string_view libraryMessage);
+
+    struct TextPosition {
+        std::size_t line;
+        std::size_t column;
+    };
+    // The 1-based line and column of the byte at offset in text.
+    static TextPosition PositionOf(std::string_view text, std::size_t offset);
 
     // The same error located at path; an error that already has a path is returned unchanged.
     JsonError WithPath(const std::string& path) const;

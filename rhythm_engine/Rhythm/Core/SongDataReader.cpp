@@ -148,30 +148,6 @@ bool IsBlank(std::string_view text) {
                        [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
 }
 
-// The library's message without its "[json.exception...] parse error at line L, column C: " prefix.
-std::string Detail(std::string_view message) {
-    if (const std::size_t id = message.find("] "); id != std::string_view::npos)
-        message.remove_prefix(id + 2);
-    if (message.starts_with("parse error")) {
-        if (const std::size_t colon = message.find(": "); colon != std::string_view::npos)
-            message.remove_prefix(colon + 2);
-    }
-    return std::string(message);
-}
-
-struct TextPosition {
-    std::size_t line;
-    std::size_t column;
-};
-
-TextPosition PositionOf(std::string_view text, std::size_t offset) {
-    const std::string_view before = text.substr(0, std::min(offset, text.size()));
-    const std::size_t line = 1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
-    const std::size_t lastNewline = before.rfind('\n');
-    const std::size_t lineStart = lastNewline == std::string_view::npos ? 0 : lastNewline + 1;
-    return {line, before.size() - lineStart + 1};
-}
-
 // A character iterator that publishes how far the parser has read, so that errors found while handling a
 // value can name the value's place in the text.
 class TrackedChars {
@@ -345,10 +321,7 @@ public:
     }
 
     bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& error) {
-        // position counts the bytes read, the last of which is the offending one (or the end of the text).
-        const std::size_t offset = std::min(position == 0 ? 0 : position - 1, _text.size());
-        const TextPosition at = PositionOf(_text, offset);
-        throw engine::JsonError::Syntax(Detail(error.what()), at.line, at.column, offset);
+        throw engine::JsonError::FromParseFailure(_text, position, error.what());
     }
 
 private:
@@ -569,7 +542,7 @@ private:
         std::size_t end = static_cast<std::size_t>(*_cursor - _text.data());
         if (isNumber && end > 0 && !IsNumberCharacter(_text[end - 1])) --end;
         const std::size_t offset = end == 0 ? 0 : end - 1;
-        const TextPosition at = PositionOf(_text, offset);
+        const auto at = engine::JsonError::PositionOf(_text, offset);
         throw engine::JsonError::At(Path(), fmt::format("{} (line {}, column {}, byte offset {})", reason,
                                                         at.line, at.column, offset));
     }
