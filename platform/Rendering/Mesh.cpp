@@ -3,14 +3,40 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
 #include "platform/Log/Debug.h"
 
 namespace engine {
 namespace {
 
+using Float4 = Mesh::Float4;
+
 template <typename T>
 void CopyInto(std::vector<T>& target, std::span<const T> source) {
     target.assign(source.begin(), source.end());
+}
+
+Float4 ToFloat4(const Vector3& v) {
+    return Float4{v.x, v.y, v.z, 0.0f};
+}
+
+Vector3 ToVector3(const Float4& v) {
+    return Vector3(v[0], v[1], v[2]);
+}
+
+float Dot3(const Float4& product) {
+    return product[0] + product[1] + product[2];
+}
+
+Float4 Cross(const Float4& a, const Float4& b) {
+    const Float4 aYZX = __builtin_shufflevector(a, a, 1, 2, 0, 3);
+    const Float4 bYZX = __builtin_shufflevector(b, b, 1, 2, 0, 3);
+    const Float4 aZXY = __builtin_shufflevector(a, a, 2, 0, 1, 3);
+    const Float4 bZXY = __builtin_shufflevector(b, b, 2, 0, 1, 3);
+    return aYZX * bZXY - aZXY * bYZX;
 }
 
 Vector3 AnyPerpendicular(const Vector3& normal) {
@@ -137,70 +163,113 @@ int32_t Mesh::triangleIndexCount() const {
 }
 
 void Mesh::RecalculateNormals() {
+    Recalculate(true, false);
+}
+
+void Mesh::RecalculateTangents() {
+    Recalculate(false, true);
+}
+
+void Mesh::RecalculateNormalsAndTangents() {
+    Recalculate(true, true);
+}
+
+void Mesh::Recalculate(bool normals, bool tangents) {
     const std::size_t count = _vertices.size();
-    _normals.assign(count, Vector3(0));
+    const bool faceTangents = tangents && _uvs[0].size() == count;
+    _sums.assign(count, FaceSums{});
+    if (faceTangents) {
+        AccumulateFaces<true>(normals);
+    } else if (normals) {
+        AccumulateFaces<false>(true);
+    }
+    // Lengths are gathered first and their inverse square roots taken in a separate vector loop, so the
+    // square roots and divisions go four at a time instead of dominating the per-vertex work.
+    const std::size_t padded = (count + 3) & ~std::size_t{3};
+    _lengthsSquared.assign(padded, 0.0f);
+    _inverseLengths.resize(padded);
+    FaceSums* sums = _sums.data();
+    float* lengthsSquared = _lengthsSquared.data();
+    const float* inverse = _inverseLengths.data();
+    if (normals) {
+        _normals.resize(count);
+        for (std::size_t v = 0; v < count; ++v)
+            lengthsSquared[v] = Dot3(sums[v].normal * sums[v].normal);
+        InverseSquareRoots();
+        Vector3* out = _normals.data();
+        for (std::size_t v = 0; v < count; ++v)
+            out[v] = lengthsSquared[v] > 0.0f ? ToVector3(sums[v].normal * inverse[v]) : Vector3(0);
+    }
+    if (!tangents) return;
+    const bool haveNormals = _normals.size() == count;
+    const Vector3* normalsIn = _normals.data();
+    // Gram-Schmidt: each tangent is made perpendicular to its normal, in place.
+    for (std::size_t v = 0; v < count; ++v) {
+        const Float4 normal = haveNormals ? ToFloat4(normalsIn[v]) : Float4{};
+        Float4& tangent = sums[v].tangent;
+        tangent -= normal * Dot3(normal * tangent);
+        lengthsSquared[v] = Dot3(tangent * tangent);
+    }
+    InverseSquareRoots();
+    _tangents.resize(count);
+    Vector4* out = _tangents.data();
+    for (std::size_t v = 0; v < count; ++v) {
+        const Vector3 normal = haveNormals ? normalsIn[v] : Vector3(0);
+        const Vector3 tangent =
+            lengthsSquared[v] > 1e-24f ? ToVector3(sums[v].tangent * inverse[v]) : AnyPerpendicular(normal);
+        const float handedness =
+            glm::dot(glm::cross(normal, tangent), ToVector3(sums[v].bitangent)) < 0.0f ? -1.0f : 1.0f;
+        out[v] = Vector4(tangent, handedness);
+    }
+}
+
+void Mesh::InverseSquareRoots() {
+    const float* lengthsSquared = _lengthsSquared.data();
+    float* inverse = _inverseLengths.data();
+    for (std::size_t i = 0; i < _lengthsSquared.size(); i += 4) {
+#if defined(__SSE__)
+        _mm_storeu_ps(inverse + i,
+                      _mm_div_ps(_mm_set1_ps(1.0f), _mm_sqrt_ps(_mm_loadu_ps(lengthsSquared + i))));
+#else
+        for (std::size_t j = i; j < i + 4; ++j)
+            inverse[j] = 1.0f / std::sqrt(lengthsSquared[j]);
+#endif
+    }
+}
+
+template <bool WithTangents>
+void Mesh::AccumulateFaces(bool normals) {
     const Vector3* positions = _vertices.data();
-    Vector3* normals = _normals.data();
+    const Vector2* uvs = _uvs[0].data();
+    FaceSums* sums = _sums.data();
     for (const auto& subMesh : _subMeshes) {
         const int32_t* index = subMesh.data();
         for (std::size_t i = 0; i + 2 < subMesh.size(); i += 3) {
             const int32_t a = index[i], b = index[i + 1], c = index[i + 2];
-            // The cross product's length is twice the face's area, which weights larger faces more.
-            const Vector3 face = glm::cross(positions[b] - positions[a], positions[c] - positions[a]);
-            normals[a] += face;
-            normals[b] += face;
-            normals[c] += face;
-        }
-    }
-    for (std::size_t v = 0; v < count; ++v) {
-        const float lengthSquared = glm::dot(normals[v], normals[v]);
-        normals[v] = lengthSquared > 0.0f ? normals[v] * (1.0f / std::sqrt(lengthSquared)) : Vector3(0);
-    }
-}
-
-void Mesh::RecalculateTangents() {
-    const std::size_t count = _vertices.size();
-    const bool haveUVs = _uvs[0].size() == count;
-    const bool haveNormals = _normals.size() == count;
-    _tangentSums.assign(count, Vector3(0));
-    _bitangents.assign(count, Vector3(0));
-    _tangents.resize(count);
-    const Vector3* positions = _vertices.data();
-    Vector3* tangentSums = _tangentSums.data();
-    Vector3* bitangents = _bitangents.data();
-    if (haveUVs) {
-        const Vector2* uvs = _uvs[0].data();
-        for (const auto& subMesh : _subMeshes) {
-            const int32_t* index = subMesh.data();
-            for (std::size_t i = 0; i + 2 < subMesh.size(); i += 3) {
-                const int32_t a = index[i], b = index[i + 1], c = index[i + 2];
-                const Vector3 e1 = positions[b] - positions[a], e2 = positions[c] - positions[a];
+            const Float4 pa = ToFloat4(positions[a]);
+            const Float4 e1 = ToFloat4(positions[b]) - pa, e2 = ToFloat4(positions[c]) - pa;
+            if (normals) {
+                // The cross product's length is twice the face's area, which weights larger faces more.
+                const Float4 face = Cross(e1, e2);
+                sums[a].normal += face;
+                sums[b].normal += face;
+                sums[c].normal += face;
+            }
+            if constexpr (WithTangents) {
                 const Vector2 t1 = uvs[b] - uvs[a], t2 = uvs[c] - uvs[a];
                 const float determinant = t1.x * t2.y - t2.x * t1.y;
                 if (std::fabs(determinant) < 1e-12f) continue;
                 const float r = 1.0f / determinant;
-                const Vector3 tangent = (e1 * t2.y - e2 * t1.y) * r;
-                const Vector3 bitangent = (e2 * t1.x - e1 * t2.x) * r;
-                tangentSums[a] += tangent;
-                tangentSums[b] += tangent;
-                tangentSums[c] += tangent;
-                bitangents[a] += bitangent;
-                bitangents[b] += bitangent;
-                bitangents[c] += bitangent;
+                const Float4 tangent = (e1 * t2.y - e2 * t1.y) * r;
+                const Float4 bitangent = (e2 * t1.x - e1 * t2.x) * r;
+                sums[a].tangent += tangent;
+                sums[b].tangent += tangent;
+                sums[c].tangent += tangent;
+                sums[a].bitangent += bitangent;
+                sums[b].bitangent += bitangent;
+                sums[c].bitangent += bitangent;
             }
         }
-    }
-    const Vector3* normals = haveNormals ? _normals.data() : nullptr;
-    Vector4* tangents = _tangents.data();
-    for (std::size_t v = 0; v < count; ++v) {
-        const Vector3 normal = normals ? normals[v] : Vector3(0);
-        // Gram-Schmidt: the tangent is made perpendicular to the normal.
-        Vector3 tangent = tangentSums[v] - normal * glm::dot(normal, tangentSums[v]);
-        const float lengthSquared = glm::dot(tangent, tangent);
-        tangent =
-            lengthSquared > 1e-24f ? tangent * (1.0f / std::sqrt(lengthSquared)) : AnyPerpendicular(normal);
-        const float handedness = glm::dot(glm::cross(normal, tangent), bitangents[v]) < 0.0f ? -1.0f : 1.0f;
-        tangents[v] = Vector4(tangent, handedness);
     }
 }
 

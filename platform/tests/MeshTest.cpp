@@ -60,6 +60,26 @@ TEST_F(MeshTest, NormalsAreAreaWeightedAndHardEdgesStaySeparate) {
     ExpectNear(mesh.normals()[5], {0, 0, 0});  // on no face
 }
 
+TEST_F(MeshTest, OnePassGivesTheSameNormalsAndTangentsAsTwo) {
+    // A bent strip with uneven UVs, five vertices (not a whole block of four) and one vertex on no face.
+    const std::vector<Vector3> vertices{{0, 0, 0}, {1, 0.2f, 0}, {0, 0.1f, 1}, {1.3f, 0.8f, 1.1f}, {9, 9, 9}};
+    const std::vector<Vector2> uvs{{0, 0}, {0.7f, 0}, {0.1f, 1}, {1, 1.2f}, {0, 0}};
+    const std::vector<int32_t> triangles{0, 2, 1, 1, 2, 3};
+    Mesh separate, fused;
+    for (Mesh* mesh : {&separate, &fused}) {
+        ASSERT_TRUE(mesh->SetVertices(vertices));
+        ASSERT_TRUE(mesh->SetUVs(0, uvs));
+        ASSERT_TRUE(mesh->SetTriangles(triangles, 0));
+    }
+    separate.RecalculateNormals();
+    separate.RecalculateTangents();
+    fused.RecalculateNormalsAndTangents();
+    EXPECT_EQ(fused.normals(), separate.normals());
+    EXPECT_EQ(fused.tangents(), separate.tangents());
+    ExpectNear(fused.normals()[4], {0, 0, 0});
+    EXPECT_NEAR(glm::dot(Vector3(fused.tangents()[1]), fused.normals()[1]), 0.0f, 1e-6f);
+}
+
 TEST_F(MeshTest, InvalidArraysAreRejectedAndLeaveTheMeshAsItWas) {
     testing::LogCapture log;
     Mesh mesh("m");

@@ -82,8 +82,7 @@ void MeshInfo::ApplyToMesh(engine::Mesh& mesh) const {
     mesh.SetVertices(vertices);
     mesh.SetUVs(0, uvs);
     mesh.SetTriangles(triangles, 0);
-    mesh.RecalculateNormals();
-    mesh.RecalculateTangents();
+    mesh.RecalculateNormalsAndTangents();
 }
 
 }  // namespace TileMesh
