@@ -59,23 +59,27 @@ void Mesh::Clear() {
     _colors.clear();
     _subMeshes.resize(1);
     _subMeshes.front().clear();
+    _highestIndex = -1;
     _bounds = Bounds();
 }
 
 bool Mesh::SetVertices(std::span<const Vector3> vertices) {
-    for (const auto& subMesh : _subMeshes) {
-        for (const int32_t index : subMesh) {
-            if (index >= static_cast<int32_t>(vertices.size())) {
-                Debug::LogErrorFormat(
-                    "Mesh.SetVertices: {} vertices are fewer than the triangles of \"{}\" use",
-                    vertices.size(), name());
-                return false;
-            }
-        }
+    if (_highestIndex >= static_cast<int32_t>(vertices.size())) {
+        Debug::LogErrorFormat("Mesh.SetVertices: {} vertices are fewer than the triangles of \"{}\" use",
+                              vertices.size(), name());
+        return false;
     }
     CopyInto(_vertices, vertices);
     RecalculateBounds();
     return true;
+}
+
+void Mesh::UpdateHighestIndex() {
+    _highestIndex = -1;
+    for (const auto& subMesh : _subMeshes) {
+        for (const int32_t index : subMesh)
+            _highestIndex = std::max(_highestIndex, index);
+    }
 }
 
 bool Mesh::CheckCount(std::size_t count, const char* what) const {
@@ -120,6 +124,7 @@ bool Mesh::SetColors(std::span<const Color> colors) {
 
 void Mesh::setSubMeshCount(int32_t count) {
     _subMeshes.resize(static_cast<std::size_t>(std::max(1, count)));
+    UpdateHighestIndex();
 }
 
 bool Mesh::SetTriangles(std::span<const int32_t> triangles, int32_t subMesh, bool calculateBounds) {
@@ -146,6 +151,11 @@ bool Mesh::SetTriangles(std::span<const int32_t> triangles, int32_t subMesh, boo
         return false;
     }
     CopyInto(_subMeshes[static_cast<std::size_t>(subMesh)], triangles);
+    if (!triangles.empty() && highest >= _highestIndex) {
+        _highestIndex = highest;
+    } else {
+        UpdateHighestIndex();
+    }
     if (calculateBounds) RecalculateBounds();
     return true;
 }

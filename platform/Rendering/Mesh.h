@@ -76,6 +76,7 @@ private:
     };
 
     bool CheckCount(std::size_t count, const char* what) const;
+    void UpdateHighestIndex();
     void Recalculate(bool normals, bool tangents);
     // _inverseLengths[i] = 1 / sqrt(_lengthsSquared[i]).
     void InverseSquareRoots();
@@ -88,6 +89,8 @@ private:
     std::vector<Vector4> _tangents;
     std::vector<Color> _colors;
     std::vector<std::vector<int32_t>> _subMeshes;
+    // The highest index any sub-mesh uses (-1 for none), so a vertex change checks it in constant time.
+    int32_t _highestIndex = -1;
     // Scratch of the recalculations, kept for its storage.
     std::vector<FaceSums> _sums;
     std::vector<float> _lengthsSquared;

@@ -36,18 +36,19 @@ void CrossSection::GenerateVertices(Slice& e) {
     // same result, so it is rebuilt when the points or the map changed since it was last made.
     if ((uvMap.size() != points.size() || autoUV) && (points != _uvPoints || uvMap != _generatedUV))
         GenerateUV();
-    e.vertices.clear();
-    e.uvs.clear();
+    const std::size_t count = points.size();
+    e.vertices.resize(count);
+    e.uvs.resize(count);
     Vector3 axisX, axisY, axisZ;
     CurvyMath::LookAxes(e.forward, axisX, axisY, axisZ);
-    for (std::size_t i = 0; i < points.size(); ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         float b = points[i].x;
         if (b < 0) b -= border;
         if (b > 0) b += border;
         float s = b < 0 ? e.scaleLeft : e.scaleRight;
         s = Mathf::Max(s, test);
-        e.vertices.push_back(e.center + axisX * (b * e.length * s) + axisY * points[i].y);
-        e.uvs.emplace_back(Mathf::Clamp01(s) * (uvMap[i] - 0.5f) + 0.5f, e.uvV2);
+        e.vertices[i] = e.center + axisX * (b * e.length * s) + axisY * points[i].y;
+        e.uvs[i] = Vector2(Mathf::Clamp01(s) * (uvMap[i] - 0.5f) + 0.5f, e.uvV2);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "tile_mesh/CurvyTile/MeshInfo.h"
 
+#include <algorithm>
+
 #include "platform/Rendering/Mesh.h"
 #include "tile_mesh/CurvyTile/CrossSection.h"
 
@@ -36,52 +38,76 @@ void MeshInfo::AppendSlices(const SliceList& slices, CrossSection& g) {
     }
 }
 
-void MeshInfo::AddTriangle(int32_t a, int32_t b, int32_t c) {
-    triangles.push_back(a);
-    triangles.push_back(b);
-    triangles.push_back(c);
-}
-
 void MeshInfo::AppendSlice(Slice& e, CrossSection& g) {
     const int32_t n = g.nPoints();
     const int32_t copies = dualFace ? 4 : 2;
     const int32_t base = vertexCount;
+    const int32_t added = n * copies;
     g.GenerateVertices(e);
+    // Sized once and written through pointers: the per-element growth checks of push_back cost more
+    // than the copying itself on long ribbons.
+    vertices.resize(static_cast<std::size_t>(base + added));
+    uvs.resize(static_cast<std::size_t>(base + added));
+    engine::Vector3* vertexOut = vertices.data() + base;
+    engine::Vector2* uvOut = uvs.data() + base;
     for (int32_t i = 0; i < n; ++i) {
         for (int32_t k = 0; k < copies; ++k) {
-            vertices.push_back(e.vertices[static_cast<std::size_t>(i)]);
-            uvs.push_back(e.uvs[static_cast<std::size_t>(i)]);
-            ++vertexCount;
-            ++uvCount;
-            if (base == 0) continue;
+            vertexOut[i * copies + k] = e.vertices[static_cast<std::size_t>(i)];
+            uvOut[i * copies + k] = e.uvs[static_cast<std::size_t>(i)];
+        }
+    }
+    vertexCount += added;
+    uvCount += added;
+    if (base == 0) return;
+    const std::size_t first = triangles.size();
+    triangles.resize(first + static_cast<std::size_t>(added) * 3);
+    int32_t* out = triangles.data() + first;
+    const auto add = [&out](int32_t a, int32_t b, int32_t c) {
+        out[0] = a;
+        out[1] = b;
+        out[2] = c;
+        out += 3;
+    };
+    for (int32_t i = 0; i < n; ++i) {
+        for (int32_t k = 0; k < copies; ++k) {
             const int32_t c = base + i * copies + k;
             const int32_t d = c - n * copies;
             // Copy 1 of a point and copy 0 of the next bound one quad, so every profile edge is hard;
             // the arithmetic wraps the last point onto the first, closing the profile.
             switch (k) {
                 case 0:
-                    AddTriangle(c - (copies - 1), c, d);
+                    add(c - (copies - 1), c, d);
                     break;
                 case 1:
-                    AddTriangle(d, c, d + copies - 1);
+                    add(d, c, d + copies - 1);
                     break;
                 case 2:
-                    AddTriangle(c, c - 3, d);
+                    add(c, c - 3, d);
                     break;
                 default:
-                    AddTriangle(c, d, d + 3);
+                    add(c, d, d + 3);
                     break;
             }
-            triangleCount += 3;
         }
     }
+    triangleCount += added * 3;
 }
 
 void MeshInfo::ApplyToMesh(engine::Mesh& mesh) const {
-    mesh.Clear();
-    mesh.SetVertices(vertices);
-    mesh.SetUVs(0, uvs);
-    mesh.SetTriangles(triangles, 0);
+    // A ribbon regenerated at the same size keeps its topology, so the mesh's triangles (and the
+    // rest of its arrays) stay; only the vertices, UVs and what follows from them change.
+    const auto& current = mesh.GetTriangles(0);
+    const bool sameTopology = mesh.subMeshCount() == 1 && mesh.vertexCount() == vertexCount &&
+                              std::equal(current.begin(), current.end(), triangles.begin(), triangles.end());
+    if (sameTopology) {
+        mesh.SetVertices(vertices);
+        mesh.SetUVs(0, uvs);
+    } else {
+        mesh.Clear();
+        mesh.SetVertices(vertices);
+        mesh.SetUVs(0, uvs);
+        mesh.SetTriangles(triangles, 0, false);
+    }
     mesh.RecalculateNormalsAndTangents();
 }
 

@@ -37,9 +37,6 @@ public:
     void AppendSlice(Slice& e, CrossSection& g);
     // Replaces the mesh's vertices, UV channel 0 and sub-mesh 0, then recalculates normals and tangents.
     void ApplyToMesh(engine::Mesh& mesh) const;
-
-private:
-    void AddTriangle(int32_t a, int32_t b, int32_t c);
 };
 
 }  // namespace TileMesh
