@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #if defined(__SSE__)
 #include <xmmintrin.h>
 #endif
+
+#include <glm/gtc/type_ptr.hpp>
 
 #include "platform/Log/Debug.h"
 
@@ -27,16 +30,45 @@ Vector3 ToVector3(const Float4& v) {
     return Vector3(v[0], v[1], v[2]);
 }
 
-float Dot3(const Float4& product) {
-    return product[0] + product[1] + product[2];
-}
-
 Float4 Cross(const Float4& a, const Float4& b) {
     const Float4 aYZX = __builtin_shufflevector(a, a, 1, 2, 0, 3);
     const Float4 bYZX = __builtin_shufflevector(b, b, 1, 2, 0, 3);
     const Float4 aZXY = __builtin_shufflevector(a, a, 2, 0, 1, 3);
     const Float4 bZXY = __builtin_shufflevector(b, b, 2, 0, 1, 3);
     return aYZX * bZXY - aZXY * bYZX;
+}
+
+using Int4 = int32_t __attribute__((vector_size(16)));
+
+// Rows a..d become columns: afterwards a holds the first element of each, b the second, and so on.
+void Transpose(Float4& a, Float4& b, Float4& c, Float4& d) {
+    const Float4 ab01 = __builtin_shufflevector(a, b, 0, 4, 1, 5);
+    const Float4 ab23 = __builtin_shufflevector(a, b, 2, 6, 3, 7);
+    const Float4 cd01 = __builtin_shufflevector(c, d, 0, 4, 1, 5);
+    const Float4 cd23 = __builtin_shufflevector(c, d, 2, 6, 3, 7);
+    a = __builtin_shufflevector(ab01, cd01, 0, 1, 4, 5);
+    b = __builtin_shufflevector(ab01, cd01, 2, 3, 6, 7);
+    c = __builtin_shufflevector(ab23, cd23, 0, 1, 4, 5);
+    d = __builtin_shufflevector(ab23, cd23, 2, 3, 6, 7);
+}
+
+Float4 InverseSquareRoot(const Float4& v) {
+#if defined(__SSE__)
+    const Float4 root = _mm_sqrt_ps(v);
+#else
+    const Float4 root{std::sqrt(v[0]), std::sqrt(v[1]), std::sqrt(v[2]), std::sqrt(v[3])};
+#endif
+    return Float4{1, 1, 1, 1} / root;
+}
+
+// Lanes where the mask is set keep their value; the others become zero.
+Float4 Mask(const Float4& v, const Int4& mask) {
+    return reinterpret_cast<Float4>(reinterpret_cast<Int4>(v) & mask);
+}
+
+Float4 Select(const Int4& mask, const Float4& whenSet, const Float4& otherwise) {
+    return reinterpret_cast<Float4>((reinterpret_cast<Int4>(whenSet) & mask) |
+                                    (reinterpret_cast<Int4>(otherwise) & ~mask));
 }
 
 Vector3 AnyPerpendicular(const Vector3& normal) {
@@ -187,63 +219,69 @@ void Mesh::RecalculateNormalsAndTangents() {
 void Mesh::Recalculate(bool normals, bool tangents) {
     const std::size_t count = _vertices.size();
     const bool faceTangents = tangents && _uvs[0].size() == count;
-    _sums.assign(count, FaceSums{});
+    // Padded to whole blocks of four vertices; the padding stays zero.
+    _sums.assign((count + 3) & ~std::size_t{3}, FaceSums{});
     if (faceTangents) {
         AccumulateFaces<true>(normals);
     } else if (normals) {
         AccumulateFaces<false>(true);
     }
-    // Lengths are gathered first and their inverse square roots taken in a separate vector loop, so the
-    // square roots and divisions go four at a time instead of dominating the per-vertex work.
-    const std::size_t padded = (count + 3) & ~std::size_t{3};
-    _lengthsSquared.assign(padded, 0.0f);
-    _inverseLengths.resize(padded);
-    FaceSums* sums = _sums.data();
-    float* lengthsSquared = _lengthsSquared.data();
-    const float* inverse = _inverseLengths.data();
-    if (normals) {
-        _normals.resize(count);
-        for (std::size_t v = 0; v < count; ++v)
-            lengthsSquared[v] = Dot3(sums[v].normal * sums[v].normal);
-        InverseSquareRoots();
-        Vector3* out = _normals.data();
-        for (std::size_t v = 0; v < count; ++v)
-            out[v] = lengthsSquared[v] > 0.0f ? ToVector3(sums[v].normal * inverse[v]) : Vector3(0);
-    }
-    if (!tangents) return;
-    const bool haveNormals = _normals.size() == count;
-    const Vector3* normalsIn = _normals.data();
-    // Gram-Schmidt: each tangent is made perpendicular to its normal, in place.
-    for (std::size_t v = 0; v < count; ++v) {
-        const Float4 normal = haveNormals ? ToFloat4(normalsIn[v]) : Float4{};
-        Float4& tangent = sums[v].tangent;
-        tangent -= normal * Dot3(normal * tangent);
-        lengthsSquared[v] = Dot3(tangent * tangent);
-    }
-    InverseSquareRoots();
-    _tangents.resize(count);
-    Vector4* out = _tangents.data();
-    for (std::size_t v = 0; v < count; ++v) {
-        const Vector3 normal = haveNormals ? normalsIn[v] : Vector3(0);
-        const Vector3 tangent =
-            lengthsSquared[v] > 1e-24f ? ToVector3(sums[v].tangent * inverse[v]) : AnyPerpendicular(normal);
-        const float handedness =
-            glm::dot(glm::cross(normal, tangent), ToVector3(sums[v].bitangent)) < 0.0f ? -1.0f : 1.0f;
-        out[v] = Vector4(tangent, handedness);
-    }
-}
-
-void Mesh::InverseSquareRoots() {
-    const float* lengthsSquared = _lengthsSquared.data();
-    float* inverse = _inverseLengths.data();
-    for (std::size_t i = 0; i < _lengthsSquared.size(); i += 4) {
-#if defined(__SSE__)
-        _mm_storeu_ps(inverse + i,
-                      _mm_div_ps(_mm_set1_ps(1.0f), _mm_sqrt_ps(_mm_loadu_ps(lengthsSquared + i))));
-#else
-        for (std::size_t j = i; j < i + 4; ++j)
-            inverse[j] = 1.0f / std::sqrt(lengthsSquared[j]);
-#endif
+    const bool haveNormals = normals || _normals.size() == count;
+    if (normals) _normals.resize(count);
+    if (tangents) _tangents.resize(count);
+    Vector3* normalsOut = _normals.data();
+    Vector4* tangentsOut = _tangents.data();
+    // Four vertices at a time, transposed so that each vector holds one coordinate of four vertices:
+    // the square roots and divisions, which would otherwise dominate, then go four at once.
+    for (std::size_t first = 0; first < count; first += 4) {
+        const FaceSums* sums = _sums.data() + first;
+        const std::size_t lanes = std::min<std::size_t>(4, count - first);
+        Float4 nx{}, ny{}, nz{};
+        if (normals) {
+            Float4 unused{};
+            nx = sums[0].normal, ny = sums[1].normal, nz = sums[2].normal, unused = sums[3].normal;
+            Transpose(nx, ny, nz, unused);
+            const Float4 lengthSquared = (nx * nx + ny * ny) + nz * nz;
+            // Vertices on no face get a zero normal rather than 0 times infinity.
+            const Float4 inverse = Mask(InverseSquareRoot(lengthSquared), lengthSquared > Float4{});
+            nx *= inverse, ny *= inverse, nz *= inverse;
+            Float4 rows[4] = {nx, ny, nz, Float4{}};
+            Transpose(rows[0], rows[1], rows[2], rows[3]);
+            for (std::size_t j = 0; j < lanes; ++j)
+                std::memcpy(&normalsOut[first + j], &rows[j], sizeof(Vector3));
+        } else if (haveNormals) {
+            Float4 rows[4]{};
+            for (std::size_t j = 0; j < lanes; ++j)
+                rows[j] = ToFloat4(normalsOut[first + j]);
+            Transpose(rows[0], rows[1], rows[2], rows[3]);
+            nx = rows[0], ny = rows[1], nz = rows[2];
+        }
+        if (!tangents) continue;
+        Float4 tx = sums[0].tangent, ty = sums[1].tangent, tz = sums[2].tangent, tw = sums[3].tangent;
+        Transpose(tx, ty, tz, tw);
+        // Gram-Schmidt: the tangent is made perpendicular to the normal.
+        const Float4 along = (nx * tx + ny * ty) + nz * tz;
+        tx -= nx * along, ty -= ny * along, tz -= nz * along;
+        const Float4 lengthSquared = (tx * tx + ty * ty) + tz * tz;
+        const Float4 inverse = InverseSquareRoot(lengthSquared);
+        tx *= inverse, ty *= inverse, tz *= inverse;
+        Float4 bx = sums[0].bitangent, by = sums[1].bitangent, bz = sums[2].bitangent, bw = sums[3].bitangent;
+        Transpose(bx, by, bz, bw);
+        // The handedness is the side of the normal-tangent plane the summed bitangent lies on.
+        const Float4 side = ((ny * tz - ty * nz) * bx + (nz * tx - tz * nx) * by) + (nx * ty - tx * ny) * bz;
+        Float4 handedness = Select(side < Float4{}, Float4{-1, -1, -1, -1}, Float4{1, 1, 1, 1});
+        Transpose(tx, ty, tz, handedness);
+        const Float4 rows[4] = {tx, ty, tz, handedness};
+        for (std::size_t j = 0; j < lanes; ++j) {
+            if (lengthSquared[j] > 1e-24f) {
+                std::memcpy(&tangentsOut[first + j], &rows[j], sizeof(Vector4));
+                continue;
+            }
+            const Vector3 normal = haveNormals ? normalsOut[first + j] : Vector3(0);
+            const Vector3 tangent = AnyPerpendicular(normal);
+            const bool mirrored = glm::dot(glm::cross(normal, tangent), ToVector3(sums[j].bitangent)) < 0.0f;
+            tangentsOut[first + j] = Vector4(tangent, mirrored ? -1.0f : 1.0f);
+        }
     }
 }
 
@@ -284,16 +322,42 @@ void Mesh::AccumulateFaces(bool normals) {
 }
 
 void Mesh::RecalculateBounds() {
-    if (_vertices.empty()) {
+    const std::size_t count = _vertices.size();
+    if (count == 0) {
         _bounds = Bounds();
         return;
     }
-    Vector3 lo = _vertices.front(), hi = _vertices.front();
-    for (const auto& vertex : _vertices) {
-        lo = glm::min(lo, vertex);
-        hi = glm::max(hi, vertex);
+    // Four vertices are twelve floats, three whole vectors: lane k of vector j holds coordinate
+    // (4j + k) mod 3, so the extremes of each coordinate are gathered from the lanes at the end.
+    const float* floats = glm::value_ptr(_vertices.front());
+    Float4 lo[3], hi[3];
+    for (int j = 0; j < 3; ++j) {
+        const Vector3& first = _vertices.front();
+        lo[j] = hi[j] = Float4{first[(4 * j) % 3], first[(4 * j + 1) % 3], first[(4 * j + 2) % 3],
+                               first[(4 * j + 3) % 3]};
     }
-    _bounds.SetMinMax(lo, hi);
+    std::size_t v = 0;
+    for (; v + 4 <= count; v += 4) {
+        for (int j = 0; j < 3; ++j) {
+            Float4 chunk;
+            std::memcpy(&chunk, floats + 3 * v + 4 * j, sizeof(chunk));
+            lo[j] = chunk < lo[j] ? chunk : lo[j];
+            hi[j] = chunk > hi[j] ? chunk : hi[j];
+        }
+    }
+    Vector3 low = _vertices.front(), high = low;
+    for (int j = 0; j < 3; ++j) {
+        for (int k = 0; k < 4; ++k) {
+            const int axis = (4 * j + k) % 3;
+            low[axis] = std::min(low[axis], lo[j][k]);
+            high[axis] = std::max(high[axis], hi[j][k]);
+        }
+    }
+    for (; v < count; ++v) {
+        low = glm::min(low, _vertices[v]);
+        high = glm::max(high, _vertices[v]);
+    }
+    _bounds.SetMinMax(low, high);
 }
 
 }  // namespace engine

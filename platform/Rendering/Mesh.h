@@ -78,8 +78,6 @@ private:
     bool CheckCount(std::size_t count, const char* what) const;
     void UpdateHighestIndex();
     void Recalculate(bool normals, bool tangents);
-    // _inverseLengths[i] = 1 / sqrt(_lengthsSquared[i]).
-    void InverseSquareRoots();
     template <bool WithTangents>
     void AccumulateFaces(bool normals);
 
@@ -93,8 +91,6 @@ private:
     int32_t _highestIndex = -1;
     // Scratch of the recalculations, kept for its storage.
     std::vector<FaceSums> _sums;
-    std::vector<float> _lengthsSquared;
-    std::vector<float> _inverseLengths;
     Bounds _bounds;
 };
 

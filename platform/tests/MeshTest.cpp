@@ -80,6 +80,26 @@ TEST_F(MeshTest, OnePassGivesTheSameNormalsAndTangentsAsTwo) {
     EXPECT_NEAR(glm::dot(Vector3(fused.tangents()[1]), fused.normals()[1]), 0.0f, 1e-6f);
 }
 
+TEST_F(MeshTest, BoundsFindEachExtremeWhereverItLies) {
+    // Counts around whole blocks of four, with each coordinate's extremes on a different vertex.
+    for (int count = 1; count <= 9; ++count) {
+        std::vector<Vector3> vertices;
+        for (int i = 0; i < count; ++i) {
+            const float f = static_cast<float>(i);
+            vertices.emplace_back(f - 4.0f, (i % 3) * 2.0f - f, 10.0f - f * f * (i % 2 == 0 ? 1.0f : -1.0f));
+        }
+        Vector3 low = vertices.front(), high = low;
+        for (const auto& vertex : vertices) {
+            low = glm::min(low, vertex);
+            high = glm::max(high, vertex);
+        }
+        Mesh mesh;
+        ASSERT_TRUE(mesh.SetVertices(vertices));
+        ExpectNear(mesh.bounds().min(), low);
+        ExpectNear(mesh.bounds().max(), high);
+    }
+}
+
 TEST_F(MeshTest, InvalidArraysAreRejectedAndLeaveTheMeshAsItWas) {
     testing::LogCapture log;
     Mesh mesh("m");

@@ -41,14 +41,19 @@ void CrossSection::GenerateVertices(Slice& e) {
     e.uvs.resize(count);
     Vector3 axisX, axisY, axisZ;
     CurvyMath::LookAxes(e.forward, axisX, axisY, axisZ);
+    // Locals, so the stores into the slice's lists cannot make the compiler re-read the slice.
+    const Vector3 center = e.center;
+    const float length = e.length, scaleLeft = e.scaleLeft, scaleRight = e.scaleRight, v = e.uvV2;
+    Vector3* vertexOut = e.vertices.data();
+    Vector2* uvOut = e.uvs.data();
     for (std::size_t i = 0; i < count; ++i) {
         float b = points[i].x;
         if (b < 0) b -= border;
         if (b > 0) b += border;
-        float s = b < 0 ? e.scaleLeft : e.scaleRight;
+        float s = b < 0 ? scaleLeft : scaleRight;
         s = Mathf::Max(s, test);
-        e.vertices[i] = e.center + axisX * (b * e.length * s) + axisY * points[i].y;
-        e.uvs[i] = Vector2(Mathf::Clamp01(s) * (uvMap[i] - 0.5f) + 0.5f, e.uvV2);
+        vertexOut[i] = center + axisX * (b * length * s) + axisY * points[i].y;
+        uvOut[i] = Vector2(Mathf::Clamp01(s) * (uvMap[i] - 0.5f) + 0.5f, v);
     }
 }
 

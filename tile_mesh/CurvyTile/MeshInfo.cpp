@@ -25,11 +25,20 @@ void MeshInfo::Clear() {
 }
 
 void MeshInfo::AppendSlices(const SliceList& slices, CrossSection& g) {
-    Clear();
     const int32_t count = static_cast<int32_t>(slices.size());
     const int32_t n = g.nPoints();
     const int32_t faces = dualFace ? 2 : 1;
-    EnsureCapacity(count * n * 2 * faces, (6 * count - 6) * n * faces);
+    const int32_t newVertexCount = count * n * 2 * faces;
+    const int32_t newTriangleCount = std::max(0, (6 * count - 6) * n * faces);
+    // Like Clear, but the lists are sized for the whole ribbon at once and then overwritten, so a
+    // rebuild of the same size neither grows nor zero-fills them.
+    vertexCount = 0;
+    uvCount = 0;
+    triangleCount = 0;
+    EnsureCapacity(newVertexCount, newTriangleCount);
+    vertices.resize(static_cast<std::size_t>(newVertexCount));
+    uvs.resize(static_cast<std::size_t>(newVertexCount));
+    triangles.resize(static_cast<std::size_t>(newTriangleCount));
     const Slice* previous = nullptr;
     for (const auto& slice : slices) {
         if (previous) slice->pos = previous->pos + slice->GetDistance(*previous);
@@ -44,10 +53,12 @@ void MeshInfo::AppendSlice(Slice& e, CrossSection& g) {
     const int32_t base = vertexCount;
     const int32_t added = n * copies;
     g.GenerateVertices(e);
-    // Sized once and written through pointers: the per-element growth checks of push_back cost more
-    // than the copying itself on long ribbons.
-    vertices.resize(static_cast<std::size_t>(base + added));
-    uvs.resize(static_cast<std::size_t>(base + added));
+    // Written through pointers into lists that AppendSlices has already sized (a lone call grows
+    // them here): the per-element growth checks of push_back cost more than the copying itself.
+    if (vertices.size() < static_cast<std::size_t>(base + added)) {
+        vertices.resize(static_cast<std::size_t>(base + added));
+        uvs.resize(static_cast<std::size_t>(base + added));
+    }
     engine::Vector3* vertexOut = vertices.data() + base;
     engine::Vector2* uvOut = uvs.data() + base;
     for (int32_t i = 0; i < n; ++i) {
@@ -59,8 +70,9 @@ void MeshInfo::AppendSlice(Slice& e, CrossSection& g) {
     vertexCount += added;
     uvCount += added;
     if (base == 0) return;
-    const std::size_t first = triangles.size();
-    triangles.resize(first + static_cast<std::size_t>(added) * 3);
+    const std::size_t first = static_cast<std::size_t>(triangleCount);
+    if (triangles.size() < first + static_cast<std::size_t>(added) * 3)
+        triangles.resize(first + static_cast<std::size_t>(added) * 3);
     int32_t* out = triangles.data() + first;
     const auto add = [&out](int32_t a, int32_t b, int32_t c) {
         out[0] = a;
