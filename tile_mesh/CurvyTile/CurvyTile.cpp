@@ -1,6 +1,8 @@
 #include "tile_mesh/CurvyTile/CurvyTile.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <typeinfo>
 
 #include "platform/App/Application.h"
 #include "platform/Core/GameObject.h"
@@ -48,6 +50,22 @@ void DestroyObject(engine::Object* object) {
     } else {
         engine::Object::Destroy(object);
     }
+}
+
+// The collider and body types are final, so an exact type test finds them; a dynamic_cast would walk
+// the type hierarchy for every component of every collider object on each collider refresh.
+template <typename T>
+T* ExactlyA(engine::Component* component) {
+    static_assert(std::is_final_v<T>);
+    return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+}
+
+template <typename T>
+T* FindOn(const engine::GameObject& object) {
+    for (const auto& component : object.components()) {
+        if (auto* match = ExactlyA<T>(component.get())) return match;
+    }
+    return nullptr;
 }
 
 bool StartsWith(const std::string& text, std::string_view prefix) {
@@ -583,10 +601,10 @@ void CurvyTile::ScanAndRegisterExistingColliders() {
             const bool corner = !segment && StartsWith(object->name(), "Corner");
             for (const auto& component : object->components()) {
                 if (segment) {
-                    if (auto* box = dynamic_cast<engine::BoxCollider*>(component.get()))
+                    if (auto* box = ExactlyA<engine::BoxCollider>(component.get()))
                         _segmentColliders.emplace_back(box);
                 } else if (corner) {
-                    if (auto* sphere = dynamic_cast<engine::SphereCollider*>(component.get()))
+                    if (auto* sphere = ExactlyA<engine::SphereCollider>(component.get()))
                         _cornerColliders.emplace_back(sphere);
                 }
             }
@@ -626,7 +644,7 @@ void CurvyTile::GenerateColliders() {
     const auto& pivots = sliceGen.pivotControls;
     const int n = static_cast<int>(pivots.size());
     if (n < 2) return;
-    if (!GetComponent<engine::Rigidbody>())
+    if (!FindOn<engine::Rigidbody>(*gameObject()))
         gameObject()->AddComponent<engine::Rigidbody>()->isKinematic = true;
 
     const float width = sliceGen.leftWidth + sliceGen.rightWidth + _colliderExpansion;
@@ -649,7 +667,7 @@ void CurvyTile::GenerateColliders() {
     }
     // Colliders move with the tile's own kinematic body, not with bodies of their own.
     const auto dropBody = [](engine::Component* collider) {
-        if (auto* body = collider->GetComponent<engine::Rigidbody>()) DestroyObject(body);
+        if (auto* body = FindOn<engine::Rigidbody>(*collider->gameObject())) DestroyObject(body);
     };
     for (const auto& collider : _segmentColliders) {
         if (collider) dropBody(collider.get());
