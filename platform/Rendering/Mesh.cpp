@@ -232,9 +232,13 @@ void Mesh::Recalculate(bool normals, bool tangents) {
     Vector3* normalsOut = _normals.data();
     Vector4* tangentsOut = _tangents.data();
     // Four vertices at a time, transposed so that each vector holds one coordinate of four vertices:
-    // the square roots and divisions, which would otherwise dominate, then go four at once.
+    // the square roots and divisions, which would otherwise dominate, then go four at once. Normals and
+    // tangents are separate loops so that each block's chain of dependent operations stays short and
+    // blocks overlap. The first loop leaves each block's unit normals, transposed, in its first three
+    // normal sums.
+    FaceSums* blocks = _sums.data();
     for (std::size_t first = 0; first < count; first += 4) {
-        const FaceSums* sums = _sums.data() + first;
+        FaceSums* sums = blocks + first;
         const std::size_t lanes = std::min<std::size_t>(4, count - first);
         Float4 nx{}, ny{}, nz{};
         if (normals) {
@@ -256,7 +260,13 @@ void Mesh::Recalculate(bool normals, bool tangents) {
             Transpose(rows[0], rows[1], rows[2], rows[3]);
             nx = rows[0], ny = rows[1], nz = rows[2];
         }
-        if (!tangents) continue;
+        sums[0].normal = nx, sums[1].normal = ny, sums[2].normal = nz;
+    }
+    if (!tangents) return;
+    for (std::size_t first = 0; first < count; first += 4) {
+        const FaceSums* sums = blocks + first;
+        const std::size_t lanes = std::min<std::size_t>(4, count - first);
+        const Float4 nx = sums[0].normal, ny = sums[1].normal, nz = sums[2].normal;
         Float4 tx = sums[0].tangent, ty = sums[1].tangent, tz = sums[2].tangent, tw = sums[3].tangent;
         Transpose(tx, ty, tz, tw);
         // Gram-Schmidt: the tangent is made perpendicular to the normal.
