@@ -32,17 +32,25 @@ void CrossSection::GenerateUV() {
 }
 
 void CrossSection::GenerateVertices(Slice& e) {
+    UpdateUV();
+    Vector3 axisX, axisY, axisZ;
+    CurvyMath::LookAxes(e.forward, axisX, axisY, axisZ);
+    PlaceVertices(e, axisX, axisY);
+}
+
+void CrossSection::UpdateUV() {
     // The map only depends on the points; rebuilding it for every slice of a ribbon would repeat the
     // same result, so it is rebuilt when the points or the map changed since it was last made.
     if ((uvMap.size() != points.size() || autoUV) && (points != _uvPoints || uvMap != _generatedUV))
         GenerateUV();
+}
+
+void CrossSection::PlaceVertices(Slice& e, const Vector3& axisX, const Vector3& axisY) const {
     const std::size_t count = points.size();
     e.vertices.resize(count);
     e.uvs.resize(count);
-    Vector3 axisX, axisY, axisZ;
-    CurvyMath::LookAxes(e.forward, axisX, axisY, axisZ);
-    // Locals, so the stores into the slice's lists cannot make the compiler re-read the slice.
-    const Vector3 center = e.center;
+    // Locals, so the stores into the slice's lists cannot make the compiler re-read their sources.
+    const Vector3 x = axisX, y = axisY, center = e.center;
     const float length = e.length, scaleLeft = e.scaleLeft, scaleRight = e.scaleRight, v = e.uvV2;
     Vector3* vertexOut = e.vertices.data();
     Vector2* uvOut = e.uvs.data();
@@ -52,7 +60,7 @@ void CrossSection::GenerateVertices(Slice& e) {
         if (b > 0) b += border;
         float s = b < 0 ? scaleLeft : scaleRight;
         s = Mathf::Max(s, test);
-        vertexOut[i] = center + axisX * (b * length * s) + axisY * points[i].y;
+        vertexOut[i] = center + x * (b * length * s) + y * points[i].y;
         uvOut[i] = Vector2(Mathf::Clamp01(s) * (uvMap[i] - 0.5f) + 0.5f, v);
     }
 }

@@ -4,6 +4,7 @@
 
 #include "platform/Rendering/Mesh.h"
 #include "tile_mesh/CurvyTile/CrossSection.h"
+#include "tile_mesh/CurvyTile/CurvyMath.h"
 
 namespace TileMesh {
 
@@ -39,20 +40,36 @@ void MeshInfo::AppendSlices(const SliceList& slices, CrossSection& g) {
     vertices.resize(static_cast<std::size_t>(newVertexCount));
     uvs.resize(static_cast<std::size_t>(newVertexCount));
     triangles.resize(static_cast<std::size_t>(newTriangleCount));
+    // Distances and frames first, in a loop of independent square roots and divisions that overlap;
+    // the vertices of each slice then follow without waiting on them.
+    _axes.resize(2 * slices.size());
     const Slice* previous = nullptr;
-    for (const auto& slice : slices) {
-        if (previous) slice->pos = previous->pos + slice->GetDistance(*previous);
-        AppendSlice(*slice, g);
-        previous = slice.get();
+    for (std::size_t i = 0; i < slices.size(); ++i) {
+        Slice& slice = *slices[i];
+        if (previous) slice.pos = previous->pos + slice.GetDistance(*previous);
+        engine::Vector3 axisZ;
+        CurvyMath::LookAxes(slice.forward, _axes[2 * i], _axes[2 * i + 1], axisZ);
+        previous = &slice;
     }
+    g.UpdateUV();
+    for (std::size_t i = 0; i < slices.size(); ++i)
+        AppendSlice(*slices[i], g, _axes[2 * i], _axes[2 * i + 1]);
 }
 
 void MeshInfo::AppendSlice(Slice& e, CrossSection& g) {
+    g.UpdateUV();
+    engine::Vector3 axisX, axisY, axisZ;
+    CurvyMath::LookAxes(e.forward, axisX, axisY, axisZ);
+    AppendSlice(e, g, axisX, axisY);
+}
+
+void MeshInfo::AppendSlice(Slice& e, CrossSection& g, const engine::Vector3& axisX,
+                           const engine::Vector3& axisY) {
     const int32_t n = g.nPoints();
     const int32_t copies = dualFace ? 4 : 2;
     const int32_t base = vertexCount;
     const int32_t added = n * copies;
-    g.GenerateVertices(e);
+    g.PlaceVertices(e, axisX, axisY);
     // Written through pointers into lists that AppendSlices has already sized (a lone call grows
     // them here): the per-element growth checks of push_back cost more than the copying itself.
     if (vertices.size() < static_cast<std::size_t>(base + added)) {

@@ -37,6 +37,12 @@ public:
     void AppendSlice(Slice& e, CrossSection& g);
     // Replaces the mesh's vertices, UV channel 0 and sub-mesh 0, then recalculates normals and tangents.
     void ApplyToMesh(engine::Mesh& mesh) const;
+
+private:
+    void AppendSlice(Slice& e, CrossSection& g, const engine::Vector3& axisX, const engine::Vector3& axisY);
+
+    // The look-frame x and y axes of each slice of the last AppendSlices, kept for their storage.
+    std::vector<engine::Vector3> _axes;
 };
 
 }  // namespace TileMesh
