@@ -123,12 +123,16 @@ void MeshInfo::AppendSlice(Slice& e, CrossSection& g, const engine::Vector3& axi
 }
 
 void MeshInfo::ApplyToMesh(engine::Mesh& mesh) const {
-    // A ribbon regenerated at the same size keeps its topology, so the mesh's triangles (and the
-    // rest of its arrays) stay; only the vertices, UVs and what follows from them change.
+    // A ribbon regenerated at the same size keeps its topology, so the mesh keeps its triangles and
+    // their storage instead of being cleared and given the same list again.
     const auto& current = mesh.GetTriangles(0);
     const bool sameTopology = mesh.subMeshCount() == 1 && mesh.vertexCount() == vertexCount &&
                               std::equal(current.begin(), current.end(), triangles.begin(), triangles.end());
     if (sameTopology) {
+        // What clearing would have dropped and nothing here sets again.
+        mesh.SetColors({});
+        for (int channel = 1; channel < engine::Mesh::UVChannelCount; ++channel)
+            mesh.SetUVs(channel, {});
         mesh.SetVertices(vertices);
         mesh.SetUVs(0, uvs);
     } else {
