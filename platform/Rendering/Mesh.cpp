@@ -219,8 +219,10 @@ void Mesh::RecalculateNormalsAndTangents() {
 void Mesh::Recalculate(bool normals, bool tangents) {
     const std::size_t count = _vertices.size();
     const bool faceTangents = tangents && _uvs[0].size() == count;
-    // Padded to whole blocks of four vertices; the padding stays zero.
-    _sums.assign((count + 3) & ~std::size_t{3}, FaceSums{});
+    // Padded to whole blocks of four vertices. The sums are all zero between recalculations (each
+    // block is cleared as soon as it has been read), which spares a separate pass to clear them.
+    const std::size_t padded = (count + 3) & ~std::size_t{3};
+    if (_sums.size() != padded) _sums.assign(padded, FaceSums{});
     if (faceTangents) {
         AccumulateFaces<true>(normals);
     } else if (normals) {
@@ -234,8 +236,8 @@ void Mesh::Recalculate(bool normals, bool tangents) {
     // Four vertices at a time, transposed so that each vector holds one coordinate of four vertices:
     // the square roots and divisions, which would otherwise dominate, then go four at once. Normals and
     // tangents are separate loops so that each block's chain of dependent operations stays short and
-    // blocks overlap. The first loop leaves each block's unit normals, transposed, in its first three
-    // normal sums.
+    // blocks overlap. When tangents follow, the first loop leaves each block's unit normals,
+    // transposed, in its first three normal sums.
     FaceSums* blocks = _sums.data();
     for (std::size_t first = 0; first < count; first += 4) {
         FaceSums* sums = blocks + first;
@@ -260,11 +262,15 @@ void Mesh::Recalculate(bool normals, bool tangents) {
             Transpose(rows[0], rows[1], rows[2], rows[3]);
             nx = rows[0], ny = rows[1], nz = rows[2];
         }
-        sums[0].normal = nx, sums[1].normal = ny, sums[2].normal = nz;
+        if (tangents) {
+            sums[0].normal = nx, sums[1].normal = ny, sums[2].normal = nz;
+        } else {
+            std::fill(sums, sums + 4, FaceSums{});
+        }
     }
     if (!tangents) return;
     for (std::size_t first = 0; first < count; first += 4) {
-        const FaceSums* sums = blocks + first;
+        FaceSums* sums = blocks + first;
         const std::size_t lanes = std::min<std::size_t>(4, count - first);
         const Float4 nx = sums[0].normal, ny = sums[1].normal, nz = sums[2].normal;
         Float4 tx = sums[0].tangent, ty = sums[1].tangent, tz = sums[2].tangent, tw = sums[3].tangent;
@@ -292,6 +298,7 @@ void Mesh::Recalculate(bool normals, bool tangents) {
             const bool mirrored = glm::dot(glm::cross(normal, tangent), ToVector3(sums[j].bitangent)) < 0.0f;
             tangentsOut[first + j] = Vector4(tangent, mirrored ? -1.0f : 1.0f);
         }
+        std::fill(sums, sums + 4, FaceSums{});
     }
 }
 

@@ -76,6 +76,20 @@ TEST_F(MeshTest, OnePassGivesTheSameNormalsAndTangentsAsTwo) {
     fused.RecalculateNormalsAndTangents();
     EXPECT_EQ(fused.normals(), separate.normals());
     EXPECT_EQ(fused.tangents(), separate.tangents());
+
+    // Recalculating after a change starts afresh rather than adding to the last sums.
+    std::vector<Vector3> moved = vertices;
+    moved[3] = {0.2f, -0.9f, 1.4f};
+    Mesh fresh;
+    ASSERT_TRUE(fresh.SetVertices(moved));
+    ASSERT_TRUE(fresh.SetUVs(0, uvs));
+    ASSERT_TRUE(fresh.SetTriangles(triangles, 0));
+    fresh.RecalculateNormalsAndTangents();
+    ASSERT_TRUE(fused.SetVertices(moved));
+    fused.RecalculateNormals();
+    fused.RecalculateTangents();
+    EXPECT_EQ(fused.normals(), fresh.normals());
+    EXPECT_EQ(fused.tangents(), fresh.tangents());
     ExpectNear(fused.normals()[4], {0, 0, 0});
     EXPECT_NEAR(glm::dot(Vector3(fused.tangents()[1]), fused.normals()[1]), 0.0f, 1e-6f);
 }
