@@ -60,9 +60,15 @@ T* ExactlyA(engine::Component* component) {
     return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
 }
 
+// A failed type test compares type names, so the transform every object holds is passed over first.
+bool IsTransformOf(const engine::GameObject& object, const engine::Component* component) {
+    return component == object.transform();
+}
+
 template <typename T>
 T* FindOn(const engine::GameObject& object) {
     for (const auto& component : object.components()) {
+        if (IsTransformOf(object, component.get())) continue;
         if (auto* match = ExactlyA<T>(component.get())) return match;
     }
     return nullptr;
@@ -600,6 +606,7 @@ void CurvyTile::ScanAndRegisterExistingColliders() {
             const bool segment = StartsWith(object->name(), "Seg");
             const bool corner = !segment && StartsWith(object->name(), "Corner");
             for (const auto& component : object->components()) {
+                if (IsTransformOf(*object, component.get())) continue;
                 if (segment) {
                     if (auto* box = ExactlyA<engine::BoxCollider>(component.get()))
                         _segmentColliders.emplace_back(box);
@@ -667,7 +674,16 @@ void CurvyTile::GenerateColliders() {
     }
     // Colliders move with the tile's own kinematic body, not with bodies of their own.
     const auto dropBody = [](engine::Component* collider) {
-        if (auto* body = FindOn<engine::Rigidbody>(*collider->gameObject())) DestroyObject(body);
+        // The collider itself is skipped without a type test: with the transform, usually it is all
+        // its object holds.
+        const engine::GameObject& object = *collider->gameObject();
+        for (const auto& component : object.components()) {
+            if (component.get() == collider || IsTransformOf(object, component.get())) continue;
+            if (auto* body = ExactlyA<engine::Rigidbody>(component.get())) {
+                DestroyObject(body);
+                return;
+            }
+        }
     };
     for (const auto& collider : _segmentColliders) {
         if (collider) dropBody(collider.get());
