@@ -16,6 +16,7 @@ namespace engine {
 namespace {
 
 using Float4 = Mesh::Float4;
+using Int4 = int32_t __attribute__((vector_size(16)));
 
 template <typename T>
 void CopyInto(std::vector<T>& target, std::span<const T> source) {
@@ -37,8 +38,6 @@ Float4 Cross(const Float4& a, const Float4& b) {
     const Float4 bZXY = __builtin_shufflevector(b, b, 2, 0, 1, 3);
     return aYZX * bZXY - aZXY * bYZX;
 }
-
-using Int4 = int32_t __attribute__((vector_size(16)));
 
 // Rows a..d become columns: afterwards a holds the first element of each, b the second, and so on.
 void Transpose(Float4& a, Float4& b, Float4& c, Float4& d) {

@@ -187,6 +187,11 @@ TEST_F(MeshTest, SubMeshesHoldTheirOwnTrianglesAndAFilterSharesTheMesh) {
     EXPECT_EQ(mesh->triangleIndexCount(), 6);
     EXPECT_EQ(mesh->GetTriangles(1), (std::vector<int32_t>{0, 3, 2}));
     EXPECT_TRUE(mesh->GetTriangles(2).empty());
+    // Vertex 3 is used only by the second sub-mesh: once that is gone the vertices may shrink past it.
+    testing::LogCapture log;
+    EXPECT_FALSE(mesh->SetVertices(std::vector<Vector3>(3)));
+    mesh->setSubMeshCount(1);
+    EXPECT_TRUE(mesh->SetVertices(std::vector<Vector3>(3)));
 
     auto* filter = GameObject::Create("holder")->AddComponent<MeshFilter>();
     filter->setSharedMesh(mesh);
