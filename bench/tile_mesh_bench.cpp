@@ -108,8 +108,7 @@ void BM_RibbonNormalsAndTangents(benchmark::State& state) {
     engine::Runtime::Initialize();
     auto mesh = MakeRibbon()->mesh;
     for (auto _ : state) {
-        mesh->RecalculateNormals();
-        mesh->RecalculateTangents();
+        mesh->RecalculateNormalsAndTangents();
         benchmark::DoNotOptimize(mesh->tangents().data());
     }
     engine::Runtime::Shutdown();

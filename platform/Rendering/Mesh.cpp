@@ -2,15 +2,72 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
+#include <glm/gtc/type_ptr.hpp>
 
 #include "platform/Log/Debug.h"
 
 namespace engine {
 namespace {
 
+using Float4 = Mesh::Float4;
+using Int4 = int32_t __attribute__((vector_size(16)));
+
 template <typename T>
 void CopyInto(std::vector<T>& target, std::span<const T> source) {
     target.assign(source.begin(), source.end());
+}
+
+Float4 ToFloat4(const Vector3& v) {
+    return Float4{v.x, v.y, v.z, 0.0f};
+}
+
+Vector3 ToVector3(const Float4& v) {
+    return Vector3(v[0], v[1], v[2]);
+}
+
+Float4 Cross(const Float4& a, const Float4& b) {
+    const Float4 aYZX = __builtin_shufflevector(a, a, 1, 2, 0, 3);
+    const Float4 bYZX = __builtin_shufflevector(b, b, 1, 2, 0, 3);
+    const Float4 aZXY = __builtin_shufflevector(a, a, 2, 0, 1, 3);
+    const Float4 bZXY = __builtin_shufflevector(b, b, 2, 0, 1, 3);
+    return aYZX * bZXY - aZXY * bYZX;
+}
+
+// Rows a..d become columns: afterwards a holds the first element of each, b the second, and so on.
+void Transpose(Float4& a, Float4& b, Float4& c, Float4& d) {
+    const Float4 ab01 = __builtin_shufflevector(a, b, 0, 4, 1, 5);
+    const Float4 ab23 = __builtin_shufflevector(a, b, 2, 6, 3, 7);
+    const Float4 cd01 = __builtin_shufflevector(c, d, 0, 4, 1, 5);
+    const Float4 cd23 = __builtin_shufflevector(c, d, 2, 6, 3, 7);
+    a = __builtin_shufflevector(ab01, cd01, 0, 1, 4, 5);
+    b = __builtin_shufflevector(ab01, cd01, 2, 3, 6, 7);
+    c = __builtin_shufflevector(ab23, cd23, 0, 1, 4, 5);
+    d = __builtin_shufflevector(ab23, cd23, 2, 3, 6, 7);
+}
+
+Float4 InverseSquareRoot(const Float4& v) {
+#if defined(__SSE__)
+    const Float4 root = _mm_sqrt_ps(v);
+#else
+    const Float4 root{std::sqrt(v[0]), std::sqrt(v[1]), std::sqrt(v[2]), std::sqrt(v[3])};
+#endif
+    return Float4{1, 1, 1, 1} / root;
+}
+
+// Lanes where the mask is set keep their value; the others become zero.
+Float4 Mask(const Float4& v, const Int4& mask) {
+    return reinterpret_cast<Float4>(reinterpret_cast<Int4>(v) & mask);
+}
+
+Float4 Select(const Int4& mask, const Float4& whenSet, const Float4& otherwise) {
+    return reinterpret_cast<Float4>((reinterpret_cast<Int4>(whenSet) & mask) |
+                                    (reinterpret_cast<Int4>(otherwise) & ~mask));
 }
 
 Vector3 AnyPerpendicular(const Vector3& normal) {
@@ -33,23 +90,27 @@ void Mesh::Clear() {
     _colors.clear();
     _subMeshes.resize(1);
     _subMeshes.front().clear();
+    _highestIndex = -1;
     _bounds = Bounds();
 }
 
 bool Mesh::SetVertices(std::span<const Vector3> vertices) {
-    for (const auto& subMesh : _subMeshes) {
-        for (const int32_t index : subMesh) {
-            if (index >= static_cast<int32_t>(vertices.size())) {
-                Debug::LogErrorFormat(
-                    "Mesh.SetVertices: {} vertices are fewer than the triangles of \"{}\" use",
-                    vertices.size(), name());
-                return false;
-            }
-        }
+    if (_highestIndex >= static_cast<int32_t>(vertices.size())) {
+        Debug::LogErrorFormat("Mesh.SetVertices: {} vertices are fewer than the triangles of \"{}\" use",
+                              vertices.size(), name());
+        return false;
     }
     CopyInto(_vertices, vertices);
     RecalculateBounds();
     return true;
+}
+
+void Mesh::UpdateHighestIndex() {
+    _highestIndex = -1;
+    for (const auto& subMesh : _subMeshes) {
+        for (const int32_t index : subMesh)
+            _highestIndex = std::max(_highestIndex, index);
+    }
 }
 
 bool Mesh::CheckCount(std::size_t count, const char* what) const {
@@ -94,6 +155,7 @@ bool Mesh::SetColors(std::span<const Color> colors) {
 
 void Mesh::setSubMeshCount(int32_t count) {
     _subMeshes.resize(static_cast<std::size_t>(std::max(1, count)));
+    UpdateHighestIndex();
 }
 
 bool Mesh::SetTriangles(std::span<const int32_t> triangles, int32_t subMesh, bool calculateBounds) {
@@ -120,6 +182,11 @@ bool Mesh::SetTriangles(std::span<const int32_t> triangles, int32_t subMesh, boo
         return false;
     }
     CopyInto(_subMeshes[static_cast<std::size_t>(subMesh)], triangles);
+    if (!triangles.empty() && highest >= _highestIndex) {
+        _highestIndex = highest;
+    } else {
+        UpdateHighestIndex();
+    }
     if (calculateBounds) RecalculateBounds();
     return true;
 }
@@ -137,84 +204,176 @@ int32_t Mesh::triangleIndexCount() const {
 }
 
 void Mesh::RecalculateNormals() {
+    Recalculate(true, false);
+}
+
+void Mesh::RecalculateTangents() {
+    Recalculate(false, true);
+}
+
+void Mesh::RecalculateNormalsAndTangents() {
+    Recalculate(true, true);
+}
+
+void Mesh::Recalculate(bool normals, bool tangents) {
     const std::size_t count = _vertices.size();
-    _normals.assign(count, Vector3(0));
+    const bool faceTangents = tangents && _uvs[0].size() == count;
+    // Padded to whole blocks of four vertices. The sums are all zero between recalculations (each
+    // block is cleared as soon as it has been read), which spares a separate pass to clear them.
+    const std::size_t padded = (count + 3) & ~std::size_t{3};
+    if (_sums.size() != padded) _sums.assign(padded, FaceSums{});
+    if (faceTangents) {
+        AccumulateFaces<true>(normals);
+    } else if (normals) {
+        AccumulateFaces<false>(true);
+    }
+    const bool haveNormals = normals || _normals.size() == count;
+    if (normals) _normals.resize(count);
+    if (tangents) _tangents.resize(count);
+    Vector3* normalsOut = _normals.data();
+    Vector4* tangentsOut = _tangents.data();
+    // Four vertices at a time, transposed so that each vector holds one coordinate of four vertices:
+    // the square roots and divisions, which would otherwise dominate, then go four at once. Normals and
+    // tangents are separate loops so that each block's chain of dependent operations stays short and
+    // blocks overlap. When tangents follow, the first loop leaves each block's unit normals,
+    // transposed, in its first three normal sums.
+    FaceSums* blocks = _sums.data();
+    for (std::size_t first = 0; first < count; first += 4) {
+        FaceSums* sums = blocks + first;
+        const std::size_t lanes = std::min<std::size_t>(4, count - first);
+        Float4 nx{}, ny{}, nz{};
+        if (normals) {
+            Float4 unused{};
+            nx = sums[0].normal, ny = sums[1].normal, nz = sums[2].normal, unused = sums[3].normal;
+            Transpose(nx, ny, nz, unused);
+            const Float4 lengthSquared = (nx * nx + ny * ny) + nz * nz;
+            // Vertices on no face get a zero normal rather than 0 times infinity.
+            const Float4 inverse = Mask(InverseSquareRoot(lengthSquared), lengthSquared > Float4{});
+            nx *= inverse, ny *= inverse, nz *= inverse;
+            Float4 rows[4] = {nx, ny, nz, Float4{}};
+            Transpose(rows[0], rows[1], rows[2], rows[3]);
+            for (std::size_t j = 0; j < lanes; ++j)
+                std::memcpy(&normalsOut[first + j], &rows[j], sizeof(Vector3));
+        } else if (haveNormals) {
+            Float4 rows[4]{};
+            for (std::size_t j = 0; j < lanes; ++j)
+                rows[j] = ToFloat4(normalsOut[first + j]);
+            Transpose(rows[0], rows[1], rows[2], rows[3]);
+            nx = rows[0], ny = rows[1], nz = rows[2];
+        }
+        if (tangents) {
+            sums[0].normal = nx, sums[1].normal = ny, sums[2].normal = nz;
+        } else {
+            std::fill(sums, sums + 4, FaceSums{});
+        }
+    }
+    if (!tangents) return;
+    for (std::size_t first = 0; first < count; first += 4) {
+        FaceSums* sums = blocks + first;
+        const std::size_t lanes = std::min<std::size_t>(4, count - first);
+        const Float4 nx = sums[0].normal, ny = sums[1].normal, nz = sums[2].normal;
+        Float4 tx = sums[0].tangent, ty = sums[1].tangent, tz = sums[2].tangent, tw = sums[3].tangent;
+        Transpose(tx, ty, tz, tw);
+        // Gram-Schmidt: the tangent is made perpendicular to the normal.
+        const Float4 along = (nx * tx + ny * ty) + nz * tz;
+        tx -= nx * along, ty -= ny * along, tz -= nz * along;
+        const Float4 lengthSquared = (tx * tx + ty * ty) + tz * tz;
+        const Float4 inverse = InverseSquareRoot(lengthSquared);
+        tx *= inverse, ty *= inverse, tz *= inverse;
+        Float4 bx = sums[0].bitangent, by = sums[1].bitangent, bz = sums[2].bitangent, bw = sums[3].bitangent;
+        Transpose(bx, by, bz, bw);
+        // The handedness is the side of the normal-tangent plane the summed bitangent lies on.
+        const Float4 side = ((ny * tz - ty * nz) * bx + (nz * tx - tz * nx) * by) + (nx * ty - tx * ny) * bz;
+        Float4 handedness = Select(side < Float4{}, Float4{-1, -1, -1, -1}, Float4{1, 1, 1, 1});
+        Transpose(tx, ty, tz, handedness);
+        const Float4 rows[4] = {tx, ty, tz, handedness};
+        for (std::size_t j = 0; j < lanes; ++j) {
+            if (lengthSquared[j] > 1e-24f) {
+                std::memcpy(&tangentsOut[first + j], &rows[j], sizeof(Vector4));
+                continue;
+            }
+            const Vector3 normal = haveNormals ? normalsOut[first + j] : Vector3(0);
+            const Vector3 tangent = AnyPerpendicular(normal);
+            const bool mirrored = glm::dot(glm::cross(normal, tangent), ToVector3(sums[j].bitangent)) < 0.0f;
+            tangentsOut[first + j] = Vector4(tangent, mirrored ? -1.0f : 1.0f);
+        }
+        std::fill(sums, sums + 4, FaceSums{});
+    }
+}
+
+template <bool WithTangents>
+void Mesh::AccumulateFaces(bool normals) {
     const Vector3* positions = _vertices.data();
-    Vector3* normals = _normals.data();
+    const Vector2* uvs = _uvs[0].data();
+    FaceSums* sums = _sums.data();
     for (const auto& subMesh : _subMeshes) {
         const int32_t* index = subMesh.data();
         for (std::size_t i = 0; i + 2 < subMesh.size(); i += 3) {
             const int32_t a = index[i], b = index[i + 1], c = index[i + 2];
-            // The cross product's length is twice the face's area, which weights larger faces more.
-            const Vector3 face = glm::cross(positions[b] - positions[a], positions[c] - positions[a]);
-            normals[a] += face;
-            normals[b] += face;
-            normals[c] += face;
-        }
-    }
-    for (std::size_t v = 0; v < count; ++v) {
-        const float lengthSquared = glm::dot(normals[v], normals[v]);
-        normals[v] = lengthSquared > 0.0f ? normals[v] * (1.0f / std::sqrt(lengthSquared)) : Vector3(0);
-    }
-}
-
-void Mesh::RecalculateTangents() {
-    const std::size_t count = _vertices.size();
-    const bool haveUVs = _uvs[0].size() == count;
-    const bool haveNormals = _normals.size() == count;
-    _tangentSums.assign(count, Vector3(0));
-    _bitangents.assign(count, Vector3(0));
-    _tangents.resize(count);
-    const Vector3* positions = _vertices.data();
-    Vector3* tangentSums = _tangentSums.data();
-    Vector3* bitangents = _bitangents.data();
-    if (haveUVs) {
-        const Vector2* uvs = _uvs[0].data();
-        for (const auto& subMesh : _subMeshes) {
-            const int32_t* index = subMesh.data();
-            for (std::size_t i = 0; i + 2 < subMesh.size(); i += 3) {
-                const int32_t a = index[i], b = index[i + 1], c = index[i + 2];
-                const Vector3 e1 = positions[b] - positions[a], e2 = positions[c] - positions[a];
+            const Float4 pa = ToFloat4(positions[a]);
+            const Float4 e1 = ToFloat4(positions[b]) - pa, e2 = ToFloat4(positions[c]) - pa;
+            if (normals) {
+                // The cross product's length is twice the face's area, which weights larger faces more.
+                const Float4 face = Cross(e1, e2);
+                sums[a].normal += face;
+                sums[b].normal += face;
+                sums[c].normal += face;
+            }
+            if constexpr (WithTangents) {
                 const Vector2 t1 = uvs[b] - uvs[a], t2 = uvs[c] - uvs[a];
                 const float determinant = t1.x * t2.y - t2.x * t1.y;
                 if (std::fabs(determinant) < 1e-12f) continue;
                 const float r = 1.0f / determinant;
-                const Vector3 tangent = (e1 * t2.y - e2 * t1.y) * r;
-                const Vector3 bitangent = (e2 * t1.x - e1 * t2.x) * r;
-                tangentSums[a] += tangent;
-                tangentSums[b] += tangent;
-                tangentSums[c] += tangent;
-                bitangents[a] += bitangent;
-                bitangents[b] += bitangent;
-                bitangents[c] += bitangent;
+                const Float4 tangent = (e1 * t2.y - e2 * t1.y) * r;
+                const Float4 bitangent = (e2 * t1.x - e1 * t2.x) * r;
+                sums[a].tangent += tangent;
+                sums[b].tangent += tangent;
+                sums[c].tangent += tangent;
+                sums[a].bitangent += bitangent;
+                sums[b].bitangent += bitangent;
+                sums[c].bitangent += bitangent;
             }
         }
-    }
-    const Vector3* normals = haveNormals ? _normals.data() : nullptr;
-    Vector4* tangents = _tangents.data();
-    for (std::size_t v = 0; v < count; ++v) {
-        const Vector3 normal = normals ? normals[v] : Vector3(0);
-        // Gram-Schmidt: the tangent is made perpendicular to the normal.
-        Vector3 tangent = tangentSums[v] - normal * glm::dot(normal, tangentSums[v]);
-        const float lengthSquared = glm::dot(tangent, tangent);
-        tangent =
-            lengthSquared > 1e-24f ? tangent * (1.0f / std::sqrt(lengthSquared)) : AnyPerpendicular(normal);
-        const float handedness = glm::dot(glm::cross(normal, tangent), bitangents[v]) < 0.0f ? -1.0f : 1.0f;
-        tangents[v] = Vector4(tangent, handedness);
     }
 }
 
 void Mesh::RecalculateBounds() {
-    if (_vertices.empty()) {
+    const std::size_t count = _vertices.size();
+    if (count == 0) {
         _bounds = Bounds();
         return;
     }
-    Vector3 lo = _vertices.front(), hi = _vertices.front();
-    for (const auto& vertex : _vertices) {
-        lo = glm::min(lo, vertex);
-        hi = glm::max(hi, vertex);
+    // Four vertices are twelve floats, three whole vectors: lane k of vector j holds coordinate
+    // (4j + k) mod 3, so the extremes of each coordinate are gathered from the lanes at the end.
+    const float* floats = glm::value_ptr(_vertices.front());
+    Float4 lo[3], hi[3];
+    for (int j = 0; j < 3; ++j) {
+        const Vector3& first = _vertices.front();
+        lo[j] = hi[j] = Float4{first[(4 * j) % 3], first[(4 * j + 1) % 3], first[(4 * j + 2) % 3],
+                               first[(4 * j + 3) % 3]};
     }
-    _bounds.SetMinMax(lo, hi);
+    std::size_t v = 0;
+    for (; v + 4 <= count; v += 4) {
+        for (int j = 0; j < 3; ++j) {
+            Float4 chunk;
+            std::memcpy(&chunk, floats + 3 * v + 4 * j, sizeof(chunk));
+            lo[j] = chunk < lo[j] ? chunk : lo[j];
+            hi[j] = chunk > hi[j] ? chunk : hi[j];
+        }
+    }
+    Vector3 low = _vertices.front(), high = low;
+    for (int j = 0; j < 3; ++j) {
+        for (int k = 0; k < 4; ++k) {
+            const int axis = (4 * j + k) % 3;
+            low[axis] = std::min(low[axis], lo[j][k]);
+            high[axis] = std::max(high[axis], hi[j][k]);
+        }
+    }
+    for (; v < count; ++v) {
+        low = glm::min(low, _vertices[v]);
+        high = glm::max(high, _vertices[v]);
+    }
+    _bounds.SetMinMax(low, high);
 }
 
 }  // namespace engine

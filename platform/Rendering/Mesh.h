@@ -21,6 +21,8 @@ enum class HideFlags : int32_t { None = 0, DontSave = 52 };
 class Mesh final : public Object {
 public:
     static constexpr int UVChannelCount = 4;
+    // Four floats in one vector register; the per-face sums use it for their arithmetic.
+    using Float4 = float __attribute__((vector_size(16)));
 
     explicit Mesh(std::string name = "");
 
@@ -63,11 +65,21 @@ public:
     // From the UV channel 0 and the normals; vertices without usable UVs get a tangent perpendicular
     // to their normal.
     void RecalculateTangents();
+    // Both of the above in one pass over the triangles, with the same results.
+    void RecalculateNormalsAndTangents();
     void RecalculateBounds();
     const Bounds& bounds() const { return _bounds; }
 
 private:
+    struct FaceSums {
+        Float4 normal{}, tangent{}, bitangent{};
+    };
+
     bool CheckCount(std::size_t count, const char* what) const;
+    void UpdateHighestIndex();
+    void Recalculate(bool normals, bool tangents);
+    template <bool WithTangents>
+    void AccumulateFaces(bool normals);
 
     std::vector<Vector3> _vertices;
     std::array<std::vector<Vector2>, UVChannelCount> _uvs;
@@ -75,9 +87,10 @@ private:
     std::vector<Vector4> _tangents;
     std::vector<Color> _colors;
     std::vector<std::vector<int32_t>> _subMeshes;
-    // Scratch of RecalculateTangents, kept for its storage.
-    std::vector<Vector3> _tangentSums;
-    std::vector<Vector3> _bitangents;
+    // The highest index any sub-mesh uses (-1 for none), so a vertex change checks it in constant time.
+    int32_t _highestIndex = -1;
+    // Scratch of the recalculations, kept for its storage.
+    std::vector<FaceSums> _sums;
     Bounds _bounds;
 };
 

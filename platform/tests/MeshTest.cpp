@@ -60,6 +60,60 @@ TEST_F(MeshTest, NormalsAreAreaWeightedAndHardEdgesStaySeparate) {
     ExpectNear(mesh.normals()[5], {0, 0, 0});  // on no face
 }
 
+TEST_F(MeshTest, OnePassGivesTheSameNormalsAndTangentsAsTwo) {
+    // A bent strip with uneven UVs, five vertices (not a whole block of four) and one vertex on no face.
+    const std::vector<Vector3> vertices{{0, 0, 0}, {1, 0.2f, 0}, {0, 0.1f, 1}, {1.3f, 0.8f, 1.1f}, {9, 9, 9}};
+    const std::vector<Vector2> uvs{{0, 0}, {0.7f, 0}, {0.1f, 1}, {1, 1.2f}, {0, 0}};
+    const std::vector<int32_t> triangles{0, 2, 1, 1, 2, 3};
+    Mesh separate, fused;
+    for (Mesh* mesh : {&separate, &fused}) {
+        ASSERT_TRUE(mesh->SetVertices(vertices));
+        ASSERT_TRUE(mesh->SetUVs(0, uvs));
+        ASSERT_TRUE(mesh->SetTriangles(triangles, 0));
+    }
+    separate.RecalculateNormals();
+    separate.RecalculateTangents();
+    fused.RecalculateNormalsAndTangents();
+    EXPECT_EQ(fused.normals(), separate.normals());
+    EXPECT_EQ(fused.tangents(), separate.tangents());
+
+    // Recalculating after a change starts afresh rather than adding to the last sums.
+    std::vector<Vector3> moved = vertices;
+    moved[3] = {0.2f, -0.9f, 1.4f};
+    Mesh fresh;
+    ASSERT_TRUE(fresh.SetVertices(moved));
+    ASSERT_TRUE(fresh.SetUVs(0, uvs));
+    ASSERT_TRUE(fresh.SetTriangles(triangles, 0));
+    fresh.RecalculateNormalsAndTangents();
+    ASSERT_TRUE(fused.SetVertices(moved));
+    fused.RecalculateNormals();
+    fused.RecalculateTangents();
+    EXPECT_EQ(fused.normals(), fresh.normals());
+    EXPECT_EQ(fused.tangents(), fresh.tangents());
+    ExpectNear(fused.normals()[4], {0, 0, 0});
+    EXPECT_NEAR(glm::dot(Vector3(fused.tangents()[1]), fused.normals()[1]), 0.0f, 1e-6f);
+}
+
+TEST_F(MeshTest, BoundsFindEachExtremeWhereverItLies) {
+    // Counts around whole blocks of four, with each coordinate's extremes on a different vertex.
+    for (int count = 1; count <= 9; ++count) {
+        std::vector<Vector3> vertices;
+        for (int i = 0; i < count; ++i) {
+            const float f = static_cast<float>(i);
+            vertices.emplace_back(f - 4.0f, (i % 3) * 2.0f - f, 10.0f - f * f * (i % 2 == 0 ? 1.0f : -1.0f));
+        }
+        Vector3 low = vertices.front(), high = low;
+        for (const auto& vertex : vertices) {
+            low = glm::min(low, vertex);
+            high = glm::max(high, vertex);
+        }
+        Mesh mesh;
+        ASSERT_TRUE(mesh.SetVertices(vertices));
+        ExpectNear(mesh.bounds().min(), low);
+        ExpectNear(mesh.bounds().max(), high);
+    }
+}
+
 TEST_F(MeshTest, InvalidArraysAreRejectedAndLeaveTheMeshAsItWas) {
     testing::LogCapture log;
     Mesh mesh("m");
@@ -133,6 +187,11 @@ TEST_F(MeshTest, SubMeshesHoldTheirOwnTrianglesAndAFilterSharesTheMesh) {
     EXPECT_EQ(mesh->triangleIndexCount(), 6);
     EXPECT_EQ(mesh->GetTriangles(1), (std::vector<int32_t>{0, 3, 2}));
     EXPECT_TRUE(mesh->GetTriangles(2).empty());
+    // Vertex 3 is used only by the second sub-mesh: once that is gone the vertices may shrink past it.
+    testing::LogCapture log;
+    EXPECT_FALSE(mesh->SetVertices(std::vector<Vector3>(3)));
+    mesh->setSubMeshCount(1);
+    EXPECT_TRUE(mesh->SetVertices(std::vector<Vector3>(3)));
 
     auto* filter = GameObject::Create("holder")->AddComponent<MeshFilter>();
     filter->setSharedMesh(mesh);

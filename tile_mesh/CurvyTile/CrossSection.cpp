@@ -32,22 +32,36 @@ void CrossSection::GenerateUV() {
 }
 
 void CrossSection::GenerateVertices(Slice& e) {
+    UpdateUV();
+    Vector3 axisX, axisY, axisZ;
+    CurvyMath::LookAxes(e.forward, axisX, axisY, axisZ);
+    PlaceVertices(e, axisX, axisY);
+}
+
+void CrossSection::UpdateUV() {
     // The map only depends on the points; rebuilding it for every slice of a ribbon would repeat the
     // same result, so it is rebuilt when the points or the map changed since it was last made.
     if ((uvMap.size() != points.size() || autoUV) && (points != _uvPoints || uvMap != _generatedUV))
         GenerateUV();
-    e.vertices.clear();
-    e.uvs.clear();
-    Vector3 axisX, axisY, axisZ;
-    CurvyMath::LookAxes(e.forward, axisX, axisY, axisZ);
-    for (std::size_t i = 0; i < points.size(); ++i) {
+}
+
+void CrossSection::PlaceVertices(Slice& e, const Vector3& axisX, const Vector3& axisY) const {
+    const std::size_t count = points.size();
+    e.vertices.resize(count);
+    e.uvs.resize(count);
+    // Locals, so the stores into the slice's lists cannot make the compiler re-read their sources.
+    const Vector3 x = axisX, y = axisY, center = e.center;
+    const float length = e.length, scaleLeft = e.scaleLeft, scaleRight = e.scaleRight, v = e.uvV2;
+    Vector3* vertexOut = e.vertices.data();
+    Vector2* uvOut = e.uvs.data();
+    for (std::size_t i = 0; i < count; ++i) {
         float b = points[i].x;
         if (b < 0) b -= border;
         if (b > 0) b += border;
-        float s = b < 0 ? e.scaleLeft : e.scaleRight;
+        float s = b < 0 ? scaleLeft : scaleRight;
         s = Mathf::Max(s, test);
-        e.vertices.push_back(e.center + axisX * (b * e.length * s) + axisY * points[i].y);
-        e.uvs.emplace_back(Mathf::Clamp01(s) * (uvMap[i] - 0.5f) + 0.5f, e.uvV2);
+        vertexOut[i] = center + x * (b * length * s) + y * points[i].y;
+        uvOut[i] = Vector2(Mathf::Clamp01(s) * (uvMap[i] - 0.5f) + 0.5f, v);
     }
 }
 

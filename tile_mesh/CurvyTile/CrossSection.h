@@ -28,6 +28,12 @@ public:
     void GenerateUV();
     // Fills the slice's vertices and UVs (V is its uvV2).
     void GenerateVertices(Slice& e);
+    // The first step of GenerateVertices: rebuilds the map when it is due.
+    void UpdateUV();
+    // The rest of GenerateVertices, for a ribbon builder that updates the map once and takes every
+    // slice's look-frame axes (CurvyMath::LookAxes of its forward) beforehand, so that their square
+    // roots and divisions overlap instead of each slice waiting for its own.
+    void PlaceVertices(Slice& e, const engine::Vector3& axisX, const engine::Vector3& axisY) const;
 
 private:
     // The points and the map of the last GenerateUV.

@@ -10,23 +10,6 @@ using engine::Mathf;
 using engine::Quaternion;
 using engine::Vector3;
 
-bool CurvyMath::LookAxes(const Vector3& f, Vector3& x, Vector3& y, Vector3& z) {
-    const float length = glm::length(f);
-    if (!(length > 0.0f)) {
-        x = Vector3(1, 0, 0);
-        y = Vector3(0, 1, 0);
-        z = Vector3(0, 0, 1);
-        return false;
-    }
-    z = f / length;
-    // cross(up, z) with up = (0, 1, 0).
-    x = Vector3(z.z, 0, -z.x);
-    const float xLength = glm::length(x);
-    x = xLength > 1e-6f ? x / xLength : Vector3(1, 0, 0);
-    y = glm::cross(z, x);
-    return true;
-}
-
 Quaternion CurvyMath::LookFrame(const Vector3& f) {
     Vector3 x, y, z;
     if (!LookAxes(f, x, y, z)) return {1, 0, 0, 0};

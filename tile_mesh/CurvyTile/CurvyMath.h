@@ -18,9 +18,24 @@ public:
     // up has no such x, so x is taken as +x there.
     static engine::Quaternion LookFrame(const engine::Vector3& f);
     // The same frame as its three axes, for callers that only transform a few points; false (and the
-    // identity axes) for a zero f.
+    // identity axes) for a zero f. Inline so the axes stay in registers in per-slice loops.
     static bool LookAxes(const engine::Vector3& f, engine::Vector3& x, engine::Vector3& y,
-                         engine::Vector3& z);
+                         engine::Vector3& z) {
+        const float length = glm::length(f);
+        if (!(length > 0.0f)) {
+            x = engine::Vector3(1, 0, 0);
+            y = engine::Vector3(0, 1, 0);
+            z = engine::Vector3(0, 0, 1);
+            return false;
+        }
+        z = f / length;
+        // cross(up, z) with up = (0, 1, 0).
+        x = engine::Vector3(z.z, 0, -z.x);
+        const float xLength = glm::length(x);
+        x = xLength > 1e-6f ? x / xLength : engine::Vector3(1, 0, 0);
+        y = glm::cross(z, x);
+        return true;
+    }
     // Unsigned angle in degrees; 0 when either vector is (nearly) zero.
     static float Angle(const engine::Vector3& a, const engine::Vector3& b);
     // Angle from a to b, negative when cross(a, b) points down (a turn to the right).

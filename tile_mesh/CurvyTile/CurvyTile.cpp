@@ -1,6 +1,8 @@
 #include "tile_mesh/CurvyTile/CurvyTile.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <typeinfo>
 
 #include "platform/App/Application.h"
 #include "platform/Core/GameObject.h"
@@ -48,6 +50,28 @@ void DestroyObject(engine::Object* object) {
     } else {
         engine::Object::Destroy(object);
     }
+}
+
+// The collider and body types are final, so an exact type test finds them; a dynamic_cast would walk
+// the type hierarchy for every component of every collider object on each collider refresh.
+template <typename T>
+T* ExactlyA(engine::Component* component) {
+    static_assert(std::is_final_v<T>);
+    return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+}
+
+// A failed type test compares type names, so the transform every object holds is passed over first.
+bool IsTransformOf(const engine::GameObject& object, const engine::Component* component) {
+    return component == object.transform();
+}
+
+template <typename T>
+T* FindOn(const engine::GameObject& object) {
+    for (const auto& component : object.components()) {
+        if (IsTransformOf(object, component.get())) continue;
+        if (auto* match = ExactlyA<T>(component.get())) return match;
+    }
+    return nullptr;
 }
 
 bool StartsWith(const std::string& text, std::string_view prefix) {
@@ -582,11 +606,12 @@ void CurvyTile::ScanAndRegisterExistingColliders() {
             const bool segment = StartsWith(object->name(), "Seg");
             const bool corner = !segment && StartsWith(object->name(), "Corner");
             for (const auto& component : object->components()) {
+                if (IsTransformOf(*object, component.get())) continue;
                 if (segment) {
-                    if (auto* box = dynamic_cast<engine::BoxCollider*>(component.get()))
+                    if (auto* box = ExactlyA<engine::BoxCollider>(component.get()))
                         _segmentColliders.emplace_back(box);
                 } else if (corner) {
-                    if (auto* sphere = dynamic_cast<engine::SphereCollider*>(component.get()))
+                    if (auto* sphere = ExactlyA<engine::SphereCollider>(component.get()))
                         _cornerColliders.emplace_back(sphere);
                 }
             }
@@ -626,7 +651,7 @@ void CurvyTile::GenerateColliders() {
     const auto& pivots = sliceGen.pivotControls;
     const int n = static_cast<int>(pivots.size());
     if (n < 2) return;
-    if (!GetComponent<engine::Rigidbody>())
+    if (!FindOn<engine::Rigidbody>(*gameObject()))
         gameObject()->AddComponent<engine::Rigidbody>()->isKinematic = true;
 
     const float width = sliceGen.leftWidth + sliceGen.rightWidth + _colliderExpansion;
@@ -649,7 +674,16 @@ void CurvyTile::GenerateColliders() {
     }
     // Colliders move with the tile's own kinematic body, not with bodies of their own.
     const auto dropBody = [](engine::Component* collider) {
-        if (auto* body = collider->GetComponent<engine::Rigidbody>()) DestroyObject(body);
+        // The collider itself is skipped without a type test: with the transform, usually it is all
+        // its object holds.
+        const engine::GameObject& object = *collider->gameObject();
+        for (const auto& component : object.components()) {
+            if (component.get() == collider || IsTransformOf(object, component.get())) continue;
+            if (auto* body = ExactlyA<engine::Rigidbody>(component.get())) {
+                DestroyObject(body);
+                return;
+            }
+        }
     };
     for (const auto& collider : _segmentColliders) {
         if (collider) dropBody(collider.get());

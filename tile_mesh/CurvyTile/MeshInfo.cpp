@@ -1,7 +1,10 @@
 #include "tile_mesh/CurvyTile/MeshInfo.h"
 
+#include <algorithm>
+
 #include "platform/Rendering/Mesh.h"
 #include "tile_mesh/CurvyTile/CrossSection.h"
+#include "tile_mesh/CurvyTile/CurvyMath.h"
 
 namespace TileMesh {
 
@@ -23,67 +26,122 @@ void MeshInfo::Clear() {
 }
 
 void MeshInfo::AppendSlices(const SliceList& slices, CrossSection& g) {
-    Clear();
     const int32_t count = static_cast<int32_t>(slices.size());
     const int32_t n = g.nPoints();
     const int32_t faces = dualFace ? 2 : 1;
-    EnsureCapacity(count * n * 2 * faces, (6 * count - 6) * n * faces);
+    const int32_t newVertexCount = count * n * 2 * faces;
+    const int32_t newTriangleCount = std::max(0, (6 * count - 6) * n * faces);
+    // Like Clear, but the lists are sized for the whole ribbon at once and then overwritten, so a
+    // rebuild of the same size neither grows nor zero-fills them.
+    vertexCount = 0;
+    uvCount = 0;
+    triangleCount = 0;
+    EnsureCapacity(newVertexCount, newTriangleCount);
+    vertices.resize(static_cast<std::size_t>(newVertexCount));
+    uvs.resize(static_cast<std::size_t>(newVertexCount));
+    triangles.resize(static_cast<std::size_t>(newTriangleCount));
+    // Distances and frames first, in a loop of independent square roots and divisions that overlap;
+    // the vertices of each slice then follow without waiting on them.
+    _axes.resize(2 * slices.size());
     const Slice* previous = nullptr;
-    for (const auto& slice : slices) {
-        if (previous) slice->pos = previous->pos + slice->GetDistance(*previous);
-        AppendSlice(*slice, g);
-        previous = slice.get();
+    for (std::size_t i = 0; i < slices.size(); ++i) {
+        Slice& slice = *slices[i];
+        if (previous) slice.pos = previous->pos + slice.GetDistance(*previous);
+        engine::Vector3 axisZ;
+        CurvyMath::LookAxes(slice.forward, _axes[2 * i], _axes[2 * i + 1], axisZ);
+        previous = &slice;
     }
-}
-
-void MeshInfo::AddTriangle(int32_t a, int32_t b, int32_t c) {
-    triangles.push_back(a);
-    triangles.push_back(b);
-    triangles.push_back(c);
+    g.UpdateUV();
+    for (std::size_t i = 0; i < slices.size(); ++i)
+        AppendSlice(*slices[i], g, _axes[2 * i], _axes[2 * i + 1]);
 }
 
 void MeshInfo::AppendSlice(Slice& e, CrossSection& g) {
+    g.UpdateUV();
+    engine::Vector3 axisX, axisY, axisZ;
+    CurvyMath::LookAxes(e.forward, axisX, axisY, axisZ);
+    AppendSlice(e, g, axisX, axisY);
+}
+
+void MeshInfo::AppendSlice(Slice& e, CrossSection& g, const engine::Vector3& axisX,
+                           const engine::Vector3& axisY) {
     const int32_t n = g.nPoints();
     const int32_t copies = dualFace ? 4 : 2;
     const int32_t base = vertexCount;
-    g.GenerateVertices(e);
+    const int32_t added = n * copies;
+    g.PlaceVertices(e, axisX, axisY);
+    // Written through pointers into lists that AppendSlices has already sized (a lone call grows
+    // them here): the per-element growth checks of push_back cost more than the copying itself.
+    if (vertices.size() < static_cast<std::size_t>(base + added)) {
+        vertices.resize(static_cast<std::size_t>(base + added));
+        uvs.resize(static_cast<std::size_t>(base + added));
+    }
+    engine::Vector3* vertexOut = vertices.data() + base;
+    engine::Vector2* uvOut = uvs.data() + base;
     for (int32_t i = 0; i < n; ++i) {
         for (int32_t k = 0; k < copies; ++k) {
-            vertices.push_back(e.vertices[static_cast<std::size_t>(i)]);
-            uvs.push_back(e.uvs[static_cast<std::size_t>(i)]);
-            ++vertexCount;
-            ++uvCount;
-            if (base == 0) continue;
+            vertexOut[i * copies + k] = e.vertices[static_cast<std::size_t>(i)];
+            uvOut[i * copies + k] = e.uvs[static_cast<std::size_t>(i)];
+        }
+    }
+    vertexCount += added;
+    uvCount += added;
+    if (base == 0) return;
+    const std::size_t first = static_cast<std::size_t>(triangleCount);
+    if (triangles.size() < first + static_cast<std::size_t>(added) * 3)
+        triangles.resize(first + static_cast<std::size_t>(added) * 3);
+    int32_t* out = triangles.data() + first;
+    const auto add = [&out](int32_t a, int32_t b, int32_t c) {
+        out[0] = a;
+        out[1] = b;
+        out[2] = c;
+        out += 3;
+    };
+    for (int32_t i = 0; i < n; ++i) {
+        for (int32_t k = 0; k < copies; ++k) {
             const int32_t c = base + i * copies + k;
             const int32_t d = c - n * copies;
             // Copy 1 of a point and copy 0 of the next bound one quad, so every profile edge is hard;
             // the arithmetic wraps the last point onto the first, closing the profile.
             switch (k) {
                 case 0:
-                    AddTriangle(c - (copies - 1), c, d);
+                    add(c - (copies - 1), c, d);
                     break;
                 case 1:
-                    AddTriangle(d, c, d + copies - 1);
+                    add(d, c, d + copies - 1);
                     break;
                 case 2:
-                    AddTriangle(c, c - 3, d);
+                    add(c, c - 3, d);
                     break;
                 default:
-                    AddTriangle(c, d, d + 3);
+                    add(c, d, d + 3);
                     break;
             }
-            triangleCount += 3;
         }
     }
+    triangleCount += added * 3;
 }
 
 void MeshInfo::ApplyToMesh(engine::Mesh& mesh) const {
-    mesh.Clear();
-    mesh.SetVertices(vertices);
-    mesh.SetUVs(0, uvs);
-    mesh.SetTriangles(triangles, 0);
-    mesh.RecalculateNormals();
-    mesh.RecalculateTangents();
+    // A ribbon regenerated at the same size keeps its topology, so the mesh keeps its triangles and
+    // their storage instead of being cleared and given the same list again.
+    const auto& current = mesh.GetTriangles(0);
+    const bool sameTopology = mesh.subMeshCount() == 1 && mesh.vertexCount() == vertexCount &&
+                              std::equal(current.begin(), current.end(), triangles.begin(), triangles.end());
+    if (sameTopology) {
+        // What clearing would have dropped and nothing here sets again.
+        mesh.SetColors({});
+        for (int channel = 1; channel < engine::Mesh::UVChannelCount; ++channel)
+            mesh.SetUVs(channel, {});
+        mesh.SetVertices(vertices);
+        mesh.SetUVs(0, uvs);
+    } else {
+        mesh.Clear();
+        mesh.SetVertices(vertices);
+        mesh.SetUVs(0, uvs);
+        mesh.SetTriangles(triangles, 0, false);
+    }
+    mesh.RecalculateNormalsAndTangents();
 }
 
 }  // namespace TileMesh

@@ -39,7 +39,10 @@ public:
     void ApplyToMesh(engine::Mesh& mesh) const;
 
 private:
-    void AddTriangle(int32_t a, int32_t b, int32_t c);
+    void AppendSlice(Slice& e, CrossSection& g, const engine::Vector3& axisX, const engine::Vector3& axisY);
+
+    // The look-frame x and y axes of each slice of the last AppendSlices, kept for their storage.
+    std::vector<engine::Vector3> _axes;
 };
 
 }  // namespace TileMesh

@@ -121,6 +121,44 @@ TEST(MeshInfoTest, SlicesAreStitchedIntoAnOpenTube) {
     EXPECT_TRUE(Near(mesh.normals()[5], {0, 1, 0}));
 }
 
+TEST(MeshInfoTest, RebuildsOfOtherSizesAndTheSameSizeReplaceTheWholeMesh) {
+    CrossSection section;
+    MeshInfo info;
+    engine::Mesh mesh;
+    const auto build = [&](const SliceList& slices) {
+        info.AppendSlices(slices, section);
+        EXPECT_EQ(info.vertices.size(), static_cast<std::size_t>(info.vertexCount));
+        EXPECT_EQ(info.uvs.size(), static_cast<std::size_t>(info.uvCount));
+        EXPECT_EQ(info.triangles.size(), static_cast<std::size_t>(info.triangleCount));
+        info.ApplyToMesh(mesh);
+        EXPECT_EQ(mesh.vertices(), info.vertices);
+        EXPECT_EQ(mesh.uv(), info.uvs);
+        EXPECT_EQ(mesh.GetTriangles(0), info.triangles);
+    };
+    build(
+        {MakeSlice({0, 0, 0}, {0, 0, 1}), MakeSlice({0, 0, 1}, {0, 0, 1}), MakeSlice({0, 0, 2}, {0, 0, 1})});
+    EXPECT_EQ(mesh.vertexCount(), 36);
+    build({MakeSlice({0, 0, 0}, {0, 0, 1}), MakeSlice({0, 0, 2}, {0, 0, 1})});
+    EXPECT_EQ(mesh.vertexCount(), 24);
+    EXPECT_EQ(mesh.triangleIndexCount(), 36);
+
+    // The same size again, turned to face +x, with stray colours that a rebuild must not keep.
+    mesh.SetColors(std::vector<engine::Color>(24, engine::Color(1, 0, 0, 1)));
+    build({MakeSlice({0, 0, 0}, {1, 0, 0}), MakeSlice({2, 0, 0}, {1, 0, 0})});
+    EXPECT_TRUE(mesh.colors().empty());
+    EXPECT_TRUE(Near(mesh.normals()[5], {0, 1, 0}));
+    EXPECT_TRUE(Near(mesh.bounds().max(), {2, 0.25f, 0}));
+
+    // A lone slice appended after a whole rebuild continues it.
+    Slice extra;
+    extra.Reset({4, 0, 0}, {1, 0, 0}, 1, 1, 1);
+    info.AppendSlice(extra, section);
+    EXPECT_EQ(info.vertexCount, 36);
+    EXPECT_EQ(info.vertices.size(), 36u);
+    EXPECT_EQ(info.triangles.size(), static_cast<std::size_t>(info.triangleCount));
+    EXPECT_EQ(info.triangleCount, 72);
+}
+
 TEST(MeshInfoTest, PositionsContinueFromTheFirstSlice) {
     CrossSection section;
     MeshInfo info;
