@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <limits>
-#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "platform/DateTime/DateTime.h"
+#include "platform/tests/support/TimeZoneOverride.h"
 
 using engine::DateTime;
 using engine::DateTimeKind;
@@ -16,29 +14,13 @@ using engine::TimeSpan;
 
 namespace {
 
-// Sets TZ for one test and restores the previous zone after it.
+// Each test may set TZ; the previous zone comes back after it.
 class DateTimeTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        if (_previous)
-            ::setenv("TZ", _previous->c_str(), 1);
-        else
-            ::unsetenv("TZ");
-        ::tzset();
-    }
-    void SetZone(const char* zone) {
-        if (!_saved) {
-            const char* current = std::getenv("TZ");
-            if (current) _previous = current;
-            _saved = true;
-        }
-        ::setenv("TZ", zone, 1);
-        ::tzset();
-    }
+    void SetZone(const char* zone) { _zone.Set(zone); }
 
 private:
-    bool _saved = false;
-    std::optional<std::string> _previous;
+    engine::testing::TimeZoneOverride _zone;
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/Core/GameObject.h"
 #include "platform/Reflection/TypeRegistry.h"
 #include "platform/Tween/Tweens.h"
+#include "platform/tests/support/TimeZoneOverride.h"
 #include "view_framework/Extensions/ActionExtensions.h"
 #include "view_framework/Extensions/DateTimeExtensions.h"
 #include "view_framework/Extensions/EngineExtension.h"
@@ -34,24 +35,10 @@ class SpecialMarker : public Marker {};
 
 class ExtensionsTest : public testing::FrameworkTest {};
 
-// Sets TZ for one test and restores it after.
+// Runs in Berlin time and restores the previous zone after it.
 class DateTimeExtensionsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (const char* current = std::getenv("TZ")) _previous = current;
-        ::setenv("TZ", "Europe/Berlin", 1);
-        ::tzset();
-    }
-    void TearDown() override {
-        if (_previous)
-            ::setenv("TZ", _previous->c_str(), 1);
-        else
-            ::unsetenv("TZ");
-        ::tzset();
-    }
-
 private:
-    std::optional<std::string> _previous;
+    engine::testing::TimeZoneOverride _zone{"Europe/Berlin"};
 };
 
 TEST_F(ExtensionsTest, ComponentsAndHierarchyNames) {
