@@ -33,6 +33,11 @@ void CopyInto(std::vector<T>& target, std::span<const T> source) {
     return Float4{v.x, v.y, v.z, 0.0f};
 }
 
+// A UV in the low half, repeated in the high half (subtracting one from another leaves both halves equal).
+[[gnu::always_inline]] inline Float4 Pair(const Vector2& v) {
+    return Float4{v.x, v.y, v.x, v.y};
+}
+
 Vector3 ToVector3(const Float4& v) {
     return Vector3(v[0], v[1], v[2]);
 }
@@ -268,16 +273,18 @@ template <bool WithTangents>
             sums[c].normal += face;
         }
         if constexpr (WithTangents) {
-            const Vector2 t1 = uvs[b] - uvs[a], t2 = uvs[c] - uvs[a];
-            const float determinant = t1.x * t2.y - t2.x * t1.y;
+            // The UV edges as one vector: (t1.x, t1.y, t2.x, t2.y).
+            const Float4 ua = Pair(uvs[a]);
+            const Float4 t = __builtin_shufflevector(Pair(uvs[b]), Pair(uvs[c]), 0, 1, 4, 5) - ua;
+            const float determinant = t[0] * t[3] - t[2] * t[1];
             if (std::fabs(determinant) < 1e-12f) return;
             const float r = 1.0f / determinant;
             // Tangent (e1 t2.y - e2 t1.y) and bitangent (e2 t1.x - e1 t2.x) side by side in one
             // eight-float vector, so each vertex takes both in a single add.
             const Float8 edges = __builtin_shufflevector(e1, e2, 0, 1, 2, 3, 4, 5, 6, 7);
             const Float8 swapped = __builtin_shufflevector(e2, e1, 0, 1, 2, 3, 4, 5, 6, 7);
-            const Float8 first{t2.y, t2.y, t2.y, t2.y, t1.x, t1.x, t1.x, t1.x};
-            const Float8 second{t1.y, t1.y, t1.y, t1.y, t2.x, t2.x, t2.x, t2.x};
+            const Float8 first = __builtin_shufflevector(t, t, 3, 3, 3, 3, 0, 0, 0, 0);
+            const Float8 second = __builtin_shufflevector(t, t, 1, 1, 1, 1, 2, 2, 2, 2);
             const Float8 both = (edges * first - swapped * second) * r;
             sums[a].tangentAndBitangent += both;
             sums[b].tangentAndBitangent += both;
