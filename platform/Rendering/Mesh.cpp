@@ -16,22 +16,33 @@ namespace engine {
 namespace {
 
 using Float4 = Mesh::Float4;
+using Float8 = Mesh::Float8;
+static_assert(alignof(Float8) == alignof(Float4));
 using Int4 = int32_t __attribute__((vector_size(16)));
+
+constexpr float kSmallestNormal = 1.17549435e-38f;
+// Summed tangents shorter than this (squared) have no usable direction.
+constexpr float kShortestTangent = 1e-24f;
 
 template <typename T>
 void CopyInto(std::vector<T>& target, std::span<const T> source) {
     target.assign(source.begin(), source.end());
 }
 
-Float4 ToFloat4(const Vector3& v) {
+[[gnu::always_inline]] inline Float4 ToFloat4(const Vector3& v) {
     return Float4{v.x, v.y, v.z, 0.0f};
+}
+
+// A UV in the low half, repeated in the high half (subtracting one from another leaves both halves equal).
+[[gnu::always_inline]] inline Float4 Pair(const Vector2& v) {
+    return Float4{v.x, v.y, v.x, v.y};
 }
 
 Vector3 ToVector3(const Float4& v) {
     return Vector3(v[0], v[1], v[2]);
 }
 
-Float4 Cross(const Float4& a, const Float4& b) {
+[[gnu::always_inline]] inline Float4 Cross(const Float4& a, const Float4& b) {
     const Float4 aYZX = __builtin_shufflevector(a, a, 1, 2, 0, 3);
     const Float4 bYZX = __builtin_shufflevector(b, b, 1, 2, 0, 3);
     const Float4 aZXY = __builtin_shufflevector(a, a, 2, 0, 1, 3);
@@ -40,7 +51,7 @@ Float4 Cross(const Float4& a, const Float4& b) {
 }
 
 // Rows a..d become columns: afterwards a holds the first element of each, b the second, and so on.
-void Transpose(Float4& a, Float4& b, Float4& c, Float4& d) {
+[[gnu::always_inline]] inline void Transpose(Float4& a, Float4& b, Float4& c, Float4& d) {
     const Float4 ab01 = __builtin_shufflevector(a, b, 0, 4, 1, 5);
     const Float4 ab23 = __builtin_shufflevector(a, b, 2, 6, 3, 7);
     const Float4 cd01 = __builtin_shufflevector(c, d, 0, 4, 1, 5);
@@ -51,7 +62,7 @@ void Transpose(Float4& a, Float4& b, Float4& c, Float4& d) {
     d = __builtin_shufflevector(ab23, cd23, 2, 3, 6, 7);
 }
 
-Float4 InverseSquareRoot(const Float4& v) {
+[[gnu::always_inline]] inline Float4 InverseSquareRoot(const Float4& v) {
 #if defined(__SSE__)
     const Float4 root = _mm_sqrt_ps(v);
 #else
@@ -60,12 +71,34 @@ Float4 InverseSquareRoot(const Float4& v) {
     return Float4{1, 1, 1, 1} / root;
 }
 
+// The hardware estimate refined by one Newton-Raphson step: within a few units in the last place of
+// the exact value for normal floats, at a fraction of the latency of a square root and a division.
+// Zero gives NaN and subnormals are not handled; callers mask or route those lanes elsewhere.
+[[gnu::always_inline]] inline Float4 FastInverseSquareRoot(const Float4& v) {
+#if defined(__SSE__)
+    const Float4 estimate = _mm_rsqrt_ps(v);
+    return estimate *
+           (Float4{1.5f, 1.5f, 1.5f, 1.5f} - (Float4{0.5f, 0.5f, 0.5f, 0.5f} * v * estimate) * estimate);
+#else
+    return InverseSquareRoot(v);
+#endif
+}
+
+[[gnu::always_inline]] inline bool AnyLane(const Int4& mask) {
+    return (mask[0] | mask[1] | mask[2] | mask[3]) != 0;
+}
+
+[[gnu::always_inline]] inline bool AllLanes(const Int4& mask) {
+    return (mask[0] & mask[1] & mask[2] & mask[3]) != 0;
+}
+
 // Lanes where the mask is set keep their value; the others become zero.
-Float4 Mask(const Float4& v, const Int4& mask) {
+[[gnu::always_inline]] inline Float4 Mask(const Float4& v, const Int4& mask) {
     return reinterpret_cast<Float4>(reinterpret_cast<Int4>(v) & mask);
 }
 
-Float4 Select(const Int4& mask, const Float4& whenSet, const Float4& otherwise) {
+[[gnu::always_inline]] inline Float4 Select(const Int4& mask, const Float4& whenSet,
+                                            const Float4& otherwise) {
     return reinterpret_cast<Float4>((reinterpret_cast<Int4>(whenSet) & mask) |
                                     (reinterpret_cast<Int4>(otherwise) & ~mask));
 }
@@ -78,6 +111,14 @@ Vector3 AnyPerpendicular(const Vector3& normal) {
 }
 
 }  // namespace
+
+[[gnu::always_inline]] inline Mesh::Float4 Mesh::Tangent(const FaceSums& sums) {
+    return __builtin_shufflevector(sums.tangentAndBitangent, sums.tangentAndBitangent, 0, 1, 2, 3);
+}
+
+[[gnu::always_inline]] inline Mesh::Float4 Mesh::Bitangent(const FaceSums& sums) {
+    return __builtin_shufflevector(sums.tangentAndBitangent, sums.tangentAndBitangent, 4, 5, 6, 7);
+}
 
 Mesh::Mesh(std::string name) : Object(std::move(name)), _subMeshes(1) {}
 
@@ -215,7 +256,49 @@ void Mesh::RecalculateNormalsAndTangents() {
     Recalculate(true, true);
 }
 
-void Mesh::Recalculate(bool normals, bool tangents) {
+template <bool WithTangents>
+[[gnu::always_inline]] inline void Mesh::AccumulateFaces(bool normals) {
+    const Vector3* positions = _vertices.data();
+    const Vector2* uvs = _uvs[0].data();
+    FaceSums* sums = _sums.data();
+    const auto accumulate = [&](const int32_t* triangle) __attribute__((always_inline)) {
+        const int32_t a = triangle[0], b = triangle[1], c = triangle[2];
+        const Float4 pa = ToFloat4(positions[a]);
+        const Float4 e1 = ToFloat4(positions[b]) - pa, e2 = ToFloat4(positions[c]) - pa;
+        if (normals) {
+            // The cross product's length is twice the face's area, which weights larger faces more.
+            const Float4 face = Cross(e1, e2);
+            sums[a].normal += face;
+            sums[b].normal += face;
+            sums[c].normal += face;
+        }
+        if constexpr (WithTangents) {
+            // The UV edges as one vector: (t1.x, t1.y, t2.x, t2.y).
+            const Float4 ua = Pair(uvs[a]);
+            const Float4 t = __builtin_shufflevector(Pair(uvs[b]), Pair(uvs[c]), 0, 1, 4, 5) - ua;
+            const float determinant = t[0] * t[3] - t[2] * t[1];
+            if (std::fabs(determinant) < 1e-12f) return;
+            const float r = 1.0f / determinant;
+            // Tangent (e1 t2.y - e2 t1.y) and bitangent (e2 t1.x - e1 t2.x) side by side in one
+            // eight-float vector, so each vertex takes both in a single add.
+            const Float8 edges = __builtin_shufflevector(e1, e2, 0, 1, 2, 3, 4, 5, 6, 7);
+            const Float8 swapped = __builtin_shufflevector(e2, e1, 0, 1, 2, 3, 4, 5, 6, 7);
+            const Float8 first = __builtin_shufflevector(t, t, 3, 3, 3, 3, 0, 0, 0, 0);
+            const Float8 second = __builtin_shufflevector(t, t, 1, 1, 1, 1, 2, 2, 2, 2);
+            const Float8 both = (edges * first - swapped * second) * r;
+            sums[a].tangentAndBitangent += both;
+            sums[b].tangentAndBitangent += both;
+            sums[c].tangentAndBitangent += both;
+        }
+    };
+    for (const auto& subMesh : _subMeshes) {
+        const int32_t* index = subMesh.data();
+        for (std::size_t i = 0; i + 2 < subMesh.size(); i += 3)
+            accumulate(index + i);
+    }
+}
+
+[[gnu::always_inline]] inline void Mesh::RecalculateBody(bool normals, bool tangents) {
     const std::size_t count = _vertices.size();
     const bool faceTangents = tangents && _uvs[0].size() == count;
     // Padded to whole blocks of four vertices. The sums are all zero between recalculations (each
@@ -247,13 +330,27 @@ void Mesh::Recalculate(bool normals, bool tangents) {
             nx = sums[0].normal, ny = sums[1].normal, nz = sums[2].normal, unused = sums[3].normal;
             Transpose(nx, ny, nz, unused);
             const Float4 lengthSquared = (nx * nx + ny * ny) + nz * nz;
+            const Int4 onFaces = lengthSquared > Float4{};
+            // Subnormal lengths are beyond the estimate; such nearly degenerate faces take the exact path.
+            const bool subnormal =
+                AnyLane(onFaces & (lengthSquared < Float4{kSmallestNormal, kSmallestNormal, kSmallestNormal,
+                                                          kSmallestNormal}));
             // Vertices on no face get a zero normal rather than 0 times infinity.
-            const Float4 inverse = Mask(InverseSquareRoot(lengthSquared), lengthSquared > Float4{});
+            const Float4 inverse = Mask(
+                subnormal ? InverseSquareRoot(lengthSquared) : FastInverseSquareRoot(lengthSquared), onFaces);
             nx *= inverse, ny *= inverse, nz *= inverse;
             Float4 rows[4] = {nx, ny, nz, Float4{}};
             Transpose(rows[0], rows[1], rows[2], rows[3]);
-            for (std::size_t j = 0; j < lanes; ++j)
-                std::memcpy(&normalsOut[first + j], &rows[j], sizeof(Vector3));
+            if (lanes == 4) {
+                // Four packed Vector3 are exactly three vectors.
+                const Float4 packed[3] = {__builtin_shufflevector(rows[0], rows[1], 0, 1, 2, 4),
+                                          __builtin_shufflevector(rows[1], rows[2], 1, 2, 4, 5),
+                                          __builtin_shufflevector(rows[2], rows[3], 2, 4, 5, 6)};
+                std::memcpy(&normalsOut[first], packed, sizeof(packed));
+            } else {
+                for (std::size_t j = 0; j < lanes; ++j)
+                    std::memcpy(&normalsOut[first + j], &rows[j], sizeof(Vector3));
+            }
         } else if (haveNormals) {
             Float4 rows[4]{};
             for (std::size_t j = 0; j < lanes; ++j)
@@ -272,70 +369,62 @@ void Mesh::Recalculate(bool normals, bool tangents) {
         FaceSums* sums = blocks + first;
         const std::size_t lanes = std::min<std::size_t>(4, count - first);
         const Float4 nx = sums[0].normal, ny = sums[1].normal, nz = sums[2].normal;
-        Float4 tx = sums[0].tangent, ty = sums[1].tangent, tz = sums[2].tangent, tw = sums[3].tangent;
+        Float4 tx = Tangent(sums[0]), ty = Tangent(sums[1]), tz = Tangent(sums[2]), tw = Tangent(sums[3]);
         Transpose(tx, ty, tz, tw);
         // Gram-Schmidt: the tangent is made perpendicular to the normal.
         const Float4 along = (nx * tx + ny * ty) + nz * tz;
         tx -= nx * along, ty -= ny * along, tz -= nz * along;
         const Float4 lengthSquared = (tx * tx + ty * ty) + tz * tz;
-        const Float4 inverse = InverseSquareRoot(lengthSquared);
+        // Lanes this short are replaced below, so the estimate never sees a subnormal it would keep.
+        const Int4 usable =
+            lengthSquared > Float4{kShortestTangent, kShortestTangent, kShortestTangent, kShortestTangent};
+        const Float4 inverse = FastInverseSquareRoot(lengthSquared);
         tx *= inverse, ty *= inverse, tz *= inverse;
-        Float4 bx = sums[0].bitangent, by = sums[1].bitangent, bz = sums[2].bitangent, bw = sums[3].bitangent;
+        Float4 bx = Bitangent(sums[0]), by = Bitangent(sums[1]), bz = Bitangent(sums[2]),
+               bw = Bitangent(sums[3]);
         Transpose(bx, by, bz, bw);
         // The handedness is the side of the normal-tangent plane the summed bitangent lies on.
         const Float4 side = ((ny * tz - ty * nz) * bx + (nz * tx - tz * nx) * by) + (nx * ty - tx * ny) * bz;
         Float4 handedness = Select(side < Float4{}, Float4{-1, -1, -1, -1}, Float4{1, 1, 1, 1});
         Transpose(tx, ty, tz, handedness);
         const Float4 rows[4] = {tx, ty, tz, handedness};
+        if (lanes == 4 && AllLanes(usable)) {
+            std::memcpy(&tangentsOut[first], rows, sizeof(rows));
+            std::fill(sums, sums + 4, FaceSums{});
+            continue;
+        }
         for (std::size_t j = 0; j < lanes; ++j) {
-            if (lengthSquared[j] > 1e-24f) {
+            if (usable[j]) {
                 std::memcpy(&tangentsOut[first + j], &rows[j], sizeof(Vector4));
                 continue;
             }
             const Vector3 normal = haveNormals ? normalsOut[first + j] : Vector3(0);
             const Vector3 tangent = AnyPerpendicular(normal);
-            const bool mirrored = glm::dot(glm::cross(normal, tangent), ToVector3(sums[j].bitangent)) < 0.0f;
+            const bool mirrored = glm::dot(glm::cross(normal, tangent), ToVector3(Bitangent(sums[j]))) < 0.0f;
             tangentsOut[first + j] = Vector4(tangent, mirrored ? -1.0f : 1.0f);
         }
         std::fill(sums, sums + 4, FaceSums{});
     }
 }
 
-template <bool WithTangents>
-void Mesh::AccumulateFaces(bool normals) {
-    const Vector3* positions = _vertices.data();
-    const Vector2* uvs = _uvs[0].data();
-    FaceSums* sums = _sums.data();
-    for (const auto& subMesh : _subMeshes) {
-        const int32_t* index = subMesh.data();
-        for (std::size_t i = 0; i + 2 < subMesh.size(); i += 3) {
-            const int32_t a = index[i], b = index[i + 1], c = index[i + 2];
-            const Float4 pa = ToFloat4(positions[a]);
-            const Float4 e1 = ToFloat4(positions[b]) - pa, e2 = ToFloat4(positions[c]) - pa;
-            if (normals) {
-                // The cross product's length is twice the face's area, which weights larger faces more.
-                const Float4 face = Cross(e1, e2);
-                sums[a].normal += face;
-                sums[b].normal += face;
-                sums[c].normal += face;
-            }
-            if constexpr (WithTangents) {
-                const Vector2 t1 = uvs[b] - uvs[a], t2 = uvs[c] - uvs[a];
-                const float determinant = t1.x * t2.y - t2.x * t1.y;
-                if (std::fabs(determinant) < 1e-12f) continue;
-                const float r = 1.0f / determinant;
-                const Float4 tangent = (e1 * t2.y - e2 * t1.y) * r;
-                const Float4 bitangent = (e2 * t1.x - e1 * t2.x) * r;
-                sums[a].tangent += tangent;
-                sums[b].tangent += tangent;
-                sums[c].tangent += tangent;
-                sums[a].bitangent += bitangent;
-                sums[b].bitangent += bitangent;
-                sums[c].bitangent += bitangent;
-            }
-        }
+void Mesh::Recalculate(bool normals, bool tangents) {
+#if defined(__x86_64__) || defined(__i386__)
+    static const bool wide = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+    if (wide) {
+        RecalculateWide(normals, tangents);
+        return;
     }
+#endif
+    RecalculateBody(normals, tangents);
 }
+
+#if defined(__x86_64__) || defined(__i386__)
+// The same loops compiled for AVX2 and FMA: three-operand forms and fused multiply-adds cut the
+// instruction count of the face sums, while the build itself stays portable.
+__attribute__((target("avx2,fma"))) void Mesh::RecalculateWide(bool normals, bool tangents) {
+    RecalculateBody(normals, tangents);
+}
+#endif
 
 void Mesh::RecalculateBounds() {
     const std::size_t count = _vertices.size();

@@ -23,6 +23,9 @@ public:
     static constexpr int UVChannelCount = 4;
     // Four floats in one vector register; the per-face sums use it for their arithmetic.
     using Float4 = float __attribute__((vector_size(16)));
+    // Two of them, aligned as one so that a pair packs tightly after a Float4 (a typedef, because the
+    // alias form ignores a lowered alignment).
+    typedef float Float8 __attribute__((vector_size(32), aligned(16)));
 
     explicit Mesh(std::string name = "");
 
@@ -72,12 +75,18 @@ public:
 
 private:
     struct FaceSums {
-        Float4 normal{}, tangent{}, bitangent{};
+        Float4 normal{};
+        Float8 tangentAndBitangent{};
     };
+    static Float4 Tangent(const FaceSums& sums);
+    static Float4 Bitangent(const FaceSums& sums);
 
     bool CheckCount(std::size_t count, const char* what) const;
     void UpdateHighestIndex();
     void Recalculate(bool normals, bool tangents);
+    void RecalculateWide(bool normals, bool tangents);
+    // Inlined into both Recalculate variants, so each is compiled for its own instruction set.
+    void RecalculateBody(bool normals, bool tangents);
     template <bool WithTangents>
     void AccumulateFaces(bool normals);
 

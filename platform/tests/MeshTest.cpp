@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <glm/gtc/epsilon.hpp>
 
 #include "platform/Core/GameObject.h"
@@ -92,6 +94,73 @@ TEST_F(MeshTest, OnePassGivesTheSameNormalsAndTangentsAsTwo) {
     EXPECT_EQ(fused.tangents(), fresh.tangents());
     ExpectNear(fused.normals()[4], {0, 0, 0});
     EXPECT_NEAR(glm::dot(Vector3(fused.tangents()[1]), fused.normals()[1]), 0.0f, 1e-6f);
+}
+
+TEST_F(MeshTest, NormalsAndTangentsMatchAnExactRecalculation) {
+    // A wavy grid in two sub-meshes, with triangle counts that are not whole multiples of four and a
+    // vertex count that is not a whole block: each result is checked against the sums done in double.
+    constexpr int columns = 7, rows = 6;
+    std::vector<Vector3> vertices;
+    std::vector<Vector2> uvs;
+    for (int z = 0; z < rows; ++z) {
+        for (int x = 0; x < columns; ++x) {
+            vertices.emplace_back(x + 0.1f * z, 0.4f * std::sin(0.9f * x + 0.5f * z), z * (1.0f + 0.05f * x));
+            uvs.emplace_back(0.13f * x + 0.01f * z * z, 0.2f * z - 0.02f * x);
+        }
+    }
+    std::vector<int32_t> first, second;
+    for (int z = 0; z + 1 < rows; ++z) {
+        for (int x = 0; x + 1 < columns; ++x) {
+            const int32_t v = z * columns + x;
+            auto& target = z < 2 ? first : second;
+            target.insert(target.end(), {v, v + columns, v + 1, v + 1, v + columns, v + columns + 1});
+        }
+    }
+    first.insert(first.end(), {0, columns + 1, 1});  // one more, so neither triangle count divides by four
+    Mesh mesh;
+    ASSERT_TRUE(mesh.SetVertices(vertices));
+    ASSERT_TRUE(mesh.SetUVs(0, uvs));
+    mesh.setSubMeshCount(2);
+    ASSERT_TRUE(mesh.SetTriangles(first, 0));
+    ASSERT_TRUE(mesh.SetTriangles(second, 1));
+    mesh.RecalculateNormalsAndTangents();
+
+    using Double3 = glm::dvec3;
+    std::vector<Double3> normals(vertices.size()), tangents(vertices.size()), bitangents(vertices.size());
+    for (const auto* triangles : {&first, &second}) {
+        for (std::size_t i = 0; i < triangles->size(); i += 3) {
+            const int32_t a = (*triangles)[i], b = (*triangles)[i + 1], c = (*triangles)[i + 2];
+            const Double3 e1 = Double3(vertices[b]) - Double3(vertices[a]);
+            const Double3 e2 = Double3(vertices[c]) - Double3(vertices[a]);
+            const glm::dvec2 t1 = glm::dvec2(uvs[b]) - glm::dvec2(uvs[a]);
+            const glm::dvec2 t2 = glm::dvec2(uvs[c]) - glm::dvec2(uvs[a]);
+            const double determinant = t1.x * t2.y - t2.x * t1.y;
+            for (const int32_t v : {a, b, c}) {
+                normals[v] += glm::cross(e1, e2);
+                tangents[v] += (e1 * t2.y - e2 * t1.y) / determinant;
+                bitangents[v] += (e2 * t1.x - e1 * t2.x) / determinant;
+            }
+        }
+    }
+    for (std::size_t v = 0; v < vertices.size(); ++v) {
+        const Double3 normal = glm::normalize(normals[v]);
+        const Double3 tangent = glm::normalize(tangents[v] - normal * glm::dot(normal, tangents[v]));
+        const float handedness = glm::dot(glm::cross(normal, tangent), bitangents[v]) < 0 ? -1.0f : 1.0f;
+        EXPECT_TRUE(glm::all(glm::epsilonEqual(mesh.normals()[v], Vector3(normal), 1e-6f))) << v;
+        EXPECT_TRUE(glm::all(glm::epsilonEqual(Vector3(mesh.tangents()[v]), Vector3(tangent), 1e-6f))) << v;
+        EXPECT_EQ(mesh.tangents()[v].w, handedness) << v;
+    }
+}
+
+TEST_F(MeshTest, TinyFacesStillGetUnitNormals) {
+    // The squared length of this face's cross product is subnormal as a float.
+    Mesh mesh;
+    const std::vector<Vector3> vertices{{0, 0, 0}, {1e-10f, 0, 0}, {0, 1e-10f, 0}};
+    ASSERT_TRUE(mesh.SetVertices(vertices));
+    ASSERT_TRUE(mesh.SetTriangles(std::vector<int32_t>{0, 1, 2}, 0));
+    mesh.RecalculateNormals();
+    for (const Vector3& normal : mesh.normals())
+        ExpectNear(normal, {0, 0, 1});
 }
 
 TEST_F(MeshTest, BoundsFindEachExtremeWhereverItLies) {

@@ -7,6 +7,49 @@
 #include "tile_mesh/CurvyTile/CurvyMath.h"
 
 namespace TileMesh {
+namespace {
+
+// Each point of the slice, repeated once per hard-edged copy. The copy count is a template argument so
+// that the inner loops unroll completely.
+template <int32_t Copies>
+void CopyPoints(const Slice& e, int32_t n, engine::Vector3* vertexOut, engine::Vector2* uvOut) {
+    const engine::Vector3* points = e.vertices.data();
+    const engine::Vector2* pointUVs = e.uvs.data();
+    for (int32_t i = 0; i < n; ++i) {
+        const engine::Vector3 point = points[i];
+        const engine::Vector2 uv = pointUVs[i];
+        for (int32_t k = 0; k < Copies; ++k) {
+            vertexOut[i * Copies + k] = point;
+            uvOut[i * Copies + k] = uv;
+        }
+    }
+}
+
+// The triangles joining the slice whose first vertex is base to the slice before it.
+template <int32_t Copies>
+void StitchPoints(int32_t base, int32_t n, int32_t* out) {
+    const auto add = [&out](int32_t a, int32_t b, int32_t c) {
+        out[0] = a;
+        out[1] = b;
+        out[2] = c;
+        out += 3;
+    };
+    for (int32_t i = 0; i < n; ++i) {
+        const int32_t c = base + i * Copies;
+        const int32_t d = c - n * Copies;
+        // Copy 1 of a point and copy 0 of the next bound one quad, so every profile edge is hard;
+        // the arithmetic wraps the last point onto the first, closing the profile.
+        add(c - (Copies - 1), c, d);
+        add(d + 1, c + 1, d + Copies);
+        if constexpr (Copies == 4) {
+            // Copies 2 and 3 carry the back faces.
+            add(c + 2, c - 1, d + 2);
+            add(c + 3, d + 3, d + 6);
+        }
+    }
+}
+
+}  // namespace
 
 void MeshInfo::EnsureCapacity(int32_t newVertexCount, int32_t newTriangleCount) {
     if (newVertexCount > 0) {
@@ -76,13 +119,10 @@ void MeshInfo::AppendSlice(Slice& e, CrossSection& g, const engine::Vector3& axi
         vertices.resize(static_cast<std::size_t>(base + added));
         uvs.resize(static_cast<std::size_t>(base + added));
     }
-    engine::Vector3* vertexOut = vertices.data() + base;
-    engine::Vector2* uvOut = uvs.data() + base;
-    for (int32_t i = 0; i < n; ++i) {
-        for (int32_t k = 0; k < copies; ++k) {
-            vertexOut[i * copies + k] = e.vertices[static_cast<std::size_t>(i)];
-            uvOut[i * copies + k] = e.uvs[static_cast<std::size_t>(i)];
-        }
+    if (dualFace) {
+        CopyPoints<4>(e, n, vertices.data() + base, uvs.data() + base);
+    } else {
+        CopyPoints<2>(e, n, vertices.data() + base, uvs.data() + base);
     }
     vertexCount += added;
     uvCount += added;
@@ -90,34 +130,10 @@ void MeshInfo::AppendSlice(Slice& e, CrossSection& g, const engine::Vector3& axi
     const std::size_t first = static_cast<std::size_t>(triangleCount);
     if (triangles.size() < first + static_cast<std::size_t>(added) * 3)
         triangles.resize(first + static_cast<std::size_t>(added) * 3);
-    int32_t* out = triangles.data() + first;
-    const auto add = [&out](int32_t a, int32_t b, int32_t c) {
-        out[0] = a;
-        out[1] = b;
-        out[2] = c;
-        out += 3;
-    };
-    for (int32_t i = 0; i < n; ++i) {
-        for (int32_t k = 0; k < copies; ++k) {
-            const int32_t c = base + i * copies + k;
-            const int32_t d = c - n * copies;
-            // Copy 1 of a point and copy 0 of the next bound one quad, so every profile edge is hard;
-            // the arithmetic wraps the last point onto the first, closing the profile.
-            switch (k) {
-                case 0:
-                    add(c - (copies - 1), c, d);
-                    break;
-                case 1:
-                    add(d, c, d + copies - 1);
-                    break;
-                case 2:
-                    add(c, c - 3, d);
-                    break;
-                default:
-                    add(c, d, d + 3);
-                    break;
-            }
-        }
+    if (dualFace) {
+        StitchPoints<4>(base, n, triangles.data() + first);
+    } else {
+        StitchPoints<2>(base, n, triangles.data() + first);
     }
     triangleCount += added * 3;
 }

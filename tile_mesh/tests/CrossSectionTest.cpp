@@ -108,6 +108,9 @@ TEST(MeshInfoTest, SlicesAreStitchedIntoAnOpenTube) {
     info.AppendSlices(slices, section);
     EXPECT_EQ(info.vertexCount, 48);
     EXPECT_EQ(info.triangleCount, 72);
+    // Four copies per point: the first point's front quad halves, then its two back-face triangles.
+    const std::vector<int32_t> firstPoint(info.triangles.begin(), info.triangles.begin() + 12);
+    EXPECT_EQ(firstPoint, (std::vector<int32_t>{21, 24, 0, 1, 25, 4, 26, 23, 2, 27, 3, 6}));
 
     engine::Mesh mesh;
     info.dualFace = false;
