@@ -42,17 +42,6 @@ LastFire& lastFire() {
     return instance;
 }
 
-// Timeout's routine: its frame owns the check.
-engine::Task<void> RunTimeout(double timeoutInSecs, std::function<bool()> completeCheckFunc) {
-    const double start = engine::Time::realtimeSinceStartupAsDouble();
-    if (!completeCheckFunc || completeCheckFunc()) co_return;
-    for (;;) {
-        co_await engine::NextFrame();
-        if (engine::Time::realtimeSinceStartupAsDouble() - start > timeoutInSecs) co_return;
-        if (completeCheckFunc()) co_return;
-    }
-}
-
 }  // namespace
 
 bool QTXUtils::isOnMainThread() {
@@ -128,7 +117,13 @@ engine::Task<void> QTXUtils::DelayCallRoutine(float seconds, std::function<void(
 }
 
 engine::Task<void> QTXUtils::Timeout(float timeoutInSecs, std::function<bool()> completeCheckFunc) {
-    return RunTimeout(timeoutInSecs, std::move(completeCheckFunc));
+    const double start = engine::Time::realtimeSinceStartupAsDouble();
+    if (!completeCheckFunc || completeCheckFunc()) co_return;
+    for (;;) {
+        co_await engine::NextFrame();
+        if (engine::Time::realtimeSinceStartupAsDouble() - start > timeoutInSecs) co_return;
+        if (completeCheckFunc()) co_return;
+    }
 }
 
 engine::Task<void> QTXUtils::WaitForSecondsRealtime(float duration, bool focusOnly) {
