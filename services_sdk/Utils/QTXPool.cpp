@@ -51,8 +51,8 @@ void QTXPool::Return(HashSetPtr set) {
 }
 
 void QTXPool::ReturnAndNullize(HashSetPtr& set) {
-    if (set) Return(std::move(set));
-    set.reset();
+    // Moving into Return leaves the caller's pointer empty.
+    Return(std::move(set));
 }
 
 }  // namespace QTX
