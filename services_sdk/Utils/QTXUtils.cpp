@@ -89,20 +89,12 @@ void QTXUtils::LogWarningText(std::string_view message) {
 
 std::shared_ptr<QTXRoutine> QTXUtils::StartCoroutine(RoutineFunction routine) {
     auto handle = std::make_shared<QTXRoutine>(std::move(routine));
-    if (isOnMainThread()) {
-        handle->StartRoutine();
-        return handle;
-    }
     DoOnMainThread(engine::Delegate<>::Lambda([handle] { handle->StartRoutine(); }));
     return handle;
 }
 
 void QTXUtils::StopCoroutine(const std::shared_ptr<QTXRoutine>& handle) {
     if (!handle) return;
-    if (isOnMainThread()) {
-        handle->StopRoutine();
-        return;
-    }
     DoOnMainThread(engine::Delegate<>::Lambda([handle] { handle->StopRoutine(); }));
 }
 
