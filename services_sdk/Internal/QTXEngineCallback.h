@@ -65,34 +65,35 @@ public:
     // pause, focus, quit.
     template <typename T>
     void AddObserver(T* observer) {
-        if (!observer) return;
-        if (auto* frame = dynamic_cast<IOnFrameUpdate*>(observer))
-            AddCallback(OnFrameUpdate, Callback<>(frame, &IOnFrameUpdate::OnFrameUpdate));
-        if (auto* pause = dynamic_cast<IOnAppPause*>(observer))
-            AddCallback(OnAppPause, Callback<bool>(pause, &IOnAppPause::OnAppPause));
-        if (auto* focus = dynamic_cast<IOnAppFocus*>(observer))
-            AddCallback(OnAppFocus, Callback<bool>(focus, &IOnAppFocus::OnAppFocus));
-        if (auto* quit = dynamic_cast<IOnAppQuit*>(observer))
-            AddCallback(OnAppQuit, Callback<>(quit, &IOnAppQuit::OnAppQuit));
+        ForEachObserverCallback(observer,
+                                [&](auto& list, const auto& callback) { AddCallback(list, callback); });
     }
 
     template <typename T>
     void RemoveObserver(T* observer) {
-        if (!observer) return;
-        if (auto* frame = dynamic_cast<IOnFrameUpdate*>(observer))
-            RemoveCallback(OnFrameUpdate, Callback<>(frame, &IOnFrameUpdate::OnFrameUpdate));
-        if (auto* pause = dynamic_cast<IOnAppPause*>(observer))
-            RemoveCallback(OnAppPause, Callback<bool>(pause, &IOnAppPause::OnAppPause));
-        if (auto* focus = dynamic_cast<IOnAppFocus*>(observer))
-            RemoveCallback(OnAppFocus, Callback<bool>(focus, &IOnAppFocus::OnAppFocus));
-        if (auto* quit = dynamic_cast<IOnAppQuit*>(observer))
-            RemoveCallback(OnAppQuit, Callback<>(quit, &IOnAppQuit::OnAppQuit));
+        ForEachObserverCallback(observer,
+                                [&](auto& list, const auto& callback) { RemoveCallback(list, callback); });
     }
 
     // Empties every list (a test starting from a clean hub).
     void Clear();
 
 private:
+    // Hands apply each list whose observer interface the object implements, with the object's callback
+    // for it.
+    template <typename T, typename Apply>
+    void ForEachObserverCallback(T* observer, const Apply& apply) {
+        if (!observer) return;
+        if (auto* frame = dynamic_cast<IOnFrameUpdate*>(observer))
+            apply(OnFrameUpdate, Callback<>(frame, &IOnFrameUpdate::OnFrameUpdate));
+        if (auto* pause = dynamic_cast<IOnAppPause*>(observer))
+            apply(OnAppPause, Callback<bool>(pause, &IOnAppPause::OnAppPause));
+        if (auto* focus = dynamic_cast<IOnAppFocus*>(observer))
+            apply(OnAppFocus, Callback<bool>(focus, &IOnAppFocus::OnAppFocus));
+        if (auto* quit = dynamic_cast<IOnAppQuit*>(observer))
+            apply(OnAppQuit, Callback<>(quit, &IOnAppQuit::OnAppQuit));
+    }
+
     template <typename... Args>
     std::vector<Callback<Args...>> Without(const CallbackList<Args...>& list,
                                            const Callback<Args...>& callback) {
