@@ -24,10 +24,7 @@ public:
     template <typename T>
     class Pool {
     public:
-        explicit Pool(int32_t initialCapacity) {
-            for (int32_t i = 0; i < initialCapacity; ++i)
-                _pool.push_back(MakeDefault());
-        }
+        explicit Pool(int32_t initialCapacity) : Pool(initialCapacity, MakeDefault) {}
         Pool(int32_t initialCapacity, const std::function<T()>& factory) {
             for (int32_t i = 0; i < initialCapacity; ++i)
                 _pool.push_back(factory());
