@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/App/SystemInfo.h"
+#include "platform/tests/support/EngineTest.h"
 
 namespace {
 
@@ -28,27 +29,14 @@ struct HostCase {
     BatteryStatus status;
 };
 
-class DeviceInfoTest : public ::testing::TestWithParam<HostCase> {
+// The engine fixture's own folder stands in for the host's root.
+class DeviceInfoTest : public engine::testing::EngineTest, public ::testing::WithParamInterface<HostCase> {
 protected:
-    void SetUp() override {
-        _root = fs::temp_directory_path() /
-                ("device-info-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 GetParam().name);
-        fs::remove_all(_root);
-        fs::create_directories(_root);
-    }
-    void TearDown() override {
-        SystemInfo::Reset();
-        std::error_code ignored;
-        fs::remove_all(_root, ignored);
-    }
     void Write(const HostFile& file) const {
-        const fs::path path = _root / file.path;
+        const fs::path path = tempFolder() / file.path;
         fs::create_directories(path.parent_path());
         std::ofstream(path) << file.content;
     }
-
-    fs::path _root;
 };
 
 const std::string kMeminfo = "MemTotal:        8052348 kB\nMemFree:         1000000 kB\n";
@@ -60,7 +48,7 @@ TEST_P(DeviceInfoTest, ReadsTheHostFilesWithSafeFallbacks) {
     const HostCase& host = GetParam();
     for (const auto& file : host.files)
         Write(file);
-    SystemInfo::LoadFromHost(_root);
+    SystemInfo::LoadFromHost(tempFolder());
     EXPECT_EQ(SystemInfo::systemMemorySize(), host.memory);
     EXPECT_EQ(SystemInfo::processorCount(), host.processors);
     EXPECT_EQ(SystemInfo::processorFrequency(), host.frequency);
