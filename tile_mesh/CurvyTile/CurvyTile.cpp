@@ -74,10 +74,6 @@ T* FindOn(const engine::GameObject& object) {
     return nullptr;
 }
 
-bool StartsWith(const std::string& text, std::string_view prefix) {
-    return text.compare(0, prefix.size(), prefix) == 0;
-}
-
 }  // namespace
 
 float CurvyTile::length() const {
@@ -603,8 +599,8 @@ void CurvyTile::ScanAndRegisterExistingColliders() {
             engine::GameObject* object = child->gameObject();
             if (!object->activeInHierarchy()) continue;
             // The name decides which kind may register, so only those objects' components are inspected.
-            const bool segment = StartsWith(object->name(), "Seg");
-            const bool corner = !segment && StartsWith(object->name(), "Corner");
+            const bool segment = object->name().starts_with("Seg");
+            const bool corner = !segment && object->name().starts_with("Corner");
             for (const auto& component : object->components()) {
                 if (IsTransformOf(*object, component.get())) continue;
                 if (segment) {
