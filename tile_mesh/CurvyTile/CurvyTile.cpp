@@ -244,10 +244,7 @@ void CurvyTile::SetupMeshComponents() {
     meshFilter = owner->GetComponent<engine::MeshFilter>();
     if (!meshFilter) meshFilter = owner->AddComponent<engine::MeshFilter>();
     meshRenderer = owner->GetComponent<engine::MeshRenderer>();
-    if (!meshRenderer) {
-        meshRenderer = owner->AddComponent<engine::MeshRenderer>();
-        if (_mat) meshRenderer->setSharedMaterial(_mat);
-    }
+    if (!meshRenderer) meshRenderer = owner->AddComponent<engine::MeshRenderer>();
     mesh = std::make_shared<engine::Mesh>(fmt::format("CurvyTile_Mesh_{0}", GetInstanceID()));
     mesh->hideFlags = engine::HideFlags::DontSave;
     meshFilter->setSharedMesh(mesh);
