@@ -6,8 +6,8 @@ namespace engine {
 
 Material::Material(std::string shaderName, std::string name)
     : Object(std::move(name)), _shaderName(std::move(shaderName)) {
-    _colors.emplace(ColorProperty, Color(1, 1, 1, 1));
-    _textures.emplace(MainTextureProperty, nullptr);
+    _properties.SetColor(ColorProperty, Color(1, 1, 1, 1));
+    _properties.SetTexture(MainTextureProperty, nullptr);
 }
 
 Material::Material(const Material& source) : Object(source.name()), _shaderName(source._shaderName) {
@@ -15,49 +15,31 @@ Material::Material(const Material& source) : Object(source.name()), _shaderName(
 }
 
 bool Material::HasProperty(std::string_view name) const {
-    return _floats.contains(name) || _colors.contains(name) || _textures.contains(name);
+    return _properties.HasFloat(name) || _properties.HasColor(name) || _properties.HasTexture(name);
 }
 
 void Material::SetFloat(std::string_view name, float value) {
-    const auto found = _floats.find(name);
-    if (found != _floats.end()) {
-        found->second = value;
-        return;
-    }
-    _floats.emplace(std::string(name), value);
+    _properties.SetFloat(name, value);
 }
 
 float Material::GetFloat(std::string_view name) const {
-    const auto found = _floats.find(name);
-    return found == _floats.end() ? 0.0f : found->second;
+    return _properties.GetFloat(name);
 }
 
 void Material::SetColor(std::string_view name, const Color& value) {
-    const auto found = _colors.find(name);
-    if (found != _colors.end()) {
-        found->second = value;
-        return;
-    }
-    _colors.emplace(std::string(name), value);
+    _properties.SetColor(name, value);
 }
 
 Color Material::GetColor(std::string_view name) const {
-    const auto found = _colors.find(name);
-    return found == _colors.end() ? Color(0, 0, 0, 0) : found->second;
+    return _properties.GetColor(name);
 }
 
 void Material::SetTexture(std::string_view name, std::shared_ptr<Texture2D> texture) {
-    const auto found = _textures.find(name);
-    if (found != _textures.end()) {
-        found->second = std::move(texture);
-        return;
-    }
-    _textures.emplace(std::string(name), std::move(texture));
+    _properties.SetTexture(name, std::move(texture));
 }
 
 std::shared_ptr<Texture2D> Material::GetTexture(std::string_view name) const {
-    const auto found = _textures.find(name);
-    return found == _textures.end() ? nullptr : found->second;
+    return _properties.GetTexture(name);
 }
 
 void Material::EnableKeyword(std::string_view keyword) {
@@ -75,9 +57,7 @@ bool Material::IsKeywordEnabled(std::string_view keyword) const {
 
 void Material::CopyPropertiesFromMaterial(const Material& other) {
     if (&other == this) return;
-    _floats = other._floats;
-    _colors = other._colors;
-    _textures = other._textures;
+    _properties = other._properties;
     _keywords = other._keywords;
     _renderQueue = other._renderQueue;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -9,6 +8,7 @@
 
 #include "platform/Core/Object.h"
 #include "platform/Math/Vector.h"
+#include "platform/Rendering/MaterialPropertyBlock.h"
 
 namespace engine {
 
@@ -64,9 +64,8 @@ public:
 private:
     std::string _shaderName;
     int32_t _renderQueue = GeometryQueue;
-    std::map<std::string, float, std::less<>> _floats;
-    std::map<std::string, Color, std::less<>> _colors;
-    std::map<std::string, std::shared_ptr<Texture2D>, std::less<>> _textures;
+    // Named values with the same defaults as a renderer's overrides, so they share one store.
+    MaterialPropertyBlock _properties;
     std::set<std::string, std::less<>> _keywords;
 };
 

@@ -74,8 +74,28 @@ T* FindOn(const engine::GameObject& object) {
     return nullptr;
 }
 
-bool StartsWith(const std::string& text, std::string_view prefix) {
-    return text.compare(0, prefix.size(), prefix) == 0;
+// The index-th of a tile's child colliders, active; missing ones up to it are made as inactive children
+// named prefix and their index.
+template <typename T>
+T* GetOrCreateCollider(std::vector<engine::Ref<T>>& colliders, int index, std::string_view prefix,
+                       engine::Transform* parent) {
+    while (static_cast<int>(colliders.size()) <= index) {
+        engine::GameObject* object =
+            engine::GameObject::Create(fmt::format("{0}{1}", prefix, colliders.size()), parent);
+        object->SetActive(false);
+        colliders.emplace_back(object->AddComponent<T>());
+    }
+    T* collider = colliders[static_cast<std::size_t>(index)].get();
+    collider->gameObject()->SetActive(true);
+    return collider;
+}
+
+// Deactivates the objects of the colliders from index first on.
+template <typename T>
+void DeactivateFrom(const std::vector<engine::Ref<T>>& colliders, int first) {
+    for (std::size_t i = static_cast<std::size_t>(std::max(0, first)); i < colliders.size(); ++i) {
+        if (colliders[i]) colliders[i]->gameObject()->SetActive(false);
+    }
 }
 
 }  // namespace
@@ -248,10 +268,7 @@ void CurvyTile::SetupMeshComponents() {
     meshFilter = owner->GetComponent<engine::MeshFilter>();
     if (!meshFilter) meshFilter = owner->AddComponent<engine::MeshFilter>();
     meshRenderer = owner->GetComponent<engine::MeshRenderer>();
-    if (!meshRenderer) {
-        meshRenderer = owner->AddComponent<engine::MeshRenderer>();
-        if (_mat) meshRenderer->setSharedMaterial(_mat);
-    }
+    if (!meshRenderer) meshRenderer = owner->AddComponent<engine::MeshRenderer>();
     mesh = std::make_shared<engine::Mesh>(fmt::format("CurvyTile_Mesh_{0}", GetInstanceID()));
     mesh->hideFlags = engine::HideFlags::DontSave;
     meshFilter->setSharedMesh(mesh);
@@ -603,8 +620,8 @@ void CurvyTile::ScanAndRegisterExistingColliders() {
             engine::GameObject* object = child->gameObject();
             if (!object->activeInHierarchy()) continue;
             // The name decides which kind may register, so only those objects' components are inspected.
-            const bool segment = StartsWith(object->name(), "Seg");
-            const bool corner = !segment && StartsWith(object->name(), "Corner");
+            const bool segment = object->name().starts_with("Seg");
+            const bool corner = !segment && object->name().starts_with("Corner");
             for (const auto& component : object->components()) {
                 if (IsTransformOf(*object, component.get())) continue;
                 if (segment) {
@@ -622,27 +639,11 @@ void CurvyTile::ScanAndRegisterExistingColliders() {
 }
 
 engine::BoxCollider* CurvyTile::GetOrCreateSegmentCollider(int index) {
-    while (static_cast<int>(_segmentColliders.size()) <= index) {
-        auto* object =
-            engine::GameObject::Create(fmt::format("Seg{0}", _segmentColliders.size()), transform());
-        object->SetActive(false);
-        _segmentColliders.emplace_back(object->AddComponent<engine::BoxCollider>());
-    }
-    engine::BoxCollider* collider = _segmentColliders[static_cast<std::size_t>(index)].get();
-    collider->gameObject()->SetActive(true);
-    return collider;
+    return GetOrCreateCollider(_segmentColliders, index, "Seg", transform());
 }
 
 engine::SphereCollider* CurvyTile::GetOrCreateCornerCollider(int index) {
-    while (static_cast<int>(_cornerColliders.size()) <= index) {
-        auto* object =
-            engine::GameObject::Create(fmt::format("Corner{0}", _cornerColliders.size()), transform());
-        object->SetActive(false);
-        _cornerColliders.emplace_back(object->AddComponent<engine::SphereCollider>());
-    }
-    engine::SphereCollider* collider = _cornerColliders[static_cast<std::size_t>(index)].get();
-    collider->gameObject()->SetActive(true);
-    return collider;
+    return GetOrCreateCollider(_cornerColliders, index, "Corner", transform());
 }
 
 void CurvyTile::GenerateColliders() {
@@ -695,14 +696,8 @@ void CurvyTile::GenerateColliders() {
 }
 
 void CurvyTile::DeactivateUnusedColliders(int segmentCount, int cornerCount) {
-    for (std::size_t i = static_cast<std::size_t>(std::max(0, segmentCount)); i < _segmentColliders.size();
-         ++i) {
-        if (_segmentColliders[i]) _segmentColliders[i]->gameObject()->SetActive(false);
-    }
-    for (std::size_t i = static_cast<std::size_t>(std::max(0, cornerCount)); i < _cornerColliders.size();
-         ++i) {
-        if (_cornerColliders[i]) _cornerColliders[i]->gameObject()->SetActive(false);
-    }
+    DeactivateFrom(_segmentColliders, segmentCount);
+    DeactivateFrom(_cornerColliders, cornerCount);
 }
 
 void CurvyTile::CleanupInstanceColliders() {

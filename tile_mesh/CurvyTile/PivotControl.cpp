@@ -3,6 +3,7 @@
 #define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtx/euler_angles.hpp>
 
+#include "platform/Math/Mathf.h"
 #include "tile_mesh/CurvyTile/CurvyMath.h"
 
 namespace TileMesh {
@@ -17,7 +18,7 @@ void PivotControl::SetRotationFromDirection(const engine::Vector3& direction) {
 }
 
 void PivotControl::SetRotationFromEuler(const engine::Vector3& eulerAngles) {
-    const engine::Vector3 radians = eulerAngles * 0.017453292f;
+    const engine::Vector3 radians = eulerAngles * engine::Mathf::Deg2Rad;
     rotation = glm::normalize(glm::quat_cast(glm::eulerAngleYXZ(radians.y, radians.x, radians.z)));
 }
 
