@@ -57,12 +57,10 @@ private:
 KEventDispatcher::KEventDispatcher(engine::Object* source) : source(source) {}
 
 void KEventDispatcher::AddListener(const std::type_info& eventType, KEventListener handler) {
-    if (!handler) return;
     AddEventListener(GetTypeEventName(eventType), std::move(handler));
 }
 
 void KEventDispatcher::RemoveListener(const std::type_info& eventType, const KEventListener& handler) {
-    if (!handler) return;
     RemoveEventListener(GetTypeEventName(eventType), handler);
 }
 
