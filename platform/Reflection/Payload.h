@@ -13,6 +13,7 @@
 #include "platform/Core/Ref.h"
 #include "platform/Reflection/InvalidCastException.h"
 #include "platform/Reflection/TypeRegistry.h"
+#include "platform/Util/Format.h"
 
 namespace engine {
 
@@ -224,7 +225,7 @@ private:
     template <typename T>
     static std::string ValueText(const T& value) {
         if constexpr (std::is_same_v<T, bool>) {
-            return value ? "True" : "False";
+            return Format::ToString(value);
         } else if constexpr (std::is_same_v<T, std::string>) {
             return value;
         } else if constexpr (std::is_arithmetic_v<T>) {

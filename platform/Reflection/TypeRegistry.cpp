@@ -50,9 +50,12 @@ std::string DottedName(const std::type_info& type) {
 }  // namespace
 
 const TypeInfo& TypeRegistry::TypeOf(const std::type_info& type) {
-    auto& registry = state();
-    std::lock_guard lock(registry.mutex);
-    auto& slot = registry.types[std::type_index(type)];
+    std::lock_guard lock(state().mutex);
+    return InfoOf(type);
+}
+
+TypeInfo& TypeRegistry::InfoOf(const std::type_info& type) {
+    auto& slot = state().types[std::type_index(type)];
     if (!slot) {
         slot.reset(new TypeInfo(std::type_index(type)));
         slot->_name = TypeNameOf(type);
@@ -83,10 +86,9 @@ void* TypeRegistry::Cast(void* object, const TypeInfo& from, const TypeInfo& to)
 
 const TypeInfo& TypeRegistry::Declare(const std::type_info& type, std::string name, std::string fullName,
                                       const TypeInfo* base, TypeInfo::UpCast toBase) {
-    TypeOf(type);
     auto& registry = state();
     std::lock_guard lock(registry.mutex);
-    TypeInfo& info = *registry.types.at(std::type_index(type));
+    TypeInfo& info = InfoOf(type);
     if (info._registered) {
         std::erase_if(registry.byName, [&](const auto& entry) { return entry.second == &info; });
         std::erase_if(registry.byFullName, [&](const auto& entry) { return entry.second == &info; });

@@ -42,6 +42,8 @@ public:
     static void* Cast(void* object, const TypeInfo& from, const TypeInfo& to);
 
 private:
+    // The type's entry, made on first use; the caller holds the registry lock.
+    static TypeInfo& InfoOf(const std::type_info& type);
     static const TypeInfo& Declare(const std::type_info& type, std::string name, std::string fullName,
                                    const TypeInfo* base, TypeInfo::UpCast toBase);
 };

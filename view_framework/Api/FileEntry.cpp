@@ -59,6 +59,8 @@ void FileEntry::Bind(Writer writer, Reader reader) {
         reader(_content);
     } catch (const std::exception& e) {
         // Keep the broken text for recovery; the object goes on from what it holds.
+        const std::string problem =
+            "[FileEntry] " + _filePath + " is not a valid " + _fileName + " (" + e.what() + "); ";
         std::string aside = _filePath + ".corrupt";
         std::error_code error;
         for (int copy = 1; std::filesystem::exists(aside, error); ++copy)
@@ -66,12 +68,10 @@ void FileEntry::Bind(Writer writer, Reader reader) {
         std::filesystem::rename(_filePath, aside, error);
         if (error) {
             _blocked = true;
-            engine::Debug::LogError("[FileEntry] " + _filePath + " is not a valid " + _fileName + " (" +
-                                    e.what() + "); it will not be overwritten");
+            engine::Debug::LogError(problem + "it will not be overwritten");
             return;
         }
-        engine::Debug::LogError("[FileEntry] " + _filePath + " is not a valid " + _fileName + " (" +
-                                e.what() + "); kept as " + aside);
+        engine::Debug::LogError(problem + "kept as " + aside);
         _content.clear();
     }
 }

@@ -26,22 +26,16 @@ public:
     int size() const { return static_cast<int>(_actions.size()); }
 
     void AddUnique(FrameUpdater::Action action) {
-        if (Find(action) != _actions.end()) return;
+        if (Find(action) != _index.end()) return;
         _actions.push_back(std::move(action));
         _index.emplace(_actions.back().target(), std::prev(_actions.end()));
     }
 
     void Remove(const FrameUpdater::Action& action) {
         const auto found = Find(action);
-        if (found == _actions.end()) return;
-        const auto [first, last] = _index.equal_range(action.target());
-        for (auto entry = first; entry != last; ++entry) {
-            if (entry->second == found) {
-                _index.erase(entry);
-                break;
-            }
-        }
-        _actions.erase(found);
+        if (found == _index.end()) return;
+        _actions.erase(found->second);
+        _index.erase(found);
     }
 
     std::list<FrameUpdater::Action> TakeAll() {
@@ -56,17 +50,19 @@ public:
 
 private:
     using Iterator = std::list<FrameUpdater::Action>::iterator;
+    using Index = std::unordered_multimap<const void*, Iterator>;
 
-    Iterator Find(const FrameUpdater::Action& action) {
+    // The index entry of the queued action equal to action; _index.end() when none is queued.
+    Index::iterator Find(const FrameUpdater::Action& action) {
         const auto [first, last] = _index.equal_range(action.target());
         for (auto entry = first; entry != last; ++entry) {
-            if (*entry->second == action) return entry->second;
+            if (*entry->second == action) return entry;
         }
-        return _actions.end();
+        return _index.end();
     }
 
     std::list<FrameUpdater::Action> _actions;
-    std::unordered_multimap<const void*, Iterator> _index;
+    Index _index;
 };
 
 std::mutex& queueLock() {

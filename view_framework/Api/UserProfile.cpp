@@ -115,9 +115,8 @@ void UserProfile::DispatchValueChange(const std::string& property, int32_t value
 }
 
 void UserProfile::ThrowCast(const UserProp& prop, const std::string& target) {
-    throw engine::InvalidCastException("Unable to cast object of type '" +
-                                       engine::TypeRegistry::TypeOf(typeid(prop)).fullName() + "' to type '" +
-                                       target + "'.");
+    throw engine::InvalidCastException::Between(engine::TypeRegistry::TypeOf(typeid(prop)).fullName(),
+                                                target);
 }
 
 void UserProfile::ToJson(engine::JsonWriter& writer) const {

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/Core/Object.h"
-#include "platform/Reflection/InvalidCastException.h"
 #include "platform/Reflection/TypeRegistry.h"
 #include "view_framework/AssetManagement/IAssetProvider.h"
 
@@ -20,13 +19,7 @@ public:
 
     template <typename T>
     T* GetAsset(const std::string& assetId) {
-        engine::Object* asset = GetAsset(assetId, engine::TypeOf<T>());
-        if (!asset) return nullptr;
-        auto* typed = dynamic_cast<T*>(asset);
-        if (!typed)
-            throw engine::InvalidCastException("Unable to cast object of type '" + asset->GetTypeName() +
-                                               "' to type '" + engine::TypeOf<T>().fullName() + "'.");
-        return typed;
+        return IAssetProvider::CastAsset<T>(GetAsset(assetId, engine::TypeOf<T>()));
     }
 };
 

@@ -18,12 +18,16 @@ public:
 
     template <typename T>
     T* GetAsset(const std::string& assetId) {
-        engine::Object* asset = GetAsset(assetId, engine::TypeOf<T>());
+        return CastAsset<T>(GetAsset(assetId, engine::TypeOf<T>()));
+    }
+
+    // An answer as a T: null stays null; an asset of another type throws InvalidCastException.
+    template <typename T>
+    static T* CastAsset(engine::Object* asset) {
         if (!asset) return nullptr;
         auto* typed = dynamic_cast<T*>(asset);
         if (!typed)
-            throw engine::InvalidCastException("Unable to cast object of type '" + asset->GetTypeName() +
-                                               "' to type '" + engine::TypeOf<T>().fullName() + "'.");
+            throw engine::InvalidCastException::Between(asset->GetTypeName(), engine::TypeOf<T>().fullName());
         return typed;
     }
 };

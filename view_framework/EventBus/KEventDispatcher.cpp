@@ -1,7 +1,6 @@
 #include "view_framework/EventBus/KEventDispatcher.h"
 
 #include <algorithm>
-#include <typeindex>
 #include <unordered_set>
 
 #include "platform/Core/Component.h"
@@ -24,7 +23,6 @@ struct ProcessState {
     std::unordered_map<int32_t, SourceEntry> instMap;
     std::size_t sweepAt = 64;
     std::unordered_set<std::string> dispatchingEvents;
-    std::unordered_map<std::type_index, std::string> typeNameCache;
     std::vector<std::shared_ptr<KEventArgs>> eventArgsPool;
     bool usePooling = false;
 
@@ -59,12 +57,10 @@ private:
 KEventDispatcher::KEventDispatcher(engine::Object* source) : source(source) {}
 
 void KEventDispatcher::AddListener(const std::type_info& eventType, KEventListener handler) {
-    if (!handler) return;
     AddEventListener(GetTypeEventName(eventType), std::move(handler));
 }
 
 void KEventDispatcher::RemoveListener(const std::type_info& eventType, const KEventListener& handler) {
-    if (!handler) return;
     RemoveEventListener(GetTypeEventName(eventType), handler);
 }
 
@@ -200,10 +196,7 @@ std::shared_ptr<KEventDispatcher> KEventDispatcher::GetOrCreate(engine::Object* 
 }
 
 const std::string& KEventDispatcher::GetTypeEventName(const std::type_info& type) {
-    auto& cache = state().typeNameCache;
-    const auto found = cache.find(std::type_index(type));
-    if (found != cache.end()) return found->second;
-    return cache.emplace(std::type_index(type), engine::TypeRegistry::TypeOf(type).name()).first->second;
+    return engine::TypeRegistry::TypeOf(type).name();
 }
 
 std::string KEventDispatcher::GetEventKey(const engine::Object* source, std::string_view name) {

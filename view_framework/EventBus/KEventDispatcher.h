@@ -75,7 +75,7 @@ public:
     static std::shared_ptr<KEventDispatcher> Get(const engine::Object* source);
     // The source's dispatcher, made when it has none; null for a missing source.
     static std::shared_ptr<KEventDispatcher> GetOrCreate(engine::Object* source);
-    // The short name of an event type, computed once per type.
+    // The short name of an event type, as the type registry names it.
     static const std::string& GetTypeEventName(const std::type_info& type);
     template <typename TEvent>
     static const std::string& GetTypeEventName() {

@@ -15,6 +15,7 @@
 #include "platform/Core/Object.h"
 #include "platform/Log/Debug.h"
 #include "platform/Reflection/TypeRegistry.h"
+#include "platform/Util/Format.h"
 #include "view_framework/Extensions/ArgumentNullException.h"
 
 namespace Keltonar::Vantrel {
@@ -160,7 +161,7 @@ public:
                 if (!element) return {};
             return std::string(std::string_view(element));
         } else if constexpr (std::is_same_v<T, bool>) {
-            return element ? "True" : "False";
+            return engine::Format::ToString(element);
         } else if constexpr (std::is_pointer_v<T> || requires { element.get(); }) {
             const auto* pointer = [&] {
                 if constexpr (std::is_pointer_v<T>)
