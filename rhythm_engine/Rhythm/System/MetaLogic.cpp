@@ -1,10 +1,10 @@
 #include "rhythm_engine/Rhythm/System/MetaLogic.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "platform/Log/Debug.h"
+#include "rhythm_engine/Rhythm/Core/TimeOrder.h"
 
 void MetaLogic::AddNode(float time, int32_t index, const std::string& value) {
     auto info = std::make_shared<MetaInfo>();
@@ -22,12 +22,8 @@ void MetaLogic::Calculate(std::optional<float> endTime) {
 }
 
 void MetaLogic::SortByTime() {
-    // NaN first, so that a broken time cannot break the sort.
-    std::stable_sort(infos.begin(), infos.end(), [](const auto& a, const auto& b) {
-        if (std::isnan(a->time)) return !std::isnan(b->time);
-        if (std::isnan(b->time)) return false;
-        return a->time < b->time;
-    });
+    std::stable_sort(infos.begin(), infos.end(),
+                     [](const auto& a, const auto& b) { return TimeOrder::Before(a->time, b->time); });
 }
 
 void MetaLogic::CalculateDurations(std::optional<float> endTime) {
