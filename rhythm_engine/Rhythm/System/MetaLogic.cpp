@@ -50,28 +50,15 @@ bool MetaLogic::Update(float time) {
         const MetaInfo& source =
             *infos[static_cast<std::size_t>(data.previous >= 0 ? data.previous : data.next)];
         changed = changed || currentMeta->value != source.value;
-        currentMeta->value = source.value;
-        currentMeta->rawValue = source.rawValue;
-        currentMeta->index = source.index;
-        currentMeta->duration = source.duration;
+        *currentMeta = source;
     }
     currentMeta->time = time;
 
     if (!nextMeta) nextMeta = std::make_shared<MetaInfo>();
-    if (data.next < 0) {
-        nextMeta->value.clear();
-        nextMeta->rawValue.clear();
-        nextMeta->time = 0;
-        nextMeta->index = -1;
-        nextMeta->duration = 0;
-    } else {
-        const MetaInfo& source = *infos[static_cast<std::size_t>(data.next)];
-        nextMeta->value = source.value;
-        nextMeta->rawValue = source.rawValue;
-        nextMeta->time = source.time;
-        nextMeta->index = source.index;
-        nextMeta->duration = source.duration;
-    }
+    if (data.next < 0)
+        *nextMeta = MetaInfo();
+    else
+        *nextMeta = *infos[static_cast<std::size_t>(data.next)];
     return changed;
 }
 
