@@ -26,8 +26,7 @@ void ListSongNote::SortAndIndex() {
 }
 
 void ListSongNote::FromJson(std::string_view text) {
-    std::vector<std::shared_ptr<SongNote>> parsed = RhythmJson::Notes<SongNote>::ParseNotes(text);
-    notes = std::move(parsed);
+    notes = RhythmJson::Notes<SongNote>::ParseNotes(text);
 }
 
 std::string ListSongNote::ToJson() const {
