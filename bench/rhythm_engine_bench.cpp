@@ -7,7 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Log/Debug.h"
 #include "rhythm_engine/Rhythm/Core/ListSongNote.h"
 #include "rhythm_engine/Rhythm/Core/SongDataParser.h"
 #include "rhythm_engine/Rhythm/System/CVCTimeMachine.h"
@@ -20,6 +19,7 @@ constexpr float kLeadIn = 2;
 constexpr float kAppearBefore = 3;
 constexpr float kDisposeAfter = 3;
 constexpr int32_t kLanes = 4;
+constexpr int kNoteCount = 10000;
 
 // A chart as the game ships them: mostly taps, every fifth note a long one with control points, speed
 // changes, stage and colour metas.
@@ -67,7 +67,7 @@ std::string MakeChart(int noteCount) {
 }
 
 const std::string& Chart() {
-    static const std::string text = MakeChart(10000);
+    static const std::string text = MakeChart(kNoteCount);
     return text;
 }
 
@@ -148,7 +148,7 @@ void BM_LoadChart(benchmark::State& state) {
         benchmark::DoNotOptimize(schedule.tm.currentTime());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
-    state.counters["notes"] = 10000;
+    state.counters["notes"] = kNoteCount;
 }
 BENCHMARK(BM_LoadChart)->Unit(benchmark::kMillisecond);
 

@@ -1,23 +1,12 @@
 #include "rhythm_engine/Rhythm/Core/ListSongNote.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
 #include "rhythm_engine/Rhythm/Core/RhythmJson.h"
-
-namespace {
-
-// A total order on times in which NaN comes before every number.
-bool TimeBefore(float a, float b) {
-    if (std::isnan(a)) return !std::isnan(b);
-    if (std::isnan(b)) return false;
-    return a < b;
-}
-
-}  // namespace
+#include "rhythm_engine/Rhythm/Core/TimeOrder.h"
 
 std::shared_ptr<SongNote> ListSongNote::GetNoteAt(int32_t index) const {
     if (index < 0 || index >= noteCount())
@@ -28,8 +17,8 @@ std::shared_ptr<SongNote> ListSongNote::GetNoteAt(int32_t index) const {
 void ListSongNote::SortAndIndex() {
     std::erase(notes, nullptr);
     std::stable_sort(notes.begin(), notes.end(), [](const auto& a, const auto& b) {
-        if (TimeBefore(a->time, b->time)) return true;
-        if (TimeBefore(b->time, a->time)) return false;
+        if (TimeOrder::Before(a->time, b->time)) return true;
+        if (TimeOrder::Before(b->time, a->time)) return false;
         return a->lane < b->lane;
     });
     for (std::size_t i = 0; i < notes.size(); ++i)
@@ -37,8 +26,7 @@ void ListSongNote::SortAndIndex() {
 }
 
 void ListSongNote::FromJson(std::string_view text) {
-    std::vector<std::shared_ptr<SongNote>> parsed = RhythmJson::Notes<SongNote>::ParseNotes(text);
-    notes = std::move(parsed);
+    notes = RhythmJson::Notes<SongNote>::ParseNotes(text);
 }
 
 std::string ListSongNote::ToJson() const {

@@ -58,19 +58,6 @@ public:
             }
             return RhythmJson::ToJson(wrapper, prettyPrint);
         }
-
-    private:
-        friend class RhythmJson;
-
-        class Sink : public SongDataReader::NoteSink {
-        public:
-            explicit Sink(std::vector<std::shared_ptr<TNote>>& notes) : _notes(notes) {}
-            void Clear() override { _notes.clear(); }
-            SongData::Note& Append() override { return *_notes.emplace_back(std::make_shared<TNote>()); }
-
-        private:
-            std::vector<std::shared_ptr<TNote>>& _notes;
-        };
     };
 
     // A new T read from text; nullptr for an empty or blank text and for the literal null. Throws
@@ -102,7 +89,7 @@ private:
         } else if constexpr (std::derived_from<T, SongData::Note>) {
             return SongDataReader::ReadNote(text, record);
         } else {
-            typename Notes<typename T::NoteType>::Sink sink(record.notes);
+            SongDataReader::NoteList<typename T::NoteType> sink(record.notes);
             return SongDataReader::ReadNotes(text, sink);
         }
     }

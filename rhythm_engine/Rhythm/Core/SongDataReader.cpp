@@ -589,20 +589,10 @@ bool Read(std::string_view text, Setup&& setup) {
     return !handler.rootIsNull();
 }
 
-class ContainerNotes : public SongDataReader::NoteSink {
-public:
-    explicit ContainerNotes(std::vector<std::shared_ptr<SongNote>>& notes) : _notes(notes) {}
-    void Clear() override { _notes.clear(); }
-    SongData::Note& Append() override { return *_notes.emplace_back(std::make_shared<SongNote>()); }
-
-private:
-    std::vector<std::shared_ptr<SongNote>>& _notes;
-};
-
 }  // namespace
 
 bool SongDataReader::ReadContainer(std::string_view text, SongDataContainer& container) {
-    ContainerNotes notes(container.notes);
+    NoteList<SongNote> notes(container.notes);
     return Read(text, [&](ChartHandler& handler) { handler.SetContainerRoot(container, notes); });
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <concepts>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "rhythm_engine/Rhythm/Core/SongData.h"
 #include "rhythm_engine/Rhythm/Core/SongDataContainer.h"
@@ -24,6 +27,19 @@ public:
         virtual void Clear() = 0;
         // A new default note at the end of the list.
         virtual SongData::Note& Append() = 0;
+    };
+
+    // The sink of a list of TNote.
+    template <typename TNote>
+    requires std::derived_from<TNote, SongData::Note>
+    class NoteList : public NoteSink {
+    public:
+        explicit NoteList(std::vector<std::shared_ptr<TNote>>& notes) : _notes(notes) {}
+        void Clear() override { _notes.clear(); }
+        SongData::Note& Append() override { return *_notes.emplace_back(std::make_shared<TNote>()); }
+
+    private:
+        std::vector<std::shared_ptr<TNote>>& _notes;
     };
 
     SongDataReader() = delete;

@@ -25,7 +25,8 @@ std::optional<engine::Color> StringExtensions::HexToColor(std::string_view text)
     uint8_t b = 0;
     if (!TryParseHexByte(text, 0, r) || !TryParseHexByte(text, 2, g) || !TryParseHexByte(text, 4, b))
         return std::nullopt;
+    // An unreadable alpha leaves a untouched, so the colour stays opaque.
     uint8_t a = 255;
-    if (text.size() == 8 && !TryParseHexByte(text, 6, a)) a = 255;
+    if (text.size() == 8) TryParseHexByte(text, 6, a);
     return engine::Color(r, g, b, a);
 }

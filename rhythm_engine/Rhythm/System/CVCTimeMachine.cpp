@@ -1,23 +1,16 @@
 #include "rhythm_engine/Rhythm/System/CVCTimeMachine.h"
 
 #include <algorithm>
-#include <cmath>
 #include <exception>
 #include <string>
 
 #include "platform/Log/Debug.h"
 #include "platform/Math/Mathf.h"
+#include "rhythm_engine/Rhythm/Core/TimeOrder.h"
 
 namespace {
 
 constexpr std::size_t kActionCapacity = 32;
-
-// A total order on times, NaN first, so that a broken time cannot break the sort.
-bool TimeBefore(float a, float b) {
-    if (std::isnan(a)) return !std::isnan(b);
-    if (std::isnan(b)) return false;
-    return a < b;
-}
 
 }  // namespace
 
@@ -36,8 +29,9 @@ std::any CVCTimeMachine::TimeMarkerVector3::Interpolate(const TimeMarkerNode& ne
 }
 
 void CVCTimeMachine::TimeMarker::Sort() {
-    std::stable_sort(nodes.begin(), nodes.end(),
-                     [](const auto& a, const auto& b) { return TimeBefore(a->triggerTime, b->triggerTime); });
+    std::stable_sort(nodes.begin(), nodes.end(), [](const auto& a, const auto& b) {
+        return TimeOrder::Before(a->triggerTime, b->triggerTime);
+    });
 }
 
 std::pair<int32_t, float> CVCTimeMachine::TimeMarker::GetPositionAtTime(float time) const {
@@ -74,10 +68,12 @@ void CVCTimeMachine::Add(std::shared_ptr<TimeSpanNode> node) {
 }
 
 void CVCTimeMachine::Sort() {
-    std::stable_sort(_listNotes.begin(), _listNotes.end(),
-                     [](const auto& a, const auto& b) { return TimeBefore(a->triggerTime, b->triggerTime); });
-    std::stable_sort(_listSpanNotes.begin(), _listSpanNotes.end(),
-                     [](const auto& a, const auto& b) { return TimeBefore(a->startTime, b->startTime); });
+    std::stable_sort(_listNotes.begin(), _listNotes.end(), [](const auto& a, const auto& b) {
+        return TimeOrder::Before(a->triggerTime, b->triggerTime);
+    });
+    std::stable_sort(_listSpanNotes.begin(), _listSpanNotes.end(), [](const auto& a, const auto& b) {
+        return TimeOrder::Before(a->startTime, b->startTime);
+    });
     for (const auto& [id, track] : _markers)
         track->Sort();
 }

@@ -110,8 +110,7 @@ public:
             if (nodes.empty() || time < nodes.front()->triggerTime) return T{};
             const auto [index, percent] = GetPositionAtTime(time);
             const auto position = static_cast<std::size_t>(index);
-            if (nodes.size() == 1 || position + 1 >= nodes.size())
-                return std::any_cast<T>(nodes.back()->rawValue());
+            if (position + 1 >= nodes.size()) return std::any_cast<T>(nodes.back()->rawValue());
             return std::any_cast<T>(nodes[position]->Interpolate(*nodes[position + 1], percent));
         }
     };

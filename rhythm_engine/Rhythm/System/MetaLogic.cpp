@@ -1,10 +1,10 @@
 #include "rhythm_engine/Rhythm/System/MetaLogic.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "platform/Log/Debug.h"
+#include "rhythm_engine/Rhythm/Core/TimeOrder.h"
 
 void MetaLogic::AddNode(float time, int32_t index, const std::string& value) {
     auto info = std::make_shared<MetaInfo>();
@@ -22,12 +22,8 @@ void MetaLogic::Calculate(std::optional<float> endTime) {
 }
 
 void MetaLogic::SortByTime() {
-    // NaN first, so that a broken time cannot break the sort.
-    std::stable_sort(infos.begin(), infos.end(), [](const auto& a, const auto& b) {
-        if (std::isnan(a->time)) return !std::isnan(b->time);
-        if (std::isnan(b->time)) return false;
-        return a->time < b->time;
-    });
+    std::stable_sort(infos.begin(), infos.end(),
+                     [](const auto& a, const auto& b) { return TimeOrder::Before(a->time, b->time); });
 }
 
 void MetaLogic::CalculateDurations(std::optional<float> endTime) {
@@ -54,28 +50,15 @@ bool MetaLogic::Update(float time) {
         const MetaInfo& source =
             *infos[static_cast<std::size_t>(data.previous >= 0 ? data.previous : data.next)];
         changed = changed || currentMeta->value != source.value;
-        currentMeta->value = source.value;
-        currentMeta->rawValue = source.rawValue;
-        currentMeta->index = source.index;
-        currentMeta->duration = source.duration;
+        *currentMeta = source;
     }
     currentMeta->time = time;
 
     if (!nextMeta) nextMeta = std::make_shared<MetaInfo>();
-    if (data.next < 0) {
-        nextMeta->value.clear();
-        nextMeta->rawValue.clear();
-        nextMeta->time = 0;
-        nextMeta->index = -1;
-        nextMeta->duration = 0;
-    } else {
-        const MetaInfo& source = *infos[static_cast<std::size_t>(data.next)];
-        nextMeta->value = source.value;
-        nextMeta->rawValue = source.rawValue;
-        nextMeta->time = source.time;
-        nextMeta->index = source.index;
-        nextMeta->duration = source.duration;
-    }
+    if (data.next < 0)
+        *nextMeta = MetaInfo();
+    else
+        *nextMeta = *infos[static_cast<std::size_t>(data.next)];
     return changed;
 }
 

@@ -31,20 +31,19 @@ void VisualSpeedMeta::AddNode(float time, int32_t index, const std::string& valu
             "VisualSpeedController: Invalid speed value '{0}' at time {1}", value, time));
         return;
     }
-    auto info = std::make_shared<Info>();
-    info->time = time;
-    info->index = index;
-    info->rawValue = value;
-    info->speed = speed;
-    infos.push_back(std::move(info));
+    AddInfo(time, index, value, speed);
 }
 
 void VisualSpeedMeta::AddDefaultNode() {
+    AddInfo(0, -1, engine::Format::ToString(defaultSpeed), defaultSpeed);
+}
+
+void VisualSpeedMeta::AddInfo(float time, int32_t index, std::string rawValue, float speed) {
     auto info = std::make_shared<Info>();
-    info->time = 0;
-    info->index = -1;
-    info->rawValue = engine::Format::ToString(defaultSpeed);
-    info->speed = defaultSpeed;
+    info->time = time;
+    info->index = index;
+    info->rawValue = std::move(rawValue);
+    info->speed = speed;
     infos.push_back(std::move(info));
 }
 
@@ -53,12 +52,7 @@ void VisualSpeedMeta::Calculate(std::optional<float> endTime) {
     SortByTime();
     if (endTime && *endTime > 0 && infos.back()->time < *endTime) {
         const Info& last = InfoAt(static_cast<int32_t>(infos.size() - 1));
-        auto end = std::make_shared<Info>();
-        end->time = *endTime;
-        end->index = -1;
-        end->rawValue = last.rawValue;
-        end->speed = last.speed;
-        infos.push_back(std::move(end));
+        AddInfo(*endTime, -1, last.rawValue, last.speed);
     }
     CalculateDurations(endTime);
     for (std::size_t i = 0; i < infos.size(); ++i) {

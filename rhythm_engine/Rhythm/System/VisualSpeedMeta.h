@@ -53,6 +53,7 @@ private:
     const Info& InfoAt(int32_t index) const;
     const Info* InfoOrNull(int32_t index) const;
     void AddDefaultNode();
+    void AddInfo(float time, int32_t index, std::string rawValue, float speed);
 
     // Scratch copy for distance look-ups, so that they allocate nothing.
     mutable Info tempMeta;
