@@ -10,6 +10,31 @@ using engine::Mathf;
 using engine::Vector2;
 using engine::Vector3;
 
+namespace {
+
+// termOf(i) gives point i's terms: looked up when many slices share them, made on the spot otherwise.
+template <typename TermOf>
+void Place(Slice& e, const Vector3& axisX, const Vector3& axisY, std::size_t count, float test,
+           const TermOf& termOf) {
+    e.vertices.resize(count);
+    e.uvs.resize(count);
+    // Locals, so the stores into the slice's lists cannot make the compiler re-read their sources.
+    const Vector3 x = axisX, y = axisY, center = e.center;
+    const float length = e.length, v = e.uvV2;
+    const float scaleLeft = Mathf::Max(e.scaleLeft, test), scaleRight = Mathf::Max(e.scaleRight, test);
+    const float uScaleLeft = Mathf::Clamp01(scaleLeft), uScaleRight = Mathf::Clamp01(scaleRight);
+    Vector3* vertexOut = e.vertices.data();
+    Vector2* uvOut = e.uvs.data();
+    for (std::size_t i = 0; i < count; ++i) {
+        const CrossSection::PointTerm t = termOf(i);
+        const float s = t.left ? scaleLeft : scaleRight;
+        vertexOut[i] = center + x * (t.b * length * s) + y * t.y;
+        uvOut[i] = Vector2((t.left ? uScaleLeft : uScaleRight) * t.u + 0.5f, v);
+    }
+}
+
+}  // namespace
+
 void CrossSection::GenerateUV() {
     const std::size_t count = points.size();
     uvMap.resize(count);
@@ -45,24 +70,27 @@ void CrossSection::UpdateUV() {
         GenerateUV();
 }
 
+CrossSection::PointTerm CrossSection::TermOf(std::size_t i) const {
+    float b = points[i].x;
+    if (b < 0) b -= border;
+    if (b > 0) b += border;
+    return {b, points[i].y, uvMap[i] - 0.5f, b < 0};
+}
+
 void CrossSection::PlaceVertices(Slice& e, const Vector3& axisX, const Vector3& axisY) const {
-    const std::size_t count = points.size();
-    e.vertices.resize(count);
-    e.uvs.resize(count);
-    // Locals, so the stores into the slice's lists cannot make the compiler re-read their sources.
-    const Vector3 x = axisX, y = axisY, center = e.center;
-    const float length = e.length, scaleLeft = e.scaleLeft, scaleRight = e.scaleRight, v = e.uvV2;
-    Vector3* vertexOut = e.vertices.data();
-    Vector2* uvOut = e.uvs.data();
-    for (std::size_t i = 0; i < count; ++i) {
-        float b = points[i].x;
-        if (b < 0) b -= border;
-        if (b > 0) b += border;
-        float s = b < 0 ? scaleLeft : scaleRight;
-        s = Mathf::Max(s, test);
-        vertexOut[i] = center + x * (b * length * s) + y * points[i].y;
-        uvOut[i] = Vector2(Mathf::Clamp01(s) * (uvMap[i] - 0.5f) + 0.5f, v);
-    }
+    Place(e, axisX, axisY, points.size(), test, [this](std::size_t i) { return TermOf(i); });
+}
+
+void CrossSection::MakePointTerms(std::vector<PointTerm>& out) const {
+    out.resize(points.size());
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = TermOf(i);
+}
+
+void CrossSection::PlaceVertices(Slice& e, const Vector3& axisX, const Vector3& axisY,
+                                 const std::vector<PointTerm>& terms) const {
+    const PointTerm* term = terms.data();
+    Place(e, axisX, axisY, terms.size(), test, [term](std::size_t i) { return term[i]; });
 }
 
 }  // namespace TileMesh

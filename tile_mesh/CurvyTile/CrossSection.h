@@ -11,6 +11,17 @@ class Slice;
 // The 2D profile swept along a ribbon: x across (negative on the left), y height, one U per point.
 class CrossSection {
 public:
+    // What placing one profile point needs that is the same for every slice.
+    struct PointTerm {
+        // x pushed out by the border.
+        float b;
+        float y;
+        // The point's U less the profile centre.
+        float u;
+        // Takes the slice's left scale.
+        bool left;
+    };
+
     std::vector<engine::Vector2> points{{0, 0}, {0.1f, 0}, {0.2f, 0.25f}, {0.8f, 0.25f}, {0.9f, 0}, {1, 0}};
     // Rebuilt from the points whenever autoUV is set or the counts differ.
     std::vector<float> uvMap{0, 0.1f, 0.2f, 0.3f, 0.7f, 0.8f, 0.9f, 1};
@@ -34,8 +45,15 @@ public:
     // slice's look-frame axes (CurvyMath::LookAxes of its forward) beforehand, so that their square
     // roots and divisions overlap instead of each slice waiting for its own.
     void PlaceVertices(Slice& e, const engine::Vector3& axisX, const engine::Vector3& axisY) const;
+    // The per-point terms of PlaceVertices, for a builder that places many slices with one profile.
+    void MakePointTerms(std::vector<PointTerm>& out) const;
+    // PlaceVertices with terms from MakePointTerms of the unchanged profile.
+    void PlaceVertices(Slice& e, const engine::Vector3& axisX, const engine::Vector3& axisY,
+                       const std::vector<PointTerm>& terms) const;
 
 private:
+    PointTerm TermOf(std::size_t i) const;
+
     // The points and the map of the last GenerateUV.
     std::vector<engine::Vector2> _uvPoints;
     std::vector<float> _generatedUV;

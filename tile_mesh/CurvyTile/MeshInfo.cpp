@@ -95,6 +95,7 @@ void MeshInfo::AppendSlices(const SliceList& slices, CrossSection& g) {
         previous = &slice;
     }
     g.UpdateUV();
+    g.MakePointTerms(_terms);
     for (std::size_t i = 0; i < slices.size(); ++i)
         AppendSlice(*slices[i], g, _axes[2 * i], _axes[2 * i + 1]);
 }
@@ -103,6 +104,7 @@ void MeshInfo::AppendSlice(Slice& e, CrossSection& g) {
     g.UpdateUV();
     engine::Vector3 axisX, axisY, axisZ;
     CurvyMath::LookAxes(e.forward, axisX, axisY, axisZ);
+    g.MakePointTerms(_terms);
     AppendSlice(e, g, axisX, axisY);
 }
 
@@ -112,7 +114,7 @@ void MeshInfo::AppendSlice(Slice& e, CrossSection& g, const engine::Vector3& axi
     const int32_t copies = dualFace ? 4 : 2;
     const int32_t base = vertexCount;
     const int32_t added = n * copies;
-    g.PlaceVertices(e, axisX, axisY);
+    g.PlaceVertices(e, axisX, axisY, _terms);
     // Written through pointers into lists that AppendSlices has already sized (a lone call grows
     // them here): the per-element growth checks of push_back cost more than the copying itself.
     if (vertices.size() < static_cast<std::size_t>(base + added)) {

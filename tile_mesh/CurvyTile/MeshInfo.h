@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Math/Vector.h"
+#include "tile_mesh/CurvyTile/CrossSection.h"
 #include "tile_mesh/CurvyTile/Slice.h"
 
 namespace engine {
@@ -11,8 +12,6 @@ class Mesh;
 }
 
 namespace TileMesh {
-
-class CrossSection;
 
 // The ribbon mesh being built: each profile point gets hard-edged vertex copies per slice, and
 // consecutive slices are stitched into a tube open at both ends.
@@ -43,6 +42,8 @@ private:
 
     // The look-frame x and y axes of each slice of the last AppendSlices, kept for their storage.
     std::vector<engine::Vector3> _axes;
+    // The profile's per-point terms for the slices being appended, kept for their storage.
+    std::vector<CrossSection::PointTerm> _terms;
 };
 
 }  // namespace TileMesh
