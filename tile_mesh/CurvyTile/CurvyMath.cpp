@@ -23,8 +23,7 @@ float CurvyMath::Angle(const Vector3& a, const Vector3& b) {
 }
 
 float CurvyMath::SignedAngle(const Vector3& a, const Vector3& b) {
-    const float angle = Angle(a, b);
-    return glm::cross(a, b).y < 0.0f ? -angle : angle;
+    return SignedAngle(a, b, Angle(a, b));
 }
 
 Vector3 CurvyMath::Slerp(const Vector3& a, const Vector3& b, float t) {

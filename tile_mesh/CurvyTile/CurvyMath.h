@@ -40,6 +40,10 @@ public:
     static float Angle(const engine::Vector3& a, const engine::Vector3& b);
     // Angle from a to b, negative when cross(a, b) points down (a turn to the right).
     static float SignedAngle(const engine::Vector3& a, const engine::Vector3& b);
+    // SignedAngle from an Angle(a, b) already taken, so callers needing both take one arc cosine.
+    static float SignedAngle(const engine::Vector3& a, const engine::Vector3& b, float angle) {
+        return glm::cross(a, b).y < 0.0f ? -angle : angle;
+    }
     // Spherical interpolation of two directions (t clamped), lengths interpolated linearly. Opposite
     // directions turn about world up where they can.
     static engine::Vector3 Slerp(const engine::Vector3& a, const engine::Vector3& b, float t);

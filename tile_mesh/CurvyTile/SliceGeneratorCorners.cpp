@@ -101,8 +101,9 @@ SliceGenerator::PositionDirection SliceGenerator::HandleStretchCurve(const Vecto
 
 Vector3 SliceGenerator::FindCrossPoint(const Vector3& b, const Vector3& ba, const Vector3& bc) const {
     const Vector3 bisector = CurvyMath::Normalize(ba + bc);
-    const float w = CurvyMath::SignedAngle(ba, bc) > 0 ? leftWidth : rightWidth;
-    const float halfSine = std::fabs(std::sin(CurvyMath::Angle(ba, bc) * Mathf::Deg2Rad / 2));
+    const float angle = CurvyMath::Angle(ba, bc);
+    const float w = CurvyMath::SignedAngle(ba, bc, angle) > 0 ? leftWidth : rightWidth;
+    const float halfSine = std::fabs(std::sin(angle * Mathf::Deg2Rad / 2));
     // A reversal or a zero-length leg has no inner meeting point; the corner collapses onto the pivot.
     if (halfSine < MinHalfAngleSine) return b;
     return b + bisector * w / halfSine;
@@ -136,7 +137,7 @@ SliceGenerator::PositionDirection SliceGenerator::CreateFanSubdivision(int& curr
     const Vector3 d1 = CurvyMath::Normalize(p1 - x);
     const Vector3 d2 = CurvyMath::Normalize(p2 - x);
     const float phi = CurvyMath::Angle(d1, d2);
-    const float sigma = CurvyMath::SignedAngle(d1, d2) < 0 ? 1.0f : -1.0f;
+    const float sigma = CurvyMath::SignedAngle(d1, d2, phi) < 0 ? 1.0f : -1.0f;
     const float r = glm::distance(x, p1);
     const int m = StepCount(phi, stepDegree);
 
