@@ -1,0 +1,40 @@
+#include "rhythm_engine/Rhythm/Debug/RhythmDebug.h"
+
+#include <map>
+
+#include "platform/Log/Debug.h"
+
+namespace {
+
+std::map<std::string, RhythmDebug::TagConfig, std::less<>>& Tags() {
+    static std::map<std::string, RhythmDebug::TagConfig, std::less<>> tags;
+    return tags;
+}
+
+}  // namespace
+
+void RhythmDebug::Reset(const std::vector<TagConfig>& configs) {
+    auto& tags = Tags();
+    tags.clear();
+    for (const auto& config : configs) tags.insert_or_assign(config.tag, config);
+}
+
+void RhythmDebug::Log(std::string_view tag, std::string_view message) {
+    if (!IsTagEnabled(tag)) return;
+    std::string line;
+    line.reserve(tag.size() + message.size() + 3);
+    line.append("[").append(tag).append("] ").append(message);
+    engine::Debug::Log(line);
+}
+
+std::optional<RhythmDebug::TagConfig> RhythmDebug::GetTagConfig(std::string_view tag) {
+    const auto& tags = Tags();
+    auto it = tags.find(tag);
+    if (it == tags.end()) return std::nullopt;
+    return it->second;
+}
+
+bool RhythmDebug::IsTagEnabled(std::string_view tag) {
+    auto config = GetTagConfig(tag);
+    return config && config->enabled;
+}
