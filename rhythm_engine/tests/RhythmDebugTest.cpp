@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/tests/support/LogCapture.h"
-#include "rhythm_engine/Rhythm/Debug/RhythmDebug.h"
+#include "rhythm_engine/Rhythm/System/RhythmDebug.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "rhythm_engine/Rhythm/Debug/RhythmDebug.h"
+#include "rhythm_engine/Rhythm/System/RhythmDebug.h"
 
 #include <map>
 
