@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/Core/GameObject.h"
+#include "platform/Core/Transform.h"
+#include "platform/Events/Delegate.h"
+#include "platform/UI/Button.h"
+#include "platform/UI/CanvasGroup.h"
+#include "platform/UI/GraphicRaycaster.h"
+#include "platform/UI/Image.h"
+#include "platform/UI/Slider.h"
+#include "platform/UI/VisualState.h"
+#include "platform/tests/support/EngineTest.h"
+
+namespace engine::ui {
+namespace {
+
+class UiWidgetsTest : public testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        root = GameObject::Create("Canvas");
+        raycaster = root->AddComponent<GraphicRaycaster>();
+        panel = GameObject::Create("Panel", root->transform());
+        group = panel->AddComponent<CanvasGroup>();
+    }
+
+    template <typename T>
+    T* Make(const char* name = "Control") {
+        return GameObject::Create(name, panel->transform())->AddComponent<T>();
+    }
+
+public:
+    GameObject* root = nullptr;
+    GameObject* panel = nullptr;
+    GraphicRaycaster* raycaster = nullptr;
+    CanvasGroup* group = nullptr;
+};
+
+TEST_F(UiWidgetsTest, CanvasGroupsFoldThroughParentsUntilOneIgnoresThem) {
+    auto* outer = root->AddComponent<CanvasGroup>();
+    outer->setAlpha(0.5f);
+    outer->setInteractable(false);
+    group->setAlpha(0.4f);
+    auto* inner = GameObject::Create("Inner", panel->transform())->AddComponent<CanvasGroup>();
+    inner->setAlpha(2.0f);
+
+    EXPECT_FLOAT_EQ(inner->alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(inner->effectiveAlpha(), 0.2f);
+    EXPECT_FALSE(inner->effectiveInteractable());
+    EXPECT_TRUE(inner->effectiveBlocksRaycasts());
+
+    group->setIgnoreParentGroups(true);
+    EXPECT_FLOAT_EQ(inner->effectiveAlpha(), 0.4f);
+    EXPECT_TRUE(inner->effectiveInteractable());
+
+    group->setEnabled(false);
+    EXPECT_FLOAT_EQ(inner->effectiveAlpha(), 0.5f);
+    EXPECT_FALSE(inner->effectiveInteractable());
+}
+
+TEST_F(UiWidgetsTest, ButtonClickLandsOnlyWhenInteractableAndReachable) {
+    struct Case {
+        const char* name;
+        void (*block)(UiWidgetsTest&, Button&);
+    };
+    const Case cases[] = {
+        {"own switch off", [](UiWidgetsTest&, Button& b) { b.setInteractable(false); }},
+        {"group not interactable", [](UiWidgetsTest& t, Button&) { t.group->setInteractable(false); }},
+        {"group blocks no raycasts", [](UiWidgetsTest& t, Button&) { t.group->setBlocksRaycasts(false); }},
+        {"raycaster disabled", [](UiWidgetsTest& t, Button&) { t.raycaster->setEnabled(false); }},
+        {"button disabled", [](UiWidgetsTest&, Button& b) { b.setEnabled(false); }},
+        {"panel inactive", [](UiWidgetsTest& t, Button&) { t.panel->SetActive(false); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* button = Make<Button>(c.name);
+        int clicks = 0;
+        button->onClick += Delegate<>::Lambda([&] { ++clicks; });
+        EXPECT_TRUE(button->Click());
+        c.block(*this, *button);
+        EXPECT_FALSE(button->Click());
+        EXPECT_EQ(clicks, 1);
+
+        button->setInteractable(true);
+        button->setEnabled(true);
+        panel->SetActive(true);
+        group->setInteractable(true);
+        group->setBlocksRaycasts(true);
+        raycaster->setEnabled(true);
+    }
+}
+
+TEST_F(UiWidgetsTest, VisualStateIndexFollowsPointerSelectionAndInteractable) {
+    auto* first = Make<Button>("First");
+    auto* second = Make<Button>("Second");
+    using S = Selectable::SelectionState;
+    EXPECT_EQ(first->currentSelectionState(), S::Normal);
+    first->OnPointerEnter();
+    EXPECT_EQ(first->currentSelectionState(), S::Highlighted);
+    first->OnPointerDown();
+    EXPECT_EQ(first->visualStateIndex(), static_cast<int>(S::Pressed));
+    first->OnPointerUp();
+    EXPECT_EQ(first->currentSelectionState(), S::Selected);
+
+    second->Select();
+    EXPECT_EQ(Selectable::currentSelected(), second);
+    EXPECT_EQ(first->currentSelectionState(), S::Highlighted);
+    first->OnPointerExit();
+    EXPECT_EQ(first->currentSelectionState(), S::Normal);
+
+    group->setInteractable(false);
+    EXPECT_EQ(second->currentSelectionState(), S::Disabled);
+    first->OnPointerDown();
+    EXPECT_EQ(Selectable::currentSelected(), second);
+}
+
+TEST_F(UiWidgetsTest, SliderClampsRoundsAndNotifiesOnRealChanges) {
+    auto* slider = Make<Slider>();
+    std::vector<float> seen;
+    slider->onValueChanged += Delegate<float>::Lambda([&](float v) { seen.push_back(v); });
+    slider->setMaxValue(10);
+
+    struct Step {
+        float set;
+        float expected;
+    };
+    for (const Step step : {Step{4.25f, 4.25f}, Step{-3, 0}, Step{12, 10}, Step{10, 10}}) {
+        slider->setValue(step.set);
+        EXPECT_FLOAT_EQ(slider->value(), step.expected);
+    }
+    EXPECT_EQ(seen, (std::vector<float>{4.25f, 0, 10}));
+
+    slider->setWholeNumbers(true);
+    slider->setNormalizedValue(0.26f);
+    EXPECT_FLOAT_EQ(slider->value(), 3);
+    EXPECT_FLOAT_EQ(slider->normalizedValue(), 0.3f);
+    slider->SetValueWithoutNotify(7);
+    EXPECT_FLOAT_EQ(slider->value(), 7);
+    slider->setMaxValue(5);
+    EXPECT_FLOAT_EQ(slider->value(), 5);
+    EXPECT_EQ(seen, (std::vector<float>{4.25f, 0, 10, 3, 5}));
+
+    slider->setInteractable(false);
+    EXPECT_FALSE(slider->DragTo(0));
+    EXPECT_FLOAT_EQ(slider->value(), 5);
+}
+
+TEST_F(UiWidgetsTest, ImageFillAmountIsClamped) {
+    auto* image = Make<Image>();
+    image->setType(Image::Type::Filled);
+    image->setFillAmount(1.5f);
+    EXPECT_FLOAT_EQ(image->fillAmount(), 1.0f);
+    image->setFillAmount(-1);
+    EXPECT_FLOAT_EQ(image->fillAmount(), 0.0f);
+}
+
+TEST_F(UiWidgetsTest, VisualStateSwitchesByIndexOrNameAndRejectsUnknownOnes) {
+    testing::LogCapture log;
+    auto* state = Make<VisualState>("Card");
+    state->setStateNames({"Available", "Claimed", "Locked"});
+    std::vector<int> changes;
+    state->onStateChanged += Delegate<int>::Lambda([&](int i) { changes.push_back(i); });
+
+    EXPECT_TRUE(state->SetState("Locked"));
+    EXPECT_EQ(state->stateIndex(), 2);
+    state->setStateIndex(2);
+    EXPECT_FALSE(state->SetState("Missing"));
+    state->setStateIndex(3);
+    state->setStateIndex(-1);
+    state->setStateIndex(1);
+
+    EXPECT_EQ(state->stateName(), "Claimed");
+    EXPECT_EQ(changes, (std::vector<int>{2, 1}));
+    EXPECT_EQ(log.Count(LogType::Warning), 3);
+    EXPECT_TRUE(log.Contains("no state named 'Missing'"));
+}
+
+}  // namespace
+}  // namespace engine::ui
