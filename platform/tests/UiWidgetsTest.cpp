@@ -10,6 +10,8 @@
 #include "platform/UI/GraphicRaycaster.h"
 #include "platform/UI/Image.h"
 #include "platform/UI/Slider.h"
+#include "platform/UI/Toggle.h"
+#include "platform/UI/ToggleGroup.h"
 #include "platform/UI/VisualState.h"
 #include "platform/tests/support/EngineTest.h"
 
@@ -145,6 +147,40 @@ TEST_F(UiWidgetsTest, SliderClampsRoundsAndNotifiesOnRealChanges) {
     slider->setInteractable(false);
     EXPECT_FALSE(slider->DragTo(0));
     EXPECT_FLOAT_EQ(slider->value(), 5);
+}
+
+TEST_F(UiWidgetsTest, ToggleGroupKeepsAtMostOneOn) {
+    auto* tabs = panel->AddComponent<ToggleGroup>();
+    Toggle* toggles[3];
+    std::vector<std::pair<int, bool>> seen;
+    for (int i = 0; i < 3; ++i) {
+        toggles[i] = Make<Toggle>("Tab");
+        toggles[i]->setGroup(tabs);
+        toggles[i]->onValueChanged +=
+            Delegate<bool>::Lambda([&seen, i](bool on) { seen.emplace_back(i, on); });
+    }
+    EXPECT_TRUE(toggles[0]->Click());
+    EXPECT_TRUE(toggles[1]->Click());
+    EXPECT_EQ(tabs->ActiveToggles(), std::vector<Toggle*>{toggles[1]});
+    // The only toggle on stays on while the group may not be empty.
+    EXPECT_TRUE(toggles[1]->Click());
+    EXPECT_TRUE(toggles[1]->isOn());
+    EXPECT_EQ(seen, (std::vector<std::pair<int, bool>>{{0, true}, {0, false}, {1, true}}));
+
+    toggles[2]->SetIsOnWithoutNotify(true);
+    EXPECT_FALSE(toggles[1]->isOn());
+    EXPECT_EQ(seen.size(), 3u);
+
+    tabs->setAllowSwitchOff(true);
+    toggles[2]->Click();
+    EXPECT_FALSE(tabs->AnyTogglesOn());
+
+    Object::Destroy(toggles[0]->gameObject());
+    Step();
+    EXPECT_EQ(tabs->toggles().size(), 2u);
+    group->setInteractable(false);
+    EXPECT_FALSE(toggles[1]->Click());
+    EXPECT_FALSE(toggles[1]->isOn());
 }
 
 TEST_F(UiWidgetsTest, ImageFillAmountIsClamped) {
