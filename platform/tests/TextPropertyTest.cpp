@@ -4,6 +4,7 @@
 #include "platform/Core/GameObject.h"
 #include "platform/Reflection/TextProperty.h"
 #include "platform/Reflection/TypeRegistry.h"
+#include "platform/UI/InputField.h"
 #include "platform/UI/Text.h"
 #include "platform/tests/support/EngineTest.h"
 
@@ -52,6 +53,7 @@ TEST_F(TextPropertyTest, ReadsAndWritesThroughTheFoundProperty) {
     auto* label = object->AddComponent<PlainLabel>();
     auto* caption = object->AddComponent<FancyCaption>();
     auto* none = object->AddComponent<NoText>();
+    auto* field = object->AddComponent<ui::InputField>();
 
     const TextProperty* labelText = TextProperty::Find(*label);
     ASSERT_NE(labelText, nullptr);
@@ -64,6 +66,9 @@ TEST_F(TextPropertyTest, ReadsAndWritesThroughTheFoundProperty) {
     captionText->Set(*caption, "Title");
     EXPECT_EQ(caption->caption, "Title");
     EXPECT_EQ(TextProperty::Find(*none), nullptr);
+
+    TextProperty::Find(*field)->Set(*field, "Name");
+    EXPECT_EQ(field->text(), "Name");
 }
 
 }  // namespace

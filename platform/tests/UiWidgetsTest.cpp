@@ -7,9 +7,12 @@
 #include "platform/Events/Delegate.h"
 #include "platform/UI/Button.h"
 #include "platform/UI/CanvasGroup.h"
+#include "platform/UI/Dropdown.h"
 #include "platform/UI/GraphicRaycaster.h"
 #include "platform/UI/Image.h"
+#include "platform/UI/InputField.h"
 #include "platform/UI/Slider.h"
+#include "platform/UI/Text.h"
 #include "platform/UI/Toggle.h"
 #include "platform/UI/ToggleGroup.h"
 #include "platform/UI/VisualState.h"
@@ -181,6 +184,64 @@ TEST_F(UiWidgetsTest, ToggleGroupKeepsAtMostOneOn) {
     group->setInteractable(false);
     EXPECT_FALSE(toggles[1]->Click());
     EXPECT_FALSE(toggles[1]->isOn());
+}
+
+TEST_F(UiWidgetsTest, DropdownChoosesAnIndexWithinItsOptions) {
+    auto* dropdown = Make<Dropdown>();
+    auto* caption = Make<Text>("Caption");
+    dropdown->setCaptionText(caption);
+    std::vector<int32_t> seen;
+    dropdown->onValueChanged += Delegate<int32_t>::Lambda([&](int32_t i) { seen.push_back(i); });
+
+    EXPECT_EQ(dropdown->value(), -1);
+    dropdown->AddOptions(std::vector<std::string>{"NONE", "Easy", "Hard"});
+    EXPECT_TRUE(dropdown->Choose(2));
+    EXPECT_EQ(caption->text(), "Hard");
+    EXPECT_FALSE(dropdown->isExpanded());
+    dropdown->setValue(7);
+    dropdown->SetValueWithoutNotify(0);
+    EXPECT_EQ(caption->text(), "NONE");
+    dropdown->setValue(-4);
+    EXPECT_EQ(seen, (std::vector<int32_t>{2, -1}));
+
+    dropdown->setInteractable(false);
+    EXPECT_FALSE(dropdown->Choose(1));
+    dropdown->ClearOptions();
+    EXPECT_EQ(dropdown->value(), -1);
+    EXPECT_EQ(caption->text(), "");
+}
+
+TEST_F(UiWidgetsTest, InputFieldTypingEditsAndEndsEditing) {
+    auto* field = Make<InputField>();
+    auto* label = Make<Text>("Label");
+    field->setTextComponent(label);
+    field->setCharacterLimit(5);
+    std::vector<std::string> changes, ends;
+    field->onValueChanged +=
+        Delegate<const std::string&>::Lambda([&](const std::string& t) { changes.push_back(t); });
+    field->onEndEdit +=
+        Delegate<const std::string&>::Lambda([&](const std::string& t) { ends.push_back(t); });
+
+    EXPECT_TRUE(field->Type("ab\bé"));
+    EXPECT_TRUE(field->isFocused());
+    EXPECT_EQ(changes, (std::vector<std::string>{"a", "ab", "a", "aé"}));
+    field->Type("xyzw\nq");
+    EXPECT_EQ(field->text(), "aéxyz");
+    EXPECT_EQ(label->text(), "aéxyz");
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(ends, std::vector<std::string>{"aéxyz"});
+
+    field->setText("abcdefgh");
+    EXPECT_EQ(field->text(), "abcde");
+    field->DeactivateInputField();
+    EXPECT_EQ(ends.size(), 1u);
+
+    group->setBlocksRaycasts(false);
+    EXPECT_FALSE(field->Type("q"));
+    group->setBlocksRaycasts(true);
+    field->setReadOnly(true);
+    EXPECT_FALSE(field->Type("q"));
+    EXPECT_EQ(field->text(), "abcde");
 }
 
 TEST_F(UiWidgetsTest, ImageFillAmountIsClamped) {
