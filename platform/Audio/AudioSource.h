@@ -31,7 +31,7 @@ public:
     void setClip(std::shared_ptr<AudioClip> clip);
 
     // From the current position when stopped or paused; from the start when already playing. Without a clip
-    // or while disabled it does nothing.
+    // it does nothing; while disabled it logs a warning and does nothing.
     void Play();
     void Pause();
     // Resumes a paused source; nothing otherwise.
