@@ -47,8 +47,14 @@ void HoldInput::Raise(InputPhase phase) {
 
 void HoldInput::OnPointerDown(engine::PointerEventData& eventData) {
     if (!ValidateInput(eventData)) return;
+    const bool releasing = endDelayRoutine && endDelayRoutine->IsRunning();
     Stop(endDelayRoutine);
-    if (isHolding || IsHoldRoutineAlive()) return;
+    if (isHolding || IsHoldRoutineAlive()) {
+        // The held pointer is already up, so the new one takes the hold over; otherwise nothing could
+        // release it any more.
+        if (releasing) holdingPointerId = eventData.pointerId;
+        return;
+    }
     startPos = GetWorldPos(eventData);
     currentWorldPos = *startPos;
     isHolding = true;

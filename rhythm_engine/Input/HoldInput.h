@@ -12,7 +12,8 @@
 #include "rhythm_engine/Input/TileInputEvent.h"
 
 // A press followed by a per-frame hold. The hold ends when the held pointer's last position leaves the
-// target collider, or a short delay after its release; a press within that delay keeps the hold going.
+// target collider, or a short delay after its release; a press within that delay keeps the hold going,
+// under the pointer of that press.
 class HoldInput final : public BaseTileInput,
                         public engine::IPointerDownHandler,
                         public engine::IPointerUpHandler,

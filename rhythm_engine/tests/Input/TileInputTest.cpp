@@ -188,20 +188,31 @@ TEST_F(TileInputTest, HoldUpdatesEachFrameAndEndsShortlyAfterRelease) {
 }
 
 TEST_F(TileInputTest, HoldPressedAgainWithinTheReleaseDelayKeepsGoing) {
-    auto* hold = MakeTile<HoldInput>({0, 0, 0});
-    TileView* view = ViewOf(hold);
-    Input::PressPointer(0, ScreenOf(0, 0));
-    Step();
-    Input::ReleasePointer(0);
-    Step(3);
-    Input::PressPointer(0, ScreenOf(0.1f, 0));
-    Step(20);
-    const auto hooks = view->hooks();
-    EXPECT_EQ(std::count(hooks.begin(), hooks.end(), "begin"), 1);
-    EXPECT_EQ(std::count(hooks.begin(), hooks.end(), "end"), 0);
-    EXPECT_EQ(hooks.back(), "update");
-    EXPECT_TRUE(hold->isHolding);
-    EXPECT_EQ(hold->holdingPointerId, 0);
+    // The second press may come from the same finger or another one; either way its release ends the hold.
+    for (const int32_t again : {0, 1}) {
+        auto* hold = MakeTile<HoldInput>({0, 0, 0});
+        TileView* view = ViewOf(hold);
+        Input::PressPointer(0, ScreenOf(0, 0));
+        Step();
+        Input::ReleasePointer(0);
+        Step(3);
+        Input::PressPointer(again, ScreenOf(0.1f, 0));
+        Step(20);
+        auto hooks = view->hooks();
+        EXPECT_EQ(std::count(hooks.begin(), hooks.end(), "begin"), 1);
+        EXPECT_EQ(std::count(hooks.begin(), hooks.end(), "end"), 0);
+        EXPECT_EQ(hooks.back(), "update");
+        EXPECT_TRUE(hold->isHolding);
+        EXPECT_EQ(hold->holdingPointerId, again);
+
+        Input::ReleasePointer(again);
+        Step(10);
+        hooks = view->hooks();
+        EXPECT_EQ(std::count(hooks.begin(), hooks.end(), "end"), 1);
+        EXPECT_EQ(hooks.back(), "end");
+        GameObject::Destroy(hold->gameObject());
+        Step();
+    }
 }
 
 TEST_F(TileInputTest, HoldEndsWhenTheColliderMovesAwayFromAStillPointer) {
