@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -198,6 +199,69 @@ TEST_F(PointerInputTest, EnterAndExitFollowAnObjectMovingUnderAStillPointer) {
     Step();
     // Released off the tile: up without click.
     EXPECT_EQ(journal.back(), "tile:up:0");
+}
+
+// Takes presses only.
+class Presser : public Behaviour,
+                public IPointerDownHandler,
+                public IPointerUpHandler,
+                public IPointerClickHandler {
+public:
+    void OnPointerDown(PointerEventData&) override { journal.push_back("child:down"); }
+    void OnPointerUp(PointerEventData&) override { journal.push_back("child:up"); }
+    void OnPointerClick(PointerEventData&) override { journal.push_back("child:click"); }
+};
+
+// Takes drags for the pressed object below it.
+class DragTaker : public Behaviour, public IDragHandler, public IEndDragHandler {
+public:
+    void OnDrag(PointerEventData& e) override {
+        journal.push_back("taker:drag:" + std::to_string(e.pointerId));
+    }
+    void OnEndDrag(PointerEventData& e) override {
+        journal.push_back("taker:endDrag:" + std::to_string(e.pointerId));
+    }
+};
+
+TEST_F(PointerInputTest, ADragTakenByAParentEndsThePressWithoutAClick) {
+    auto* parent = GameObject::Create("parent");
+    parent->AddComponent<DragTaker>();
+    auto* child = GameObject::Create("child", parent->transform());
+    child->AddComponent<BoxCollider>();
+    child->AddComponent<Presser>();
+    Input::PressPointer(0, ScreenOf(0, 0));
+    Input::MovePointer(0, ScreenOf(0, 0.2f));
+    Input::ReleasePointer(0);
+    Step();
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"child:down", "child:up", "taker:drag:0", "taker:endDrag:0"}));
+}
+
+// Throws from its down handler.
+class Thrower : public Behaviour, public IPointerDownHandler {
+public:
+    void OnPointerDown(PointerEventData&) override { throw std::runtime_error("handler failed"); }
+};
+
+TEST_F(PointerInputTest, DisabledHandlersGetNothingAndAThrowingOneDoesNotStopTheOthers) {
+    testing::LogCapture log;
+    Recorder* tile = MakeTile("tile", {0, 0, 0});
+    tile->gameObject()->AddComponent<Thrower>();
+    Recorder* disabled = tile->gameObject()->AddComponent<Recorder>();
+    disabled->setEnabled(false);
+    Input::PressPointer(0, ScreenOf(0, 0));
+    Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"tile:enter:0", "tile:down:0"}));
+    EXPECT_TRUE(log.Contains(LogType::Exception, "handler failed"));
+    EXPECT_TRUE(disabled->last.empty());
+
+    // Without an enabled event system nothing is sent.
+    EventSystem::current()->setEnabled(false);
+    journal.clear();
+    Input::ReleasePointer(0);
+    Step();
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(EventSystem::current(), nullptr);
 }
 
 TEST_F(PointerInputTest, InputKeepsTouchPhasesAndDropsInconsistentChanges) {
