@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/epsilon.hpp>
+
+#include "platform/App/Screen.h"
+#include "platform/Core/GameObject.h"
+#include "platform/Core/Transform.h"
+#include "platform/Rendering/Camera.h"
+#include "platform/tests/support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-3f) {
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(actual, expected, tolerance)))
+        << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") vs (" << expected.x << ", "
+        << expected.y << ", " << expected.z << ")";
+}
+
+class CameraTest : public testing::EngineTest {
+protected:
+    // The default screen is 1080 x 1920.
+    Camera* MakeCamera(bool orthographic, const Vector3& position = {0, 0, -10}) {
+        auto* camera = GameObject::Create("Main Camera")->AddComponent<Camera>();
+        camera->orthographic = orthographic;
+        camera->transform()->setPosition(position);
+        return camera;
+    }
+};
+
+TEST_F(CameraTest, OrthographicMapsScreenPixelsToTheViewRectangle) {
+    const Camera* camera = MakeCamera(true);
+    // Size 5: the view is 10 units high, so 192 pixels per unit; the width follows the 9:16 aspect.
+    struct Case {
+        Vector3 screen;
+        Vector3 world;
+    };
+    const Case cases[] = {
+        {{540, 960, 10}, {0, 0, 0}},
+        {{1080, 1920, 10}, {2.8125f, 5, 0}},
+        {{0, 0, 4}, {-2.8125f, -5, -6}},
+        {{732, 768, 10}, {1, -1, 0}},
+    };
+    for (const Case& c : cases) {
+        ExpectNear(camera->ScreenToWorldPoint(c.screen), c.world);
+        ExpectNear(camera->WorldToScreenPoint(c.world), c.screen);
+    }
+    const Ray ray = camera->ScreenPointToRay({732, 768});
+    ExpectNear(ray.origin(), {1, -1, -10 + camera->nearClipPlane});
+    ExpectNear(ray.direction(), {0, 0, 1});
+}
+
+TEST_F(CameraTest, PerspectiveProjectsThroughTheFieldOfView) {
+    Camera* camera = MakeCamera(false, {0, 0, 0});
+    camera->fieldOfView = 90.0f;
+    // At depth 10 a 90 degree view is 20 units high.
+    ExpectNear(camera->ScreenToWorldPoint({540, 1920, 10}), {0, 10, 10});
+    ExpectNear(camera->ScreenToWorldPoint({1080, 960, 20}), {20 * 0.5625f, 0, 20});
+    const Vector3 world{1.5f, -2.0f, 7.0f};
+    ExpectNear(camera->ScreenToWorldPoint(camera->WorldToScreenPoint(world)), world);
+
+    const Ray ray = camera->ScreenPointToRay(Vector2(camera->WorldToScreenPoint(world)));
+    ExpectNear(ray.direction(), glm::normalize(world));
+    ExpectNear(ray.origin(), ray.direction() * (camera->nearClipPlane / ray.direction().z));
+}
+
+TEST_F(CameraTest, RotationAndViewportRectAreApplied) {
+    Camera* camera = MakeCamera(true, {0, 0, 0});
+    // Looking down the world's -X axis, with only the right half of the screen.
+    camera->transform()->setEulerAngles({0, -90, 0});
+    camera->rect = Rect(0.5f, 0.0f, 0.5f, 1.0f);
+    EXPECT_EQ(camera->pixelWidth(), 540);
+    EXPECT_EQ(camera->pixelHeight(), 1920);
+    EXPECT_FLOAT_EQ(camera->aspect(), 540.0f / 1920.0f);
+    ExpectNear(camera->ScreenToWorldPoint({810, 960, 3}), {-3, 0, 0});
+    ExpectNear(camera->WorldToScreenPoint({-3, 5, 0}), {810, 1920, 3});
+    ExpectNear(camera->WorldToViewportPoint({-3, 5, 0}), {0.5f, 1, 3});
+
+    Screen::SetResolution(1000, 2000);
+    EXPECT_EQ(camera->pixelWidth(), 500);
+}
+
+TEST_F(CameraTest, MainIsTheFirstEnabledMainCamera) {
+    EXPECT_EQ(Camera::main(), nullptr);
+    Camera* ui = MakeCamera(true);
+    ui->isMain = false;
+    Camera* first = MakeCamera(false);
+    Camera* second = MakeCamera(false);
+    EXPECT_EQ(Camera::main(), first);
+    EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{ui, first, second}));
+    first->gameObject()->SetActive(false);
+    EXPECT_EQ(Camera::main(), second);
+    first->gameObject()->SetActive(true);
+    EXPECT_EQ(Camera::main(), second);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "platform/Events/Event.h"
+#include "rhythm_engine/Input/InputData.h"
+
+// The bindable event an input component raises with each of its records.
+class TileInputEvent : public engine::Event<const InputData&> {};

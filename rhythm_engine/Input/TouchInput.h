@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/Input/IPointerDownHandler.h"
+#include "rhythm_engine/Input/BaseTileInput.h"
+#include "rhythm_engine/Input/TileInputEvent.h"
+
+// A tap: a press on the tile begins and at once ends a touch.
+class TouchInput final : public BaseTileInput, public engine::IPointerDownHandler {
+public:
+    TileInputEvent OnTouch;
+
+    void OnPointerDown(engine::PointerEventData& eventData) override;
+};

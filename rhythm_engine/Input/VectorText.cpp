@@ -1,0 +1,8 @@
+#include "rhythm_engine/Input/VectorText.h"
+
+#include "platform/Util/Format.h"
+
+std::string VectorText(const engine::Vector3& vector) {
+    return "(" + engine::Format::Number(vector.x, "F2") + ", " + engine::Format::Number(vector.y, "F2") +
+           ", " + engine::Format::Number(vector.z, "F2") + ")";
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Math/Vector.h"
+
+// A vector as the engine prints it: "(x, y, z)" with two decimals each.
+std::string VectorText(const engine::Vector3& vector);
