@@ -1,0 +1,18 @@
+#include "view_framework/Folder/AssetInfo.h"
+
+#include "platform/Assets/Asset.h"
+#include "platform/Assets/Resources.h"
+
+namespace Keltonar::Vantrel {
+
+const std::shared_ptr<engine::Object>& AssetInfo::assetRef() {
+    static const std::shared_ptr<engine::Object> none;
+    if (engine::Object::IsAlive(_assetRef.get())) return _assetRef;
+    if (resourcePath.empty()) return none;
+    std::shared_ptr<engine::Asset> loaded = engine::Resources::Load<engine::Asset>(resourcePath);
+    if (!loaded || (expectedType && !expectedType->IsInstance(loaded.get()))) return none;
+    _assetRef = std::move(loaded);
+    return _assetRef;
+}
+
+}  // namespace Keltonar::Vantrel
