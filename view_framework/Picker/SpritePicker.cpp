@@ -4,13 +4,16 @@
 
 #include "platform/Log/Debug.h"
 #include "platform/Rendering/SpriteRenderer.h"
+#include "platform/UI/Image.h"
 #include "view_framework/Extensions/EngineExtension.h"
+#include "view_framework/Picker/ImageComponent.h"
 #include "view_framework/Picker/SpriteRendererComponent.h"
 
 namespace Keltonar::Vantrel {
 
 const std::unordered_map<std::type_index, std::shared_ptr<ISpriteComponent>>& SpritePicker::Map() {
     static const std::unordered_map<std::type_index, std::shared_ptr<ISpriteComponent>> map = {
+        {std::type_index(typeid(engine::ui::Image)), std::make_shared<ImageComponent>()},
         {std::type_index(typeid(engine::SpriteRenderer)), std::make_shared<SpriteRendererComponent>()},
     };
     return map;

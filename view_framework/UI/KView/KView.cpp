@@ -6,6 +6,8 @@
 #include "platform/App/Screen.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Core/SceneManager.h"
+#include "platform/Core/Transform.h"
+#include "platform/UI/RectTransform.h"
 
 namespace Keltonar::Vantrel {
 namespace {
@@ -289,6 +291,16 @@ void KView::RefreshViewLayers() {
         if (typeid(*layer) == typeid(KViewLayer)) _viewLayers.emplace_back(layer);
     }
     InitIndex();
+}
+
+engine::GameObject* KView::CreateRectTransform(const std::string& name, engine::Transform* parent) {
+    engine::GameObject* go = engine::GameObject::Create(name);
+    go->transform()->SetParent(parent, false);
+    auto* rect = go->AddComponent<engine::RectTransform>();
+    rect->setAnchorMin(engine::Vector2(0, 0));
+    rect->setAnchorMax(engine::Vector2(1, 1));
+    rect->setSizeDelta(engine::Vector2(0, 0));
+    return go;
 }
 
 }  // namespace Keltonar::Vantrel

@@ -20,6 +20,11 @@
 #include "view_framework/UI/KView/KViewLayer.h"
 #include "view_framework/UI/KView/KViewNavigator.h"
 
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
 namespace Keltonar::Vantrel {
 
 // The root of the views: the layers in their fixed order, the main layer whose view is the navigation
@@ -86,6 +91,8 @@ public:
     void InitIndex();
     // Every layer of exactly the layer type under the root, in hierarchy order.
     void RefreshViewLayers();
+    // A new object with a rectangle stretched over parent's, keeping its local placement.
+    static engine::GameObject* CreateRectTransform(const std::string& name, engine::Transform* parent);
 
     // Fills map from list through makePair, which takes (item, position) or just the item and gives a
     // (key, value) pair with an optional key. The map is emptied first (a missing one is made); missing items

@@ -13,7 +13,7 @@
 namespace Keltonar::Vantrel {
 
 void KViewBaseView::Awake() {
-    _raycaster = GetComponent<ViewRaycaster>();
+    _raycaster = GetComponent<engine::ui::GraphicRaycaster>();
 }
 
 void KViewBaseView::LogStep(std::string_view step) const {
@@ -93,7 +93,7 @@ void KViewBaseView::OnAfterHide() {
 }
 
 void KViewBaseView::SetInputEnabled(bool enabled) {
-    if (ViewRaycaster* raycaster = _raycaster.get()) raycaster->setEnabled(enabled);
+    if (engine::ui::GraphicRaycaster* raycaster = _raycaster.get()) raycaster->setEnabled(enabled);
 }
 
 }  // namespace Keltonar::Vantrel

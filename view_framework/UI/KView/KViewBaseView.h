@@ -6,8 +6,8 @@
 #include "platform/Async/Task.h"
 #include "platform/Core/Behaviour.h"
 #include "platform/Core/Ref.h"
+#include "platform/UI/GraphicRaycaster.h"
 #include "view_framework/UI/KView/INavigatorHandler.h"
-#include "view_framework/UI/KView/ViewRaycaster.h"
 #include "view_framework/UI/Transition/ITransitionHandler.h"
 #include "view_framework/UI/Transition/TransitionBase.h"
 
@@ -57,7 +57,7 @@ private:
 
     std::shared_ptr<KViewDetail> _detail;
     bool _debug = false;
-    engine::Ref<ViewRaycaster> _raycaster;
+    engine::Ref<engine::ui::GraphicRaycaster> _raycaster;
 };
 
 }  // namespace Keltonar::Vantrel

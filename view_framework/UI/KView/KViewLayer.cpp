@@ -7,6 +7,7 @@
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Transform.h"
 #include "platform/Log/Debug.h"
+#include "platform/UI/RectTransform.h"
 #include "view_framework/EventBus/IEventSourceExtension.h"
 #include "view_framework/Extensions/EngineExtension.h"
 #include "view_framework/UI/KView/IKViewRoot.h"
@@ -33,6 +34,10 @@ KViewLayer::KViewLayer() : views(std::make_shared<AssetFolder>()) {
 const std::string& KViewLayer::id() {
     if (!_cachedId) _cachedId = gameObject() ? gameObject()->name() : std::string();
     return *_cachedId;
+}
+
+engine::RectTransform* KViewLayer::rectTransform() const {
+    return GetComponent<engine::RectTransform>();
 }
 
 std::string KViewLayer::navigatorState() {

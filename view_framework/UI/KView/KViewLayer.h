@@ -17,6 +17,10 @@
 #include "view_framework/UI/KView/KViewChangeContext.h"
 #include "view_framework/UI/KView/KViewDetail.h"
 
+namespace engine {
+class RectTransform;
+}  // namespace engine
+
 namespace Keltonar::Vantrel {
 
 // A set of views made on demand from the templates of its catalogue, shown one at a time or stacked.
@@ -42,6 +46,8 @@ public:
     const std::string& id();
     void InvalidateIdCache() { _cachedId.reset(); }
     std::vector<DetailPtr> visibleViews() { return GetVisibleViews(); }
+    // The layer's own rectangle; null when its object has none.
+    engine::RectTransform* rectTransform() const;
 
     std::string navigatorState() override;
     void setNavigatorState(const std::string& state) override;
