@@ -49,7 +49,8 @@ void KViewLayer::setNavigatorState(const std::string& state) {
 }
 
 void KViewLayer::Awake() {
-    InitializeViewDetails();
+    // A root that woke first may have built the map already, and views may be shown in it.
+    if (!_viewDetailsMap) InitializeViewDetails();
 }
 
 void KViewLayer::OnDestroy() {
