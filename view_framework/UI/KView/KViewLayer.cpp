@@ -198,12 +198,12 @@ void KViewLayer::ReportToNavigator() {
     if (const auto navigator = Navigator()) navigator->OnStateChanged(this, navigatorState());
 }
 
-void KViewLayer::HideView(const DetailPtr& detail, AnimFilter anim) {
+void KViewLayer::HideView(DetailPtr detail, AnimFilter anim) {
     if (!detail) return;
     HideView(detail, GetReusableContext(detail, nullptr, anim));
 }
 
-void KViewLayer::HideView(const DetailPtr& detail, KViewChangeContext& context) {
+void KViewLayer::HideView(DetailPtr detail, KViewChangeContext& context) {
     if (!detail) return;
     if (std::find(_animatingViews.begin(), _animatingViews.end(), detail) == _animatingViews.end())
         _animatingViews.push_back(detail);
@@ -211,7 +211,7 @@ void KViewLayer::HideView(const DetailPtr& detail, KViewChangeContext& context) 
     CompleteHide(detail);
 }
 
-void KViewLayer::HideViewSilently(const DetailPtr& detail, KViewChangeContext& context) {
+void KViewLayer::HideViewSilently(DetailPtr detail, KViewChangeContext& context) {
     if (!detail) return;
     if (std::find(_animatingViews.begin(), _animatingViews.end(), detail) == _animatingViews.end())
         _animatingViews.push_back(detail);
@@ -226,14 +226,14 @@ void KViewLayer::ClearShownState(const DetailPtr& detail) {
     RemoveAnimatingView(detail);
 }
 
-void KViewLayer::CompleteHide(const DetailPtr& detail) {
+void KViewLayer::CompleteHide(DetailPtr detail) {
     ClearShownState(detail);
     UpdateCurrentDetailAfterHide(detail);
     IEventSourceExtension::Dispatch<KViewHideEvent>(this);
     ReportToNavigator();
 }
 
-void KViewLayer::CompleteHideSilently(const DetailPtr& detail) {
+void KViewLayer::CompleteHideSilently(DetailPtr detail) {
     ClearShownState(detail);
     IEventSourceExtension::Dispatch<KViewHideEvent>(this);
     ReportToNavigator();
@@ -299,7 +299,7 @@ void KViewLayer::TerminateAnimationsExcept(const DetailPtr& showView, const Deta
     }
 }
 
-void KViewLayer::UpdateCurrentDetailAfterHide(const DetailPtr& hiddenDetail) {
+void KViewLayer::UpdateCurrentDetailAfterHide(DetailPtr hiddenDetail) {
     if (!hiddenDetail || hiddenDetail != currentDetail) return;
     currentDetail = GetTopMostVisibleView();
     OnCurrentDetailChanged(hiddenDetail, currentDetail);

@@ -66,11 +66,12 @@ public:
     // "-" leaves the layer as it is; an empty id hides every view.
     void ShowView(const std::string& viewId, engine::Payload viewData, AnimFilter anim = AnimFilter::Full);
     virtual void ShowView(const DetailPtr& detail, AnimFilter anim = AnimFilter::Full);
-    void HideView(const DetailPtr& detail, AnimFilter anim = AnimFilter::Full);
-    virtual void HideView(const DetailPtr& detail, KViewChangeContext& context);
-    void HideViewSilently(const DetailPtr& detail, KViewChangeContext& context);
-    void CompleteHide(const DetailPtr& detail);
-    void CompleteHideSilently(const DetailPtr& detail);
+    // Hides take the detail by value: the caller may pass currentDetail itself, which a hide moves on.
+    void HideView(DetailPtr detail, AnimFilter anim = AnimFilter::Full);
+    virtual void HideView(DetailPtr detail, KViewChangeContext& context);
+    void HideViewSilently(DetailPtr detail, KViewChangeContext& context);
+    void CompleteHide(DetailPtr detail);
+    void CompleteHideSilently(DetailPtr detail);
     // 0 is the oldest visible view; false outside the list.
     bool HideAt(int32_t stackIndex);
     bool HideLast();
@@ -78,7 +79,7 @@ public:
     void AttachViewIfNeeded(const DetailPtr& detail);
     void BringToTop(const DetailPtr& detail);
     void TerminateAnimationsExcept(const DetailPtr& showView, const DetailPtr& hideView);
-    void UpdateCurrentDetailAfterHide(const DetailPtr& hiddenDetail);
+    void UpdateCurrentDetailAfterHide(DetailPtr hiddenDetail);
     void RemoveAnimatingView(const DetailPtr& detail);
     // Destroys the instances of the hidden views.
     void FreeUpRam();
