@@ -1,5 +1,6 @@
 #include "view_framework/Picker/ImageComponent.h"
 
+#include "platform/Core/GameObject.h"
 #include "platform/UI/Image.h"
 #include "platform/UI/RectTransform.h"
 
