@@ -12,6 +12,8 @@
 #include "platform/UI/Button.h"
 #include "platform/tests/support/LogCapture.h"
 #include "view_framework/UI/KView/KLayerFade.h"
+#include "view_framework/UI/KView/KViewBaseViewT.h"
+#include "view_framework/UI/KView/KViewOpener.h"
 #include "view_framework/UI/KView/KViewStateChangedEvent.h"
 #include "view_framework/tests/MenuFixture.h"
 
@@ -22,6 +24,21 @@ using engine::LogType;
 using engine::testing::LogCapture;
 
 class KViewTest : public MenuTest {};
+
+struct RewardsData {
+    int coins = 0;
+};
+class RewardsPopupView : public KViewBaseViewT<RewardsData> {
+public:
+    static constexpr const char* ViewId = "RewardsPopup";
+};
+struct SongListData {
+    std::string songId;
+};
+class SongListScreenView : public KViewBaseViewT<SongListData> {
+public:
+    static constexpr const char* ViewId = "SongListScreen";
+};
 
 TEST_F(KViewTest, HistoryRecordsTheAddressPresentAtTheNextFrame) {
     BuildMenu();
@@ -267,6 +284,31 @@ TEST_F(KViewTest, BuildMapSkipsMissingKeysAndKeepsTheFirstOfADuplicate) {
         return std::pair{item.key, item.value};
     });
     EXPECT_TRUE(map->empty());
+}
+
+TEST_F(KViewTest, TypedViewsOpenWithTheirOwnData) {
+    BuildMenu(nullptr, "HomeScreen");
+    engine::Prefabs::Register("view.RewardsPopup", [](engine::GameObject& root) {
+        root.AddComponent<engine::RectTransform>();
+        root.AddComponent<RewardsPopupView>();
+    });
+    engine::Prefabs::Register("view.SongListScreen", [](engine::GameObject& root) {
+        root.AddComponent<engine::RectTransform>();
+        root.AddComponent<SongListScreenView>();
+    });
+    KViewOpener::ShowPopup<RewardsPopupView>({25});
+    auto* rewards = dynamic_cast<RewardsPopupView*>(popup->GetOrCreateDetail("RewardsPopup")->baseView.get());
+    ASSERT_NE(rewards, nullptr);
+    ASSERT_NE(rewards->data(), nullptr);
+    EXPECT_EQ(rewards->data()->coins, 25);
+    KView::ShowPopup("RewardsPopup", std::string("not a record"));
+    EXPECT_EQ(rewards->data(), nullptr);
+
+    KViewOpener::GoToScreen<SongListScreenView>({"song-7"});
+    auto* songs = dynamic_cast<SongListScreenView*>(screen->currentDetail->baseView.get());
+    ASSERT_NE(songs, nullptr);
+    EXPECT_EQ(songs->data()->songId, "song-7");
+    EXPECT_EQ(KView::GetTopPopupId(), std::nullopt);
 }
 
 }  // namespace

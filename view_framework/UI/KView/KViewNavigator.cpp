@@ -78,9 +78,13 @@ std::optional<std::string> KViewNavigator::GetRootState(const std::optional<std:
 KViewNavigator::Entry KViewNavigator::MoveTo(int32_t index) {
     _currentIndex = index;
     const Entry entry = _stack[static_cast<std::size_t>(index)];
-    _isRestoring = true;
+    // Cleared on every way out, so a failed restore does not stop later recording.
+    struct RestoringScope {
+        bool& flag;
+        explicit RestoringScope(bool& flag) : flag(flag) { flag = true; }
+        ~RestoringScope() { flag = false; }
+    } scope(_isRestoring);
     RestoreToState(entry.address);
-    _isRestoring = false;
     return entry;
 }
 
