@@ -270,5 +270,18 @@ TEST_F(KViewLayerTest, ToolbarFollowsTheViewsUntilDrivenByHand) {
     EXPECT_EQ(state->stateIndex(), 1);
 }
 
+TEST_F(KViewLayerTest, AReplacementThatCannotBeMadeLeavesNoHiddenViewCurrent) {
+    BuildMenu();
+    screen->views->assets.emplace_back("BrokenScreen", nullptr);
+    screen->InitializeViewDetails();
+    screen->ShowView("HomeScreen", {});
+    LogCapture log;
+    screen->ShowView("BrokenScreen", {});
+    EXPECT_EQ(log.Count(LogType::Error), 2);
+    EXPECT_TRUE(VisibleIds(screen).empty());
+    EXPECT_EQ(screen->currentDetail, nullptr);
+    EXPECT_EQ(screen->navigatorState(), "");
+}
+
 }  // namespace
 }  // namespace Keltonar::Vantrel::testing
