@@ -33,6 +33,26 @@ std::shared_ptr<engine::Object> AssetFolder::FindInFirstOfType(
     return nullptr;
 }
 
+void AssetFolder::FromJson(const engine::JsonReader& reader) {
+    reader.Read("assetTypeName", assetTypeName);
+    reader.Read("loadMode", loadMode);
+    reader.Read("flag", flag);
+    reader.Read("customSearchPattern", customSearchPattern);
+    reader.Read("searchDepth", searchDepth);
+    reader.Read("assets", assets);
+    InvalidateAssetTypeCache();
+    OnAfterDeserialize();
+}
+
+void AssetFolder::ToJson(engine::JsonWriter& writer) const {
+    writer.Write("assetTypeName", assetTypeName);
+    writer.Write("loadMode", loadMode);
+    writer.Write("flag", flag);
+    writer.Write("customSearchPattern", customSearchPattern);
+    writer.Write("searchDepth", searchDepth);
+    writer.Write("assets", assets);
+}
+
 void AssetFolder::OnAfterDeserialize() {
     const AssetTypeInfo& type = AssetType();
     for (AssetInfo& entry : assets)

@@ -93,6 +93,10 @@ public:
         const std::vector<std::shared_ptr<AssetFolder>>& folders, const std::string& assetId,
         const AssetTypeInfo& type);
 
+    // The stored fields; reading ends with OnAfterDeserialize. Entries come without direct references.
+    void FromJson(const engine::JsonReader& reader);
+    void ToJson(engine::JsonWriter& writer) const;
+
     virtual void OnBeforeSerialize() {}
     // Gives every entry the folder's asset type as the type of its resource load.
     virtual void OnAfterDeserialize();

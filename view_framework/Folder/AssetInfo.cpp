@@ -15,4 +15,20 @@ const std::shared_ptr<engine::Object>& AssetInfo::assetRef() {
     return _assetRef;
 }
 
+void AssetInfo::FromJson(const engine::JsonReader& reader) {
+    reader.Read("id", id);
+    reader.Read("index", index);
+    reader.Read("resourcePath", resourcePath);
+    reader.Read("address", address);
+    reader.Read("guid", guid);
+}
+
+void AssetInfo::ToJson(engine::JsonWriter& writer) const {
+    writer.Write("id", id);
+    writer.Write("index", index);
+    writer.Write("resourcePath", resourcePath);
+    writer.Write("address", address);
+    writer.Write("guid", guid);
+}
+
 }  // namespace Keltonar::Vantrel

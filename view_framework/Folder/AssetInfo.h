@@ -5,6 +5,8 @@
 #include <string>
 
 #include "platform/Core/Object.h"
+#include "platform/Serialization/JsonReader.h"
+#include "platform/Serialization/JsonWriter.h"
 #include "view_framework/Folder/AssetTypeInfo.h"
 #include "view_framework/Folder/IAssetMeta.h"
 
@@ -32,6 +34,10 @@ public:
     // failed load is tried again on the next request); else null.
     const std::shared_ptr<engine::Object>& assetRef();
     void SetAssetRef(std::shared_ptr<engine::Object> asset) { _assetRef = std::move(asset); }
+
+    // The stored text fields; a direct reference and the meta record are set in code.
+    void FromJson(const engine::JsonReader& reader);
+    void ToJson(engine::JsonWriter& writer) const;
 
 private:
     std::shared_ptr<engine::Object> _assetRef;

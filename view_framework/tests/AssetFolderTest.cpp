@@ -12,6 +12,8 @@
 #include "platform/Rendering/Sprite.h"
 #include "platform/Rendering/SpriteRenderer.h"
 #include "platform/Rendering/Texture2D.h"
+#include "platform/Serialization/JsonError.h"
+#include "platform/Serialization/JsonSerializer.h"
 #include "platform/UI/Image.h"
 #include "platform/UI/RectTransform.h"
 #include "platform/tests/support/LogCapture.h"
@@ -220,6 +222,27 @@ TEST_F(AssetFolderTest, AMetaFolderGivesEntriesWithoutMetaANewRecord) {
     const auto kept = entry.meta;
     folder.EnsureMeta(entry);
     EXPECT_EQ(entry.meta, kept);
+}
+
+TEST_F(AssetFolderTest, AFolderReadFromJsonTypesItsResourceLoads) {
+    const std::string text =
+        R"({"assetTypeName": ")" + AssetTypeInfo::Of<TemplateAsset>().fullName() +
+        R"(", "loadMode": 2, "assets": [{"id": "home", "index": 0, "resourcePath": "Views/Home"},
+                             {"id": "note", "index": 1, "resourcePath": "Views/Note"}]})";
+    const auto folder = engine::JsonSerializer::FromJson<AssetFolder>(text);
+    EXPECT_EQ(folder.loadMode, AssetLoadMode::Resources);
+    ASSERT_EQ(folder.count(), 2);
+    EXPECT_EQ(folder.assets[1].expectedType, &AssetTypeInfo::Of<TemplateAsset>());
+    const auto home = TemplateAsset::Create(engine::Prefab("HomeScreen"));
+    engine::Resources::Register("Views/Home", home);
+    engine::Resources::Register("Views/Note", std::make_shared<engine::TextAsset>("Note", "x"));
+    AssetFolder loaded = folder;
+    EXPECT_EQ(loaded.Find<TemplateAsset>("home"), home);
+    EXPECT_EQ(loaded.Find<engine::Object>("note"), nullptr);
+
+    const auto again = engine::JsonSerializer::FromJson<AssetFolder>(engine::JsonSerializer::ToJson(folder));
+    EXPECT_EQ(again.assets[1].resourcePath, "Views/Note");
+    EXPECT_THROW(engine::JsonSerializer::FromJson<AssetFolder>(R"({"assets": 3})"), engine::JsonError);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "view_framework/UI/KView/KLayerFade.h"
 #include "view_framework/UI/KView/KViewBaseViewT.h"
 #include "view_framework/UI/KView/KViewOpener.h"
+#include "view_framework/UI/KView/KViewPage.h"
 #include "view_framework/UI/KView/KViewStateChangedEvent.h"
 #include "view_framework/tests/MenuFixture.h"
 
@@ -309,6 +310,24 @@ TEST_F(KViewTest, TypedViewsOpenWithTheirOwnData) {
     ASSERT_NE(songs, nullptr);
     EXPECT_EQ(songs->data()->songId, "song-7");
     EXPECT_EQ(KView::GetTopPopupId(), std::nullopt);
+}
+
+TEST_F(KViewTest, RefreshingTheLayerListTakesPlainLayersInHierarchyOrder) {
+    BuildMenu(nullptr, "HomeScreen");
+    auto* tabs = KView::CreateRectTransform("Tabs", screen->transform());
+    tabs->AddComponent<KViewPage>();
+    auto* overlay = AddLayer(view->gameObject(), "Overlay", true, false);
+    view->RefreshViewLayers();
+    ASSERT_EQ(view->viewLayers().size(), 3u);
+    EXPECT_EQ(view->viewLayers()[0], screen);
+    EXPECT_EQ(view->viewLayers()[1], popup);
+    EXPECT_EQ(view->viewLayers()[2], overlay);
+    EXPECT_EQ(overlay->layerIndex, 2);
+
+    // A backdrop without a target takes the nearest layer above it.
+    auto* backdrop = engine::GameObject::Create("Backdrop", overlay->transform())->AddComponent<KLayerFade>();
+    backdrop->OnValidate();
+    EXPECT_EQ(backdrop->targetLayer, overlay);
 }
 
 }  // namespace
