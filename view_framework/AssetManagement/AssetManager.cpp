@@ -20,12 +20,13 @@ void AssetManager::RemoveProvider(IAssetProvider* provider) {
     std::erase(_providers, provider);
 }
 
-engine::Object* AssetManager::GetAsset(const std::string& assetId, const engine::TypeInfo& type) {
+std::shared_ptr<engine::Object> AssetManager::GetAsset(const std::string& assetId,
+                                                       const AssetTypeInfo& type) {
     // A snapshot, so a provider may leave while it is asked.
     const auto providers = _providers;
     for (IAssetProvider* provider : providers) {
         if (!provider) continue;
-        if (engine::Object* asset = provider->GetAsset(assetId, type)) return asset;
+        if (auto asset = provider->GetAsset(assetId, type)) return asset;
     }
     return nullptr;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@ public:
     void AddProvider(IAssetProvider* provider) override;
     void RemoveProvider(IAssetProvider* provider) override;
     // The first answer, in the order the providers joined, that is not null.
-    engine::Object* GetAsset(const std::string& assetId, const engine::TypeInfo& type) override;
+    std::shared_ptr<engine::Object> GetAsset(const std::string& assetId, const AssetTypeInfo& type) override;
 
     const std::vector<IAssetProvider*>& providers() const { return _providers; }
 

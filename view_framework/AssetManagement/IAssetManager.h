@@ -1,9 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/Core/Object.h"
-#include "platform/Reflection/TypeRegistry.h"
 #include "view_framework/AssetManagement/IAssetProvider.h"
 
 namespace Keltonar::Vantrel {
@@ -15,11 +15,12 @@ public:
 
     virtual void AddProvider(IAssetProvider* provider) = 0;
     virtual void RemoveProvider(IAssetProvider* provider) = 0;
-    virtual engine::Object* GetAsset(const std::string& assetId, const engine::TypeInfo& type) = 0;
+    virtual std::shared_ptr<engine::Object> GetAsset(const std::string& assetId,
+                                                     const AssetTypeInfo& type) = 0;
 
     template <typename T>
-    T* GetAsset(const std::string& assetId) {
-        return IAssetProvider::CastAsset<T>(GetAsset(assetId, engine::TypeOf<T>()));
+    std::shared_ptr<T> GetAsset(const std::string& assetId) {
+        return IAssetProvider::CastShared<T>(GetAsset(assetId, AssetTypeInfo::Of<T>()));
     }
 };
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/Core/Object.h"
 #include "platform/Reflection/InvalidCastException.h"
 #include "platform/Reflection/TypeRegistry.h"
+#include "view_framework/Folder/AssetTypeInfo.h"
 
 namespace Keltonar::Vantrel {
 
@@ -13,12 +15,13 @@ class IAssetProvider {
 public:
     virtual ~IAssetProvider() = default;
 
-    // An asset of type (or a type derived from it) with that id, or null.
-    virtual engine::Object* GetAsset(const std::string& assetId, const engine::TypeInfo& type) = 0;
+    // An asset with that id meant for type (or a type derived from it), or null.
+    virtual std::shared_ptr<engine::Object> GetAsset(const std::string& assetId,
+                                                     const AssetTypeInfo& type) = 0;
 
     template <typename T>
-    T* GetAsset(const std::string& assetId) {
-        return CastAsset<T>(GetAsset(assetId, engine::TypeOf<T>()));
+    std::shared_ptr<T> GetAsset(const std::string& assetId) {
+        return CastShared<T>(GetAsset(assetId, AssetTypeInfo::Of<T>()));
     }
 
     // An answer as a T: null stays null; an asset of another type throws InvalidCastException.
@@ -29,6 +32,10 @@ public:
         if (!typed)
             throw engine::InvalidCastException::Between(asset->GetTypeName(), engine::TypeOf<T>().fullName());
         return typed;
+    }
+    template <typename T>
+    static std::shared_ptr<T> CastShared(const std::shared_ptr<engine::Object>& asset) {
+        return std::shared_ptr<T>(asset, CastAsset<T>(asset.get()));
     }
 };
 

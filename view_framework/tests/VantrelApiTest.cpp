@@ -27,8 +27,8 @@ public:
 // Answers from a fixed table whatever type is asked for, so the manager's own type check shows.
 class TableProvider : public IAssetProvider {
 public:
-    std::map<std::string, engine::Object*> assets;
-    engine::Object* GetAsset(const std::string& assetId, const engine::TypeInfo&) override {
+    std::map<std::string, std::shared_ptr<engine::Object>> assets;
+    std::shared_ptr<engine::Object> GetAsset(const std::string& assetId, const AssetTypeInfo&) override {
         const auto found = assets.find(assetId);
         return found == assets.end() ? nullptr : found->second;
     }
@@ -76,10 +76,11 @@ TEST_F(VantrelApiTest, ServicesAreMadeOnFirstUseAndDroppedByReset) {
 }
 
 TEST_F(VantrelApiTest, AssetManagerAsksProvidersInOrder) {
-    Sprite first("first"), second("second");
+    const auto first = std::make_shared<Sprite>("first");
+    const auto second = std::make_shared<Sprite>("second");
     TableProvider a, b;
-    a.assets = {{"icon", &first}};
-    b.assets = {{"icon", &second}, {"avatar", &second}};
+    a.assets = {{"icon", first}};
+    b.assets = {{"icon", second}, {"avatar", second}};
     const auto manager = VantrelApi::Asset();
     LogCapture log;
     manager->AddProvider(nullptr);
@@ -88,12 +89,12 @@ TEST_F(VantrelApiTest, AssetManagerAsksProvidersInOrder) {
     manager->AddProvider(&b);
     manager->AddProvider(&a);
 
-    EXPECT_EQ(manager->GetAsset<Sprite>("icon"), &first);
-    EXPECT_EQ(manager->GetAsset<Sprite>("avatar"), &second);
+    EXPECT_EQ(manager->GetAsset<Sprite>("icon"), first);
+    EXPECT_EQ(manager->GetAsset<Sprite>("avatar"), second);
     EXPECT_EQ(manager->GetAsset<Sprite>("missing"), nullptr);
     EXPECT_THROW(manager->GetAsset<engine::TextAsset>("icon"), engine::InvalidCastException);
     manager->RemoveProvider(&a);
-    EXPECT_EQ(manager->GetAsset<Sprite>("icon"), &second);
+    EXPECT_EQ(manager->GetAsset<Sprite>("icon"), second);
 }
 
 }  // namespace
