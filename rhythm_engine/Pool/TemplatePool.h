@@ -14,7 +14,8 @@
 // component's transform; handed-out ones are lent until returned.
 class TemplatePool : public RhythmBehaviour, public ITemplatePool {
 public:
-    using RhythmBehaviour::RhythmBehaviour;
+    TemplatePool() = default;
+    explicit TemplatePool(std::shared_ptr<RhythmContext> context) : RhythmBehaviour(std::move(context)) {}
 
     bool IsReady() const override { return _isReady; }
     void RegisterGroup(const std::shared_ptr<PoolGroup>& group, engine::Transform* spawnParent) override;
