@@ -1,0 +1,121 @@
+#include "platform/Audio/AudioSource.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/Loop/PlayerLoop.h"
+#include "platform/Loop/Time.h"
+#include "platform/Runtime/Runtime.h"
+
+namespace engine {
+namespace {
+
+// Every source alive, in creation order.
+std::vector<AudioSource*>& sources() {
+    static std::vector<AudioSource*> list;
+    return list;
+}
+
+void InstallStep() {
+    PlayerLoop::AppendStep(LoopPhase::EarlyUpdate, AudioSource::StepMarker,
+                           [] { AudioSource::AdvanceAll(Time::unscaledDeltaTime()); });
+}
+
+const bool kInstalled = [] {
+    Runtime::AddSystem(InstallStep,
+                       [] { PlayerLoop::RemoveStep(LoopPhase::EarlyUpdate, AudioSource::StepMarker); });
+    return true;
+}();
+
+}  // namespace
+
+AudioSource::AudioSource() {
+    (void)kInstalled;
+    sources().push_back(this);
+}
+
+AudioSource::~AudioSource() {
+    std::erase(sources(), this);
+}
+
+void AudioSource::setClip(std::shared_ptr<AudioClip> clip) {
+    if (clip == _clip) return;
+    Stop();
+    _clip = std::move(clip);
+}
+
+void AudioSource::Play() {
+    if (!_clip || !isActiveAndEnabled()) return;
+    if (isPlaying()) _position = 0;
+    _playing = true;
+    _paused = false;
+}
+
+void AudioSource::Pause() {
+    if (_playing) _paused = true;
+}
+
+void AudioSource::UnPause() {
+    _paused = false;
+}
+
+void AudioSource::Stop() {
+    _playing = false;
+    _paused = false;
+    _position = 0;
+}
+
+float AudioSource::time() const {
+    if (!_clip) return 0;
+    return static_cast<float>(static_cast<double>(timeSamples()) / _clip->frequency());
+}
+
+void AudioSource::setTime(float seconds) {
+    if (!_clip) return;
+    _position = std::clamp(static_cast<double>(seconds) * _clip->frequency(), 0.0,
+                           static_cast<double>(_clip->samples()));
+}
+
+int32_t AudioSource::timeSamples() const {
+    const auto buffers = static_cast<int64_t>(std::floor(_position / BufferSamples));
+    return static_cast<int32_t>(buffers * BufferSamples);
+}
+
+void AudioSource::setTimeSamples(int32_t samples) {
+    if (!_clip) return;
+    _position = std::clamp(samples, 0, _clip->samples());
+}
+
+void AudioSource::setVolume(float volume) {
+    _volume = std::clamp(volume, 0.0f, 1.0f);
+}
+
+void AudioSource::OnEnable() {
+    if (_playOnAwake) Play();
+}
+
+void AudioSource::OnDisable() {
+    Stop();
+}
+
+void AudioSource::AdvanceAll(float unscaledDeltaTime) {
+    for (AudioSource* source : sources()) {
+        if (source->isPlaying() && !source->destroyed()) source->Advance(unscaledDeltaTime);
+    }
+}
+
+void AudioSource::Advance(float unscaledDeltaTime) {
+    if (!_clip) return;
+    const double length = _clip->samples();
+    _position += static_cast<double>(unscaledDeltaTime) * _pitch * _clip->frequency();
+    if (_position >= 0 && _position < length) return;
+    if (!_loop || length <= 0) {
+        Stop();
+        return;
+    }
+    _position = std::fmod(_position, length);
+    if (_position < 0) _position += length;
+}
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/Audio/AudioClip.h"
+#include "platform/Core/Behaviour.h"
+
+namespace engine {
+
+// Plays one clip, headless: nothing is heard, but the playhead runs as a device's would, so game code can
+// follow the audio clock.
+//
+// Every playing source advances in one engine step at the start of the frame's EarlyUpdate phase, by the
+// frame's unscaled delta time × pitch, so every source has moved before any behaviour's Update reads it. A
+// source started during a frame first moves in the next one. The position is reported in whole device
+// buffers (BufferSamples), so readers see it jump in coarse steps, as from real hardware. At the clip's end
+// a looping source wraps around; any other stops (not playing, time 0).
+//
+// Volume and mute are plain state kept for the mixer; they do not change the playhead.
+class AudioSource : public Behaviour {
+public:
+    static constexpr const char* StepMarker = "engine.AudioUpdate";
+    static constexpr int32_t BufferSamples = 1024;
+
+    AudioSource();
+    ~AudioSource() override;
+
+    const std::shared_ptr<AudioClip>& clip() const { return _clip; }
+    // A different clip stops playback and puts the playhead at 0.
+    void setClip(std::shared_ptr<AudioClip> clip);
+
+    // From the current position when stopped or paused; from the start when already playing. Without a clip
+    // or while disabled it does nothing.
+    void Play();
+    void Pause();
+    // Resumes a paused source; nothing otherwise.
+    void UnPause();
+    // Stops and rewinds to 0.
+    void Stop();
+    // Playing and not paused.
+    bool isPlaying() const { return _playing && !_paused; }
+
+    // Position in seconds, in whole buffers. Setting it clamps to [0, clip length].
+    float time() const;
+    void setTime(float seconds);
+    // Position in sample frames, in whole buffers. Setting it clamps to [0, clip samples].
+    int32_t timeSamples() const;
+    void setTimeSamples(int32_t samples);
+
+    float pitch() const { return _pitch; }
+    void setPitch(float pitch) { _pitch = pitch; }
+    // 0..1.
+    float volume() const { return _volume; }
+    void setVolume(float volume);
+    bool loop() const { return _loop; }
+    void setLoop(bool loop) { _loop = loop; }
+    bool mute() const { return _mute; }
+    void setMute(bool mute) { _mute = mute; }
+    // Plays when enabled (on creation, and each time it is enabled again).
+    bool playOnAwake() const { return _playOnAwake; }
+    void setPlayOnAwake(bool playOnAwake) { _playOnAwake = playOnAwake; }
+
+    // Moves the playhead of every playing source by one frame; the engine step calls it.
+    static void AdvanceAll(float unscaledDeltaTime);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Advance(float unscaledDeltaTime);
+
+    std::shared_ptr<AudioClip> _clip;
+    // Exact playhead in sample frames; readers see it rounded down to a buffer.
+    double _position = 0;
+    bool _playing = false;
+    bool _paused = false;
+    float _pitch = 1;
+    float _volume = 1;
+    bool _loop = false;
+    bool _mute = false;
+    bool _playOnAwake = true;
+};
+
+}  // namespace engine

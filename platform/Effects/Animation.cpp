@@ -1,0 +1,163 @@
+#include "platform/Effects/Animation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "platform/Core/GameObject.h"
+#include "platform/Log/Debug.h"
+#include "platform/Loop/PlayerLoop.h"
+#include "platform/Loop/Time.h"
+#include "platform/Runtime/Runtime.h"
+
+namespace engine {
+namespace {
+
+// Every animation alive, in creation order.
+std::vector<Animation*>& animations() {
+    static std::vector<Animation*> list;
+    return list;
+}
+
+const bool kInstalled = [] {
+    Runtime::AddSystem(
+        [] {
+            PlayerLoop::AppendStep(LoopPhase::EarlyUpdate, Animation::StepMarker,
+                                   [] { Animation::AdvanceAll(Time::deltaTime()); });
+        },
+        [] { PlayerLoop::RemoveStep(LoopPhase::EarlyUpdate, Animation::StepMarker); });
+    return true;
+}();
+
+const std::string kNoClip;
+
+}  // namespace
+
+Animation::Animation() {
+    (void)kInstalled;
+    animations().push_back(this);
+}
+
+Animation::~Animation() {
+    std::erase(animations(), this);
+}
+
+void Animation::AddClip(std::string name, float length, bool loop) {
+    ClipState state{name, std::max(length, 0.0f), loop};
+    if (ClipState* existing = Find(name)) {
+        *existing = std::move(state);
+        return;
+    }
+    _clips.push_back(std::move(state));
+}
+
+const std::string& Animation::clip() const {
+    if (!_defaultClip.empty()) return _defaultClip;
+    return _clips.empty() ? kNoClip : _clips.front().name;
+}
+
+bool Animation::Play() {
+    _calls.emplace_back("Play()");
+    return !clip().empty() && PlayClip(clip());
+}
+
+bool Animation::Play(std::string_view name) {
+    _calls.push_back(fmt::format("Play({})", name));
+    return PlayClip(name);
+}
+
+void Animation::Stop() {
+    _calls.emplace_back("Stop()");
+    for (auto& state : _clips) {
+        state.playing = false;
+        state.time = 0;
+    }
+}
+
+void Animation::Stop(std::string_view name) {
+    _calls.push_back(fmt::format("Stop({})", name));
+    if (ClipState* state = Find(name)) {
+        state->playing = false;
+        state->time = 0;
+    }
+}
+
+void Animation::Rewind() {
+    _calls.emplace_back("Rewind()");
+    for (auto& state : _clips)
+        state.time = 0;
+}
+
+void Animation::Rewind(std::string_view name) {
+    _calls.push_back(fmt::format("Rewind({})", name));
+    if (ClipState* state = Find(name)) state->time = 0;
+}
+
+bool Animation::isPlaying() const {
+    return std::any_of(_clips.begin(), _clips.end(), [](const ClipState& state) { return state.playing; });
+}
+
+bool Animation::IsPlaying(std::string_view name) const {
+    const ClipState* state = Find(name);
+    return state && state->playing;
+}
+
+float Animation::GetTime(std::string_view name) const {
+    const ClipState* state = Find(name);
+    return state ? state->time : 0.0f;
+}
+
+void Animation::AdvanceAll(float deltaTime) {
+    for (Animation* animation : animations()) {
+        if (animation->isActiveAndEnabled()) animation->Advance(deltaTime);
+    }
+}
+
+void Animation::OnEnable() {
+    if (_playAutomatically && !clip().empty()) PlayClip(clip());
+}
+
+Animation::ClipState* Animation::Find(std::string_view name) {
+    const auto it =
+        std::find_if(_clips.begin(), _clips.end(), [&](const ClipState& s) { return s.name == name; });
+    return it == _clips.end() ? nullptr : &*it;
+}
+
+const Animation::ClipState* Animation::Find(std::string_view name) const {
+    const auto it =
+        std::find_if(_clips.begin(), _clips.end(), [&](const ClipState& s) { return s.name == name; });
+    return it == _clips.end() ? nullptr : &*it;
+}
+
+bool Animation::PlayClip(std::string_view name) {
+    ClipState* target = Find(name);
+    if (!target) {
+        Debug::LogWarningFormat("[Animation] The clip \"{}\" could not be played: {} has no such clip", name,
+                                gameObject() ? gameObject()->name() : this->name());
+        return false;
+    }
+    for (auto& state : _clips) {
+        if (&state == target) continue;
+        state.playing = false;
+        state.time = 0;
+    }
+    target->playing = true;
+    return true;
+}
+
+void Animation::Advance(float deltaTime) {
+    for (auto& state : _clips) {
+        if (!state.playing) continue;
+        state.time += deltaTime;
+        if (state.time < state.length) continue;
+        if (state.loop && state.length > 0) {
+            state.time = std::fmod(state.time, state.length);
+        } else {
+            state.playing = false;
+            state.time = 0;
+        }
+    }
+}
+
+}  // namespace engine

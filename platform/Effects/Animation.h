@@ -1,0 +1,81 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Core/Behaviour.h"
+
+namespace engine {
+
+// A player of named clips that only keeps time: which clip plays and how far it is. Playing a clip stops
+// the others; a clip ends by itself after its length unless it loops, and ends rewound.
+//
+// Playing clips advance in one engine step in the frame's EarlyUpdate phase (before any behaviour's Update),
+// by the frame's scaled delta time. Every public call is also kept, in order, in calls(), e.g.
+// "Play()", "Play(pop)", "Stop()", "Rewind()", so tests can see what game code asked for.
+class Animation : public Behaviour {
+public:
+    static constexpr const char* StepMarker = "engine.AnimationUpdate";
+
+    Animation();
+    ~Animation() override;
+
+    // Adds a clip, or replaces the one of that name (stopping it).
+    void AddClip(std::string name, float length, bool loop = false);
+    int32_t GetClipCount() const { return static_cast<int32_t>(_clips.size()); }
+
+    // The default clip: the one set here, or else the first one added.
+    const std::string& clip() const;
+    void setClip(std::string name) { _defaultClip = std::move(name); }
+    // Plays the default clip when enabled.
+    bool playAutomatically() const { return _playAutomatically; }
+    void setPlayAutomatically(bool play) { _playAutomatically = play; }
+
+    // Plays the default clip; false when there is none.
+    bool Play();
+    // Stops the other clips and plays this one on from where it is (a clip already playing goes on); false,
+    // with a logged warning, for a clip it does not have.
+    bool Play(std::string_view name);
+    // Stops every clip and rewinds them.
+    void Stop();
+    void Stop(std::string_view name);
+    // Puts every clip back to its start without stopping it.
+    void Rewind();
+    void Rewind(std::string_view name);
+
+    bool isPlaying() const;
+    bool IsPlaying(std::string_view name) const;
+    // Seconds into the clip; 0 for a clip it does not have.
+    float GetTime(std::string_view name) const;
+
+    const std::vector<std::string>& calls() const { return _calls; }
+    void ClearCalls() { _calls.clear(); }
+
+    // Advances every playing clip of every animation by one frame; the engine step calls it.
+    static void AdvanceAll(float deltaTime);
+
+protected:
+    void OnEnable() override;
+
+private:
+    struct ClipState {
+        std::string name;
+        float length = 0;
+        bool loop = false;
+        float time = 0;
+        bool playing = false;
+    };
+
+    ClipState* Find(std::string_view name);
+    const ClipState* Find(std::string_view name) const;
+    bool PlayClip(std::string_view name);
+    void Advance(float deltaTime);
+
+    std::vector<ClipState> _clips;
+    std::string _defaultClip;
+    bool _playAutomatically = true;
+    std::vector<std::string> _calls;
+};
+
+}  // namespace engine

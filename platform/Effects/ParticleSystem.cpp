@@ -1,0 +1,218 @@
+#include "platform/Effects/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Core/GameObject.h"
+#include "platform/Core/Transform.h"
+#include "platform/Loop/PlayerLoop.h"
+#include "platform/Loop/Time.h"
+#include "platform/Runtime/Runtime.h"
+
+namespace engine {
+namespace {
+
+constexpr double kMinimumDuration = 0.05;
+constexpr double kMinimumRepeatInterval = 0.0001;
+
+// Every system alive, in creation order.
+std::vector<ParticleSystem*>& systems() {
+    static std::vector<ParticleSystem*> list;
+    return list;
+}
+
+const bool kInstalled = [] {
+    Runtime::AddSystem(
+        [] {
+            PlayerLoop::AppendStep(LoopPhase::EarlyUpdate, ParticleSystem::StepMarker,
+                                   [] { ParticleSystem::AdvanceAll(Time::deltaTime()); });
+        },
+        [] { PlayerLoop::RemoveStep(LoopPhase::EarlyUpdate, ParticleSystem::StepMarker); });
+    return true;
+}();
+
+}  // namespace
+
+float ParticleSystem::SizeOverLifetimeModule::sizeMultiplier() const {
+    return size.mode == ParticleSystemCurveMode::Constant ? size.constant : size.curveMultiplier;
+}
+
+void ParticleSystem::SizeOverLifetimeModule::setSizeMultiplier(float multiplier) {
+    if (size.mode == ParticleSystemCurveMode::Constant) {
+        size.constant = multiplier;
+    } else {
+        size.curveMultiplier = multiplier;
+    }
+}
+
+ParticleSystem::ParticleSystem() {
+    (void)kInstalled;
+    systems().push_back(this);
+}
+
+ParticleSystem::~ParticleSystem() {
+    std::erase(systems(), this);
+}
+
+template <typename Operation>
+void ParticleSystem::ForEachSystem(bool withChildren, Operation&& operation) {
+    operation(*this);
+    if (!withChildren || !gameObject()) return;
+    for (ParticleSystem* child : gameObject()->GetComponentsInChildren<ParticleSystem>(true)) {
+        if (child != this) operation(*child);
+    }
+}
+
+void ParticleSystem::Play(bool withChildren) {
+    ForEachSystem(withChildren, [](ParticleSystem& system) { system.PlayOne(); });
+}
+
+void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior stopBehavior) {
+    ForEachSystem(withChildren, [stopBehavior](ParticleSystem& system) { system.StopOne(stopBehavior); });
+}
+
+void ParticleSystem::Pause(bool withChildren) {
+    ForEachSystem(withChildren, [](ParticleSystem& system) {
+        if (system._state == State::Playing) system._state = State::Paused;
+    });
+}
+
+void ParticleSystem::Clear(bool withChildren) {
+    ForEachSystem(withChildren, [](ParticleSystem& system) { system.ClearOne(); });
+}
+
+void ParticleSystem::Simulate(float t, bool withChildren, bool restart) {
+    ForEachSystem(withChildren, [t, restart](ParticleSystem& system) {
+        if (restart || system._state == State::Stopped) system.Restart();
+        if (t > 0) system.Advance(t);
+        system._state = State::Paused;
+    });
+}
+
+int32_t ParticleSystem::GetParticles(std::span<Particle> particles) const {
+    const std::size_t count = std::min(particles.size(), _particles.size());
+    std::copy_n(_particles.begin(), count, particles.begin());
+    return static_cast<int32_t>(count);
+}
+
+void ParticleSystem::AdvanceAll(float deltaTime) {
+    for (ParticleSystem* system : systems()) {
+        if (system->_state != State::Playing || !system->isActiveAndEnabled()) continue;
+        system->Advance(static_cast<double>(deltaTime) * system->main.simulationSpeed);
+        if (!system->_emitting && system->_particles.empty()) system->_state = State::Stopped;
+    }
+}
+
+void ParticleSystem::OnEnable() {
+    if (main.playOnAwake) PlayOne();
+}
+
+void ParticleSystem::OnDisable() {
+    StopOne(ParticleSystemStopBehavior::StopEmittingAndClear);
+}
+
+void ParticleSystem::PlayOne() {
+    if (!isActiveAndEnabled()) return;
+    if (_state == State::Paused) {
+        _state = State::Playing;
+        return;
+    }
+    if (_state == State::Playing && _emitting) return;
+    if (_state == State::Stopped) Restart();
+    _time = 0;
+    _rateCarry = 0;
+    _emitting = true;
+    _state = State::Playing;
+}
+
+void ParticleSystem::StopOne(ParticleSystemStopBehavior stopBehavior) {
+    if (stopBehavior == ParticleSystemStopBehavior::StopEmittingAndClear) _particles.clear();
+    _emitting = false;
+    _time = 0;
+    _rateCarry = 0;
+    if (_state != State::Stopped) _state = _particles.empty() ? State::Stopped : State::Playing;
+}
+
+void ParticleSystem::ClearOne() {
+    _particles.clear();
+    if (_state == State::Playing && !_emitting) _state = State::Stopped;
+}
+
+void ParticleSystem::Restart() {
+    _particles.clear();
+    _random.InitState(randomSeed);
+    _time = 0;
+    _rateCarry = 0;
+    _emitting = true;
+}
+
+double ParticleSystem::cycleDuration() const {
+    return std::max(static_cast<double>(main.duration), kMinimumDuration);
+}
+
+void ParticleSystem::Advance(double seconds) {
+    if (seconds <= 0) return;
+    for (auto& particle : _particles)
+        particle.remainingLifetime -= static_cast<float>(seconds);
+    std::erase_if(_particles, [](const Particle& particle) { return particle.remainingLifetime <= 0; });
+
+    // Walk the step cycle by cycle, so a looping system repeats its bursts and a finite one ends on time.
+    const double duration = cycleDuration();
+    double left = seconds;
+    while (_emitting && left > 0) {
+        const bool reachesEnd = left >= duration - _time;
+        const double segment = reachesEnd ? duration - _time : left;
+        left -= segment;
+        if (emission.enabled) EmitSegment(segment, left);
+        if (!reachesEnd) {
+            _time += segment;
+        } else if (main.loop) {
+            _time = 0;
+        } else {
+            _time = duration;
+            _emitting = false;
+        }
+    }
+}
+
+void ParticleSystem::EmitSegment(double seconds, double after) {
+    const double start = _time;
+    const double end = _time + seconds;
+    const double duration = cycleDuration();
+
+    const double rate = emission.rateOverTime.Evaluate(static_cast<float>(start / duration));
+    if (rate > 0) {
+        const double owed = _rateCarry + rate * seconds;
+        const auto count = static_cast<int32_t>(std::floor(owed));
+        for (int32_t i = 1; i <= count; ++i) {
+            const double emittedAt = start + (i - _rateCarry) / rate;
+            Emit(1, end - emittedAt + after);
+        }
+        _rateCarry = owed - count;
+    }
+
+    for (const Burst& burst : emission.bursts) {
+        const double interval = std::max(static_cast<double>(burst.repeatInterval), kMinimumRepeatInterval);
+        const auto first = static_cast<int64_t>(std::max(0.0, std::ceil((start - burst.time) / interval)));
+        for (int64_t cycle = first; burst.cycleCount <= 0 || cycle < burst.cycleCount; ++cycle) {
+            const double at = burst.time + static_cast<double>(cycle) * interval;
+            if (at >= end) break;
+            if (at >= start) Emit(burst.count, end - at + after);
+        }
+    }
+}
+
+void ParticleSystem::Emit(int32_t count, double age) {
+    const float cycleTime = static_cast<float>(_time / cycleDuration());
+    const Vector3 position = transform() ? transform()->position() : Vector3{0, 0, 0};
+    for (int32_t i = 0; i < count; ++i) {
+        if (static_cast<int32_t>(_particles.size()) >= main.maxParticles) return;
+        const float lifetime = main.startLifetime.Evaluate(cycleTime, _random.value());
+        const float size = main.startSize.Evaluate(cycleTime, _random.value());
+        const auto remaining = static_cast<float>(lifetime - age);
+        if (remaining <= 0) continue;
+        _particles.push_back({position, lifetime, remaining, size, main.startColor});
+    }
+}
+
+}  // namespace engine
