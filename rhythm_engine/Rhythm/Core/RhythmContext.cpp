@@ -315,7 +315,9 @@ void RhythmContext::SetIsPlaying(bool playing) {
         if (IsEditMode()) SetCurrentGameMode(GameMode::Play);
         IAudioPlayer* player = audioPlayer.get();
         const bool audioDue = gameTime() >= gameDepartTime() - deviceAudioLatency() - mp3Offset();
-        if (player && audioDue && !_isRewinding && IsAudioSeekInsideClip()) player->Play();
+        // A source told to play while playing starts over, so a running one is left alone.
+        if (player && audioDue && !_isRewinding && IsAudioSeekInsideClip() && !player->isPlaying())
+            player->Play();
         OnGamePlay();
         return;
     }
