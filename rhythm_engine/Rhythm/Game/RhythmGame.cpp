@@ -2,7 +2,12 @@
 
 #include "platform/App/Application.h"
 #include "platform/Async/Waits.h"
+#include "platform/Audio/AudioClip.h"
+#include "platform/Audio/AudioSource.h"
+#include "platform/Log/Debug.h"
+#include "platform/Serialization/JsonError.h"
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
+#include "rhythm_engine/Rhythm/Core/SongDataParser.h"
 
 std::shared_ptr<RhythmMatch> RhythmGame::CreateMatchData() {
     return std::make_shared<RhythmMatch>();
@@ -70,6 +75,29 @@ void RhythmGame::ReloadSongNotes(const std::vector<std::shared_ptr<SongNote>>& n
     rhythm->songNotes()->ResetSongNotes(notes);
     rhythm->audioDuration = duration.value_or(0.0f);
     rhythm->Prepare();
+}
+
+bool RhythmGame::SetupSong(std::string_view json, const std::shared_ptr<engine::AudioClip>& clip) {
+    std::shared_ptr<SongDataContainer> container;
+    try {
+        container = SongDataParser::ParseSongData(json);
+    } catch (const engine::JsonError& error) {
+        engine::Debug::LogError(std::string("[RhythmGame] SetupSong: the chart could not be read: ") +
+                                error.what());
+        return false;
+    }
+    if (!container) {
+        engine::Debug::LogError("[RhythmGame] SetupSong: the chart holds no song data");
+        return false;
+    }
+    RhythmContext* rhythm = context();
+    if (rhythm) {
+        if (auto* player = dynamic_cast<engine::Component*>(rhythm->audioPlayer.get())) {
+            if (auto* source = player->GetComponent<engine::AudioSource>()) source->setClip(clip);
+        }
+    }
+    ReloadSong(container->notes, clip ? std::optional<float>(clip->length()) : std::nullopt);
+    return true;
 }
 
 void RhythmGame::Update() {

@@ -13,6 +13,10 @@
 #include "rhythm_engine/Rhythm/Core/RhythmMatch.h"
 #include "rhythm_engine/Rhythm/Core/SongNote.h"
 
+namespace engine {
+class AudioClip;
+}
+
 class TileContext;
 
 // Drives one match: steps the context every frame, loads a chart, finds notes let pass and runs the die,
@@ -39,6 +43,11 @@ public:
                     std::optional<float> duration = {}) {
         ReloadSongNotes(std::vector<std::shared_ptr<SongNote>>(notes.begin(), notes.end()), duration);
     }
+
+    // Parses the chart and loads it with the clip's length; the clip goes to the audio source beside the
+    // audio player. A chart that does not parse, or holds no song data, is logged as an error and leaves the
+    // context untouched: false then.
+    bool SetupSong(std::string_view json, const std::shared_ptr<engine::AudioClip>& clip);
 
 protected:
     using RhythmBehaviour::RhythmBehaviour;
