@@ -110,7 +110,7 @@ TEST_F(GameDriverTest, MissHandlersMayChangeTheLiveTiles) {
     });
     Start({MakeNote(1), MakeNote(1, 2), MakeNote(1, 3)});
     ASSERT_TRUE(StepUntil([&] { return context->GameState() == GameEvent::GAME_DIE; }));
-    EXPECT_TRUE(context->tileMap.empty());
+    EXPECT_TRUE(context->tileMap().empty());
     EXPECT_EQ(pool->lentCount(), 0);
 }
 
@@ -122,7 +122,7 @@ TEST_F(GameDriverTest, RewindInEditModeJumpsWithoutChangingTheState) {
     context->RewindToNote(*context->songNotes()->GetNoteAt(0));
     EXPECT_FLOAT_EQ(context->gameTime(), 1 + config->gameDepartTime);
     EXPECT_EQ(context->GameState(), state);
-    for (const auto& [index, tile] : context->tileMap)
+    for (const auto& [index, tile] : context->tileMap())
         EXPECT_EQ(tile->Status(), TileStatus::None);
 }
 

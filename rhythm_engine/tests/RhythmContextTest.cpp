@@ -54,7 +54,7 @@ TEST_F(RhythmContextTest, EmptyChartIsNotReady) {
     EXPECT_TRUE(log.Contains(LogType::Warning, "Game Not Ready!"));
     EXPECT_EQ(events, (std::vector<std::string>{"Prepare", "State:GAME_PREPARE", "NotReady",
                                                 "State:GAME_NOT_READY"}));
-    EXPECT_TRUE(context->tileMap.empty());
+    EXPECT_TRUE(context->tileMap().empty());
 }
 
 TEST_F(RhythmContextTest, RefusesRepeatedAndEarlyStateCalls) {

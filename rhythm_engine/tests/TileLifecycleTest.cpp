@@ -46,7 +46,7 @@ TEST_F(TileLifecycleTest, NotesOutsideTheLanesGetNoTileButTheirMetasCount) {
     game->ReloadSong(std::vector{below, above});
     context->StartGame();
     Step();
-    EXPECT_TRUE(context->tileMap.empty());
+    EXPECT_TRUE(context->tileMap().empty());
     ASSERT_NE(context->GetMetaLogic("stage"), nullptr);
     EXPECT_EQ(context->GetMetaLogic("stage")->infos.size(), 2u);
 }
@@ -65,7 +65,7 @@ TEST_F(TileLifecycleTest, StatusFromTimeAndItsDoubleAnnouncement) {
     game->ReloadSong(
         std::vector{MakeNote(11), MakeNote(11.5f, 2, "long", 2), MakeNote(13, 3), MakeNote(11.2f, 4)});
     context->tm.Seek(12 + config->gameDepartTime);
-    ASSERT_EQ(context->tileMap.size(), 4u);
+    ASSERT_EQ(context->tileMap().size(), 4u);
     // Sorted by time: 11 -> 0, 11.2 -> 1, 11.5 -> 2, 13 -> 3.
     context->GetTileContext(1)->SetStatus(TileStatus::Missed);
     std::map<int32_t, int> announcements;

@@ -360,7 +360,7 @@ void RhythmContext::RewindToNote(const SongNote& note) {
         return;
     }
     tm.Seek(note.time + gameDepartTime());
-    for (const auto& tile : SnapshotTiles())
+    for (TileContext* tile : TileSnapshot(*this))
         tile->SetStatus(TileStatus::None);
     OnGameProgress(gameProgress());
 }
@@ -624,31 +624,50 @@ void RhythmContext::AddTimeSpanNode(int32_t noteIndex, float timeAppear, float d
 }
 
 void RhythmContext::AttachView(int32_t noteIndex) {
-    if (tileMap.contains(noteIndex)) return;
+    if (_tileMap.contains(noteIndex)) return;
     LogTag(TAG_TILE_LIFECYCLE, "AttachView: Creating TileContext for note {}", noteIndex);
     auto tile = std::make_shared<TileContext>(noteIndex, _songNotes->GetNoteAt(noteIndex), this);
     tile->AttachView();
-    tileMap.insert_or_assign(noteIndex, tile);
-    LogTag(TAG_TILE_LIFECYCLE, "AttachView: Added tile {} to tileMap (total: {})", noteIndex, tileMap.size());
+    // A spawn listener may have attached the note itself meanwhile; that tile stays.
+    if (!_tileMap.emplace(noteIndex, tile).second) {
+        tile->RemoveView();
+        return;
+    }
+    tile->_isLive = true;
+    const auto place =
+        std::lower_bound(_liveOrder.begin(), _liveOrder.end(), noteIndex,
+                         [](const TileContext* live, int32_t index) { return live->index < index; });
+    _liveOrder.insert(place, tile.get());
+    LogTag(TAG_TILE_LIFECYCLE, "AttachView: Added tile {} to _tileMap (total: {})", noteIndex,
+           _tileMap.size());
 }
 
 void RhythmContext::DetachView(int32_t noteIndex) {
-    const auto found = tileMap.find(noteIndex);
-    if (found == tileMap.end()) return;
+    const auto found = _tileMap.find(noteIndex);
+    if (found == _tileMap.end()) return;
     const std::shared_ptr<TileContext> tile = found->second;
-    tileMap.erase(found);
-    LogTag(TAG_TILE_LIFECYCLE, "DetachView: Removing tile {} from tileMap (remaining: {})", noteIndex,
-           tileMap.size());
+    _tileMap.erase(found);
+    Retire(tile);
+    LogTag(TAG_TILE_LIFECYCLE, "DetachView: Removing tile {} from _tileMap (remaining: {})", noteIndex,
+           _tileMap.size());
     tile->RemoveView();
     if (_firstActive == tile) _firstActive.reset();
 }
 
 void RhythmContext::DetachAll() {
     // Emptied first, so that callbacks of a returning view see no half-detached map.
-    const auto tiles = std::exchange(tileMap, {});
+    const auto tiles = std::exchange(_tileMap, {});
+    for (const auto& [index, tile] : tiles)
+        Retire(tile);
     for (const auto& [index, tile] : tiles)
         tile->RemoveView();
     _firstActive.reset();
+}
+
+void RhythmContext::Retire(const std::shared_ptr<TileContext>& tile) {
+    tile->_isLive = false;
+    std::erase(_liveOrder, tile.get());
+    if (_tileIterations > 0) _retiredTiles.push_back(tile);
 }
 
 void RhythmContext::UpdateNoteStatusFromTime(TileContext& tile, const SongNote& note) {
@@ -663,7 +682,7 @@ void RhythmContext::UpdateNoteStatusFromTime(TileContext& tile, const SongNote& 
 }
 
 void RhythmContext::ResetTileStates() {
-    for (const auto& tile : SnapshotTiles()) {
+    for (TileContext* tile : TileSnapshot(*this)) {
         tile->SetStatus(TileStatus::None);
         tile->ResetJudging();
     }
@@ -673,11 +692,13 @@ void RhythmContext::ResetTileStates() {
 void RhythmContext::AutoPlayUpdate() {
     if (!isAutoPlay && !IsEditMode()) return;
     const float now = audioTime();
-    for (const auto& tile : SnapshotTiles()) {
-        if (!IsLive(tile)) continue;
+    const bool anyExcluded = !excludeFromAutoPlay().empty();
+    for (TileContext* tile : TileSnapshot(*this)) {
+        if (!tile->isLive()) continue;
         const TileStatus status = tile->Status();
         if (status == TileStatus::End || status == TileStatus::Missed || !tile->hasView()) continue;
-        if (!tile->note || tile->note->time > now || IsExcludedFromAutoPlay(tile->note->type)) continue;
+        if (!tile->note || tile->note->time > now) continue;
+        if (anyExcluded && IsExcludedFromAutoPlay(tile->note->type)) continue;
         tile->stTouchDiff = 0;
         tile->SetStatus(TileStatus::Touching);
         tile->CalculateAutoProgress();
@@ -687,15 +708,15 @@ void RhythmContext::AutoPlayUpdate() {
 }
 
 void RhythmContext::RefreshLongTileProgress() {
-    for (const auto& tile : SnapshotTiles()) {
-        if (!tile->note || tile->Status() != TileStatus::Touching || !IsLive(tile)) continue;
+    for (TileContext* tile : TileSnapshot(*this)) {
+        if (!tile->note || tile->Status() != TileStatus::Touching || !tile->isLive()) continue;
         if (auto* progress = dynamic_cast<ITileProgress*>(tile->view())) progress->RefreshTileProgress();
     }
 }
 
 std::shared_ptr<TileContext> RhythmContext::GetTileContext(int32_t noteIndex) const {
-    const auto found = tileMap.find(noteIndex);
-    return found == tileMap.end() ? nullptr : found->second;
+    const auto found = _tileMap.find(noteIndex);
+    return found == _tileMap.end() ? nullptr : found->second;
 }
 
 std::pair<std::shared_ptr<SongNote>, std::shared_ptr<TileContext>> RhythmContext::GetNoteDetail(
@@ -716,8 +737,8 @@ bool RhythmContext::IsActive(const TileContext* tile) {
 
 std::vector<std::shared_ptr<TileContext>> RhythmContext::GetAllActiveTile() const {
     std::vector<std::shared_ptr<TileContext>> active;
-    for (const auto& [index, tile] : tileMap) {
-        if (IsActive(tile.get())) active.push_back(tile);
+    for (TileContext* tile : _liveOrder) {
+        if (IsActive(tile)) active.push_back(tile->shared_from_this());
     }
     return active;
 }
@@ -725,27 +746,14 @@ std::vector<std::shared_ptr<TileContext>> RhythmContext::GetAllActiveTile() cons
 std::shared_ptr<TileContext> RhythmContext::GetFirstActiveTileContext() {
     if (IsActive(_firstActive.get())) return _firstActive;
     _firstActive.reset();
-    for (const auto& [index, tile] : tileMap) {
-        if (!IsActive(tile.get())) continue;
+    for (TileContext* tile : _liveOrder) {
+        if (!IsActive(tile)) continue;
         if (isAutoPlay || tile->Status() == TileStatus::None) {
-            _firstActive = tile;
+            _firstActive = tile->shared_from_this();
             break;
         }
     }
     return _firstActive;
-}
-
-std::vector<std::shared_ptr<TileContext>> RhythmContext::SnapshotTiles() const {
-    std::vector<std::shared_ptr<TileContext>> tiles;
-    tiles.reserve(tileMap.size());
-    for (const auto& [index, tile] : tileMap)
-        tiles.push_back(tile);
-    return tiles;
-}
-
-bool RhythmContext::IsLive(const std::shared_ptr<TileContext>& tile) const {
-    const auto found = tileMap.find(tile->index);
-    return found != tileMap.end() && found->second == tile;
 }
 
 // ---- Components ----

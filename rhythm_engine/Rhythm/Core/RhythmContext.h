@@ -151,8 +151,29 @@ public:
 
     CVCTimeMachine tm;
     int32_t audioDiff = 0;
-    // The live tiles by note index, in index order.
-    std::map<int32_t, std::shared_ptr<TileContext>> tileMap;
+    // A stable view of the live tiles, in note-index order, for loops whose callbacks attach and detach
+    // tiles: a tile detached meanwhile stays alive (and reads !isLive()) until the last snapshot ends.
+    class TileSnapshot {
+    public:
+        explicit TileSnapshot(RhythmContext& context) : _context(context), _tiles(context._liveOrder) {
+            ++context._tileIterations;
+        }
+        ~TileSnapshot() {
+            if (--_context._tileIterations == 0) _context._retiredTiles.clear();
+        }
+        TileSnapshot(const TileSnapshot&) = delete;
+        TileSnapshot& operator=(const TileSnapshot&) = delete;
+
+        auto begin() const { return _tiles.begin(); }
+        auto end() const { return _tiles.end(); }
+
+    private:
+        RhythmContext& _context;
+        const std::vector<TileContext*> _tiles;
+    };
+
+    // The live tiles by note index.
+    const std::map<int32_t, std::shared_ptr<TileContext>>& tileMap() const { return _tileMap; }
 
     // State and flags.
     const std::string& GameState() const { return _gameState; }
@@ -239,9 +260,6 @@ public:
     std::shared_ptr<TileContext> GetFirstActiveTileContext();
     void ClearFirstActive() { _firstActive.reset(); }
     void SkipSiblingNoteInEditor(int32_t /*touchedNoteIndex*/) {}
-    // The live tiles at this moment; callers iterate it while callbacks change the map.
-    std::vector<std::shared_ptr<TileContext>> SnapshotTiles() const;
-    bool IsLive(const std::shared_ptr<TileContext>& tile) const;
 
     // Components.
     void RegisterView(IRhythmBehaviour* view);
@@ -272,6 +290,8 @@ private:
     engine::Task<void> InitializationRoutine();
     void RewindStep();
     void RaiseMetaChange(const MetaLogic& logic);
+    // Out of the live order; kept alive while a snapshot may still point at it.
+    void Retire(const std::shared_ptr<TileContext>& tile);
     float LastNoteEnd(bool withDuration) const;
     std::string Describe() const;
 
@@ -292,4 +312,10 @@ private:
     int32_t _rewindToNoteIndex = -1;
     bool _wasAutoPlay = false;
     std::shared_ptr<TileContext> _firstActive;
+    std::map<int32_t, std::shared_ptr<TileContext>> _tileMap;
+    // The same tiles in index order, contiguous for the per-frame passes.
+    std::vector<TileContext*> _liveOrder;
+    int32_t _tileIterations = 0;
+    // Tiles detached while a snapshot runs, kept until it ends.
+    std::vector<std::shared_ptr<TileContext>> _retiredTiles;
 };

@@ -38,7 +38,7 @@ void RhythmContextExtensions::SafeSeek(IAudioPlayer* audioPlayer, float time, bo
 }
 
 void RhythmContextExtensions::UpdateAllTileStatus(RhythmContext& context) {
-    for (const auto& tile : context.SnapshotTiles()) {
+    for (TileContext* tile : RhythmContext::TileSnapshot(context)) {
         if (tile->note) context.UpdateNoteStatusFromTime(*tile, *tile->note);
     }
 }

@@ -36,6 +36,8 @@ public:
     engine::Transform* viewTrans() const { return _viewTrans.get(); }
     void setViewTrans(engine::Transform* transform) { _viewTrans = transform; }
     bool hasView() const { return _view && _viewTrans; }
+    // In the context's live map.
+    bool isLive() const { return _isLive; }
     // The note's last control point; nullptr without one.
     const SongData::Control* endControl() const;
 
@@ -77,6 +79,7 @@ private:
     InterfaceRef<IRhythmTile> _view;
     engine::Ref<engine::Transform> _viewTrans;
     TileStatus _status = TileStatus::None;
+    bool _isLive = false;
 
     friend class RhythmContext;
 };

@@ -22,8 +22,8 @@ void RhythmGame::CheckMissedNote() {
     if (!rhythm || !rhythm->IsPlaying() || rhythm->IsRewinding()) return;
     const float threshold = GetMissedThreshold();
     // Over a snapshot: the miss handlers stop the game, detach tiles and may change the map.
-    for (const auto& tile : rhythm->SnapshotTiles()) {
-        if (!rhythm->IsLive(tile) || !tile->hasView() || tile->Status() != TileStatus::None || !tile->note)
+    for (TileContext* tile : RhythmContext::TileSnapshot(*rhythm)) {
+        if (!tile->isLive() || !tile->hasView() || tile->Status() != TileStatus::None || !tile->note)
             continue;
         if (rhythm->IsExcludedFromAutoPlay(tile->note->type)) continue;
         if (rhythm->GetTimeDistanceToTimeAppear(tile->note->time) >= -threshold) continue;
