@@ -1,5 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "platform/Audio/AudioClip.h"
 #include "platform/Core/Behaviour.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Transform.h"
@@ -37,6 +42,43 @@ void BM_InstantiateAndDestroy(benchmark::State& state) {
     engine::Runtime::Shutdown();
 }
 BENCHMARK(BM_InstantiateAndDestroy);
+
+// A 16-bit stereo PCM wave file of the given length, with a rising ramp for its samples.
+std::vector<std::byte> MakeWave(int32_t frames, int32_t rate) {
+    const auto dataBytes = static_cast<uint32_t>(frames) * 4;
+    std::vector<std::byte> file(44 + dataBytes);
+    auto put = [&](std::size_t at, const void* value, std::size_t size) {
+        std::memcpy(&file[at], value, size);
+    };
+    const uint32_t riffSize = 36 + dataBytes, fmtSize = 16, byteRate = static_cast<uint32_t>(rate) * 4;
+    const uint16_t pcm = 1, channels = 2, align = 4, bits = 16;
+    put(0, "RIFF", 4);
+    put(4, &riffSize, 4);
+    put(8, "WAVEfmt ", 8);
+    put(16, &fmtSize, 4);
+    put(20, &pcm, 2);
+    put(22, &channels, 2);
+    put(24, &rate, 4);
+    put(28, &byteRate, 4);
+    put(32, &align, 2);
+    put(34, &bits, 2);
+    put(36, "data", 4);
+    put(40, &dataBytes, 4);
+    for (int32_t i = 0; i < frames * 2; ++i) {
+        const auto sample = static_cast<int16_t>(i % 65536 - 32768);
+        put(44 + static_cast<std::size_t>(i) * 2, &sample, 2);
+    }
+    return file;
+}
+
+// Decoding a song-length clip from memory, as a download hands it over.
+void BM_DecodeWave(benchmark::State& state) {
+    const auto file = MakeWave(static_cast<int32_t>(state.range(0)) * 44100, 44100);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine::AudioClip::Decode(file, "song"));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(file.size()));
+}
+BENCHMARK(BM_DecodeWave)->Arg(30)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

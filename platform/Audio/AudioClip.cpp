@@ -37,6 +37,7 @@ sf_count_t MemoryRead(void* destination, sf_count_t count, void* user) {
     auto* file = static_cast<MemoryFile*>(user);
     const auto size = static_cast<sf_count_t>(file->data.size());
     const sf_count_t n = std::clamp<sf_count_t>(size - file->position, 0, count);
+    if (n == 0) return 0;
     std::memcpy(destination, file->data.data() + file->position, static_cast<std::size_t>(n));
     file->position += n;
     return n;

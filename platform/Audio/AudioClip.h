@@ -21,7 +21,8 @@ public:
     // the file's stem. Null, with one logged error, when the file cannot be read or decoded.
     static std::shared_ptr<AudioClip> Load(const std::filesystem::path& path);
     // Decodes a file held in memory. Null, with one logged error naming the clip and the decoder's reason,
-    // when the bytes are no audio it reads.
+    // when the bytes are no audio it reads. A valid file without sample frames gives an empty clip (length
+    // 0).
     static std::shared_ptr<AudioClip> Decode(std::span<const std::byte> data, std::string name);
     // A silent clip for generated sound; SetData fills it. Null, with a logged error, for a negative length
     // or a channel count or frequency that is not positive.

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/Core/GameObject.h"
+#include "platform/Log/Debug.h"
 #include "platform/Loop/PlayerLoop.h"
 #include "platform/Loop/Time.h"
 #include "platform/Runtime/Runtime.h"
@@ -46,7 +48,12 @@ void AudioSource::setClip(std::shared_ptr<AudioClip> clip) {
 }
 
 void AudioSource::Play() {
-    if (!_clip || !isActiveAndEnabled()) return;
+    if (!isActiveAndEnabled()) {
+        Debug::LogWarningFormat("[AudioSource] Cannot play the disabled audio source on \"{}\"",
+                                gameObject() ? gameObject()->name() : name());
+        return;
+    }
+    if (!_clip) return;
     if (isPlaying()) _position = 0;
     _playing = true;
     _paused = false;

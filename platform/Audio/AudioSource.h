@@ -11,7 +11,7 @@ namespace engine {
 // Plays one clip, headless: nothing is heard, but the playhead runs as a device's would, so game code can
 // follow the audio clock.
 //
-// Every playing source advances in one engine step at the start of the frame's EarlyUpdate phase, by the
+// Every playing source advances in one engine step of the frame's EarlyUpdate phase, by the
 // frame's unscaled delta time × pitch, so every source has moved before any behaviour's Update reads it. A
 // source started during a frame first moves in the next one. The position is reported in whole device
 // buffers (BufferSamples), so readers see it jump in coarse steps, as from real hardware. At the clip's end
@@ -31,7 +31,7 @@ public:
     void setClip(std::shared_ptr<AudioClip> clip);
 
     // From the current position when stopped or paused; from the start when already playing. Without a clip
-    // or while disabled it does nothing.
+    // it does nothing; while disabled it logs a warning and does nothing.
     void Play();
     void Pause();
     // Resumes a paused source; nothing otherwise.

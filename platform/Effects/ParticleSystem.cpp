@@ -160,8 +160,10 @@ void ParticleSystem::Advance(double seconds) {
     const double duration = cycleDuration();
     double left = seconds;
     while (_emitting && left > 0) {
-        const bool reachesEnd = left >= duration - _time;
-        const double segment = reachesEnd ? duration - _time : left;
+        // The duration may have been shortened below the current time.
+        const double toEnd = std::max(duration - _time, 0.0);
+        const bool reachesEnd = left >= toEnd;
+        const double segment = reachesEnd ? toEnd : left;
         left -= segment;
         if (emission.enabled) EmitSegment(segment, left);
         if (!reachesEnd) {

@@ -8,6 +8,7 @@
 #include "platform/Core/World.h"
 #include "platform/Loop/Time.h"
 #include "platform/tests/support/EngineTest.h"
+#include "platform/tests/support/LogCapture.h"
 
 using engine::AudioClip;
 using engine::AudioSource;
@@ -142,6 +143,12 @@ TEST_F(AudioSourceTest, PlayOnAwakeAndDisabling) {
     source->gameObject()->SetActive(false);
     EXPECT_FALSE(source->isPlaying());
     EXPECT_EQ(source->timeSamples(), 0);
+    {
+        engine::testing::LogCapture log;
+        source->Play();
+        EXPECT_FALSE(source->isPlaying());
+        EXPECT_TRUE(log.Contains(engine::LogType::Warning, "\"Music\""));
+    }
 
     auto* silent = GameObject::Create("Effect")->AddComponent<AudioSource>();
     silent->Play();  // no clip
