@@ -51,11 +51,13 @@ void RectTransform::Apply(Vector2 anchorReference) const {
 void RectTransform::Sync() const {
     if (!transform()) return;
     const Vector2 reference = AnchorReference();
-    if (!_laidOut) {
+    const Vector2 local = Planar(transform()->localPosition());
+    // A fresh object starts at its anchors; one already placed through its Transform keeps that place.
+    if (!_laidOut && local == Vector2(0.0f)) {
         Apply(reference);
         return;
     }
-    const Vector2 local = Planar(transform()->localPosition());
+    _laidOut = true;
     if (local != _appliedLocal) {
         _anchoredPosition = local - reference;
         _appliedLocal = local;

@@ -102,6 +102,11 @@ TEST_F(UiRectTransformTest, MovingTransformMovesAnchoredPosition) {
     EXPECT_EQ(child->anchoredPosition(), Vector2(50, 20));
     child->setAnchoredPosition({0, 0});
     EXPECT_EQ(child->transform()->localPosition(), Vector3(-200, -100, 3));
+
+    // Placed through its Transform before its rectangle was first used.
+    auto* placed = GameObject::Create("Placed", panel->transform());
+    placed->transform()->setLocalPosition({25, 0, 0});
+    EXPECT_EQ(placed->AddComponent<RectTransform>()->anchoredPosition(), Vector2(25, 0));
 }
 
 TEST_F(UiRectTransformTest, ReparentingKeepsAnchoredPositionInNewParent) {
