@@ -92,6 +92,18 @@ TEST_F(RhythmContextTest, StartFromTheEndStopsThenStartsFromZero) {
     EXPECT_TRUE(context->IsPlaying());
 }
 
+TEST_F(RhythmContextTest, StartInEditModeKeepsTheClock) {
+    game->ReloadSong(std::vector{MakeNote(5)});
+    context->SeekToGameTime(4);
+    ASSERT_TRUE(context->IsEditMode());
+    context->StartGame();
+    EXPECT_EQ(context->gameTime(), 4);
+    EXPECT_EQ(context->CurrentGameMode(), GameMode::Play);
+    EXPECT_EQ(context->GameState(), GameEvent::GAME_START);
+    Step();
+    EXPECT_GT(context->gameTime(), 4);
+}
+
 TEST_F(RhythmContextTest, ShutdownKeepsOnlySeekProgressAndStateListeners) {
     int calls = 0;
     auto count = [&calls] { ++calls; };

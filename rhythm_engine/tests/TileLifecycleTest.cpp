@@ -51,6 +51,17 @@ TEST_F(TileLifecycleTest, NotesOutsideTheLanesGetNoTileButTheirMetasCount) {
     EXPECT_EQ(context->GetMetaLogic("stage")->infos.size(), 2u);
 }
 
+TEST_F(TileLifecycleTest, SeekingPastAWholeSpanAttachesNothing) {
+    int spawns = 0;
+    context->OnTileSpawn += engine::Delegate<>::Owned(&spawns, [&spawns] { ++spawns; });
+    game->ReloadSong(std::vector{MakeNote(10)});
+    context->tm.Seek(20 + config->gameDepartTime);
+    EXPECT_EQ(spawns, 0);
+    EXPECT_TRUE(context->tileMap().empty());
+    context->tm.Seek(10 + config->gameDepartTime);
+    EXPECT_EQ(spawns, 1);
+}
+
 TEST_F(TileLifecycleTest, TypeWithoutPoolEntryWarnsAndStaysWithoutView) {
     engine::testing::LogCapture log;
     game->ReloadSong(std::vector{MakeNote(0, 1, "ghost")});
