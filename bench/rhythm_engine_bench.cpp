@@ -7,8 +7,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/Audio/AudioClip.h"
+#include "platform/Audio/AudioSource.h"
+#include "platform/Core/Behaviour.h"
+#include "platform/Core/GameObject.h"
+#include "platform/Core/Prefab.h"
+#include "platform/Loop/PlayerLoop.h"
+#include "platform/Runtime/Runtime.h"
+#include "rhythm_engine/Pool/TemplatePool.h"
+#include "rhythm_engine/Rhythm/Components/AudioSourcePlayer.h"
+#include "rhythm_engine/Rhythm/Core/GameEvent.h"
+#include "rhythm_engine/Rhythm/Core/IRhythmTile.h"
 #include "rhythm_engine/Rhythm/Core/ListSongNote.h"
+#include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 #include "rhythm_engine/Rhythm/Core/SongDataParser.h"
+#include "rhythm_engine/Rhythm/Game/RhythmGameT.h"
 #include "rhythm_engine/Rhythm/System/CVCTimeMachine.h"
 #include "rhythm_engine/Rhythm/System/MetaLogic.h"
 #include "rhythm_engine/Rhythm/System/VisualSpeedMeta.h"
@@ -151,6 +164,145 @@ void BM_LoadChart(benchmark::State& state) {
     state.counters["notes"] = kNoteCount;
 }
 BENCHMARK(BM_LoadChart)->Unit(benchmark::kMillisecond);
+
+// ---- A match scene: context, driver, pool of tile views, audio on a generated clip ----
+
+class BenchTile : public engine::Behaviour, public IRhythmTile {
+public:
+    RhythmContext* context() const override { return _context; }
+    void setContext(RhythmContext* context) override { _context = context; }
+    const std::shared_ptr<TileContext>& tileContext() const override { return _tile; }
+    void setTileContext(std::shared_ptr<TileContext> tile) override { _tile = std::move(tile); }
+    void OnAttach(TileContext& tile) override { benchmark::DoNotOptimize(tile.index); }
+    void OnDetach() override {}
+    void RefreshTileStatus() override {}
+
+private:
+    RhythmContext* _context = nullptr;
+    std::shared_ptr<TileContext> _tile;
+};
+
+class BenchGame : public RhythmGameT<RhythmConfig> {
+public:
+    explicit BenchGame(std::shared_ptr<RhythmContext> context) : RhythmGameT(std::move(context)) {}
+};
+
+std::vector<std::shared_ptr<SongNote>> MakeNotes(float seconds, float notesPerSecond) {
+    std::vector<std::shared_ptr<SongNote>> notes;
+    const auto count = static_cast<int>(seconds * notesPerSecond);
+    for (int i = 0; i < count; ++i) {
+        auto note = std::make_shared<SongNote>();
+        note->time = 1.0f + static_cast<float>(i) / notesPerSecond;
+        note->lane = 1 + i % kLanes;
+        note->type = i % 5 == 0 ? "long" : "short";
+        if (i % 5 == 0) {
+            SongData::Control end;
+            end.time = note->time + 0.5f;
+            note->controls.push_back(end);
+        }
+        if (i % 40 == 0) note->metas.push_back({"speed", std::to_string(3 + i % 3)});
+        notes.push_back(std::move(note));
+    }
+    return notes;
+}
+
+// One fresh engine and match scene per use, torn down with it.
+class MatchScene {
+public:
+    explicit MatchScene(float songSeconds) {
+        engine::Runtime::Initialize();
+        engine::Prefabs::Register("BenchTile",
+                                  [](engine::GameObject& root) { root.AddComponent<BenchTile>(); });
+        auto config = std::make_shared<RhythmConfig>();
+        config->tilePoolGroup->entries = {std::make_shared<PoolEntry>("short", engine::Prefab("BenchTile")),
+                                          std::make_shared<PoolEntry>("long", engine::Prefab("BenchTile"))};
+        context = std::make_shared<RhythmContext>(config);
+        context->isAutoPlay = true;
+        engine::GameObject* object = engine::GameObject::Create("Game");
+        object->AddComponent<TemplatePool>(context);
+        auto* source = object->AddComponent<engine::AudioSource>();
+        source->setClip(
+            engine::AudioClip::Create("song", static_cast<int32_t>(songSeconds * 11025), 1, 11025));
+        object->AddComponent<AudioSourcePlayer>(context)->source = source;
+        game = object->AddComponent<BenchGame>(context);
+        engine::PlayerLoop::Run(3);
+    }
+    ~MatchScene() {
+        context->Shutdown();
+        engine::Runtime::Shutdown();
+    }
+    MatchScene(const MatchScene&) = delete;
+    MatchScene& operator=(const MatchScene&) = delete;
+
+    void Load(const std::vector<std::shared_ptr<SongNote>>& notes, float seconds) {
+        game->ReloadSong(notes, seconds);
+        context->StartGame();
+    }
+
+    std::shared_ptr<RhythmContext> context;
+    BenchGame* game = nullptr;
+};
+
+// One frame of a match with about 300 live tiles (50 notes a second, each live 6 s and more): the engine
+// step, the driver, the context's clock, audio following, timeline, missed-note check and autoplay.
+void BM_MatchFrame300Tiles(benchmark::State& state) {
+    constexpr float kSeconds = 30;
+    MatchScene scene(kSeconds);
+    scene.Load(MakeNotes(kSeconds, 50), kSeconds);
+    scene.context->PlayGameFromTime(12);
+    std::size_t liveTiles = 0;
+    for (auto _ : state) {
+        engine::PlayerLoop::Run(1);
+        liveTiles = scene.context->tileMap().size();
+        if (scene.context->gameTime() > 24) {
+            state.PauseTiming();
+            scene.context->PlayGameFromTime(12);
+            state.ResumeTiming();
+        }
+    }
+    state.counters["liveTiles"] = static_cast<double>(liveTiles);
+}
+BENCHMARK(BM_MatchFrame300Tiles)->Unit(benchmark::kMicrosecond);
+
+// The context's own per-frame step with the same 300 live tiles: clock, timeline, missed-note check,
+// autoplay and progress, on a silent (fake-mode) player, without the rest of the engine's frame.
+void BM_ContextUpdate300Tiles(benchmark::State& state) {
+    constexpr float kSeconds = 30;
+    MatchScene scene(kSeconds);
+    scene.context->fakeMode = true;
+    scene.Load(MakeNotes(kSeconds, 50), kSeconds);
+    scene.context->PlayGameFromTime(12);
+    std::size_t liveTiles = 0;
+    for (auto _ : state) {
+        scene.context->Update();
+        liveTiles = scene.context->tileMap().size();
+        if (scene.context->gameTime() > 24) {
+            state.PauseTiming();
+            scene.context->PlayGameFromTime(12);
+            state.ResumeTiming();
+        }
+    }
+    state.counters["liveTiles"] = static_cast<double>(liveTiles);
+}
+BENCHMARK(BM_ContextUpdate300Tiles)->Unit(benchmark::kMicrosecond);
+
+// A whole generated 3-minute song, from loading its notes to the end of the round, at 60 fps on the fixed
+// clock. "xRealTime" is song time simulated per second of wall time.
+void BM_WholeSong3Minutes(benchmark::State& state) {
+    constexpr float kSeconds = 180;
+    const auto notes = MakeNotes(kSeconds, 4);
+    double songSeconds = 0;
+    for (auto _ : state) {
+        MatchScene scene(kSeconds);
+        scene.Load(notes, kSeconds);
+        while (scene.context->GameState() != GameEvent::GAME_END_ROUND)
+            engine::PlayerLoop::Run(1);
+        songSeconds = scene.context->gameTime();
+    }
+    state.counters["xRealTime"] =
+        benchmark::Counter(songSeconds, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_WholeSong3Minutes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

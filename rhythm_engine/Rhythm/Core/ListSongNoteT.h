@@ -4,9 +4,10 @@
 #include <memory>
 #include <vector>
 
+#include "platform/Audio/AudioClip.h"
 #include "rhythm_engine/Rhythm/Core/ListSongNote.h"
 
-// A note list with its own typed notes, kept for old assets; nothing reads its list.
+// A note list with its own typed notes and clip, kept for old assets; nothing reads either.
 template <typename T>
 requires std::derived_from<T, SongNote>
 class [[deprecated(
@@ -14,4 +15,5 @@ class [[deprecated(
     "ResetSongNotes<T>(List<T> songNotes)")]] ListSongNoteT : public ListSongNote {
 public:
     std::vector<std::shared_ptr<T>> typedNotes;
+    std::shared_ptr<engine::AudioClip> _clip;
 };

@@ -16,7 +16,8 @@ std::map<std::string, RhythmDebug::TagConfig, std::less<>>& Tags() {
 void RhythmDebug::Reset(const std::vector<TagConfig>& configs) {
     auto& tags = Tags();
     tags.clear();
-    for (const auto& config : configs) tags.insert_or_assign(config.tag, config);
+    for (const auto& config : configs)
+        tags.insert_or_assign(config.tag, config);
 }
 
 void RhythmDebug::Log(std::string_view tag, std::string_view message) {

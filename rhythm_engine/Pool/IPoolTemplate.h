@@ -1,0 +1,9 @@
+#pragma once
+
+// A component of a pooled object; the pool never shows or hides an object itself.
+class IPoolTemplate {
+public:
+    virtual ~IPoolTemplate() = default;
+    virtual void OnGet() = 0;
+    virtual void OnReturn() = 0;
+};

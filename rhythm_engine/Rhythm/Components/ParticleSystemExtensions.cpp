@@ -1,0 +1,14 @@
+#include "rhythm_engine/Rhythm/Components/ParticleSystemExtensions.h"
+
+#include "platform/Effects/ParticleSystem.h"
+
+void ParticleSystemExtensions::ResetAndPlay(engine::ParticleSystem& ps) {
+    ResetAndStop(ps);
+    ps.Simulate(0, true, true);
+    ps.Play(true);
+}
+
+void ParticleSystemExtensions::ResetAndStop(engine::ParticleSystem& ps) {
+    ps.Stop(true);
+    ps.Clear(true);
+}

@@ -1,0 +1,29 @@
+#include "rhythm_engine/Rhythm/Core/GameHandlerExtensions.h"
+
+#include "rhythm_engine/Rhythm/Core/IGameMode.h"
+#include "rhythm_engine/Rhythm/Core/IGameProgress.h"
+#include "rhythm_engine/Rhythm/Core/IGameState.h"
+#include "rhythm_engine/Rhythm/Core/IScoreChange.h"
+#include "rhythm_engine/Rhythm/Core/RhythmContext.h"
+
+void GameHandlerExtensions::Register(RhythmContext& context, engine::Component* component) {
+    if (auto* handler = dynamic_cast<IGameProgress*>(component))
+        context.OnGameProgress.AddUnique({handler, &IGameProgress::OnChangeProgress});
+    if (auto* handler = dynamic_cast<IGameState*>(component))
+        context.OnGameStateChange.AddUnique({handler, &IGameState::OnChangeState});
+    if (auto* handler = dynamic_cast<IScoreChange*>(component))
+        context.OnGameScoreChange.AddUnique({handler, &IScoreChange::OnScoreChange});
+    if (auto* handler = dynamic_cast<IGameMode*>(component))
+        context.OnGameModeChange.AddUnique({handler, &IGameMode::OnChangeMode});
+}
+
+void GameHandlerExtensions::Unregister(RhythmContext& context, engine::Component* component) {
+    if (auto* handler = dynamic_cast<IGameProgress*>(component))
+        context.OnGameProgress -= {handler, &IGameProgress::OnChangeProgress};
+    if (auto* handler = dynamic_cast<IGameState*>(component))
+        context.OnGameStateChange -= {handler, &IGameState::OnChangeState};
+    if (auto* handler = dynamic_cast<IScoreChange*>(component))
+        context.OnGameScoreChange -= {handler, &IScoreChange::OnScoreChange};
+    if (auto* handler = dynamic_cast<IGameMode*>(component))
+        context.OnGameModeChange -= {handler, &IGameMode::OnChangeMode};
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <cstdint>
+
+// Play: the clock runs from the frame time and the audio follows it. Edit: the clock moves only by seeks.
+enum class GameMode : int32_t { Play = 0, Edit = 1 };

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "rhythm_engine/Rhythm/Core/GameMode.h"
+
+class IGameMode {
+public:
+    virtual ~IGameMode() = default;
+    virtual void OnChangeMode(GameMode mode) = 0;
+};

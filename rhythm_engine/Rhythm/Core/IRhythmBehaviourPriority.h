@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+// Components are initialised in descending priority; one without this interface counts as 0.
+class IRhythmBehaviourPriority {
+public:
+    virtual ~IRhythmBehaviourPriority() = default;
+    virtual int32_t Priority() const = 0;
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+// A tile view that shows the fill of a long tile.
+class ITileProgress {
+public:
+    virtual ~ITileProgress() = default;
+    virtual void RefreshTileProgress() = 0;
+};

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/Core/Ref.h"
+#include "platform/Core/Transform.h"
+#include "platform/Reflection/InvalidCastException.h"
+#include "rhythm_engine/Rhythm/Core/IRhythmTile.h"
+#include "rhythm_engine/Rhythm/Core/ITileData.h"
+#include "rhythm_engine/Rhythm/Core/SongNote.h"
+#include "rhythm_engine/Rhythm/Core/TileStatus.h"
+#include "rhythm_engine/Rhythm/Extensions/InterfaceRef.h"
+
+class RhythmContext;
+
+// The judging state of one live note between the engine, its tile view and the match layer.
+class TileContext : public std::enable_shared_from_this<TileContext> {
+public:
+    TileContext(int32_t index, std::shared_ptr<SongNote> note, RhythmContext* context);
+
+    int32_t index = 0;
+    std::shared_ptr<SongNote> note;
+    RhythmContext* context = nullptr;
+    std::optional<float> perfectLinePos;
+    float progress = 0;
+    float accuracy = -1;
+    float stTouchDiff = -1;
+    float edTouchDiff = -1;
+    std::shared_ptr<ITileData> data;
+
+    IRhythmTile* view() const { return _view.get(); }
+    void setView(IRhythmTile* view) { _view = view; }
+    engine::Transform* viewTrans() const { return _viewTrans.get(); }
+    void setViewTrans(engine::Transform* transform) { _viewTrans = transform; }
+    bool hasView() const { return _view && _viewTrans; }
+    // In the context's live map.
+    bool isLive() const { return _isLive; }
+    // The note's last control point; nullptr without one.
+    const SongData::Control* endControl() const;
+
+    TileStatus Status() const { return _status; }
+    // Announces every change on the context and shows it on the view.
+    void SetStatus(TileStatus status);
+    // Scrolled fraction of a long tile; not clamped.
+    float FillingProgress() const;
+
+    template <typename T>
+    std::shared_ptr<T> GetTileData() const {
+        if (!data) return nullptr;
+        const auto& stored = *data;
+        auto typed = std::dynamic_pointer_cast<T>(data);
+        if (!typed)
+            throw engine::InvalidCastException::Between(engine::TypeNameOf(typeid(stored)),
+                                                        engine::TypeName<T>());
+        return typed;
+    }
+    template <typename T>
+    TileContext& SetTileData(std::shared_ptr<T> value) {
+        data = std::move(value);
+        return *this;
+    }
+    template <typename T>
+    T* GetView() const {
+        return dynamic_cast<T*>(view());
+    }
+
+    // Takes a view for the note's type from the tile pool group.
+    TileContext& AttachView();
+    // Hands the view back to the pool.
+    void RemoveView();
+    void CalculateAutoProgress();
+
+private:
+    void ResetJudging();
+
+    InterfaceRef<IRhythmTile> _view;
+    engine::Ref<engine::Transform> _viewTrans;
+    TileStatus _status = TileStatus::None;
+    bool _isLive = false;
+
+    friend class RhythmContext;
+};

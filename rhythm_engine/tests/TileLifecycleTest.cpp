@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "platform/tests/support/LogCapture.h"
+#include "rhythm_engine/Rhythm/Core/RhythmContextExtensions.h"
+#include "rhythm_engine/tests/support/RhythmTestScene.h"
+
+namespace {
+
+using engine::LogType;
+using rhythm_test::MakeNote;
+using rhythm_test::TestTileView;
+
+class TileLifecycleTest : public rhythm_test::RhythmSceneTest {};
+
+TEST_F(TileLifecycleTest, TileLivesFromBufferBeforeToDelayAfterItsNote) {
+    config->excludeFromAutoPlay = {"long"};
+    int spawns = 0;
+    context->OnTileSpawn += engine::Delegate<>::Owned(&spawns, [&spawns] { ++spawns; });
+    Start({MakeNote(10, 2, "long", 1)});
+    TestTileView* view = nullptr;
+    while (context->gameTime() < 17) {
+        Step();
+        const float t = context->gameTime();
+        const auto tile = context->GetTileContext(0);
+        ASSERT_EQ(tile != nullptr, t >= 9 && t < 16) << t;
+        if (tile) view = tile->GetView<TestTileView>();
+    }
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(spawns, 1);
+    EXPECT_EQ(view->attaches, 1);
+    EXPECT_EQ(view->detaches, 1);
+    EXPECT_EQ(view->gets, 1);
+    EXPECT_EQ(view->returns, 1);
+    EXPECT_EQ(view->tileContext(), nullptr);
+    EXPECT_EQ(pool->lentCount(), 0);
+}
+
+TEST_F(TileLifecycleTest, NotesOutsideTheLanesGetNoTileButTheirMetasCount) {
+    auto below = MakeNote(0, 0);
+    below->metas = {{"stage", "intro"}};
+    auto above = MakeNote(0.5f, config->nLanes + 1);
+    above->metas = {{"stage", "action"}};
+    game->ReloadSong(std::vector{below, above});
+    context->StartGame();
+    Step();
+    EXPECT_TRUE(context->tileMap().empty());
+    ASSERT_NE(context->GetMetaLogic("stage"), nullptr);
+    EXPECT_EQ(context->GetMetaLogic("stage")->infos.size(), 2u);
+}
+
+TEST_F(TileLifecycleTest, SeekingPastAWholeSpanAttachesNothing) {
+    int spawns = 0;
+    context->OnTileSpawn += engine::Delegate<>::Owned(&spawns, [&spawns] { ++spawns; });
+    game->ReloadSong(std::vector{MakeNote(10)});
+    context->tm.Seek(20 + config->gameDepartTime);
+    EXPECT_EQ(spawns, 0);
+    EXPECT_TRUE(context->tileMap().empty());
+    context->tm.Seek(10 + config->gameDepartTime);
+    EXPECT_EQ(spawns, 1);
+}
+
+TEST_F(TileLifecycleTest, TypeWithoutPoolEntryWarnsAndStaysWithoutView) {
+    engine::testing::LogCapture log;
+    game->ReloadSong(std::vector{MakeNote(0, 1, "ghost")});
+    EXPECT_TRUE(log.Contains(LogType::Warning, "Unsupported type (no prefab): <ghost> | 0"));
+    const auto tile = context->GetTileContext(0);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_FALSE(tile->hasView());
+    EXPECT_EQ(context->GetFirstActiveTileContext(), nullptr);
+}
+
+TEST_F(TileLifecycleTest, StatusFromTimeAndItsDoubleAnnouncement) {
+    game->ReloadSong(
+        std::vector{MakeNote(11), MakeNote(11.5f, 2, "long", 2), MakeNote(13, 3), MakeNote(11.2f, 4)});
+    context->tm.Seek(12 + config->gameDepartTime);
+    ASSERT_EQ(context->tileMap().size(), 4u);
+    // Sorted by time: 11 -> 0, 11.2 -> 1, 11.5 -> 2, 13 -> 3.
+    context->GetTileContext(1)->SetStatus(TileStatus::Missed);
+    std::map<int32_t, int> announcements;
+    context->OnTileStatusChange += engine::Delegate<TileContext&>::Owned(
+        &announcements, [&](TileContext& tile) { ++announcements[tile.index]; });
+    RhythmContextExtensions::UpdateAllTileStatus(*context);
+
+    struct Expected {
+        int32_t index;
+        TileStatus status;
+        float stTouchDiff;
+        float edTouchDiff;
+        int announcements;
+    };
+    for (const Expected& e :
+         {Expected{0, TileStatus::End, 0, 0, 2}, Expected{1, TileStatus::Missed, -1, -1, 0},
+          Expected{2, TileStatus::Touching, 0, -1, 2}, Expected{3, TileStatus::None, -1, -1, 0}}) {
+        const auto tile = context->GetTileContext(e.index);
+        EXPECT_EQ(tile->Status(), e.status) << e.index;
+        EXPECT_EQ(tile->stTouchDiff, e.stTouchDiff) << e.index;
+        EXPECT_EQ(tile->edTouchDiff, e.edTouchDiff) << e.index;
+        EXPECT_EQ(announcements[e.index], e.announcements) << e.index;
+    }
+}
+
+TEST_F(TileLifecycleTest, FillFollowsTheScrolledDistance) {
+    game->ReloadSong(std::vector{MakeNote(10, 1, "long", 2)});
+    context->tm.Seek(11 + config->gameDepartTime);
+    auto tile = context->GetTileContext(0);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_FLOAT_EQ(tile->FillingProgress(), 0.5f);
+    context->tm.Seek(13 + config->gameDepartTime);
+    EXPECT_FLOAT_EQ(tile->FillingProgress(), 1.5f);
+    tile->CalculateAutoProgress();
+    EXPECT_EQ(tile->progress, 1);
+}
+
+TEST_F(TileLifecycleTest, AutoplayHitsEveryTileAndNothingIsMissed) {
+    context->isAutoPlay = true;
+    int missed = 0;
+    context->OnTileMissed +=
+        engine::Delegate<TileContext&>::Owned(&missed, [&missed](TileContext&) { ++missed; });
+    std::vector<int32_t> ended;
+    context->OnTileStatusChange += engine::Delegate<TileContext&>::Owned(&ended, [&](TileContext& tile) {
+        if (tile.Status() == TileStatus::End) ended.push_back(tile.index);
+    });
+    Start({MakeNote(1), MakeNote(1.5f, 2, "long", 1), MakeNote(2, 3)});
+    ASSERT_TRUE(StepUntil([&] { return context->audioTime() > 3; }));
+    EXPECT_EQ(missed, 0);
+    EXPECT_EQ(ended, (std::vector<int32_t>{0, 2, 1}));
+    const auto* longView = context->GetTileContext(1)->GetView<TestTileView>();
+    EXPECT_GT(longView->progressRefreshes, 0);
+}
+
+TEST_F(TileLifecycleTest, FirstActiveTileStaysCachedWhileTouched) {
+    game->ReloadSong(std::vector{MakeNote(0.5f), MakeNote(0.8f, 2)});
+    auto first = context->GetFirstActiveTileContext();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->index, 0);
+    first->SetStatus(TileStatus::Touching);
+    EXPECT_EQ(context->GetFirstActiveTileContext(), first);
+    first->SetStatus(TileStatus::End);
+    const auto next = context->GetFirstActiveTileContext();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->index, 1);
+}
+
+}  // namespace

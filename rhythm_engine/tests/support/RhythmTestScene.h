@@ -1,0 +1,151 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Core/Behaviour.h"
+#include "platform/Core/GameObject.h"
+#include "platform/Core/Prefab.h"
+#include "platform/tests/support/EngineTest.h"
+#include "rhythm_engine/Pool/IPoolTemplate.h"
+#include "rhythm_engine/Pool/TemplatePool.h"
+#include "rhythm_engine/Rhythm/Core/IAudioPlayer.h"
+#include "rhythm_engine/Rhythm/Core/IRhythmTile.h"
+#include "rhythm_engine/Rhythm/Core/ITileProgress.h"
+#include "rhythm_engine/Rhythm/Core/RhythmContext.h"
+#include "rhythm_engine/Rhythm/Game/RhythmGameT.h"
+
+namespace rhythm_test {
+
+// An audio player that behaves like a device: its time runs while playing and it stops at the clip's end.
+class FakeAudioPlayer : public IAudioPlayer {
+public:
+    float time = 0;
+    float duration = 0;
+    float speed = 1;
+    bool playing = false;
+    int playCalls = 0;
+    std::vector<float> seeks;
+
+    void Prepare() override {}
+    void Play() override {
+        playing = true;
+        ++playCalls;
+    }
+    void Pause() override { playing = false; }
+    void Seek(float to) override {
+        seeks.push_back(to);
+        time = to;
+    }
+    void UpdateTime(float dt) override {
+        if (!playing) return;
+        time += dt;
+        if (duration > 0 && time >= duration) {
+            playing = false;
+            time = 0;
+        }
+    }
+    float audioTime() const override { return time; }
+    float audioDuration() const override { return duration; }
+    float audioSpeed() const override { return speed; }
+    void setAudioSpeed(float value) override { speed = value; }
+    bool isPlaying() const override { return playing; }
+};
+
+// A pooled tile view that records what the engine asks of it.
+class TestTileView : public engine::Behaviour,
+                     public IRhythmTile,
+                     public ITileProgress,
+                     public IPoolTemplate {
+public:
+    RhythmContext* context() const override { return _context; }
+    void setContext(RhythmContext* context) override { _context = context; }
+    const std::shared_ptr<TileContext>& tileContext() const override { return _tile; }
+    void setTileContext(std::shared_ptr<TileContext> tile) override { _tile = std::move(tile); }
+    void OnAttach(TileContext& /*tile*/) override { ++attaches; }
+    void OnDetach() override { ++detaches; }
+    void RefreshTileStatus() override { ++statusRefreshes; }
+    void RefreshTileProgress() override { ++progressRefreshes; }
+    void OnGet() override { ++gets; }
+    void OnReturn() override { ++returns; }
+
+    int attaches = 0;
+    int detaches = 0;
+    int statusRefreshes = 0;
+    int progressRefreshes = 0;
+    int gets = 0;
+    int returns = 0;
+
+private:
+    RhythmContext* _context = nullptr;
+    std::shared_ptr<TileContext> _tile;
+};
+
+class TestGame : public RhythmGameT<RhythmConfig> {
+public:
+    explicit TestGame(std::shared_ptr<RhythmContext> context) : RhythmGameT(std::move(context)) {}
+};
+
+inline std::shared_ptr<SongNote> MakeNote(float time, int32_t lane = 1, std::string type = "short",
+                                          float duration = 0) {
+    auto note = std::make_shared<SongNote>();
+    note->time = time;
+    note->lane = lane;
+    note->type = std::move(type);
+    if (duration > 0) {
+        SongData::Control end;
+        end.time = time + duration;
+        note->controls.push_back(end);
+    }
+    return note;
+}
+
+// A match scene: a context with default settings, a driver with a pool whose "short" and "long" entries
+// make TestTileViews, and a fake audio player. SetUp steps the initialisation routine to its end.
+class RhythmSceneTest : public engine::testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Prefabs::Register("TestTile",
+                                  [](engine::GameObject& root) { root.AddComponent<TestTileView>(); });
+        config = std::make_shared<RhythmConfig>();
+        config->tilePoolGroup->entries = {std::make_shared<PoolEntry>("short", engine::Prefab("TestTile")),
+                                          std::make_shared<PoolEntry>("long", engine::Prefab("TestTile"))};
+        context = std::make_shared<RhythmContext>(config);
+        context->audioPlayer = &audio;
+        engine::GameObject* object = engine::GameObject::Create("Game");
+        pool = object->AddComponent<TemplatePool>(context);
+        game = object->AddComponent<TestGame>(context);
+        Step(3);
+    }
+
+    void TearDown() override {
+        context->Shutdown();
+        EngineTest::TearDown();
+    }
+
+    // Loads the notes and starts the game.
+    void Start(const std::vector<std::shared_ptr<SongNote>>& notes, std::optional<float> duration = {}) {
+        game->ReloadSong(notes, duration);
+        context->StartGame();
+    }
+
+    // Steps until the predicate holds, at most maxFrames; true when it held.
+    template <typename Predicate>
+    bool StepUntil(Predicate predicate, int maxFrames = 3600) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (predicate()) return true;
+            Step();
+        }
+        return predicate();
+    }
+
+    FakeAudioPlayer audio;
+    std::shared_ptr<RhythmConfig> config;
+    std::shared_ptr<RhythmContext> context;
+    TemplatePool* pool = nullptr;
+    TestGame* game = nullptr;
+};
+
+}  // namespace rhythm_test
