@@ -67,7 +67,7 @@ std::string Seconds(double seconds) {
     return engine::Format::Number(seconds, "#0.00");
 }
 
-// Rounded to whole units, halves to the even neighbour.
+// Rounded to whole units, halves to the even neighbour (the default rounding mode).
 int32_t RoundHalfEven(double value) {
     return static_cast<int32_t>(std::nearbyint(value));
 }
@@ -269,7 +269,7 @@ engine::Task<void> KelQTX::InitRoutine() {
     state.status = Status::Ready;
     QTXUtils::SafeInvoke(std::exchange(state.onQTXReady, {}));
     state.initDuration = Now() - startTime;
-    LogEvent_QTXInitAsync(RoundHalfEven(state.initDuration)).Forget();
+    LogEvent_QTXInitAsync(InitDurationSeconds(state.initDuration)).Forget();
     co_await engine::NextFrame();
 
     // Stage E: the summary.
@@ -348,6 +348,10 @@ engine::Task<void> KelQTX::InitAdapters(StringBuilder& builder) {
             .Append('\n');
         co_await engine::NextFrame();
     }
+}
+
+int32_t KelQTX::InitDurationSeconds(double seconds) {
+    return RoundHalfEven(seconds);
 }
 
 std::string KelQTX::MaskKey(std::string_view key) {

@@ -121,6 +121,8 @@ public:
                                             const std::vector<std::pair<std::string, std::string>>& versions);
     // The package versions of an "SDKVersion.txt" text, in file order.
     static std::vector<std::pair<std::string, std::string>> ProcessFileContent(std::string_view content);
+    // Start-up time in whole seconds, halves to the even neighbour.
+    static int32_t InitDurationSeconds(double seconds);
     // All but the last four characters replaced by '*'.
     static std::string MaskKey(std::string_view key);
 
