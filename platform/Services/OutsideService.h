@@ -11,9 +11,10 @@
 
 namespace engine {
 
-// A stand-in for an outside SDK (analytics, attribution, remote configuration, ad mediation): it records every
-// call it receives and answers its start and fetch requests as its completion mode says. Thread-safe: calls
-// and completions may come from any thread. Delayed answers run on threads the service joins when destroyed.
+// A stand-in for an outside SDK (analytics, attribution, remote configuration, ad mediation): it records
+// every call it receives and answers its start and fetch requests as its completion mode says. Thread-safe:
+// calls and completions may come from any thread. Delayed answers run on threads the service joins when
+// destroyed.
 class OutsideService {
 public:
     struct Call {

@@ -14,8 +14,9 @@ TEST(OutsideServiceThreadsTest, AnswersByCompletionMode) {
         bool succeeds;
         bool answeredAtOnce;
     };
-    for (const Case c : {Case{ServiceCompletion::Immediate, true, true}, Case{ServiceCompletion::Immediate, false, true},
-                         Case{ServiceCompletion::Manual, true, false}, Case{ServiceCompletion::Never, true, false}}) {
+    for (const Case c :
+         {Case{ServiceCompletion::Immediate, true, true}, Case{ServiceCompletion::Immediate, false, true},
+          Case{ServiceCompletion::Manual, true, false}, Case{ServiceCompletion::Never, true, false}}) {
         OutsideService service("svc");
         service.SetCompletion(c.completion, c.succeeds);
         int answers = 0;

@@ -53,8 +53,9 @@ void KelQTX::Consent::RequestAllConsents(const engine::Delegate<>& onComplete) {
     tracker.RegisterOnCompleteCallback(onComplete);
     if (tracker.HasStarted()) return;
     tracker.MarkStarted();
-    CMPConsent::ShowConsentFormIfRequired([](bool) { allConsentTaskTracker().MarkCompleted(); },
-                                          [](const std::string&) { allConsentTaskTracker().MarkCompleted(); });
+    CMPConsent::ShowConsentFormIfRequired(
+        [](bool) { allConsentTaskTracker().MarkCompleted(); },
+        [](const std::string&) { allConsentTaskTracker().MarkCompleted(); });
 }
 
 void KelQTX::Consent::OnAllConsentsCompleted(const engine::Delegate<>& onComplete) {

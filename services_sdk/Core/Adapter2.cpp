@@ -22,9 +22,9 @@ float Adapter2::Timeout() {
 
 void Adapter2::InitSDK() {
     if (status() != Status::None) {
-        QTXDebug::LogWarning(engine::Format::String(
-            "InitSDK() - Invalid Adapter <{0}> status (expect <None>, got: <{1}>)", adapterId,
-            std::string(ToString(status()))));
+        QTXDebug::LogWarning(
+            engine::Format::String("InitSDK() - Invalid Adapter <{0}> status (expect <None>, got: <{1}>)",
+                                   adapterId, std::string(ToString(status()))));
         return;
     }
     setStatus(Status::Initialize);
@@ -42,7 +42,8 @@ bool Adapter2::Register(const std::string& id, const std::string& version) {
     QTXDebug::Log("Registering Adapter<" + id + ">");
     const auto config = KelQTX::Config();
     std::shared_ptr<Adapter2> adapter;
-    if (config) adapter = QTXReflection::GetFieldValue<std::shared_ptr<Adapter2>>(config.get(), id).value_or(nullptr);
+    if (config)
+        adapter = QTXReflection::GetFieldValue<std::shared_ptr<Adapter2>>(config.get(), id).value_or(nullptr);
     if (!adapter) {
         QTXDebug::LogWarning("Adapter <" + id + "> == null in ConfigAsset? (non-serialized?)");
         return false;

@@ -335,7 +335,8 @@ engine::Task<void> KelQTX::InitAdapters(StringBuilder& builder) {
         if (adapter->status() != Status::Ready) {
             const double waitStart = Now();
             const float timeout = adapter->Timeout();
-            co_await QTXUtils::Timeout(timeout, [&adapter] { return adapter->status() != Status::Initialize; });
+            co_await QTXUtils::Timeout(timeout,
+                                       [&adapter] { return adapter->status() != Status::Initialize; });
             if (adapter->status() == Status::Initialize)
                 QTXDebug::LogWarning(adapter->adapterId + " init time out: " + Seconds(timeout));
             else
@@ -343,8 +344,9 @@ engine::Task<void> KelQTX::InitAdapters(StringBuilder& builder) {
         }
         const auto subscribers = facade().onAdapterReady;
         QTXUtils::SafeInvoke(subscribers, adapter->adapterId);
-        builder.Append("[" + std::string(adapter->IsReady() ? " OK " : "FAIL") + "] " + adapter->adapterId +
-                       " (~ " + Seconds(Now() - initStart) + "s)")
+        builder
+            .Append("[" + std::string(adapter->IsReady() ? " OK " : "FAIL") + "] " + adapter->adapterId +
+                    " (~ " + Seconds(Now() - initStart) + "s)")
             .Append('\n');
         co_await engine::NextFrame();
     }
@@ -368,7 +370,8 @@ QTXDictionary KelQTX::BuildQTXInitParams(int32_t initDurationSeconds,
     params.Set("session", User().Session());
     params.Set("qtx_init_duration", initDurationSeconds);
     params.Set("user_id", User().UserId());
-    params.Set("device_spec", std::string(QTXDevice::ToString(Device().GetDeviceSpec(User().QualitySetting()))));
+    params.Set("device_spec",
+               std::string(QTXDevice::ToString(Device().GetDeviceSpec(User().QualitySetting()))));
     // The headless engine reserves no managed memory of its own.
     params.Set("reserved_memory", memoryMB(0));
     params.Set("allocated_memory", memoryMB(0));
@@ -437,7 +440,8 @@ std::vector<std::pair<std::string, std::string>> KelQTX::ProcessFileContent(std:
         else
             versions.emplace_back(name, version);
     }
-    if (!sawMarker) QTXDebug::LogWarning("Failed to fetch third-party packages' version from SDKVersions.txt.");
+    if (!sawMarker)
+        QTXDebug::LogWarning("Failed to fetch third-party packages' version from SDKVersions.txt.");
     return versions;
 }
 

@@ -12,7 +12,8 @@ std::shared_ptr<AdAdapter>& adAdapter() {
 }  // namespace
 
 void KelQTX::Ads::InitModule() {
-    if (Adapter2::GetAllAdapter<AdAdapter>().size() > 1) QTXDebug::LogError("Multiple AdAdapters is not supported!");
+    if (Adapter2::GetAllAdapter<AdAdapter>().size() > 1)
+        QTXDebug::LogError("Multiple AdAdapters is not supported!");
     adAdapter() = Adapter2::GetAdapter<AdAdapter>();
 }
 

@@ -46,7 +46,8 @@ void KelQTX::Analytics::Pump() {
     }
     for (auto& event : taken) {
         if (!event.onlyTo.empty()) {
-            const auto adapter = std::dynamic_pointer_cast<AnalyticsAdapter>(Adapter2::GetAdapterById(event.onlyTo));
+            const auto adapter =
+                std::dynamic_pointer_cast<AnalyticsAdapter>(Adapter2::GetAdapterById(event.onlyTo));
             if (!adapter) {
                 QTXDebug::LogError("[Analytics] Adapter <" + event.onlyTo + "> not found, " + event.name +
                                    " dropped");

@@ -24,7 +24,8 @@ public:
 
     static void InitModule();
     static void StartModule();
-    static void LogEvent(const std::string& eventName, QTXDictionary parameters = {}, std::string onlyTo = {});
+    static void LogEvent(const std::string& eventName, QTXDictionary parameters = {},
+                         std::string onlyTo = {});
     // Hands every queued event over now.
     static void Pump();
 

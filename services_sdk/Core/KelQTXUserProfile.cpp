@@ -31,7 +31,9 @@ bool Matches(const std::string& value, const char* pattern) {
 // The platform's report: the engine's advertising identifier, answered from another thread as a native
 // bridge would.
 void DefaultAdvertisingIdFetcher(std::function<void(std::string)> onId) {
-    std::thread([id = engine::SystemInfo::advertisingIdentifier(), onId = std::move(onId)] { onId(id); }).detach();
+    std::thread([id = engine::SystemInfo::advertisingIdentifier(), onId = std::move(onId)] {
+        onId(id);
+    }).detach();
 }
 
 KelQTX::UserProfile::AdvertisingIdFetcher& fetcher() {
@@ -107,9 +109,14 @@ void KelQTX::UserProfile::SetQualitySetting(QTXDevice::QualitySetting value) {
 
 QTXDictionary& KelQTX::UserProfile::CollectAllUserIds() {
     const std::pair<const char*, const std::string*> ids[] = {
-        {"idfa", &_idfa},         {"idfv", &_idfv},           {"gaid", &_gaid},
-        {"android_id", &_androidId}, {"pseudo_id", &_pseudoId}, {"kel_device_id", &_kelDeviceId},
-        {"appsflyer_id", &_appsFlyerId}, {"installation_id", &_installationId},
+        {"idfa", &_idfa},
+        {"idfv", &_idfv},
+        {"gaid", &_gaid},
+        {"android_id", &_androidId},
+        {"pseudo_id", &_pseudoId},
+        {"kel_device_id", &_kelDeviceId},
+        {"appsflyer_id", &_appsFlyerId},
+        {"installation_id", &_installationId},
     };
     for (const auto& [key, id] : ids) {
         if (!IsBlank(*id)) allUserIds.Set(key, *id);
@@ -164,7 +171,7 @@ void KelQTX::UserProfile::GetKelDeviceId() {
 void KelQTX::UserProfile::UpdateUserId() {
     _dirty = true;
     const std::pair<const std::string*, const char*> sources[] = {
-        {&_gaid, "GAID-"},       {&_pseudoId, "FRB-"},    {&_androidId, "ADR-"},
+        {&_gaid, "GAID-"},       {&_pseudoId, "FRB-"},   {&_androidId, "ADR-"},
         {&_kelDeviceId, "KEL-"}, {&_appsFlyerId, "AF-"}, {&_installationId, "INS-"},
     };
     for (const auto& [id, prefix] : sources) {

@@ -20,7 +20,8 @@ public:
     static constexpr const char* kClassName = "UserProfile";
     static constexpr const char* ALPHANUMERIC_HYPHEN_PATTERN = R"(^(?=.*\d)(?=.*[a-zA-Z])(?=.*-).+$)";
     static constexpr const char* ALPHANUMERIC_PATTERN = R"(^(?=.*\d)(?=.*[a-zA-Z])[a-zA-Z\d]+$)";
-    static constexpr const char* ALPHANUMERIC_OPTIONAL_HYPHEN_PATTERN = R"(^(?=.*\d)(?=.*[a-zA-Z])[a-zA-Z\d-]+$)";
+    static constexpr const char* ALPHANUMERIC_OPTIONAL_HYPHEN_PATTERN =
+        R"(^(?=.*\d)(?=.*[a-zA-Z])[a-zA-Z\d-]+$)";
     static constexpr const char* NUMERIC_HYPHEN_PATTERN = R"(^(?=.*\d)(?=.*-)[\d-]+$)";
     static constexpr const char* COUNTRY_CODE_PATTERN = "^[A-Z]{2}$";
     static constexpr const char* KEL_DEVICE_ID_KEY = "kel_device_id";
@@ -69,7 +70,8 @@ public:
 
 private:
     // Stores a value that matches the pattern and re-derives the user id; logs and keeps the old one else.
-    void SetCheckedId(std::string& field, const std::string& value, const char* pattern, std::string_view name);
+    void SetCheckedId(std::string& field, const std::string& value, const char* pattern,
+                      std::string_view name);
     void SetUserId(const std::string& value);
     void GetKelDeviceId();
     void GetAdvertisingId();

@@ -36,7 +36,11 @@ const char* EscapeSequence(char32_t character) {
 // The length of the UTF-8 sequence starting with lead and its code point; 0 for a byte that starts none.
 size_t DecodeUtf8(std::string_view text, size_t at, char32_t& codePoint) {
     const auto lead = static_cast<unsigned char>(text[at]);
-    size_t length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+    size_t length = lead < 0x80         ? 1
+                    : (lead >> 5) == 6  ? 2
+                    : (lead >> 4) == 14 ? 3
+                    : (lead >> 3) == 30 ? 4
+                                        : 0;
     if (length == 0 || at + length > text.size()) return 0;
     codePoint = length == 1 ? lead : lead & (0x7F >> length);
     for (size_t i = 1; i < length; ++i) {
@@ -104,7 +108,8 @@ void JsonUtils::AppendEscapeJsonString(StringBuilder& builder, std::string_view 
         } else if (codePoint > 0xFFFF) {
             // Outside the basic plane: one escape per surrogate half.
             const char32_t offset = codePoint - 0x10000;
-            builder.Append(fmt::format("\\u{:04X}\\u{:04X}", 0xD800 + (offset >> 10), 0xDC00 + (offset & 0x3FF)));
+            builder.Append(
+                fmt::format("\\u{:04X}\\u{:04X}", 0xD800 + (offset >> 10), 0xDC00 + (offset & 0x3FF)));
         } else if (codePoint >= 0xD800 && codePoint <= 0xDFFF) {
             builder.Append(fmt::format("\\u{:04X}", static_cast<uint32_t>(codePoint)));
         } else {
@@ -183,7 +188,8 @@ void JsonUtils::AppendComplexValue(StringBuilder& builder, const engine::Payload
     builder.Append("{}");
 }
 
-void JsonUtils::GetJsonIListValue(StringBuilder& builder, const std::vector<engine::Payload>& list, bool format) {
+void JsonUtils::GetJsonIListValue(StringBuilder& builder, const std::vector<engine::Payload>& list,
+                                  bool format) {
     builder.Append('[');
     bool first = true;
     for (const auto& element : list) {

@@ -35,7 +35,8 @@ private:
     static void AppendStringValue(StringBuilder& builder, const std::string& value, bool checkJsonInString);
     static bool AppendNumericValue(StringBuilder& builder, const engine::Payload& value);
     static void AppendComplexValue(StringBuilder& builder, const engine::Payload& value, bool format);
-    static void GetJsonIListValue(StringBuilder& builder, const std::vector<engine::Payload>& list, bool format);
+    static void GetJsonIListValue(StringBuilder& builder, const std::vector<engine::Payload>& list,
+                                  bool format);
     static void AppendListSeparator(StringBuilder& builder, bool first, bool format);
 };
 

@@ -104,8 +104,8 @@ std::string QTXFileUtils::basePath() {
     std::lock_guard lock(s.pathMutex);
     if (!s.basePath.empty()) return s.basePath;
     const fs::path persistent = engine::Application::persistentDataPath();
-    const fs::path folder = engine::Application::isEditor() ? fs::current_path() / "Library" / "KelQTX"
-                                                            : persistent / "KelQTX";
+    const fs::path folder =
+        engine::Application::isEditor() ? fs::current_path() / "Library" / "KelQTX" : persistent / "KelQTX";
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) {

@@ -72,7 +72,8 @@ public:
     }
     template <typename T>
     static void SaveJsonToFile(const T& record, bool immediately = false) {
-        SaveRecord(T::kClassName, [&] { return engine::JsonSerializer::ToJson(record); }, immediately);
+        SaveRecord(
+            T::kClassName, [&] { return engine::JsonSerializer::ToJson(record); }, immediately);
     }
 
     // Test seams: what a pass waits on before taking its batch (500 ms of sleep by default; empty restores

@@ -41,11 +41,12 @@ TEST_F(Adapter2Test, RegistersEnabledAdaptersOncePerId) {
     EXPECT_FALSE(Adapter2::Register("Disabled", "1"));
     EXPECT_FALSE(Adapter2::Register("Missing", "1"));
     EXPECT_FALSE(Adapter2::Register("NoSuchField", "1"));
-    EXPECT_EQ(Lines(LogType::Warning),
-              (std::vector<std::string>{"KelQTX Duplicated Adapter id registered <A>",
-                                        "KelQTX Adapter <Missing> == null in ConfigAsset? (non-serialized?)",
-                                        "KelQTX fieldName <NoSuchField> not found in TestConfigAsset?",
-                                        "KelQTX Adapter <NoSuchField> == null in ConfigAsset? (non-serialized?)"}));
+    EXPECT_EQ(
+        Lines(LogType::Warning),
+        (std::vector<std::string>{"KelQTX Duplicated Adapter id registered <A>",
+                                  "KelQTX Adapter <Missing> == null in ConfigAsset? (non-serialized?)",
+                                  "KelQTX fieldName <NoSuchField> not found in TestConfigAsset?",
+                                  "KelQTX Adapter <NoSuchField> == null in ConfigAsset? (non-serialized?)"}));
 
     EXPECT_EQ(first->adapterId, "A");
     EXPECT_EQ(first->compatibleSDKVersion, "1.2");
@@ -83,7 +84,8 @@ TEST_F(Adapter2Test, InitSDKMovesThroughItsStatesOnce) {
     again->InitSDK();
     again->InitSDK();
     EXPECT_EQ(Lines(LogType::Warning),
-              (std::vector<std::string>{"KelQTX InitSDK() - Invalid Adapter <Y> status (expect <None>, got: <Ready>)"}));
+              (std::vector<std::string>{
+                  "KelQTX InitSDK() - Invalid Adapter <Y> status (expect <None>, got: <Ready>)"}));
     EXPECT_FLOAT_EQ(again->Timeout(), 0.1f);
 }
 

@@ -21,28 +21,27 @@ TEST_P(JsonUtilsValueTest, WritesTheValue) {
     const ValueCase& c = GetParam();
     QTXDictionary map;
     map.Set("k", c.value);
-    EXPECT_EQ(JsonUtils::DictionaryToJson(map, false, c.checkJsonInString), std::string("{\"k\":") + c.expected + "}");
+    EXPECT_EQ(JsonUtils::DictionaryToJson(map, false, c.checkJsonInString),
+              std::string("{\"k\":") + c.expected + "}");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, JsonUtilsValueTest,
-    ::testing::Values(ValueCase{"none", Payload(), true, "null"},
-                      ValueCase{"int", Payload(int32_t{-7}), true, "-7"},
-                      ValueCase{"float", Payload(2.5f), true, "2.5"},
-                      ValueCase{"double", Payload(0.1), true, "0.1"},
-                      ValueCase{"flag", Payload(true), true, "true"},
-                      ValueCase{"long", Payload(int64_t{5}), true, "{}"},
-                      ValueCase{"rawJson", Payload(std::string("[1,2]")), true, "[1,2]"},
-                      ValueCase{"quotedJson", Payload(std::string("[1,2]")), false, "\"[1,2]\""},
-                      ValueCase{"halfJson", Payload(std::string("{a")), true, "\"{a\""},
-                      ValueCase{"tab", Payload(std::string("a\tb")), true, "\"a\\tb\""},
-                      ValueCase{"control", Payload(std::string("\x01")), true, "\"\\u0001\""},
-                      ValueCase{"emoji", Payload(std::string("\xF0\x9F\x98\x80")), true, "\"\\uD83D\\uDE00\""},
-                      ValueCase{"accent", Payload(std::string("\xC3\xA9/")), true, "\"\xC3\xA9/\""},
-                      ValueCase{"list",
-                                Payload(std::make_shared<std::vector<Payload>>(
-                                    std::vector<Payload>{Payload(int32_t{1}), Payload(std::string("[x]"))})),
-                                true, "[1,\"[x]\"]"}),
+    ::testing::Values(
+        ValueCase{"none", Payload(), true, "null"}, ValueCase{"int", Payload(int32_t{-7}), true, "-7"},
+        ValueCase{"float", Payload(2.5f), true, "2.5"}, ValueCase{"double", Payload(0.1), true, "0.1"},
+        ValueCase{"flag", Payload(true), true, "true"}, ValueCase{"long", Payload(int64_t{5}), true, "{}"},
+        ValueCase{"rawJson", Payload(std::string("[1,2]")), true, "[1,2]"},
+        ValueCase{"quotedJson", Payload(std::string("[1,2]")), false, "\"[1,2]\""},
+        ValueCase{"halfJson", Payload(std::string("{a")), true, "\"{a\""},
+        ValueCase{"tab", Payload(std::string("a\tb")), true, "\"a\\tb\""},
+        ValueCase{"control", Payload(std::string("\x01")), true, "\"\\u0001\""},
+        ValueCase{"emoji", Payload(std::string("\xF0\x9F\x98\x80")), true, "\"\\uD83D\\uDE00\""},
+        ValueCase{"accent", Payload(std::string("\xC3\xA9/")), true, "\"\xC3\xA9/\""},
+        ValueCase{"list",
+                  Payload(std::make_shared<std::vector<Payload>>(std::vector<Payload>{
+                      Payload(int32_t{1}), Payload(std::string("[x]"))})),
+                  true, "[1,\"[x]\"]"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JsonUtilsTest, WritesObjectsCompactAndPretty) {
@@ -58,8 +57,10 @@ TEST(JsonUtilsTest, WritesObjectsCompactAndPretty) {
 
 TEST(JsonUtilsTest, PairsAndSingleEntries) {
     EXPECT_EQ(JsonUtils::KeyValueToJson("k", Payload(std::string("{\"x\":1}"))), R"({"k":{"x":1}})");
-    EXPECT_EQ(JsonUtils::TupleToJson({{"a", Payload(int32_t{1})}, {"b", Payload(false)}}), R"({"a":1,"b":false})");
-    EXPECT_THROW(JsonUtils::TupleToJson({{"a", Payload(int32_t{1})}, {"a", Payload(int32_t{2})}}), std::invalid_argument);
+    EXPECT_EQ(JsonUtils::TupleToJson({{"a", Payload(int32_t{1})}, {"b", Payload(false)}}),
+              R"({"a":1,"b":false})");
+    EXPECT_THROW(JsonUtils::TupleToJson({{"a", Payload(int32_t{1})}, {"a", Payload(int32_t{2})}}),
+                 std::invalid_argument);
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ TEST_F(KelQTXConsentTest, WithoutHooksTheRequestCompletesThroughItsErrorPath) {
     KelQTX::Consent::OnAllConsentsCompleted(engine::Delegate<>::Lambda([&] { ++completed; }));
     EXPECT_EQ(completed, 2);
     EXPECT_EQ(Lines(LogType::Warning),
-              (std::vector<std::string>{"KelQTX [Consent] ConsentHook.ShowConsentFormIfRequired is not implemented"}));
+              (std::vector<std::string>{
+                  "KelQTX [Consent] ConsentHook.ShowConsentFormIfRequired is not implemented"}));
     EXPECT_FALSE(KelQTX::Consent::ATT::IsAllowed());
     EXPECT_TRUE(_log.Contains(LogType::Warning, "[Consent] ATT has not completed yet"));
 }
@@ -31,13 +32,15 @@ TEST_F(KelQTXConsentTest, TheFormIsAskedOncePerInstall) {
         done(true);
     };
     std::vector<bool> answers;
-    KelQTX::Consent::CMPConsent::ShowConsentFormIfRequired([&](bool can) { answers.push_back(can); }, nullptr);
+    KelQTX::Consent::CMPConsent::ShowConsentFormIfRequired([&](bool can) { answers.push_back(can); },
+                                                           nullptr);
     QTXFileUtils::Shutdown();
     // A later launch reads the answer back from the file.
     auto hook = ConsentHook::ShowConsentFormIfRequired;
     KelQTX::Consent::Reset();
     ConsentHook::ShowConsentFormIfRequired = hook;
-    KelQTX::Consent::CMPConsent::ShowConsentFormIfRequired([&](bool can) { answers.push_back(can); }, nullptr);
+    KelQTX::Consent::CMPConsent::ShowConsentFormIfRequired([&](bool can) { answers.push_back(can); },
+                                                           nullptr);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(answers, (std::vector<bool>{true, true}));
     EXPECT_TRUE(_log.Contains(LogType::Log, "[Consent] Consent form has already been shown") ||

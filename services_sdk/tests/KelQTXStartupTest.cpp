@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include "platform/Core/GameObject.h"
 #include "services_sdk/Core/KelQTXAnalytics.h"
 #include "services_sdk/Core/KelQTXUserProfile.h"
+#include "services_sdk/Utils/QTXFileUtils.h"
 #include "services_sdk/tests/SdkTest.h"
 #include "services_sdk/tests/TestAdapters.h"
 
@@ -72,9 +74,8 @@ TEST_F(KelQTXStartupTest, StartsInOrderAndSummarisesFailuresBeforeSuccesses) {
     auto ok = AddAdapter<TestAnalyticsAdapter>("A", 2, InitAnswer::AtOnce);
     auto late = AddAdapter<TestAdAdapter>("Late", 1, InitAnswer::OnComplete);
     std::vector<std::string> adapterReady;
-    KelQTX::SetCallback_AdapterReady(engine::Delegate<std::string>::Lambda([&](std::string id) {
-        adapterReady.push_back(id);
-    }));
+    KelQTX::SetCallback_AdapterReady(
+        engine::Delegate<std::string>::Lambda([&](std::string id) { adapterReady.push_back(id); }));
     CreateFacade();
     EXPECT_EQ(KelQTX::status(), Status::Initialize);
     StepUntilSummary();
@@ -103,8 +104,8 @@ TEST_F(KelQTXStartupTest, AMissingConfigurationStopsStartUp) {
     EXPECT_TRUE(_log.Contains(LogType::Error, "[KelQTX] KelQTXConfig not found in Resources!"));
     EXPECT_EQ(KelQTX::status(), Status::None);
     EXPECT_FALSE(initCalled);
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(engine::Application::persistentDataPath()) / "KelQTX" /
-                                         "UserProfile"));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(engine::Application::persistentDataPath()) /
+                                         "KelQTX" / "UserProfile"));
 }
 
 TEST_F(KelQTXStartupTest, WaitsForTheManualStartAndSaysSoEveryFiveSeconds) {
@@ -117,11 +118,12 @@ TEST_F(KelQTXStartupTest, WaitsForTheManualStartAndSaysSoEveryFiveSeconds) {
     Step(1300);
     EXPECT_EQ(KelQTX::status(), Status::Initialize);
     EXPECT_FALSE(ready);
-    EXPECT_EQ(Lines(LogType::Warning),
-              (std::vector<std::string>{"KelQTX [Consent] ConsentHook.ShowConsentFormIfRequired is not implemented",
-                                        "KelQTX Waiting for manual Init() call (~ 10s passed!)",
-                                        "KelQTX Waiting for manual Init() call (~ 15s passed!)",
-                                        "KelQTX Waiting for manual Init() call (~ 20s passed!)"}));
+    EXPECT_EQ(
+        Lines(LogType::Warning),
+        (std::vector<std::string>{"KelQTX [Consent] ConsentHook.ShowConsentFormIfRequired is not implemented",
+                                  "KelQTX Waiting for manual Init() call (~ 10s passed!)",
+                                  "KelQTX Waiting for manual Init() call (~ 15s passed!)",
+                                  "KelQTX Waiting for manual Init() call (~ 20s passed!)"}));
     KelQTX::Init();
     Step(2);
     EXPECT_TRUE(ready);
@@ -143,7 +145,8 @@ TEST_F(KelQTXStartupTest, CallbacksAreHeldOnceAndAThrowingOneIsContained) {
     const auto onInit = engine::Delegate<>::Lambda([&] { ++initCalls; });
     KelQTX::SetCallback_OnQTXInit(onInit);
     KelQTX::SetCallback_OnQTXInit(onInit);
-    KelQTX::SetCallback_OnQTXReady(engine::Delegate<>::Lambda([] { throw std::runtime_error("subscriber failed"); }));
+    KelQTX::SetCallback_OnQTXReady(
+        engine::Delegate<>::Lambda([] { throw std::runtime_error("subscriber failed"); }));
     CreateFacade();
     StepUntilSummary();
     EXPECT_EQ(initCalls, 1);
@@ -159,8 +162,9 @@ TEST_F(KelQTXStartupTest, QTXInitCarriesMaskedKeysAndPackageVersions) {
     const std::filesystem::path streaming = tempFolder() / "streaming";
     std::filesystem::create_directories(streaming);
     engine::Application::setStreamingAssetsPath(streaming.string());
-    std::ofstream(streaming / "SDKVersion.txt") << "header\n// THIRD PARTY\nAppsFlyerSDK = 6.12.22\n//- skip\n"
-                                                  "Mediation=8.3.0\n\nAfter=1\n";
+    std::ofstream(streaming / "SDKVersion.txt")
+        << "header\n// THIRD PARTY\nAppsFlyerSDK = 6.12.22\n//- skip\n"
+           "Mediation=8.3.0\n\nAfter=1\n";
     auto analytics = AddAdapter<TestAnalyticsAdapter>("FirebaseAnalytics", 0, InitAnswer::AtOnce);
     AddAdapter<TestAnalyticsAdapter>("AppsFlyer", 1, InitAnswer::AtOnce)->serviceKey = "devkey-secret-1234";
     AddAdapter<TestAdAdapter>("IronSource", 2, InitAnswer::AtOnce)->serviceKey = "abcd";
@@ -174,11 +178,46 @@ TEST_F(KelQTXStartupTest, QTXInitCarriesMaskedKeysAndPackageVersions) {
     EXPECT_EQ(qtxInit,
               "qtx_init {\"qtx_version\":\"0.2.92\",\"session\":1,\"qtx_init_duration\":0,"
               "\"user_id\":\"ADR-abc123\",\"device_spec\":\"" +
-                  std::string(QTXDevice::ToString(KelQTX::Device().GetDeviceSpec(QTXDevice::QualitySetting::Auto))) +
+                  std::string(
+                      QTXDevice::ToString(KelQTX::Device().GetDeviceSpec(QTXDevice::QualitySetting::Auto))) +
                   "\",\"reserved_memory\":0,\"allocated_memory\":0,\"unused_memory\":0,"
                   "\"appsflyer_key\":\"**************1234\",\"ironsource_key\":\"****\","
                   "\"AppsFlyerSDK\":\"6.12.22\",\"Mediation\":\"8.3.0\"}");
     EXPECT_EQ(qtxInit.find("secret"), std::string::npos);
+}
+
+TEST_F(KelQTXStartupTest, TheIdMappingGoesOnlyToTheAnalyticsAdapterASecondAfterStart) {
+    auto analytics = AddAdapter<TestAnalyticsAdapter>("FirebaseAnalytics", 0, InitAnswer::AtOnce);
+    auto attribution = AddAdapter<TestAnalyticsAdapter>("AppsFlyer", 1, InitAnswer::AtOnce);
+    CreateFacade();
+    StepUntilSummary();
+    const auto mapped = [](const TestAnalyticsAdapter& adapter) {
+        return std::count_if(adapter.events.begin(), adapter.events.end(),
+                             [](const std::string& event) { return event.starts_with("map_user_id "); });
+    };
+    EXPECT_EQ(mapped(*analytics), 0);
+    Step(70);
+    EXPECT_EQ(mapped(*analytics), 1);
+    EXPECT_EQ(mapped(*attribution), 0);
+    // A later change of the user id maps it again at once.
+    KelQTX::User().SetPseudoId("f00d");
+    Step();
+    EXPECT_EQ(mapped(*analytics), 2);
+    EXPECT_EQ(analytics->events.back(),
+              R"(map_user_id {"android_id":"abc123","kel_device_id":"abc123","pseudo_id":"f00d"})");
+}
+
+TEST_F(KelQTXStartupTest, PauseAndQuitWriteWhatIsStillPending) {
+    CreateFacade();
+    StepUntilSummary();
+    const auto file =
+        std::filesystem::path(engine::Application::persistentDataPath()) / "KelQTX" / "UserProfile";
+    KelQTX::User().SetCountry("DE");
+    engine::Application::SetPaused(true);
+    std::ifstream stream(file);
+    const std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    EXPECT_NE(text.find("\"_country\":\"DE\""), std::string::npos) << text;
+    EXPECT_FALSE(QTXFileUtils::IsWritePending("UserProfile"));
 }
 
 TEST_F(KelQTXStartupTest, AVersionNameRepeatingABaseKeyDropsTheEvent) {

@@ -28,8 +28,9 @@ TEST_P(KelQTXUserProfileIdTest, AcceptsItsFormatAndLogsAnyOther) {
     Profile profile;
     (profile.*c.set)(c.bad);
     EXPECT_EQ((profile.*c.get)(), "");
-    EXPECT_EQ(Lines(LogType::Error), (std::vector<std::string>{std::string("KelQTX [UserProfile] Wrong format for ") +
-                                                                c.property + ". Value: " + c.bad}));
+    EXPECT_EQ(Lines(LogType::Error),
+              (std::vector<std::string>{std::string("KelQTX [UserProfile] Wrong format for ") + c.property +
+                                        ". Value: " + c.bad}));
     (profile.*c.set)("");
     (profile.*c.set)(c.good);
     EXPECT_EQ((profile.*c.get)(), c.good);
@@ -37,14 +38,15 @@ TEST_P(KelQTXUserProfileIdTest, AcceptsItsFormatAndLogsAnyOther) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ids, KelQTXUserProfileIdTest,
-    ::testing::Values(IdCase{"GAId", &Profile::SetGAId, &Profile::GAId, "38400000-8cf0-11bd", "38400000"},
-                      IdCase{"IDFA", &Profile::SetIDFA, &Profile::IDFA, "AB12-CD", "ABCD-EF"},
-                      IdCase{"IDFV", &Profile::SetIDFV, &Profile::IDFV, "x1-y", "x1y"},
-                      IdCase{"AndroidId", &Profile::SetAndroidId, &Profile::AndroidId, "abc123", "123456"},
-                      IdCase{"PseudoId", &Profile::SetPseudoId, &Profile::PseudoId, "f00d", "f0-0d"},
-                      IdCase{"KelDeviceId", &Profile::SetKelDeviceId, &Profile::KelDeviceId, "a1-b2", "a1_b2"},
-                      IdCase{"AppsFlyerId", &Profile::SetAppsFlyerId, &Profile::AppsFlyerId, "1700-123", "17a-1"},
-                      IdCase{"InstallationId", &Profile::SetInstallationId, &Profile::InstallationId, "ins9", "ins"}),
+    ::testing::Values(
+        IdCase{"GAId", &Profile::SetGAId, &Profile::GAId, "38400000-8cf0-11bd", "38400000"},
+        IdCase{"IDFA", &Profile::SetIDFA, &Profile::IDFA, "AB12-CD", "ABCD-EF"},
+        IdCase{"IDFV", &Profile::SetIDFV, &Profile::IDFV, "x1-y", "x1y"},
+        IdCase{"AndroidId", &Profile::SetAndroidId, &Profile::AndroidId, "abc123", "123456"},
+        IdCase{"PseudoId", &Profile::SetPseudoId, &Profile::PseudoId, "f00d", "f0-0d"},
+        IdCase{"KelDeviceId", &Profile::SetKelDeviceId, &Profile::KelDeviceId, "a1-b2", "a1_b2"},
+        IdCase{"AppsFlyerId", &Profile::SetAppsFlyerId, &Profile::AppsFlyerId, "1700-123", "17a-1"},
+        IdCase{"InstallationId", &Profile::SetInstallationId, &Profile::InstallationId, "ins9", "ins"}),
     [](const auto& info) { return std::string(info.param.property); });
 
 class KelQTXUserProfileTest : public testing::SdkTest {};
@@ -87,8 +89,8 @@ TEST_F(KelQTXUserProfileTest, OnlyTwoCapitalLettersAreACountry) {
 
 TEST_F(KelQTXUserProfileTest, AThrowingSubscriberDoesNotAbortTheChange) {
     std::vector<std::string> seen;
-    KelQTX::SetCallback_OnUserIdUpdated(
-        engine::Delegate<std::string>::Lambda([](std::string) { throw std::runtime_error("bad subscriber"); }));
+    KelQTX::SetCallback_OnUserIdUpdated(engine::Delegate<std::string>::Lambda(
+        [](std::string) { throw std::runtime_error("bad subscriber"); }));
     Profile profile;
     profile.SetAndroidId("abc123");
     EXPECT_EQ(profile.UserId(), "ADR-abc123");

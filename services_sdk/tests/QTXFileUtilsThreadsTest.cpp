@@ -241,7 +241,8 @@ TEST_F(QTXFileUtilsTest, AppendsWarnOnceForBlankContentAndStillAppend) {
     QTXFileUtils::SaveAppend(" ", "x");
     EXPECT_EQ(ReadFile(FileOf("Log")), "    a\nb\n");
     EXPECT_EQ(Lines(LogType::Warning),
-              (std::vector<std::string>{"KelQTX Content for Log is empty", "KelQTX File name must not be null or empty"}));
+              (std::vector<std::string>{"KelQTX Content for Log is empty",
+                                        "KelQTX File name must not be null or empty"}));
 }
 
 TEST_F(QTXFileUtilsTest, ClearRemovesFilesAndPendingEntries) {

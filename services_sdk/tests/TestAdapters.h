@@ -68,7 +68,9 @@ public:
     void Init(std::function<void(bool)> onComplete) override { TestAdapterCore::Init(std::move(onComplete)); }
     std::string GetServiceKey() override { return serviceKey; }
     ConfigStatus configStatus() override { return ConfigStatus::Ok; }
-    void FetchConfig(bool, std::function<void(bool, FetchResult)> onComplete) override { onComplete(true, {}); }
+    void FetchConfig(bool, std::function<void(bool, FetchResult)> onComplete) override {
+        onComplete(true, {});
+    }
 };
 
 // A configuration asset whose adapter fields are the entries of a map, found by name.
