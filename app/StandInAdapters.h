@@ -23,7 +23,7 @@ public:
     void LogEvent(const std::string& eventNameToSend, const QTX::QTXDictionary& parameters) override;
     void SetUserProperty(const std::string& key, const std::string& value) override;
 
-    engine::OutsideService& service() { return _service; }
+    const engine::OutsideService& service() const { return _service; }
 
 private:
     engine::OutsideService _service;
@@ -42,7 +42,7 @@ public:
     void HideBanner() override { _service.Record("HideBanner"); }
     void SetUserId(const std::string& userId) override { _service.Record("SetUserId", userId); }
 
-    engine::OutsideService& service() { return _service; }
+    const engine::OutsideService& service() const { return _service; }
 
 private:
     engine::OutsideService _service;
@@ -58,7 +58,7 @@ public:
     ConfigStatus configStatus() override { return ConfigStatus::Ok; }
     void FetchConfig(bool isFirstTime, std::function<void(bool, FetchResult)> onComplete) override;
 
-    engine::OutsideService& service() { return _service; }
+    const engine::OutsideService& service() const { return _service; }
 
 private:
     engine::OutsideService _service;

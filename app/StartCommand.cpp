@@ -19,7 +19,6 @@
 #include "services_sdk/Core/KelQTXAnalytics.h"
 #include "services_sdk/Core/KelQTXRemoteConfig.h"
 #include "services_sdk/Core/KelQTXUserProfile.h"
-#include "services_sdk/Utils/QTXFileUtils.h"
 
 namespace app {
 
@@ -50,11 +49,11 @@ void RegisterAdapters() {
 std::vector<std::string> CallsOf(const QTX::Adapter2& adapter) {
     const engine::OutsideService* service = nullptr;
     if (const auto* analytics = dynamic_cast<const StandInAnalyticsAdapter*>(&adapter))
-        service = &const_cast<StandInAnalyticsAdapter*>(analytics)->service();
+        service = &analytics->service();
     else if (const auto* ad = dynamic_cast<const StandInAdAdapter*>(&adapter))
-        service = &const_cast<StandInAdAdapter*>(ad)->service();
+        service = &ad->service();
     else if (const auto* remote = dynamic_cast<const StandInRemoteConfigAdapter*>(&adapter))
-        service = &const_cast<StandInRemoteConfigAdapter*>(remote)->service();
+        service = &remote->service();
     std::vector<std::string> calls;
     if (!service) return calls;
     for (const auto& call : service->calls())
@@ -144,8 +143,8 @@ int RunStart(const CommandLine& commandLine) {
     // A final frame hands queued analytics events to the adapters.
     KelQTX::Analytics::Pump();
     StartReport report = BuildReport(stepped);
+    // Quitting writes the SDK's pending saves.
     engine::Runtime::Shutdown();
-    QTX::QTXFileUtils::Shutdown();
     report.files = FilesUnder(persistent / "KelQTX");
 
     if (frames < 0 && report.summary.empty()) {

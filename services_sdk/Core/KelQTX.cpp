@@ -282,7 +282,6 @@ engine::Task<void> KelQTX::InitRoutine() {
 }
 
 void KelQTX::InitModules() {
-    const auto config = Config();
     User().InitModule();
     Consent::InitModule();
     Analytics::InitModule();

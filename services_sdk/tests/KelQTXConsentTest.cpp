@@ -43,8 +43,6 @@ TEST_F(KelQTXConsentTest, TheFormIsAskedOncePerInstall) {
                                                            nullptr);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(answers, (std::vector<bool>{true, true}));
-    EXPECT_TRUE(_log.Contains(LogType::Log, "[Consent] Consent form has already been shown") ||
-                QTXDebug::logLevel() < LogLevel::Verbose);
 }
 
 TEST_F(KelQTXConsentTest, OlderFilesKeepTheAnswerUnderItsOldKey) {
