@@ -4,15 +4,18 @@
 
 #include "app/CommandLine.h"
 #include "app/DemoCommand.h"
+#include "app/StartCommand.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: game <command> [options]\n"
-    "  demo --data-dir DIR [--frames N] [--persistent-dir DIR]   run the engine demo scene headless\n";
+    "  demo --data-dir DIR [--frames N] [--persistent-dir DIR]   run the engine demo scene headless\n"
+    "  start --data-dir DIR [--frames N] [--persistent-dir DIR]  run the services SDK start-up\n";
 
 int Dispatch(const app::CommandLine& commandLine) {
     if (commandLine.command() == "demo") return app::RunDemo(commandLine);
+    if (commandLine.command() == "start") return app::RunStart(commandLine);
     if (commandLine.command() == "help" || commandLine.command() == "--help") {
         std::cout << kUsage;
         return 0;

@@ -24,10 +24,11 @@ class QTXDebugLevelTest : public testing::SdkTest, public ::testing::WithParamIn
 
 TEST_P(QTXDebugLevelTest, LetsLinesThroughByLevel) {
     const LevelCase& c = GetParam();
+    // Made first: its own creation line is not under test.
+    CreateFacade();
     QTXDebug::setLogLevel(c.level);
     int hookCalls = 0;
     QTXDebug::SetLogNonfatalErrorHook([&](const std::string&) { ++hookCalls; });
-    CreateFacade();
     QTXDebug::Log("info");
     QTXDebug::LogWarning("warning");
     QTXDebug::LogWarningOnce("once", "key");

@@ -1,6 +1,7 @@
 #include "services_sdk/tests/SdkTest.h"
 
 #include "services_sdk/Internal/QTXDebug.h"
+#include "services_sdk/Utils/QTXFileUtils.h"
 #include "services_sdk/Utils/QTXUtils.h"
 
 namespace QTX::testing {
@@ -11,17 +12,22 @@ void ResetSdk() {
     KelQTX::dispatcher().ClearAndReset();
     QTXDebug::Reset();
     QTXUtils::ResetTimeDiffLastFire();
+    KelQTX::ResetStatics();
+    QTXFileUtils::SetPassWait({});
+    QTXFileUtils::Reset();
 }
 }  // namespace
 
 void SdkTest::SetUp() {
     EngineTest::SetUp();
     ResetSdk();
+    KelQTX::runStartup = false;
 }
 
 void SdkTest::TearDown() {
     EngineTest::TearDown();
     ResetSdk();
+    KelQTX::runStartup = true;
 }
 
 KelQTX* SdkTest::CreateFacade() {

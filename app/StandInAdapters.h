@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/StandInSettings.h"
+#include "platform/Services/OutsideService.h"
+#include "services_sdk/Core/AdAdapter.h"
+#include "services_sdk/Core/AnalyticsAdapter.h"
+#include "services_sdk/Core/RemoteConfigAdapter.h"
+
+namespace app {
+
+// The host's adapters: each hands the SDK's calls to a stand-in of its outside service, which records them.
+class StandInAnalyticsAdapter final : public QTX::AnalyticsAdapter {
+public:
+    StandInAnalyticsAdapter(const std::string& serviceName, const StandInSettings& settings);
+
+    void Init(std::function<void(bool)> onComplete) override;
+    std::string GetServiceKey() override { return _serviceKey; }
+    ConfigStatus configStatus() override { return ConfigStatus::Ok; }
+    bool SendEventByDefault() override { return _sendEventByDefault; }
+    void LogEvent(const std::string& eventNameToSend, const QTX::QTXDictionary& parameters) override;
+    void SetUserProperty(const std::string& key, const std::string& value) override;
+
+    const engine::OutsideService& service() const { return _service; }
+
+private:
+    engine::OutsideService _service;
+    std::string _serviceKey;
+    bool _sendEventByDefault;
+};
+
+class StandInAdAdapter final : public QTX::AdAdapter {
+public:
+    StandInAdAdapter(const std::string& serviceName, const StandInSettings& settings);
+
+    void Init(std::function<void(bool)> onComplete) override;
+    std::string GetServiceKey() override { return _serviceKey; }
+    ConfigStatus configStatus() override { return ConfigStatus::Ok; }
+    void ShowBanner() override { _service.Record("ShowBanner"); }
+    void HideBanner() override { _service.Record("HideBanner"); }
+    void SetUserId(const std::string& userId) override { _service.Record("SetUserId", userId); }
+
+    const engine::OutsideService& service() const { return _service; }
+
+private:
+    engine::OutsideService _service;
+    std::string _serviceKey;
+};
+
+class StandInRemoteConfigAdapter final : public QTX::RemoteConfigAdapter {
+public:
+    StandInRemoteConfigAdapter(const std::string& serviceName, const StandInSettings& settings);
+
+    void Init(std::function<void(bool)> onComplete) override;
+    std::string GetServiceKey() override { return {}; }
+    ConfigStatus configStatus() override { return ConfigStatus::Ok; }
+    void FetchConfig(bool isFirstTime, std::function<void(bool, FetchResult)> onComplete) override;
+
+    const engine::OutsideService& service() const { return _service; }
+
+private:
+    engine::OutsideService _service;
+};
+
+}  // namespace app

@@ -1,0 +1,158 @@
+#include "app/StartCommand.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+
+#include "app/StartConfigAsset.h"
+#include "app/StartReport.h"
+#include "platform/Assets/Resources.h"
+#include "platform/Core/GameObject.h"
+#include "platform/Loop/PlayerLoop.h"
+#include "platform/Loop/Time.h"
+#include "platform/Runtime/Runtime.h"
+#include "platform/Serialization/JsonSerializer.h"
+#include "services_sdk/Consent/KelQTXConsent.h"
+#include "services_sdk/Core/KelQTX.h"
+#include "services_sdk/Core/KelQTXAds.h"
+#include "services_sdk/Core/KelQTXAnalytics.h"
+#include "services_sdk/Core/KelQTXRemoteConfig.h"
+#include "services_sdk/Core/KelQTXUserProfile.h"
+
+namespace app {
+
+namespace {
+
+namespace fs = std::filesystem;
+using QTX::KelQTX;
+
+constexpr double kStartLimitSeconds = 10.0;
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// Each outside SDK registers its adapter at load time, before any scene object runs.
+void RegisterAdapters() {
+    StartConfigAsset::RegisterFields();
+    QTX::Adapter2::Register(KelQTX::AdapterID::AppsFlyer, "6.12.22");
+    QTX::Adapter2::Register(KelQTX::AdapterID::FirebaseAnalytics, "9.1.0");
+    QTX::Adapter2::Register(KelQTX::AdapterID::FirebaseRemoteConfig, "9.1.0");
+    QTX::Adapter2::Register(KelQTX::AdapterID::IronSource, "8.3.0");
+}
+
+std::vector<std::string> CallsOf(const QTX::Adapter2& adapter) {
+    const engine::OutsideService* service = nullptr;
+    if (const auto* analytics = dynamic_cast<const StandInAnalyticsAdapter*>(&adapter))
+        service = &analytics->service();
+    else if (const auto* ad = dynamic_cast<const StandInAdAdapter*>(&adapter))
+        service = &ad->service();
+    else if (const auto* remote = dynamic_cast<const StandInRemoteConfigAdapter*>(&adapter))
+        service = &remote->service();
+    std::vector<std::string> calls;
+    if (!service) return calls;
+    for (const auto& call : service->calls())
+        calls.push_back(call.detail.empty() ? call.method : call.method + " " + call.detail);
+    return calls;
+}
+
+StartReport BuildReport(int32_t frames) {
+    StartReport report;
+    report.status = std::string(QTX::ToString(KelQTX::status()));
+    report.frames = frames;
+    report.summary = SplitLines(KelQTX::initSummary());
+    const bool started = KelQTX::isReady();
+    const auto moduleState = [&](bool hasAdapter) {
+        if (!started) return std::string(KelQTX::isInitted() ? "Initialized" : "None");
+        return std::string(hasAdapter ? "Started" : "Started without adapter");
+    };
+    report.modules = {
+        {"UserProfile", moduleState(true)},
+        {"Consent", KelQTX::Consent::allConsentTaskTracker().HasCompleted() ? "Completed" : "Requesting"},
+        {"Analytics", moduleState(!KelQTX::Analytics::adapters().empty())},
+        {"Ads", KelQTX::isInitted()
+                    ? (KelQTX::Ads::adapter() ? KelQTX::Ads::adapter()->adapterId : "No adapter")
+                    : "None"},
+        {"RemoteConfig",
+         KelQTX::isInitted()
+             ? (KelQTX::RemoteConfig::adapter() ? KelQTX::RemoteConfig::adapter()->adapterId : "No adapter")
+             : "None"},
+    };
+    for (const auto& [id, adapter] : QTX::Adapter2::adapterMap())
+        report.adapters.push_back(
+            {id, adapter->initOrder, std::string(QTX::ToString(adapter->status())), CallsOf(*adapter)});
+    report.userId = KelQTX::User().UserId();
+    report.session = KelQTX::User().Session();
+    for (const auto& event : KelQTX::Analytics::history())
+        report.events.push_back(event.name);
+    return report;
+}
+
+std::vector<std::string> FilesUnder(const fs::path& folder) {
+    std::vector<std::string> files;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        if (entry.is_regular_file(error)) files.push_back(entry.path().filename().string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+}  // namespace
+
+int RunStart(const CommandLine& commandLine) {
+    commandLine.CheckKnown({"data-dir", "frames", "persistent-dir"});
+    const fs::path dataDir = commandLine.Require("data-dir");
+    if (!fs::is_directory(dataDir)) throw UsageError("no data folder at " + dataDir.string());
+    const int frames = commandLine.GetInt("frames", -1);
+    if (commandLine.Has("frames") && frames < 0) throw UsageError("--frames cannot be negative");
+    const fs::path persistent = commandLine.Get("persistent-dir").value_or(dataDir.string());
+
+    engine::RuntimeOptions options;
+    options.clock = std::make_unique<engine::RealClock>(60);
+    options.resourcesRoot = dataDir / "Resources";
+    options.streamingAssetsPath = dataDir / "Resources";
+    options.persistentDataPath = persistent;
+    engine::Runtime::Initialize(std::move(options));
+
+    // The host's own configuration type, loaded before the SDK asks for the resource.
+    engine::Resources::Load<StartConfigAsset>(QTX::ConfigAsset::kResourceName);
+    RegisterAdapters();
+    engine::GameObject::Create("KelQTX")->AddComponent<KelQTX>();
+    if (!KelQTX::Config()) {
+        engine::Runtime::Shutdown();
+        throw std::runtime_error("[KelQTX] KelQTXConfig not found in Resources!");
+    }
+
+    int stepped = 0;
+    if (frames >= 0) {
+        engine::PlayerLoop::Run(frames);
+        stepped = frames;
+    } else {
+        while (KelQTX::initSummary().empty() &&
+               engine::Time::realtimeSinceStartupAsDouble() < kStartLimitSeconds) {
+            engine::PlayerLoop::Step();
+            ++stepped;
+        }
+    }
+    // A final frame hands queued analytics events to the adapters.
+    KelQTX::Analytics::Pump();
+    StartReport report = BuildReport(stepped);
+    // Quitting writes the SDK's pending saves.
+    engine::Runtime::Shutdown();
+    report.files = FilesUnder(persistent / "KelQTX");
+
+    if (frames < 0 && report.summary.empty()) {
+        std::cerr << engine::JsonSerializer::ToJson(report, true) << '\n';
+        throw std::runtime_error("the SDK start-up did not finish within 10 s");
+    }
+    std::cout << engine::JsonSerializer::ToJson(report, true) << '\n';
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,29 @@
+#include "app/StartReport.h"
+
+namespace app {
+
+void StartAdapterState::ToJson(engine::JsonWriter& writer) const {
+    writer.Write("id", id);
+    writer.Write("initOrder", initOrder);
+    writer.Write("status", status);
+    writer.Write("calls", calls);
+}
+
+void StartModuleState::ToJson(engine::JsonWriter& writer) const {
+    writer.Write("name", name);
+    writer.Write("state", state);
+}
+
+void StartReport::ToJson(engine::JsonWriter& writer) const {
+    writer.Write("status", status);
+    writer.Write("frames", frames);
+    writer.Write("summary", summary);
+    writer.Write("modules", modules);
+    writer.Write("adapters", adapters);
+    writer.Write("userId", userId);
+    writer.Write("session", session);
+    writer.Write("events", events);
+    writer.Write("files", files);
+}
+
+}  // namespace app

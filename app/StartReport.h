@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Serialization/JsonWriter.h"
+
+namespace app {
+
+struct StartAdapterState {
+    std::string id;
+    int32_t initOrder = 0;
+    std::string status;
+    std::vector<std::string> calls;
+
+    void ToJson(engine::JsonWriter& writer) const;
+};
+
+struct StartModuleState {
+    std::string name;
+    std::string state;
+
+    void ToJson(engine::JsonWriter& writer) const;
+};
+
+// What `game start` saw, printed as its report.
+struct StartReport {
+    std::string status;
+    int32_t frames = 0;
+    std::vector<std::string> summary;
+    std::vector<StartModuleState> modules;
+    std::vector<StartAdapterState> adapters;
+    std::string userId;
+    int32_t session = 0;
+    std::vector<std::string> events;
+    std::vector<std::string> files;
+
+    void ToJson(engine::JsonWriter& writer) const;
+};
+
+}  // namespace app

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "app/tests/HostProcess.h"
+#include "platform/Serialization/JsonSerializer.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::RunHost;
+using testing::StartHost;
+
+class StartCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _folder =
+            fs::temp_directory_path() / ("start-test-" + std::to_string(getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(_folder);
+        fs::create_directories(_folder);
+    }
+    void TearDown() override { fs::remove_all(_folder); }
+
+    std::vector<std::string> StartArguments(const std::string& extra = {}) const {
+        std::vector<std::string> arguments{"start", "--data-dir", GAME_DATA_DIR, "--persistent-dir",
+                                           _folder.string()};
+        if (!extra.empty()) {
+            arguments.push_back("--frames");
+            arguments.push_back(extra);
+        }
+        return arguments;
+    }
+
+    fs::path _folder;
+};
+
+TEST_F(StartCommandTest, ReportsTheStartUpAndCountsOneSessionPerRun) {
+    for (int run = 1; run <= 3; ++run) {
+        const auto result = RunHost(StartArguments());
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        const engine::Json report = engine::JsonSerializer::Parse(result.out);
+        EXPECT_EQ(report["status"], "Ready");
+        EXPECT_EQ(report["session"], run);
+        const auto summary = report["summary"];
+        ASSERT_GE(summary.size(), 9u);
+        EXPECT_TRUE(summary[0].get<std::string>().starts_with("v0.2.92 | Ready in "));
+        EXPECT_TRUE(summary[5].get<std::string>().starts_with("[ OK ] FirebaseAnalytics (~ "));
+        EXPECT_TRUE(summary[8].get<std::string>().starts_with("[FAIL] IronSource (~ "));
+        EXPECT_EQ(summary.back(), "Mapping UserId: " + report["userId"].get<std::string>());
+        EXPECT_EQ(report["files"], engine::Json::parse(R"(["UserProfile"])"));
+        // The attribution service saw the start-up event with its key masked.
+        const std::string attribution = report["adapters"][0].dump();
+        EXPECT_NE(attribution.find("appsflyer_key"), std::string::npos) << attribution;
+        EXPECT_NE(attribution.find("************R4tU"), std::string::npos) << attribution;
+        EXPECT_EQ(attribution.find("kQ7vXe2LmP9s"), std::string::npos);
+        EXPECT_TRUE(result.err.find("IronSource init time out: 0.10") != std::string::npos) << result.err;
+    }
+}
+
+TEST_F(StartCommandTest, AMissingConfigurationIsAnErrorWithNothingOnStdout) {
+    fs::create_directories(_folder / "data" / "Resources");
+    const auto result =
+        RunHost({"start", "--data-dir", (_folder / "data").string(), "--persistent-dir", _folder.string()});
+    EXPECT_NE(result.exitCode, 0);
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find("[KelQTX] KelQTXConfig not found in Resources!"), std::string::npos)
+        << result.err;
+}
+
+TEST_F(StartCommandTest, BadOptionsAreUsageErrors) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"start"},
+          std::vector<std::string>{"start", "--data-dir", GAME_DATA_DIR, "--frames", "-1"},
+          std::vector<std::string>{"start", "--data-dir", GAME_DATA_DIR, "--colour", "red"}}) {
+        const auto result = RunHost(arguments);
+        EXPECT_EQ(result.exitCode, 2) << result.err;
+        EXPECT_EQ(result.out, "");
+    }
+}
+
+// Kills the host at random moments of its start-up, again and again: each record file must always be a
+// whole document, and the session count never falls back.
+TEST_F(StartCommandTest, AKilledHostNeverLeavesAShortRecordFile) {
+    std::mt19937 random(1234);
+    std::uniform_int_distribution<int> killAfterMicroseconds(0, 300000);
+    const fs::path record = _folder / "KelQTX" / "UserProfile";
+    int lastSession = 0;
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        const pid_t host = StartHost(StartArguments("20"));
+        usleep(static_cast<useconds_t>(killAfterMicroseconds(random)));
+        kill(host, SIGKILL);
+        waitpid(host, nullptr, 0);
+        if (!fs::exists(record)) {
+            ASSERT_EQ(lastSession, 0) << "the record vanished after attempt " << attempt;
+            continue;
+        }
+        std::ifstream stream(record, std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+        ASSERT_FALSE(text.empty()) << "attempt " << attempt;
+        engine::Json document;
+        ASSERT_NO_THROW(document = engine::JsonSerializer::Parse(text))
+            << "attempt " << attempt << ": " << text;
+        const int session = document["_session"].get<int>();
+        ASSERT_GE(session, lastSession) << "attempt " << attempt;
+        ASSERT_LE(session, lastSession + 1) << "attempt " << attempt;
+        lastSession = session;
+    }
+    // A run to its end still counts on from where the killed ones left off.
+    const auto result = RunHost(StartArguments());
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(engine::JsonSerializer::Parse(result.out)["session"], lastSession + 1);
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,25 @@
+#include "services_sdk/Core/ConfigAsset.h"
+
+namespace QTX {
+
+void SDKConfig::FromJson(const engine::JsonReader& reader) {
+    reader.Read("logLevel", logLevel);
+    reader.Read("internetCheckUrl", internetCheckUrl);
+}
+
+void InitOrder::FromJson(const engine::JsonReader& reader) {
+    reader.Read("id", id);
+    reader.Read("order", order);
+}
+
+void ConfigAsset::FromJson(const engine::JsonReader& reader) {
+    reader.Read("simpleOrder", simpleOrder);
+    reader.Read("initOrder", initOrder);
+    reader.Read("common", common);
+    reader.Read("enableAudioModule", enableAudioModule);
+    reader.Read("autoGetConsent", autoGetConsent);
+    reader.Read("enableGeoLocation", enableGeoLocation);
+    reader.Read("enableServerTime", enableServerTime);
+}
+
+}  // namespace QTX

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Assets/Asset.h"
+#include "platform/Serialization/JsonReader.h"
+#include "services_sdk/Internal/QTXDebug.h"
+
+namespace QTX {
+
+// The SDK's common settings.
+struct SDKConfig {
+    LogLevel logLevel = LogLevel::Warning;
+    // Answers an empty 204 response when the device is really online.
+    std::string internetCheckUrl = "https://connectivitycheck.gstatic.com/generate_204";
+
+    void FromJson(const engine::JsonReader& reader);
+};
+
+// Editor data that fills each adapter's own init order; not read at run time.
+struct InitOrder {
+    std::string id;
+    int32_t order = 0;
+
+    void FromJson(const engine::JsonReader& reader);
+};
+
+// The SDK's configuration asset, the packaged resource "KelQTXConfig". The game subclasses it with one field
+// per adapter, named like the adapter's id and registered with QTXReflection so that Adapter2::Register
+// finds it. The module settings of the ads, analytics, remote-configuration and frame-rate modules join it
+// with those modules.
+class ConfigAsset : public engine::Asset {
+public:
+    static constexpr const char* kResourceName = "KelQTXConfig";
+
+    bool simpleOrder = true;
+    std::vector<InitOrder> initOrder;
+    SDKConfig common;
+    bool enableAudioModule = true;
+    bool autoGetConsent = true;
+    bool enableGeoLocation = false;
+    bool enableServerTime = false;
+
+    void FromJson(const engine::JsonReader& reader);
+};
+
+}  // namespace QTX

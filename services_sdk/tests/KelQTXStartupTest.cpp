@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/App/Application.h"
+#include "platform/App/SystemInfo.h"
+#include "platform/Assets/Resources.h"
+#include "platform/Core/GameObject.h"
+#include "services_sdk/Core/KelQTXAnalytics.h"
+#include "services_sdk/Core/KelQTXUserProfile.h"
+#include "services_sdk/Utils/QTXFileUtils.h"
+#include "services_sdk/tests/SdkTest.h"
+#include "services_sdk/tests/TestAdapters.h"
+
+namespace QTX {
+namespace {
+
+using engine::LogType;
+using testing::InitAnswer;
+using testing::TestAdAdapter;
+using testing::TestAnalyticsAdapter;
+using testing::TestConfigAsset;
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+class KelQTXStartupTest : public testing::SdkTest {
+protected:
+    void SetUp() override {
+        SdkTest::SetUp();
+        KelQTX::runStartup = true;
+        engine::SystemInfo::setDeviceUniqueIdentifier("abc123");
+        TestConfigAsset::RegisterFields();
+        _config = std::make_shared<TestConfigAsset>();
+        engine::Resources::Register("KelQTXConfig", _config);
+    }
+    void TearDown() override {
+        engine::Resources::Register("KelQTXConfig", nullptr);
+        SdkTest::TearDown();
+    }
+
+    template <typename T>
+    std::shared_ptr<T> AddAdapter(const std::string& id, int32_t initOrder, InitAnswer answer) {
+        auto adapter = std::make_shared<T>();
+        adapter->initOrder = initOrder;
+        adapter->answer = answer;
+        _config->adapters[id] = adapter;
+        EXPECT_TRUE(Adapter2::Register(id, "1.0"));
+        return adapter;
+    }
+
+    // Steps until the summary is out, at most limit frames; the frames it took.
+    int StepUntilSummary(int limit = 100) {
+        int frames = 0;
+        while (KelQTX::initSummary().empty() && frames < limit) {
+            Step();
+            ++frames;
+        }
+        return frames;
+    }
+
+    std::shared_ptr<TestConfigAsset> _config;
+};
+
+TEST_F(KelQTXStartupTest, StartsInOrderAndSummarisesFailuresBeforeSuccesses) {
+    auto ok = AddAdapter<TestAnalyticsAdapter>("A", 2, InitAnswer::AtOnce);
+    auto late = AddAdapter<TestAdAdapter>("Late", 1, InitAnswer::OnComplete);
+    std::vector<std::string> adapterReady;
+    KelQTX::SetCallback_AdapterReady(
+        engine::Delegate<std::string>::Lambda([&](std::string id) { adapterReady.push_back(id); }));
+    CreateFacade();
+    EXPECT_EQ(KelQTX::status(), Status::Initialize);
+    StepUntilSummary();
+    ASSERT_TRUE(KelQTX::isReady());
+
+    EXPECT_EQ(adapterReady, (std::vector<std::string>{"Late", "A"}));
+    EXPECT_EQ(SplitLines(KelQTX::initSummary()),
+              (std::vector<std::string>{"v0.2.92 | Ready in 0.15s", "", "- InitModules() took (~ 0.00s)",
+                                        "- InitHook() took (~ 0.00s)", "", "[FAIL] Late (~ 0.12s)",
+                                        "[ OK ] A (~ 0.00s)", "", "Mapping UserId: ADR-abc123"}));
+    EXPECT_TRUE(_log.Contains(LogType::Warning, "KelQTX Late init time out: 0.10"));
+    EXPECT_TRUE(_log.Contains(LogType::Log, "KelQTX v0.2.92 | Ready in 0.15s"));
+
+    // The timed-out adapter goes on in the background.
+    EXPECT_EQ(late->status(), Status::Initialize);
+    late->Complete();
+    EXPECT_EQ(late->status(), Status::Ready);
+}
+
+TEST_F(KelQTXStartupTest, AMissingConfigurationStopsStartUp) {
+    engine::Resources::Register("KelQTXConfig", nullptr);
+    bool initCalled = false;
+    KelQTX::SetCallback_OnQTXInit(engine::Delegate<>::Lambda([&] { initCalled = true; }));
+    CreateFacade();
+    Step(3);
+    EXPECT_TRUE(_log.Contains(LogType::Error, "[KelQTX] KelQTXConfig not found in Resources!"));
+    EXPECT_EQ(KelQTX::status(), Status::None);
+    EXPECT_FALSE(initCalled);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(engine::Application::persistentDataPath()) /
+                                         "KelQTX" / "UserProfile"));
+}
+
+TEST_F(KelQTXStartupTest, WaitsForTheManualStartAndSaysSoEveryFiveSeconds) {
+    auto* object = engine::GameObject::Create("KelQTX");
+    object->SetActive(false);
+    object->AddComponent<KelQTX>()->autoInit = false;
+    object->SetActive(true);
+    bool ready = false;
+    KelQTX::SetCallback_OnQTXReady(engine::Delegate<>::Lambda([&] { ready = true; }));
+    Step(1300);
+    EXPECT_EQ(KelQTX::status(), Status::Initialize);
+    EXPECT_FALSE(ready);
+    EXPECT_EQ(
+        Lines(LogType::Warning),
+        (std::vector<std::string>{"KelQTX [Consent] ConsentHook.ShowConsentFormIfRequired is not implemented",
+                                  "KelQTX Waiting for manual Init() call (~ 10s passed!)",
+                                  "KelQTX Waiting for manual Init() call (~ 15s passed!)",
+                                  "KelQTX Waiting for manual Init() call (~ 20s passed!)"}));
+    KelQTX::Init();
+    Step(2);
+    EXPECT_TRUE(ready);
+    KelQTX::Init();
+    EXPECT_TRUE(_log.Contains(LogType::Warning, "KelQTX init has been called!"));
+}
+
+TEST_F(KelQTXStartupTest, InitCreatesTheFacadeWhenNoneExists) {
+    KelQTX::Init();
+    ASSERT_NE(KelQTX::instance(), nullptr);
+    EXPECT_EQ(KelQTX::instance()->gameObject()->name(), "KelQTX");
+    StepUntilSummary();
+    EXPECT_TRUE(KelQTX::isReady());
+}
+
+TEST_F(KelQTXStartupTest, CallbacksAreHeldOnceAndAThrowingOneIsContained) {
+    int initCalls = 0;
+    int readyCalls = 0;
+    const auto onInit = engine::Delegate<>::Lambda([&] { ++initCalls; });
+    KelQTX::SetCallback_OnQTXInit(onInit);
+    KelQTX::SetCallback_OnQTXInit(onInit);
+    KelQTX::SetCallback_OnQTXReady(
+        engine::Delegate<>::Lambda([] { throw std::runtime_error("subscriber failed"); }));
+    CreateFacade();
+    StepUntilSummary();
+    EXPECT_EQ(initCalls, 1);
+    EXPECT_TRUE(KelQTX::isReady());
+    EXPECT_TRUE(_log.Contains(LogType::Error, "subscriber failed"));
+    KelQTX::SetCallback_OnQTXInit(onInit);
+    KelQTX::SetCallback_OnQTXReady(engine::Delegate<>::Lambda([&] { ++readyCalls; }));
+    EXPECT_EQ(initCalls, 2);
+    EXPECT_EQ(readyCalls, 1);
+}
+
+TEST_F(KelQTXStartupTest, QTXInitCarriesMaskedKeysAndPackageVersions) {
+    const std::filesystem::path streaming = tempFolder() / "streaming";
+    std::filesystem::create_directories(streaming);
+    engine::Application::setStreamingAssetsPath(streaming.string());
+    std::ofstream(streaming / "SDKVersion.txt")
+        << "header\n// THIRD PARTY\nAppsFlyerSDK = 6.12.22\n//- skip\n"
+           "Mediation=8.3.0\n\nAfter=1\n";
+    auto analytics = AddAdapter<TestAnalyticsAdapter>("FirebaseAnalytics", 0, InitAnswer::AtOnce);
+    AddAdapter<TestAnalyticsAdapter>("AppsFlyer", 1, InitAnswer::AtOnce)->serviceKey = "devkey-secret-1234";
+    AddAdapter<TestAdAdapter>("IronSource", 2, InitAnswer::AtOnce)->serviceKey = "abcd";
+    CreateFacade();
+    StepUntilSummary();
+    Step(3);
+    std::string qtxInit;
+    for (const auto& event : analytics->events) {
+        if (event.starts_with("qtx_init ")) qtxInit = event;
+    }
+    EXPECT_EQ(qtxInit,
+              "qtx_init {\"qtx_version\":\"0.2.92\",\"session\":1,\"qtx_init_duration\":0,"
+              "\"user_id\":\"ADR-abc123\",\"device_spec\":\"" +
+                  std::string(
+                      QTXDevice::ToString(KelQTX::Device().GetDeviceSpec(QTXDevice::QualitySetting::Auto))) +
+                  "\",\"reserved_memory\":0,\"allocated_memory\":0,\"unused_memory\":0,"
+                  "\"appsflyer_key\":\"**************1234\",\"ironsource_key\":\"****\","
+                  "\"AppsFlyerSDK\":\"6.12.22\",\"Mediation\":\"8.3.0\"}");
+    EXPECT_EQ(qtxInit.find("secret"), std::string::npos);
+}
+
+TEST_F(KelQTXStartupTest, TheIdMappingGoesOnlyToTheAnalyticsAdapterASecondAfterStart) {
+    auto analytics = AddAdapter<TestAnalyticsAdapter>("FirebaseAnalytics", 0, InitAnswer::AtOnce);
+    auto attribution = AddAdapter<TestAnalyticsAdapter>("AppsFlyer", 1, InitAnswer::AtOnce);
+    CreateFacade();
+    StepUntilSummary();
+    const auto mapped = [](const TestAnalyticsAdapter& adapter) {
+        return std::count_if(adapter.events.begin(), adapter.events.end(),
+                             [](const std::string& event) { return event.starts_with("map_user_id "); });
+    };
+    EXPECT_EQ(mapped(*analytics), 0);
+    Step(70);
+    EXPECT_EQ(mapped(*analytics), 1);
+    EXPECT_EQ(mapped(*attribution), 0);
+    // A later change of the user id maps it again at once.
+    KelQTX::User().SetPseudoId("f00d");
+    Step();
+    EXPECT_EQ(mapped(*analytics), 2);
+    EXPECT_EQ(analytics->events.back(),
+              R"(map_user_id {"android_id":"abc123","kel_device_id":"abc123","pseudo_id":"f00d"})");
+}
+
+TEST_F(KelQTXStartupTest, PauseAndQuitWriteWhatIsStillPending) {
+    CreateFacade();
+    StepUntilSummary();
+    const auto file =
+        std::filesystem::path(engine::Application::persistentDataPath()) / "KelQTX" / "UserProfile";
+    KelQTX::User().SetCountry("DE");
+    engine::Application::SetPaused(true);
+    std::ifstream stream(file);
+    const std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    EXPECT_NE(text.find("\"_country\":\"DE\""), std::string::npos) << text;
+    EXPECT_FALSE(QTXFileUtils::IsWritePending("UserProfile"));
+}
+
+TEST_F(KelQTXStartupTest, AVersionNameRepeatingABaseKeyDropsTheEvent) {
+    EXPECT_THROW(KelQTX::BuildQTXInitParams(1, {{"session", "1"}}), std::invalid_argument);
+}
+
+TEST(KelQTXTextTest, RoundsDurationsAndMasksKeys) {
+    struct Case {
+        double seconds;
+        int32_t whole;
+    };
+    for (const Case c : {Case{2.5, 2}, Case{3.5, 4}, Case{0.49, 0}, Case{1.5, 2}})
+        EXPECT_EQ(KelQTX::InitDurationSeconds(c.seconds), c.whole) << c.seconds;
+    EXPECT_EQ(KelQTX::MaskKey(""), "");
+    EXPECT_EQ(KelQTX::MaskKey("abc"), "***");
+    EXPECT_EQ(KelQTX::MaskKey("abcdefgh"), "****efgh");
+}
+
+TEST(KelQTXTextTest, ReadsPackageVersionsFromTheThirdPartySection) {
+    struct Case {
+        const char* text;
+        std::vector<std::pair<std::string, std::string>> versions;
+    };
+    const Case cases[] = {
+        {"// THIRD PARTY\na = 1\nb=2=3\n c =4 \na=5\n", {{"a", "5"}, {"b", "2=3"}, {"c", "4"}}},
+        {"x=1\n// THIRD PARTY\n//- note\ny=2\n// end\nz=3\n", {{"y", "2"}}},
+        {"// THIRD PARTY\r\nw=1\r\n   \r\nq=2\r\n", {{"w", "1"}}},
+        {"no marker=1\n", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(KelQTX::ProcessFileContent(c.text), c.versions) << c.text;
+}
+
+}  // namespace
+}  // namespace QTX

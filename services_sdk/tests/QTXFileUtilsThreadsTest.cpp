@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+#include "platform/App/Application.h"
+#include "services_sdk/Utils/JsonFileExtension.h"
+#include "services_sdk/Utils/QTXFileUtils.h"
+#include "services_sdk/tests/SdkTest.h"
+
+namespace QTX {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::LogType;
+
+// Holds the worker before each pass until the test lets it go, so nothing depends on the clock.
+class PassGate {
+public:
+    PassGate() {
+        QTXFileUtils::SetPassWait([this] {
+            std::unique_lock lock(_mutex);
+            ++_arrivals;
+            _changed.notify_all();
+            _changed.wait(lock, [this] { return _open > 0; });
+            --_open;
+        });
+    }
+    ~PassGate() {
+        OpenAll();
+        QTXFileUtils::SetPassWait({});
+    }
+    // Waits until a worker has come to the gate `count` times in all.
+    void AwaitArrivals(int count) {
+        std::unique_lock lock(_mutex);
+        _changed.wait(lock, [this, count] { return _arrivals >= count; });
+    }
+    void OpenOnce() {
+        std::lock_guard lock(_mutex);
+        ++_open;
+        _changed.notify_all();
+    }
+    void OpenAll() {
+        std::lock_guard lock(_mutex);
+        _open = 1 << 20;
+        _changed.notify_all();
+    }
+
+private:
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    int _arrivals = 0;
+    int _open = 0;
+};
+
+void AwaitIdle() {
+    while (QTXFileUtils::HasAnyWritePending())
+        std::this_thread::yield();
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream stream(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+}
+
+struct Record {
+    static constexpr const char* kClassName = "Record";
+    int32_t count = 0;
+    std::string label = "default";
+
+    void FromJson(const engine::JsonReader& reader) {
+        reader.Read("count", count);
+        reader.Read("label", label);
+    }
+    void ToJson(engine::JsonWriter& writer) const {
+        writer.Write("count", count);
+        writer.Write("label", label);
+    }
+};
+
+class QTXFileUtilsThreadsTest : public testing::SdkTest {
+protected:
+    fs::path FileOf(const std::string& name) const { return fs::path(QTXFileUtils::basePath()) / name; }
+};
+
+TEST_F(QTXFileUtilsThreadsTest, DeferredSavesCollapseIntoOneWriteOfTheNewestContent) {
+    PassGate gate;
+    for (const char* content : {"one", "two", "three"})
+        QTXFileUtils::Save("Data", content);
+    gate.AwaitArrivals(1);
+    // Before the pass: readable from memory, not yet on disk.
+    EXPECT_FALSE(QTXFileUtils::Exist("Data"));
+    EXPECT_TRUE(QTXFileUtils::IsWritePending("Data"));
+    EXPECT_EQ(QTXFileUtils::Load("Data"), "three");
+    EXPECT_EQ(QTXFileUtils::writePendingCount(), 1);
+
+    gate.OpenOnce();
+    AwaitIdle();
+    EXPECT_EQ(ReadFile(FileOf("Data")), "three");
+    EXPECT_EQ(QTXFileUtils::passCount(), 1);
+    EXPECT_EQ(QTXFileUtils::Load("Data"), "three");
+}
+
+TEST_F(QTXFileUtilsThreadsTest, TheRealWaitHoldsTheFirstWriteBack) {
+    QTXFileUtils::Save("Data", "content");
+    // The pass waits half a second, far longer than this check takes.
+    EXPECT_FALSE(QTXFileUtils::Exist("Data"));
+    QTXFileUtils::Shutdown();
+    EXPECT_EQ(ReadFile(FileOf("Data")), "content");
+    AwaitIdle();
+}
+
+TEST_F(QTXFileUtilsThreadsTest, ImmediateSaveAndDeleteOverrideAPendingSave) {
+    PassGate gate;
+    QTXFileUtils::Save("Kept", "deferred");
+    QTXFileUtils::Save("Gone", "deferred");
+    gate.AwaitArrivals(1);
+    QTXFileUtils::Save("Kept", "immediate", true);
+    QTXFileUtils::Delete("Gone");
+    EXPECT_EQ(ReadFile(FileOf("Kept")), "immediate");
+    gate.OpenAll();
+    AwaitIdle();
+    EXPECT_EQ(ReadFile(FileOf("Kept")), "immediate");
+    EXPECT_FALSE(fs::exists(FileOf("Gone")));
+}
+
+TEST_F(QTXFileUtilsThreadsTest, NamesWithFoldersLandFlatAndStayDistinctWhilePending) {
+    PassGate gate;
+    QTXFileUtils::Save("a/b/Flat", "first");
+    QTXFileUtils::Save("Flat", "second");
+    EXPECT_EQ(QTXFileUtils::writePendingCount(), 2);
+    EXPECT_EQ(QTXFileUtils::GetPath("x/y/Flat"), FileOf("Flat").string());
+    EXPECT_EQ(QTXFileUtils::GetPath(""), std::nullopt);
+    gate.OpenAll();
+    AwaitIdle();
+    EXPECT_TRUE(fs::exists(FileOf("Flat")));
+    EXPECT_FALSE(fs::exists(fs::path(QTXFileUtils::basePath()) / "a"));
+    EXPECT_EQ(QTXFileUtils::Load("a/b/Flat"), ReadFile(FileOf("Flat")));
+}
+
+TEST_F(QTXFileUtilsThreadsTest, ASaveDuringAPassIsWrittenByTheNextOne) {
+    PassGate gate;
+    QTXFileUtils::Save("First", "1");
+    gate.AwaitArrivals(1);
+    gate.OpenOnce();
+    AwaitIdle();
+    QTXFileUtils::Save("Second", "2");
+    gate.AwaitArrivals(2);
+    EXPECT_FALSE(fs::exists(FileOf("Second")));
+    gate.OpenOnce();
+    AwaitIdle();
+    EXPECT_EQ(ReadFile(FileOf("Second")), "2");
+    EXPECT_EQ(QTXFileUtils::passCount(), 2);
+}
+
+TEST_F(QTXFileUtilsThreadsTest, AFailedWriteIsReportedAndRetriedNotDropped) {
+    PassGate gate;
+    // A folder in the file's place makes its rename fail.
+    fs::create_directories(FileOf("Blocked") / "inside");
+    QTXFileUtils::Save("Blocked", "kept");
+    gate.AwaitArrivals(1);
+    gate.OpenOnce();
+    gate.AwaitArrivals(2);
+    EXPECT_EQ(QTXFileUtils::Load("Blocked"), "kept");
+    EXPECT_TRUE(_log.Contains(LogType::Error, "[QTXFileUtils] Write queue error: "));
+    fs::remove_all(FileOf("Blocked"));
+    gate.OpenAll();
+    AwaitIdle();
+    EXPECT_EQ(ReadFile(FileOf("Blocked")), "kept");
+}
+
+TEST_F(QTXFileUtilsThreadsTest, ShutdownWritesEverythingPendingAtOnce) {
+    PassGate gate;
+    QTXFileUtils::Save("A", "a");
+    QTXFileUtils::Save("B", "b");
+    QTXFileUtils::Shutdown();
+    EXPECT_EQ(QTXFileUtils::writePendingCount(), 0);
+    EXPECT_EQ(ReadFile(FileOf("A")), "a");
+    EXPECT_EQ(ReadFile(FileOf("B")), "b");
+    gate.OpenAll();
+    AwaitIdle();
+}
+
+TEST_F(QTXFileUtilsThreadsTest, SavesFromManyThreadsKeepEachFilesNewestContent) {
+    PassGate gate;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([t] {
+            for (int i = 0; i <= 50; ++i)
+                QTXFileUtils::Save("T" + std::to_string(t), std::to_string(i));
+        });
+    for (auto& thread : threads)
+        thread.join();
+    gate.OpenAll();
+    AwaitIdle();
+    for (int t = 0; t < 4; ++t)
+        EXPECT_EQ(ReadFile(FileOf("T" + std::to_string(t))), "50");
+}
+
+class QTXFileUtilsTest : public QTXFileUtilsThreadsTest {};
+
+TEST_F(QTXFileUtilsTest, LoadGivesEmptyTextForMissingOrUnnamedFiles) {
+    EXPECT_EQ(QTXFileUtils::Load(""), "");
+    EXPECT_EQ(QTXFileUtils::Load("Missing"), "");
+    EXPECT_FALSE(QTXFileUtils::Exist(""));
+    EXPECT_FALSE(QTXFileUtils::IsWritePending(""));
+}
+
+TEST_F(QTXFileUtilsTest, RecordsLoadOverOnlyTheFieldsTheFileHas) {
+    Record fresh = QTXFileUtils::LoadJsonFromFile<Record>();
+    EXPECT_EQ(fresh.label, "default");
+    QTXFileUtils::Save("Record", R"({"count":7})", true);
+    Record record;
+    record.label = "mine";
+    JsonFileExtension::LoadJsonFromFile(record);
+    EXPECT_EQ(record.count, 7);
+    EXPECT_EQ(record.label, "mine");
+
+    record.count = 9;
+    JsonFileExtension::SaveJsonToFile(record, true);
+    EXPECT_EQ(ReadFile(FileOf("Record")), R"({"count":9,"label":"mine"})");
+}
+
+TEST_F(QTXFileUtilsTest, ABrokenRecordFileIsReportedKeptAsideAndLeavesTheRecordAlone) {
+    QTXFileUtils::Save("Record", R"({"count":5,"label":)", true);
+    Record record;
+    record.count = 3;
+    QTXFileUtils::LoadJsonFromFile(record);
+    EXPECT_EQ(record.count, 3);
+    EXPECT_TRUE(_log.Contains(LogType::Error, "[QTXFileUtils] JSON load error: "));
+    EXPECT_EQ(ReadFile(FileOf("Record.corrupt")), R"({"count":5,"label":)");
+}
+
+TEST_F(QTXFileUtilsTest, AppendsWarnOnceForBlankContentAndStillAppend) {
+    QTXFileUtils::SaveAppend("Log", "  ");
+    QTXFileUtils::SaveAppend("Log", "  ");
+    QTXFileUtils::SaveAppend("Log", std::vector<std::string>{"a", "b"});
+    QTXFileUtils::SaveAppend(" ", "x");
+    EXPECT_EQ(ReadFile(FileOf("Log")), "    a\nb\n");
+    EXPECT_EQ(Lines(LogType::Warning),
+              (std::vector<std::string>{"KelQTX Content for Log is empty",
+                                        "KelQTX File name must not be null or empty"}));
+}
+
+TEST_F(QTXFileUtilsTest, ClearRemovesFilesAndPendingEntries) {
+    QTXFileUtils::Save("A", "a", true);
+    QTXFileUtils::Save("B", "b");
+    QTXFileUtils::ClearCacheData();
+    EXPECT_FALSE(QTXFileUtils::Exist("A"));
+    EXPECT_EQ(QTXFileUtils::Load("B"), "");
+    AwaitIdle();
+}
+
+TEST_F(QTXFileUtilsTest, AFolderThatCannotBeMadeFallsBackToThePersistentFolder) {
+    const fs::path persistent = engine::Application::persistentDataPath();
+    std::ofstream(persistent / "KelQTX") << "in the way";
+    EXPECT_EQ(QTXFileUtils::basePath(), persistent.string());
+    EXPECT_TRUE(_log.Contains(LogType::Error, "[QTXFileUtils] Failed to create directory: "));
+}
+
+TEST_F(QTXFileUtilsTest, StreamingFilesAreReadOrReportedMissing) {
+    const fs::path streaming = tempFolder() / "streaming";
+    fs::create_directories(streaming);
+    engine::Application::setStreamingAssetsPath(streaming.string());
+    std::ofstream(streaming / "Shipped.txt") << "shipped";
+    auto found = QTXFileUtils::LoadFromStreamingAssets("Shipped.txt");
+    auto missing = QTXFileUtils::LoadFromStreamingAssets("Missing.txt");
+    Step();
+    ASSERT_TRUE(found.IsCompleted());
+    EXPECT_EQ(found.Result(), std::optional<std::string>("shipped"));
+    EXPECT_EQ(missing.Result(), std::nullopt);
+    EXPECT_TRUE(_log.Contains(LogType::Error, "[QTXFileUtils] StreamingAssets load error: "));
+}
+
+}  // namespace
+}  // namespace QTX
