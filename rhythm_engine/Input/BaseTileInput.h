@@ -47,7 +47,7 @@ protected:
 
     // handler, when it is present and implements IInputHandler.
     IInputHandler* inputHandler() const;
-    // Whether the point lies in the target collider: inside its bounding box and within 0.01 of its
-    // closest point. False without a collider; a 2D collider is tested in its plane.
+    // Whether the point lies in the target collider: within 0.01 of its bounding box and of its closest
+    // point. False without a collider; a 2D collider is tested in its plane.
     bool IsInsideTargetCollider(const engine::Vector3& point) const;
 };

@@ -241,6 +241,31 @@ TEST_F(TileInputTest, HoldEndsWhenTheColliderMovesAwayFromAStillPointer) {
     }
 }
 
+TEST_F(TileInputTest, HoldOnABoxSeenInPerspectiveKeepsGoingWhileThePointerStaysOnIt) {
+    // A thin box, as tiles are: hits on its front face through a tilted perspective view land a rounding
+    // error outside its exact bounds.
+    engine::Camera* camera = engine::Camera::main();
+    camera->orthographic = false;
+    camera->transform()->setPosition({0, 3, -10});
+    camera->transform()->setEulerAngles({15, 0, 0});
+    struct Case {
+        Vector3 position;
+        float angleZ;
+    };
+    for (const Case& c : {Case{{0.37f, 1.1f, 0.6f}, 0.0f}, Case{{-0.8f, -0.4f, 1.3f}, 25.0f}}) {
+        auto* hold = MakeTile<HoldInput>(c.position);
+        hold->transform()->setEulerAngles({0, 0, c.angleZ});
+        hold->GetComponent<engine::BoxCollider>()->size = {1.3f, 2.7f, 0.1f};
+        Input::PressPointer(0, Vector2(camera->WorldToScreenPoint(c.position + Vector3(0.1f, 0.2f, 0))));
+        Step(3);
+        EXPECT_EQ(ViewOf(hold)->hooks(), (std::vector<std::string>{"begin", "update", "update", "update"}));
+        EXPECT_TRUE(hold->isHolding);
+        Input::ReleasePointer(0);
+        GameObject::Destroy(hold->gameObject());
+        Step();
+    }
+}
+
 TEST_F(TileInputTest, ResetStopsAHoldWithoutAnEnd) {
     auto* hold = MakeTile<HoldInput>({0, 0, 0});
     TileView* view = ViewOf(hold);
