@@ -289,19 +289,19 @@ TEST_F(TileInputTest, SwipeReportsOnceAtTheFirstDragPastItsMinimum) {
     TileView* view = ViewOf(swipe);
     const Vector2 start = ScreenOf(0, 0);
     Input::PressPointer(0, start);
-    Input::MovePointer(0, start + Vector2(40, 25));  // 47.2 px: a drag, but too short
+    Input::MovePointer(0, start + Vector2(0, 49));  // a drag, but too short
     Step();
     ASSERT_EQ(view->hooks(), (std::vector<std::string>{"begin"}));
     EXPECT_EQ(swipe->startScreenPos, start);
 
-    Input::MovePointer(0, start + Vector2(45, 25));  // 51.5 px
+    Input::MovePointer(0, start + Vector2(30, 40));  // exactly 50 px
     Step();
     ASSERT_EQ(view->hooks(), (std::vector<std::string>{"begin", "end"}));
     const InputData& end = view->calls.back().data;
     EXPECT_TRUE(end.IsEnd());
     EXPECT_EQ(end.direction(), DirectionUtil::UpRight);
-    ExpectNear(end.deltaPosition(), {45.0f / 192.0f, 25.0f / 192.0f, 0});
-    ExpectNear(end.worldPosition(), {45.0f / 192.0f, 25.0f / 192.0f, -0.5f});
+    ExpectNear(end.deltaPosition(), {30.0f / 192.0f, 40.0f / 192.0f, 0});
+    ExpectNear(end.worldPosition(), {30.0f / 192.0f, 40.0f / 192.0f, -0.5f});
     EXPECT_TRUE(swipe->swipeTriggered);
 
     Input::MovePointer(0, start + Vector2(-80, 0));
