@@ -215,6 +215,29 @@ TEST_F(TileInputTest, HoldPressedAgainWithinTheReleaseDelayKeepsGoing) {
     }
 }
 
+TEST_F(TileInputTest, HoldIgnoresASecondPointerWhileTheFirstIsDown) {
+    auto* hold = MakeTile<HoldInput>({0, 0, 0});
+    TileView* view = ViewOf(hold);
+    Input::PressPointer(0, ScreenOf(-0.25f, 0));
+    Step();
+    Input::PressPointer(1, ScreenOf(0.25f, 0));
+    Step();
+    Input::MovePointer(1, ScreenOf(0.3f, 0.3f));
+    Step();
+    Input::ReleasePointer(1);
+    Step(10);
+    const auto hooks = view->hooks();
+    EXPECT_EQ(std::count(hooks.begin(), hooks.end(), "begin"), 1);
+    EXPECT_EQ(std::count(hooks.begin(), hooks.end(), "end"), 0);
+    EXPECT_EQ(hold->holdingPointerId, 0);
+    ExpectNear(hold->currentWorldPos, {-0.25f, 0, -0.5f});
+
+    Input::ReleasePointer(0);
+    Step(10);
+    EXPECT_EQ(view->hooks().back(), "end");
+    EXPECT_FALSE(hold->isHolding);
+}
+
 TEST_F(TileInputTest, HoldEndsWhenTheColliderMovesAwayFromAStillPointer) {
     for (const bool flat : {false, true}) {
         auto* hold = MakeTile<HoldInput>({0, 0, 0}, flat);
