@@ -43,6 +43,13 @@ public:
     void OnInputUpdate(const InputData& data) override { Add("update", data); }
     void OnInputEnd(const InputData& data) override { Add("end", data); }
 
+    std::vector<InputData> records() const {
+        std::vector<InputData> result;
+        for (const Call& call : calls)
+            result.push_back(call.data);
+        return result;
+    }
+
     std::vector<std::string> hooks() const {
         std::vector<std::string> result;
         for (const Call& call : calls)
@@ -74,6 +81,12 @@ void ExpectRecord(const InputData& actual, InputPhase phase, const Vector3& posi
     ExpectNear(actual.worldPosition(), position);
     EXPECT_EQ(actual.deltaPosition(), Vector3(0, 0, 0));
     EXPECT_EQ(actual.direction(), direction);
+}
+
+// Records what an input component raises on its bindable event.
+void RecordEvent(TileInputEvent& event, std::vector<InputData>& raised) {
+    event +=
+        engine::Delegate<const InputData&>::Lambda([&raised](const InputData& d) { raised.push_back(d); });
 }
 
 class TileInputTest : public engine::testing::EngineTest {
@@ -117,8 +130,7 @@ TEST_F(TileInputTest, TapGivesBeginAndEndWithTheSameStartRecord) {
     engine::testing::LogCapture log;
     auto* tap = MakeTile<TouchInput>({0, 0, 0});
     std::vector<InputData> raised;
-    tap->OnTouch +=
-        engine::Delegate<const InputData&>::Lambda([&](const InputData& d) { raised.push_back(d); });
+    RecordEvent(tap->OnTouch, raised);
     Input::PressPointer(0, ScreenOf(0.25f, -0.25f));
     Input::ReleasePointer(0);
     Step();
@@ -159,6 +171,8 @@ TEST_F(TileInputTest, PressCountsOnlyOverTheTargetObjectOrTheComponentsOwn) {
 TEST_F(TileInputTest, HoldUpdatesEachFrameAndEndsShortlyAfterRelease) {
     auto* hold = MakeTile<HoldInput>({0, 0, 0});
     TileView* view = ViewOf(hold);
+    std::vector<InputData> raised;
+    RecordEvent(hold->OnHold, raised);
     Input::PressPointer(4, ScreenOf(0, 0));
     Step();
     // The routine's first step runs in the press's frame.
@@ -185,6 +199,7 @@ TEST_F(TileInputTest, HoldUpdatesEachFrameAndEndsShortlyAfterRelease) {
     const std::size_t ended = view->calls.size();
     Step(3);
     EXPECT_EQ(view->calls.size(), ended);
+    EXPECT_EQ(raised, view->records());
 }
 
 TEST_F(TileInputTest, HoldPressedAgainWithinTheReleaseDelayKeepsGoing) {
@@ -310,6 +325,8 @@ TEST_F(TileInputTest, SwipeReportsOnceAtTheFirstDragPastItsMinimum) {
     auto* swipe = MakeTile<SwipeInput>({0, 0, 0});
     swipe->minSwipeDistance = 50.0f;
     TileView* view = ViewOf(swipe);
+    std::vector<InputData> raised;
+    RecordEvent(swipe->OnSwipe, raised);
     const Vector2 start = ScreenOf(0, 0);
     Input::PressPointer(0, start);
     Input::MovePointer(0, start + Vector2(0, 49));  // a drag, but too short
@@ -331,6 +348,7 @@ TEST_F(TileInputTest, SwipeReportsOnceAtTheFirstDragPastItsMinimum) {
     Input::ReleasePointer(0);
     Step();
     EXPECT_EQ(view->calls.size(), 2u);
+    EXPECT_EQ(raised, view->records());
 }
 
 TEST_F(TileInputTest, SwipeReleasedWithoutASwipeEndsWithNone) {
