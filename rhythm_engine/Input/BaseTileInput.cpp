@@ -40,6 +40,23 @@ IInputHandler* BaseTileInput::inputHandler() const {
     return handler ? dynamic_cast<IInputHandler*>(handler.get()) : nullptr;
 }
 
+void BaseTileInput::Deliver(TileInputEvent& event, const InputData& data) const {
+    event.Invoke(data);
+    IInputHandler* target = inputHandler();
+    if (!target) return;
+    switch (data.phase()) {
+        case InputPhase::Start:
+            target->OnInputBegin(data);
+            return;
+        case InputPhase::Progress:
+            target->OnInputUpdate(data);
+            return;
+        case InputPhase::End:
+            target->OnInputEnd(data);
+            return;
+    }
+}
+
 bool BaseTileInput::ValidateInput(const engine::PointerEventData& eventData) const {
     const engine::GameObject* entered = eventData.pointerEnter.get();
     if (!entered) return false;
