@@ -72,6 +72,8 @@ engine::Task<void> HoldInput::HoldRoutine() {
             continue;
         }
         // The pointer's last known position has left the collider (or the collider moved away from it).
+        // That ends the hold, so a pending release has nothing left to end.
+        Stop(endDelayRoutine);
         Raise(InputPhase::End);
         holdRoutine.reset();
         startPos.reset();

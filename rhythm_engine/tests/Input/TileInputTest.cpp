@@ -279,6 +279,21 @@ TEST_F(TileInputTest, HoldEndsWhenTheColliderMovesAwayFromAStillPointer) {
     }
 }
 
+TEST_F(TileInputTest, HoldLeftDuringItsReleaseDelayEndsOnce) {
+    auto* hold = MakeTile<HoldInput>({0, 0, 0});
+    TileView* view = ViewOf(hold);
+    Input::PressPointer(0, ScreenOf(0.3f, 0));
+    Step();
+    Input::ReleasePointer(0);
+    Step(2);
+    hold->transform()->setPosition({-0.3f, 0, 0});
+    Step(10);
+    const auto hooks = view->hooks();
+    EXPECT_EQ(std::count(hooks.begin(), hooks.end(), "end"), 1);
+    EXPECT_EQ(hooks.back(), "end");
+    EXPECT_FALSE(hold->isHolding);
+}
+
 TEST_F(TileInputTest, HoldOnABoxSeenInPerspectiveKeepsGoingWhileThePointerStaysOnIt) {
     // A thin box, as tiles are: hits on its front face through a tilted perspective view land a rounding
     // error outside its exact bounds.
