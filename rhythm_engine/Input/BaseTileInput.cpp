@@ -11,6 +11,12 @@ namespace {
 // Points nearer than this to a collider's surface count as inside it.
 constexpr float kContactTolerance = 0.01f;
 
+// A ray hit on a face lands a rounding error either side of it, so the bounding box gets the same tolerance.
+bool NearBounds(engine::Bounds bounds, const engine::Vector3& point) {
+    bounds.Expand(2.0f * kContactTolerance);
+    return bounds.Contains(point);
+}
+
 }  // namespace
 
 void BaseTileInput::Start() {
@@ -32,6 +38,23 @@ void BaseTileInput::FindInputHandler() {
 
 IInputHandler* BaseTileInput::inputHandler() const {
     return handler ? dynamic_cast<IInputHandler*>(handler.get()) : nullptr;
+}
+
+void BaseTileInput::Deliver(TileInputEvent& event, const InputData& data) const {
+    event.Invoke(data);
+    IInputHandler* target = inputHandler();
+    if (!target) return;
+    switch (data.phase()) {
+        case InputPhase::Start:
+            target->OnInputBegin(data);
+            return;
+        case InputPhase::Progress:
+            target->OnInputUpdate(data);
+            return;
+        case InputPhase::End:
+            target->OnInputEnd(data);
+            return;
+    }
 }
 
 bool BaseTileInput::ValidateInput(const engine::PointerEventData& eventData) const {
@@ -63,15 +86,13 @@ void BaseTileInput::ResetInputState() {
 
 bool BaseTileInput::IsInsideTargetCollider(const engine::Vector3& point) const {
     if (const auto* collider = dynamic_cast<const engine::Collider*>(targetCollider.get())) {
-        if (!collider->bounds().Contains(point)) return false;
-        return glm::length(collider->ClosestPoint(point) - point) < kContactTolerance;
+        return NearBounds(collider->bounds(), point) &&
+               glm::length(collider->ClosestPoint(point) - point) < kContactTolerance;
     }
     if (const auto* collider = dynamic_cast<const engine::Collider2D*>(targetCollider.get())) {
-        const engine::Bounds box = collider->bounds();
         const engine::Vector2 flat(point);
-        if (flat.x < box.min().x || flat.x > box.max().x || flat.y < box.min().y || flat.y > box.max().y)
-            return false;
-        return glm::length(collider->ClosestPoint(flat) - flat) < kContactTolerance;
+        return NearBounds(collider->bounds(), engine::Vector3(flat, collider->depth())) &&
+               glm::length(collider->ClosestPoint(flat) - flat) < kContactTolerance;
     }
     return false;
 }

@@ -5,6 +5,7 @@
 #include "platform/Core/Behaviour.h"
 #include "platform/Core/Ref.h"
 #include "platform/Math/Vector.h"
+#include "rhythm_engine/Input/TileInputEvent.h"
 
 namespace engine {
 class Collider;
@@ -47,7 +48,9 @@ protected:
 
     // handler, when it is present and implements IInputHandler.
     IInputHandler* inputHandler() const;
-    // Whether the point lies in the target collider: inside its bounding box and within 0.01 of its
-    // closest point. False without a collider; a 2D collider is tested in its plane.
+    // Raises the record on the event, then hands it to the handler's hook for its phase.
+    void Deliver(TileInputEvent& event, const InputData& data) const;
+    // Whether the point lies in the target collider: within 0.01 of its bounding box and of its closest
+    // point. False without a collider; a 2D collider is tested in its plane.
     bool IsInsideTargetCollider(const engine::Vector3& point) const;
 };

@@ -2,7 +2,6 @@
 
 #include "platform/Async/Waits.h"
 #include "platform/Input/PointerEventData.h"
-#include "rhythm_engine/Input/IInputHandler.h"
 
 void HoldInput::Stop(std::optional<engine::Routine>& routine) {
     if (routine) routine->Stop();
@@ -27,22 +26,7 @@ void HoldInput::OnDisable() {
 }
 
 void HoldInput::Raise(InputPhase phase) {
-    const InputData data(phase, phase == InputPhase::Start ? *startPos : currentWorldPos, engine::Vector3(0),
-                         0);
-    OnHold.Invoke(data);
-    IInputHandler* target = inputHandler();
-    if (!target) return;
-    switch (phase) {
-        case InputPhase::Start:
-            target->OnInputBegin(data);
-            return;
-        case InputPhase::Progress:
-            target->OnInputUpdate(data);
-            return;
-        case InputPhase::End:
-            target->OnInputEnd(data);
-            return;
-    }
+    Deliver(OnHold, InputData(phase, currentWorldPos, engine::Vector3(0), 0));
 }
 
 void HoldInput::OnPointerDown(engine::PointerEventData& eventData) {
@@ -88,6 +72,8 @@ engine::Task<void> HoldInput::HoldRoutine() {
             continue;
         }
         // The pointer's last known position has left the collider (or the collider moved away from it).
+        // That ends the hold, so a pending release has nothing left to end.
+        Stop(endDelayRoutine);
         Raise(InputPhase::End);
         holdRoutine.reset();
         startPos.reset();

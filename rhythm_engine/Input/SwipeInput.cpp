@@ -2,7 +2,6 @@
 
 #include "platform/Input/PointerEventData.h"
 #include "rhythm_engine/Input/DirectionUtil.h"
-#include "rhythm_engine/Input/IInputHandler.h"
 
 void SwipeInput::ResetInputState() {
     startPos.reset();
@@ -10,22 +9,11 @@ void SwipeInput::ResetInputState() {
     startScreenPos = engine::Vector2(0);
 }
 
-void SwipeInput::Raise(const InputData& data, bool end) {
-    OnSwipe.Invoke(data);
-    IInputHandler* target = inputHandler();
-    if (!target) return;
-    if (end) {
-        target->OnInputEnd(data);
-    } else {
-        target->OnInputBegin(data);
-    }
-}
-
 void SwipeInput::OnPointerDown(engine::PointerEventData& eventData) {
     if (!ValidateInput(eventData)) return;
     startPos = GetWorldPos(eventData);
     startScreenPos = eventData.position;
-    Raise(InputData(InputPhase::Start, *startPos, engine::Vector3(0), 0), false);
+    Deliver(OnSwipe, InputData(InputPhase::Start, *startPos, engine::Vector3(0), 0));
     swipeTriggered = false;
 }
 
@@ -37,12 +25,13 @@ void SwipeInput::OnDrag(engine::PointerEventData& eventData) {
     const engine::Vector2 moved = eventData.position - startScreenPos;
     if (!DirectionUtil::IsValidSwipeDistance(engine::Vector3(moved, 0.0f), minSwipeDistance)) return;
     const uint8_t direction = DirectionUtil::GetDirection(engine::Vector3(moved, 0.0f));
-    Raise(InputData(InputPhase::End, hit, hit - *startPos, direction), true);
+    Deliver(OnSwipe, InputData(InputPhase::End, hit, hit - *startPos, direction));
     startPos.reset();
     swipeTriggered = true;
 }
 
 void SwipeInput::OnPointerUp(engine::PointerEventData& eventData) {
     if (!ValidateInput(eventData) || swipeTriggered || !startPos) return;
-    Raise(InputData(InputPhase::End, GetWorldPos(eventData), engine::Vector3(0), DirectionUtil::None), true);
+    Deliver(OnSwipe,
+            InputData(InputPhase::End, GetWorldPos(eventData), engine::Vector3(0), DirectionUtil::None));
 }

@@ -25,7 +25,4 @@ public:
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;
-
-private:
-    void Raise(const InputData& data, bool end);
 };

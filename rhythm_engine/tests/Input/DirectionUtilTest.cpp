@@ -22,6 +22,12 @@ TEST(DirectionUtilTest, ClassifiesMovementsIntoEightSectors) {
         {{-5, -5, 0}, DirectionUtil::DownLeft},
         {{5, -5, 0}, DirectionUtil::DownRight},
         {{5, 0, 0}, DirectionUtil::Right},
+        {{0, 5, 0}, DirectionUtil::Up},
+        {{-5, 0, 0}, DirectionUtil::Left},
+        // Exactly at the ratio the diagonal wins.
+        {{2.414f, 1, 0}, DirectionUtil::UpRight},
+        {{-1, -2.414f, 0}, DirectionUtil::DownLeft},
+        {{1, -2.414f, 0}, DirectionUtil::DownRight},
         {{0.01f, 0.01f, 0}, DirectionUtil::None},
         {{0, 0, 0}, DirectionUtil::None},
         // Only z: long enough to count, then neither axis wins and y <= 0, x <= 0.

@@ -43,6 +43,13 @@ public:
     void OnInputUpdate(const InputData& data) override { Add("update", data); }
     void OnInputEnd(const InputData& data) override { Add("end", data); }
 
+    std::vector<InputData> records() const {
+        std::vector<InputData> result;
+        for (const Call& call : calls)
+            result.push_back(call.data);
+        return result;
+    }
+
     std::vector<std::string> hooks() const {
         std::vector<std::string> result;
         for (const Call& call : calls)
@@ -74,6 +81,12 @@ void ExpectRecord(const InputData& actual, InputPhase phase, const Vector3& posi
     ExpectNear(actual.worldPosition(), position);
     EXPECT_EQ(actual.deltaPosition(), Vector3(0, 0, 0));
     EXPECT_EQ(actual.direction(), direction);
+}
+
+// Records what an input component raises on its bindable event.
+void RecordEvent(TileInputEvent& event, std::vector<InputData>& raised) {
+    event +=
+        engine::Delegate<const InputData&>::Lambda([&raised](const InputData& d) { raised.push_back(d); });
 }
 
 class TileInputTest : public engine::testing::EngineTest {
@@ -117,8 +130,7 @@ TEST_F(TileInputTest, TapGivesBeginAndEndWithTheSameStartRecord) {
     engine::testing::LogCapture log;
     auto* tap = MakeTile<TouchInput>({0, 0, 0});
     std::vector<InputData> raised;
-    tap->OnTouch +=
-        engine::Delegate<const InputData&>::Lambda([&](const InputData& d) { raised.push_back(d); });
+    RecordEvent(tap->OnTouch, raised);
     Input::PressPointer(0, ScreenOf(0.25f, -0.25f));
     Input::ReleasePointer(0);
     Step();
@@ -159,6 +171,8 @@ TEST_F(TileInputTest, PressCountsOnlyOverTheTargetObjectOrTheComponentsOwn) {
 TEST_F(TileInputTest, HoldUpdatesEachFrameAndEndsShortlyAfterRelease) {
     auto* hold = MakeTile<HoldInput>({0, 0, 0});
     TileView* view = ViewOf(hold);
+    std::vector<InputData> raised;
+    RecordEvent(hold->OnHold, raised);
     Input::PressPointer(4, ScreenOf(0, 0));
     Step();
     // The routine's first step runs in the press's frame.
@@ -185,6 +199,7 @@ TEST_F(TileInputTest, HoldUpdatesEachFrameAndEndsShortlyAfterRelease) {
     const std::size_t ended = view->calls.size();
     Step(3);
     EXPECT_EQ(view->calls.size(), ended);
+    EXPECT_EQ(raised, view->records());
 }
 
 TEST_F(TileInputTest, HoldPressedAgainWithinTheReleaseDelayKeepsGoing) {
@@ -215,6 +230,29 @@ TEST_F(TileInputTest, HoldPressedAgainWithinTheReleaseDelayKeepsGoing) {
     }
 }
 
+TEST_F(TileInputTest, HoldIgnoresASecondPointerWhileTheFirstIsDown) {
+    auto* hold = MakeTile<HoldInput>({0, 0, 0});
+    TileView* view = ViewOf(hold);
+    Input::PressPointer(0, ScreenOf(-0.25f, 0));
+    Step();
+    Input::PressPointer(1, ScreenOf(0.25f, 0));
+    Step();
+    Input::MovePointer(1, ScreenOf(0.3f, 0.3f));
+    Step();
+    Input::ReleasePointer(1);
+    Step(10);
+    const auto hooks = view->hooks();
+    EXPECT_EQ(std::count(hooks.begin(), hooks.end(), "begin"), 1);
+    EXPECT_EQ(std::count(hooks.begin(), hooks.end(), "end"), 0);
+    EXPECT_EQ(hold->holdingPointerId, 0);
+    ExpectNear(hold->currentWorldPos, {-0.25f, 0, -0.5f});
+
+    Input::ReleasePointer(0);
+    Step(10);
+    EXPECT_EQ(view->hooks().back(), "end");
+    EXPECT_FALSE(hold->isHolding);
+}
+
 TEST_F(TileInputTest, HoldEndsWhenTheColliderMovesAwayFromAStillPointer) {
     for (const bool flat : {false, true}) {
         auto* hold = MakeTile<HoldInput>({0, 0, 0}, flat);
@@ -241,6 +279,46 @@ TEST_F(TileInputTest, HoldEndsWhenTheColliderMovesAwayFromAStillPointer) {
     }
 }
 
+TEST_F(TileInputTest, HoldLeftDuringItsReleaseDelayEndsOnce) {
+    auto* hold = MakeTile<HoldInput>({0, 0, 0});
+    TileView* view = ViewOf(hold);
+    Input::PressPointer(0, ScreenOf(0.3f, 0));
+    Step();
+    Input::ReleasePointer(0);
+    Step(2);
+    hold->transform()->setPosition({-0.3f, 0, 0});
+    Step(10);
+    const auto hooks = view->hooks();
+    EXPECT_EQ(std::count(hooks.begin(), hooks.end(), "end"), 1);
+    EXPECT_EQ(hooks.back(), "end");
+    EXPECT_FALSE(hold->isHolding);
+}
+
+TEST_F(TileInputTest, HoldOnABoxSeenInPerspectiveKeepsGoingWhileThePointerStaysOnIt) {
+    // A thin box, as tiles are: hits on its front face through a tilted perspective view land a rounding
+    // error outside its exact bounds.
+    engine::Camera* camera = engine::Camera::main();
+    camera->orthographic = false;
+    camera->transform()->setPosition({0, 3, -10});
+    camera->transform()->setEulerAngles({15, 0, 0});
+    struct Case {
+        Vector3 position;
+        float angleZ;
+    };
+    for (const Case& c : {Case{{0.37f, 1.1f, 0.6f}, 0.0f}, Case{{-0.8f, -0.4f, 1.3f}, 25.0f}}) {
+        auto* hold = MakeTile<HoldInput>(c.position);
+        hold->transform()->setEulerAngles({0, 0, c.angleZ});
+        hold->GetComponent<engine::BoxCollider>()->size = {1.3f, 2.7f, 0.1f};
+        Input::PressPointer(0, Vector2(camera->WorldToScreenPoint(c.position + Vector3(0.1f, 0.2f, 0))));
+        Step(3);
+        EXPECT_EQ(ViewOf(hold)->hooks(), (std::vector<std::string>{"begin", "update", "update", "update"}));
+        EXPECT_TRUE(hold->isHolding);
+        Input::ReleasePointer(0);
+        GameObject::Destroy(hold->gameObject());
+        Step();
+    }
+}
+
 TEST_F(TileInputTest, ResetStopsAHoldWithoutAnEnd) {
     auto* hold = MakeTile<HoldInput>({0, 0, 0});
     TileView* view = ViewOf(hold);
@@ -262,27 +340,30 @@ TEST_F(TileInputTest, SwipeReportsOnceAtTheFirstDragPastItsMinimum) {
     auto* swipe = MakeTile<SwipeInput>({0, 0, 0});
     swipe->minSwipeDistance = 50.0f;
     TileView* view = ViewOf(swipe);
+    std::vector<InputData> raised;
+    RecordEvent(swipe->OnSwipe, raised);
     const Vector2 start = ScreenOf(0, 0);
     Input::PressPointer(0, start);
-    Input::MovePointer(0, start + Vector2(40, 25));  // 47.2 px: a drag, but too short
+    Input::MovePointer(0, start + Vector2(0, 49));  // a drag, but too short
     Step();
     ASSERT_EQ(view->hooks(), (std::vector<std::string>{"begin"}));
     EXPECT_EQ(swipe->startScreenPos, start);
 
-    Input::MovePointer(0, start + Vector2(45, 25));  // 51.5 px
+    Input::MovePointer(0, start + Vector2(30, 40));  // exactly 50 px
     Step();
     ASSERT_EQ(view->hooks(), (std::vector<std::string>{"begin", "end"}));
     const InputData& end = view->calls.back().data;
     EXPECT_TRUE(end.IsEnd());
     EXPECT_EQ(end.direction(), DirectionUtil::UpRight);
-    ExpectNear(end.deltaPosition(), {45.0f / 192.0f, 25.0f / 192.0f, 0});
-    ExpectNear(end.worldPosition(), {45.0f / 192.0f, 25.0f / 192.0f, -0.5f});
+    ExpectNear(end.deltaPosition(), {30.0f / 192.0f, 40.0f / 192.0f, 0});
+    ExpectNear(end.worldPosition(), {30.0f / 192.0f, 40.0f / 192.0f, -0.5f});
     EXPECT_TRUE(swipe->swipeTriggered);
 
     Input::MovePointer(0, start + Vector2(-80, 0));
     Input::ReleasePointer(0);
     Step();
     EXPECT_EQ(view->calls.size(), 2u);
+    EXPECT_EQ(raised, view->records());
 }
 
 TEST_F(TileInputTest, SwipeReleasedWithoutASwipeEndsWithNone) {
