@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Log/Debug.h"
+#include "platform/UI/CanvasGroup.h"
 #include "platform/UI/VisualState.h"
 #include "platform/tests/support/LogCapture.h"
 #include "view_framework/EventBus/IEventSourceExtension.h"
@@ -13,6 +14,7 @@
 #include "view_framework/UI/KView/KViewShowEvent.h"
 #include "view_framework/UI/KView/KViewStateChangedEvent.h"
 #include "view_framework/UI/KView/KViewToolbar.h"
+#include "view_framework/UI/Transition/FadeTransition.h"
 #include "view_framework/UI/Transition/SlideTransition.h"
 #include "view_framework/tests/MenuFixture.h"
 
@@ -81,15 +83,29 @@ TEST_F(KViewLayerTest, TheFirstViewOfANonEmptyLayerComesWithoutHooksAndLaterOnes
     EXPECT_EQ(screen->GetOrCreateDetail("SongListScreen")->showRequest, 2);
 }
 
-TEST_F(KViewLayerTest, ViewsTakeTouchesAgainOnEveryShowPath) {
-    BuildMenu(nullptr, "HomeScreen");
-    screen->ShowView("SongListScreen", {});
-    EXPECT_TRUE(ViewOf(screen, "SongListScreen")->touchable());
-    EXPECT_FALSE(ViewOf(screen, "HomeScreen")->touchable());
-    // Hidden whole, then refilled: the first-view path has no after-show step of its own.
-    screen->ShowView("", {});
-    screen->ShowView("HomeScreen", {});
-    EXPECT_TRUE(ViewOf(screen, "HomeScreen")->touchable());
+TEST_F(KViewLayerTest, ARefilledLayerShowsItsViewSettledAndTouchable) {
+    for (const bool fade : {false, true}) {
+        BuildMenu(fade ? std::make_shared<FadeTransition>() : nullptr, "HomeScreen");
+        screen->ShowView("SongListScreen", {});
+        Step(30);
+        EXPECT_TRUE(ViewOf(screen, "SongListScreen")->touchable());
+        EXPECT_FALSE(ViewOf(screen, "HomeScreen")->touchable());
+
+        // Refilled with the view whose hide is still running, then with one hidden long ago.
+        for (const char* viewId : {"SongListScreen", "HomeScreen"}) {
+            screen->ShowView("", {});
+            Step(3);
+            screen->ShowView(viewId, {});
+            Step(30);
+            RecordingView* shown = ViewOf(screen, viewId);
+            EXPECT_TRUE(shown->touchable()) << viewId;
+            EXPECT_TRUE(shown->gameObject()->activeSelf()) << viewId;
+            if (const auto* group = shown->GetComponent<engine::CanvasGroup>())
+                EXPECT_FLOAT_EQ(group->alpha(), 1.0f) << viewId;
+        }
+        engine::Object::Destroy(view->gameObject());
+        Step();
+    }
 }
 
 TEST_F(KViewLayerTest, ChangeTypeAndDirectionFollowCataloguePositions) {

@@ -179,15 +179,17 @@ void KViewLayer::ShowView(const DetailPtr& detail, AnimFilter anim) {
         view->Show(&context);
         if (allowStack || bringToTopOnShow) BringToTop(detail);
     } else {
+        const bool reused = static_cast<bool>(detail->baseView);
         AttachViewIfNeeded(detail);
         KViewBaseView* view = detail->baseView.get();
         if (!view) return;
         view->Setup(detail).Forget();
         MarkShown(detail);
         view->gameObject()->SetActive(true);
-        // No transition ends this show, and a view hidden earlier had its input switched off.
-        view->SetInputEnabled(true);
         OnCurrentDetailChanged(nullptr, detail);
+        // A view shown before still looks hidden (faded, shrunk or slid out, its hide maybe still running,
+        // its input off): settle it shown at once. A fresh instance looks as its template does.
+        if (reused) view->Show(&GetReusableContext(nullptr, detail, AnimFilter::None));
     }
     engine::Payload shown(KViewShowEvent{detail->viewId});
     IEventSourceExtension::Dispatch<KViewShowEvent>(this, shown);
