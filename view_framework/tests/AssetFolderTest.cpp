@@ -53,13 +53,14 @@ TEST_F(AssetFolderTest, EntriesAreFoundByIdOrResourcePathAndOutOfRangeGivesNone)
     folder.SetAssetType<Sprite>();
     AssetInfo addressOnly("addressed", nullptr);
     addressOnly.address = "remote/addressed";
-    folder.assets = {Entry("avatar_1", a, "Avatars/one"), Entry("", b), addressOnly};
+    // The address-only entry has an empty resource path and comes before the entry whose id is empty.
+    folder.assets = {Entry("avatar_1", a, "Avatars/one"), addressOnly, Entry("", b)};
 
     struct Case {
         std::string id;
         int32_t index;
     };
-    for (const Case& c : {Case{"avatar_1", 0}, Case{"Avatars/one", 0}, Case{"", 1}, Case{"addressed", 2},
+    for (const Case& c : {Case{"avatar_1", 0}, Case{"Avatars/one", 0}, Case{"", 2}, Case{"addressed", 1},
                           Case{"missing", -1}})
         EXPECT_EQ(folder.FindIndex(c.id), c.index) << c.id;
     EXPECT_TRUE(folder.Has("addressed"));
@@ -68,7 +69,8 @@ TEST_F(AssetFolderTest, EntriesAreFoundByIdOrResourcePathAndOutOfRangeGivesNone)
     EXPECT_EQ(folder.Find<Sprite>("addressed"), nullptr);
     EXPECT_EQ(folder.Get<Sprite>(-1), nullptr);
     EXPECT_EQ(folder.Get<Sprite>(folder.count()), nullptr);
-    EXPECT_EQ(folder[1], b);
+    EXPECT_EQ(folder[1], nullptr);
+    EXPECT_EQ(folder[2], b);
     EXPECT_EQ(folder.GetAssetInfo(3), nullptr);
 
     std::vector<std::shared_ptr<Sprite>> all;

@@ -108,6 +108,43 @@ TEST_F(KViewLayerTest, ARefilledLayerShowsItsViewSettledAndTouchable) {
     }
 }
 
+TEST_F(KViewLayerTest, TheFilterAndTheChangeTypeChooseWhichHalvesAnimate) {
+    struct Case {
+        AnimFilter anim;
+        bool showAnimates;
+        bool hideAnimates;
+    };
+    for (const Case c : {Case{AnimFilter::Full, true, true}, Case{AnimFilter::Show, true, false},
+                         Case{AnimFilter::Hide, false, true}, Case{AnimFilter::None, false, false}}) {
+        BuildMenu(std::make_shared<FadeTransition>(), "HomeScreen");
+        screen->ShowView("SongListScreen", {}, c.anim);
+        const auto* shown = ViewOf(screen, "SongListScreen")->GetComponent<engine::CanvasGroup>();
+        EXPECT_EQ(shown->alpha() < 1.0f, c.showAnimates) << static_cast<int>(c.anim);
+        EXPECT_EQ(ViewOf(screen, "HomeScreen")->gameObject()->activeSelf(), c.hideAnimates)
+            << static_cast<int>(c.anim);
+        engine::Object::Destroy(view->gameObject());
+        Step();
+    }
+    // On an empty layer a view comes at once unless the layer stacks.
+    BuildMenu(std::make_shared<FadeTransition>());
+    screen->allowEmpty = true;
+    screen->ShowView("HomeScreen", {});
+    popup->ShowView("ShopPopup", {});
+    EXPECT_FLOAT_EQ(ViewOf(screen, "HomeScreen")->GetComponent<engine::CanvasGroup>()->alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(ViewOf(popup, "ShopPopup")->GetComponent<engine::CanvasGroup>()->alpha(), 0.0f);
+}
+
+TEST_F(KViewLayerTest, ADebugViewLogsItsSteps) {
+    BuildMenu(nullptr, "HomeScreen");
+    ViewOf(screen, "HomeScreen")->setDebug(true);
+    LogCapture log;
+    screen->ShowView("SongListScreen", {});
+    EXPECT_EQ(log.messages(LogType::Log),
+              (std::vector<std::string>{"Hide --> HomeScreen (RecordingView)",
+                                        "OnBeforeHide --> HomeScreen (RecordingView)",
+                                        "OnAfterHide --> HomeScreen (RecordingView)"}));
+}
+
 TEST_F(KViewLayerTest, ChangeTypeAndDirectionFollowCataloguePositions) {
     BuildMenu();
     struct Case {
