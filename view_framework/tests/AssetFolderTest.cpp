@@ -6,6 +6,7 @@
 
 #include "platform/Assets/Resources.h"
 #include "platform/Assets/TextAsset.h"
+#include "platform/Core/Behaviour.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Log/Debug.h"
 #include "platform/Reflection/InvalidCastException.h"
@@ -179,6 +180,24 @@ TEST_F(AssetFolderTest, PickerNotifiesItsHostOnlyForANewIndex) {
     EXPECT_EQ(picker->picker()->GetPickedAssetId(), std::nullopt);
     picker->picker()->activeIndex = 0;
     EXPECT_EQ(picker->picker()->GetPickedAssetId(), "a");
+
+    // A chosen asset that is no template is an invalid cast, not a null.
+    picker->picker()->assets.push_back(Entry("sprite", MakeSprite("sprite")));
+    EXPECT_THROW(picker->picker()->SetActiveIndex(2), engine::InvalidCastException);
+}
+
+TEST_F(AssetFolderTest, AFolderTellsAChangeHandlingHost) {
+    struct Host : engine::Behaviour, IAssetFolderChange {
+        int changes = 0;
+        void OnAssetFolderChanged() override { ++changes; }
+    };
+    auto* host = engine::GameObject::Create("Host")->AddComponent<Host>();
+    AssetFolder folder;
+    folder.OnChangeInternal();
+    folder.host = host;
+    EXPECT_EQ(folder.changeHandler(), host);
+    folder.OnChangeInternal();
+    EXPECT_EQ(host->changes, 1);
 }
 
 TEST_F(AssetFolderTest, SpritePickerWritesImagesAndRenderersAndWarnsForOtherTargets) {
@@ -211,6 +230,10 @@ TEST_F(AssetFolderTest, SpritePickerWritesImagesAndRenderersAndWarnsForOtherTarg
     picker->picker()->SetActiveIndex(0);
     EXPECT_EQ(log.messages(LogType::Warning),
               (std::vector<std::string>{"Unhandled type : RectTransform", "Unhandled type : RectTransform"}));
+    log.Clear();
+    picker->target = {};
+    picker->picker()->SetActiveIndex(-1);
+    EXPECT_TRUE(log.messages(LogType::Warning).empty());
 }
 
 TEST_F(AssetFolderTest, AMetaFolderGivesEntriesWithoutMetaANewRecord) {

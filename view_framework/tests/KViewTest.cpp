@@ -382,6 +382,13 @@ TEST_F(KViewTest, BuildMapSkipsMissingKeysAndKeepsTheFirstOfADuplicate) {
         return std::pair{item.key, item.value};
     });
     EXPECT_TRUE(map->empty());
+
+    // Keyed by the item's own key, with the item as its value.
+    std::unordered_map<std::string, Item> byKey;
+    KView::BuildMapByKey(byKey, &items, [](const Item& item) { return item.key; });
+    ASSERT_EQ(byKey.size(), 2u);
+    EXPECT_EQ(byKey.at("a").value, 1);
+    EXPECT_EQ(byKey.at("b").value, 3);
 }
 
 TEST_F(KViewTest, TypedViewsOpenWithTheirOwnData) {
