@@ -174,10 +174,9 @@ void KViewLayer::ShowView(const DetailPtr& detail, AnimFilter anim) {
         MarkShown(detail);
         OnCurrentDetailChanged(previous, detail);
         view->gameObject()->SetActive(true);
-        if (std::find(_animatingViews.begin(), _animatingViews.end(), detail) == _animatingViews.end())
-            _animatingViews.push_back(detail);
+        AddAnimatingView(detail);
         view->Show(&context);
-        if (allowStack || bringToTopOnShow) BringToTop(detail);
+        BringToTop(detail);
     } else {
         const bool reused = static_cast<bool>(detail->baseView);
         AttachViewIfNeeded(detail);
@@ -207,16 +206,14 @@ void KViewLayer::HideView(DetailPtr detail, AnimFilter anim) {
 
 void KViewLayer::HideView(DetailPtr detail, KViewChangeContext& context) {
     if (!detail) return;
-    if (std::find(_animatingViews.begin(), _animatingViews.end(), detail) == _animatingViews.end())
-        _animatingViews.push_back(detail);
+    AddAnimatingView(detail);
     if (KViewBaseView* view = detail->baseView.get()) view->Hide(&context);
     CompleteHide(detail);
 }
 
 void KViewLayer::HideViewSilently(DetailPtr detail, KViewChangeContext& context) {
     if (!detail) return;
-    if (std::find(_animatingViews.begin(), _animatingViews.end(), detail) == _animatingViews.end())
-        _animatingViews.push_back(detail);
+    AddAnimatingView(detail);
     if (KViewBaseView* view = detail->baseView.get()) view->Hide(&context);
     CompleteHideSilently(detail);
 }
@@ -305,6 +302,11 @@ void KViewLayer::UpdateCurrentDetailAfterHide(DetailPtr hiddenDetail) {
     if (!hiddenDetail || hiddenDetail != currentDetail) return;
     currentDetail = GetTopMostVisibleView();
     OnCurrentDetailChanged(hiddenDetail, currentDetail);
+}
+
+void KViewLayer::AddAnimatingView(const DetailPtr& detail) {
+    if (std::find(_animatingViews.begin(), _animatingViews.end(), detail) == _animatingViews.end())
+        _animatingViews.push_back(detail);
 }
 
 void KViewLayer::RemoveAnimatingView(const DetailPtr& detail) {
