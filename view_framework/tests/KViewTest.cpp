@@ -132,6 +132,17 @@ TEST_F(KViewTest, AScreensTabsJoinTheAddressWhileItIsShown) {
     KView::Goto("SongListScreen");
     Step();
     EXPECT_EQ(History(), (std::vector<std::string>{"HomeScreen", "HomeScreen/SongsTab", "SongListScreen"}));
+
+    // Going back to a screen made afresh restores its tab too, through the handler it registers.
+    KView::CleanUp();
+    Step();
+    KView::Back();
+    Step();
+    page = screen->currentDetail->baseView->GetComponentInChildren<KViewPage>(true);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->CurrentState(), "SongsTab");
+    EXPECT_EQ(view->navigator()->BuildCurrentAddress(), "HomeScreen/SongsTab");
+    EXPECT_EQ(History().size(), 3u);
 }
 
 // A handler that only holds its state.
