@@ -50,8 +50,6 @@ protected:
 private:
     void SetInputEnabled(bool enabled);
     void LogStep(std::string_view step) const;
-    // The layer's navigator when the detail has one.
-    std::shared_ptr<KViewNavigator> LayerNavigator() const;
 
     std::shared_ptr<KViewDetail> _detail;
     bool _debug = false;
