@@ -228,6 +228,7 @@ TEST_F(KViewLayerTest, CatalogueAndTemplateFaultsAreLoggedAndMakeNoView) {
               (std::vector<std::string>{
                   "[KView] Asset at index 0 in layer 'Overlay' has empty viewId. Skipping.",
                   "[KView] Duplicate viewId 'A' found in layer 'Overlay'. Skipping duplicate."}));
+    EXPECT_EQ(layer->GetOrCreateDetail("A")->viewIdIndex, 1);
     log.Clear();
     layer->ShowView("B", {});
     layer->ShowView("C", {});
