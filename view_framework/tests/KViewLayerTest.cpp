@@ -172,6 +172,8 @@ TEST_F(KViewLayerTest, ChangeTypeAndDirectionFollowCataloguePositions) {
     EXPECT_EQ(screen->GetReusableContext(nullptr, screen->GetOrCreateDetail("HomeScreen"), AnimFilter::None)
                   .ToString(),
               "TransitionContext [Layer:Screen Type:ShowOnly Direction:0 Hide:null Show:HomeScreen]");
+    EXPECT_EQ(popup->GetOrCreateDetail("ShopPopup")->ToString(),
+              "KViewContext [layerId:Popup viewId:ShopPopup]");
 }
 
 TEST_F(KViewLayerTest, AnEarlierViewSlidesInInvertedAndALaterOneFromTheRight) {
