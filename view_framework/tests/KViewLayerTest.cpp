@@ -216,6 +216,25 @@ TEST_F(KViewLayerTest, AStackedViewStaysOnTopAndHidingItReportsTheViewBelow) {
     EXPECT_EQ(popup->currentDetail->viewId, "ShopPopup");
 }
 
+TEST_F(KViewLayerTest, HidingADetailImmediatelyRaisesNoEventAndReportsNothing) {
+    BuildMenu(std::make_shared<FadeTransition>(), "HomeScreen");
+    popup->ShowView("RewardsPopup", {});
+    popup->ShowView("ShopPopup", {});
+    Step(30);
+    LayerEvents events;
+    Listen(popup, events);
+    const auto shop = popup->GetOrCreateDetail("ShopPopup");
+    shop->HideImmediately();
+    EXPECT_EQ(events.hidden, 0);
+    EXPECT_EQ(shop->showRequest, -1);
+    EXPECT_FALSE(ViewOf(popup, "ShopPopup")->gameObject()->activeSelf());
+    EXPECT_EQ(popup->currentDetail->viewId, "RewardsPopup");
+
+    screen->GetOrCreateDetail("HomeScreen")->HideImmediately();
+    EXPECT_EQ(screen->currentDetail, nullptr);
+    EXPECT_FALSE(view->navigator()->dirty());
+}
+
 TEST_F(KViewLayerTest, CatalogueAndTemplateFaultsAreLoggedAndMakeNoView) {
     auto* go = engine::GameObject::Create("Overlay");
     go->SetActive(false);
