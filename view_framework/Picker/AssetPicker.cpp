@@ -14,7 +14,7 @@ void AssetPicker::SetActiveIndex(int32_t index) {
 }
 
 std::optional<std::string> AssetPicker::GetPickedAssetId() const {
-    if (assets.empty() || activeIndex == -1 || activeIndex < 0 || activeIndex >= count()) return std::nullopt;
+    if (activeIndex < 0 || activeIndex >= count()) return std::nullopt;
     return assets[static_cast<std::size_t>(activeIndex)].id;
 }
 

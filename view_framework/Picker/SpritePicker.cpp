@@ -28,9 +28,8 @@ void SpritePicker::OnChangeAsset(std::shared_ptr<engine::Sprite> sprite) {
         engine::Debug::LogWarningFormat("Unhandled type : {0}", component->GetTypeName());
         return;
     }
-    const bool hasSprite = sprite != nullptr;
     found->second->SetSprite(component, sprite);
-    if (setNativeSize && hasSprite) found->second->SetNativeSize(component, sprite);
+    if (setNativeSize && sprite) found->second->SetNativeSize(component, sprite);
     EngineExtension::MarkAsDirty(component);
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/Assets/Resources.h"
 #include "platform/Assets/TextAsset.h"
+#include "platform/Core/Behaviour.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Log/Debug.h"
 #include "platform/Reflection/InvalidCastException.h"
@@ -53,13 +54,14 @@ TEST_F(AssetFolderTest, EntriesAreFoundByIdOrResourcePathAndOutOfRangeGivesNone)
     folder.SetAssetType<Sprite>();
     AssetInfo addressOnly("addressed", nullptr);
     addressOnly.address = "remote/addressed";
-    folder.assets = {Entry("avatar_1", a, "Avatars/one"), Entry("", b), addressOnly};
+    // The address-only entry has an empty resource path and comes before the entry whose id is empty.
+    folder.assets = {Entry("avatar_1", a, "Avatars/one"), addressOnly, Entry("", b)};
 
     struct Case {
         std::string id;
         int32_t index;
     };
-    for (const Case& c : {Case{"avatar_1", 0}, Case{"Avatars/one", 0}, Case{"", 1}, Case{"addressed", 2},
+    for (const Case& c : {Case{"avatar_1", 0}, Case{"Avatars/one", 0}, Case{"", 2}, Case{"addressed", 1},
                           Case{"missing", -1}})
         EXPECT_EQ(folder.FindIndex(c.id), c.index) << c.id;
     EXPECT_TRUE(folder.Has("addressed"));
@@ -68,7 +70,8 @@ TEST_F(AssetFolderTest, EntriesAreFoundByIdOrResourcePathAndOutOfRangeGivesNone)
     EXPECT_EQ(folder.Find<Sprite>("addressed"), nullptr);
     EXPECT_EQ(folder.Get<Sprite>(-1), nullptr);
     EXPECT_EQ(folder.Get<Sprite>(folder.count()), nullptr);
-    EXPECT_EQ(folder[1], b);
+    EXPECT_EQ(folder[1], nullptr);
+    EXPECT_EQ(folder[2], b);
     EXPECT_EQ(folder.GetAssetInfo(3), nullptr);
 
     std::vector<std::shared_ptr<Sprite>> all;
@@ -177,6 +180,24 @@ TEST_F(AssetFolderTest, PickerNotifiesItsHostOnlyForANewIndex) {
     EXPECT_EQ(picker->picker()->GetPickedAssetId(), std::nullopt);
     picker->picker()->activeIndex = 0;
     EXPECT_EQ(picker->picker()->GetPickedAssetId(), "a");
+
+    // A chosen asset that is no template is an invalid cast, not a null.
+    picker->picker()->assets.push_back(Entry("sprite", MakeSprite("sprite")));
+    EXPECT_THROW(picker->picker()->SetActiveIndex(2), engine::InvalidCastException);
+}
+
+TEST_F(AssetFolderTest, AFolderTellsAChangeHandlingHost) {
+    struct Host : engine::Behaviour, IAssetFolderChange {
+        int changes = 0;
+        void OnAssetFolderChanged() override { ++changes; }
+    };
+    auto* host = engine::GameObject::Create("Host")->AddComponent<Host>();
+    AssetFolder folder;
+    folder.OnChangeInternal();
+    folder.host = host;
+    EXPECT_EQ(folder.changeHandler(), host);
+    folder.OnChangeInternal();
+    EXPECT_EQ(host->changes, 1);
 }
 
 TEST_F(AssetFolderTest, SpritePickerWritesImagesAndRenderersAndWarnsForOtherTargets) {
@@ -209,6 +230,10 @@ TEST_F(AssetFolderTest, SpritePickerWritesImagesAndRenderersAndWarnsForOtherTarg
     picker->picker()->SetActiveIndex(0);
     EXPECT_EQ(log.messages(LogType::Warning),
               (std::vector<std::string>{"Unhandled type : RectTransform", "Unhandled type : RectTransform"}));
+    log.Clear();
+    picker->target = {};
+    picker->picker()->SetActiveIndex(-1);
+    EXPECT_TRUE(log.messages(LogType::Warning).empty());
 }
 
 TEST_F(AssetFolderTest, AMetaFolderGivesEntriesWithoutMetaANewRecord) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Log/Debug.h"
+#include "platform/UI/CanvasGroup.h"
 #include "platform/UI/VisualState.h"
 #include "platform/tests/support/LogCapture.h"
 #include "view_framework/EventBus/IEventSourceExtension.h"
@@ -13,6 +14,7 @@
 #include "view_framework/UI/KView/KViewShowEvent.h"
 #include "view_framework/UI/KView/KViewStateChangedEvent.h"
 #include "view_framework/UI/KView/KViewToolbar.h"
+#include "view_framework/UI/Transition/FadeTransition.h"
 #include "view_framework/UI/Transition/SlideTransition.h"
 #include "view_framework/tests/MenuFixture.h"
 
@@ -81,15 +83,66 @@ TEST_F(KViewLayerTest, TheFirstViewOfANonEmptyLayerComesWithoutHooksAndLaterOnes
     EXPECT_EQ(screen->GetOrCreateDetail("SongListScreen")->showRequest, 2);
 }
 
-TEST_F(KViewLayerTest, ViewsTakeTouchesAgainOnEveryShowPath) {
-    BuildMenu(nullptr, "HomeScreen");
-    screen->ShowView("SongListScreen", {});
-    EXPECT_TRUE(ViewOf(screen, "SongListScreen")->touchable());
-    EXPECT_FALSE(ViewOf(screen, "HomeScreen")->touchable());
-    // Hidden whole, then refilled: the first-view path has no after-show step of its own.
-    screen->ShowView("", {});
+TEST_F(KViewLayerTest, ARefilledLayerShowsItsViewSettledAndTouchable) {
+    for (const bool fade : {false, true}) {
+        BuildMenu(fade ? std::make_shared<FadeTransition>() : nullptr, "HomeScreen");
+        screen->ShowView("SongListScreen", {});
+        Step(30);
+        EXPECT_TRUE(ViewOf(screen, "SongListScreen")->touchable());
+        EXPECT_FALSE(ViewOf(screen, "HomeScreen")->touchable());
+
+        // Refilled with the view whose hide is still running, then with one hidden long ago.
+        for (const char* viewId : {"SongListScreen", "HomeScreen"}) {
+            screen->ShowView("", {});
+            Step(3);
+            screen->ShowView(viewId, {});
+            Step(30);
+            RecordingView* shown = ViewOf(screen, viewId);
+            EXPECT_TRUE(shown->touchable()) << viewId;
+            EXPECT_TRUE(shown->gameObject()->activeSelf()) << viewId;
+            if (const auto* group = shown->GetComponent<engine::CanvasGroup>())
+                EXPECT_FLOAT_EQ(group->alpha(), 1.0f) << viewId;
+        }
+        engine::Object::Destroy(view->gameObject());
+        Step();
+    }
+}
+
+TEST_F(KViewLayerTest, TheFilterAndTheChangeTypeChooseWhichHalvesAnimate) {
+    struct Case {
+        AnimFilter anim;
+        bool showAnimates;
+        bool hideAnimates;
+    };
+    for (const Case c : {Case{AnimFilter::Full, true, true}, Case{AnimFilter::Show, true, false},
+                         Case{AnimFilter::Hide, false, true}, Case{AnimFilter::None, false, false}}) {
+        BuildMenu(std::make_shared<FadeTransition>(), "HomeScreen");
+        screen->ShowView("SongListScreen", {}, c.anim);
+        const auto* shown = ViewOf(screen, "SongListScreen")->GetComponent<engine::CanvasGroup>();
+        EXPECT_EQ(shown->alpha() < 1.0f, c.showAnimates) << static_cast<int>(c.anim);
+        EXPECT_EQ(ViewOf(screen, "HomeScreen")->gameObject()->activeSelf(), c.hideAnimates)
+            << static_cast<int>(c.anim);
+        engine::Object::Destroy(view->gameObject());
+        Step();
+    }
+    // On an empty layer a view comes at once unless the layer stacks.
+    BuildMenu(std::make_shared<FadeTransition>());
+    screen->allowEmpty = true;
     screen->ShowView("HomeScreen", {});
-    EXPECT_TRUE(ViewOf(screen, "HomeScreen")->touchable());
+    popup->ShowView("ShopPopup", {});
+    EXPECT_FLOAT_EQ(ViewOf(screen, "HomeScreen")->GetComponent<engine::CanvasGroup>()->alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(ViewOf(popup, "ShopPopup")->GetComponent<engine::CanvasGroup>()->alpha(), 0.0f);
+}
+
+TEST_F(KViewLayerTest, ADebugViewLogsItsSteps) {
+    BuildMenu(nullptr, "HomeScreen");
+    ViewOf(screen, "HomeScreen")->setDebug(true);
+    LogCapture log;
+    screen->ShowView("SongListScreen", {});
+    EXPECT_EQ(log.messages(LogType::Log),
+              (std::vector<std::string>{"Hide --> HomeScreen (RecordingView)",
+                                        "OnBeforeHide --> HomeScreen (RecordingView)",
+                                        "OnAfterHide --> HomeScreen (RecordingView)"}));
 }
 
 TEST_F(KViewLayerTest, ChangeTypeAndDirectionFollowCataloguePositions) {
@@ -119,6 +172,8 @@ TEST_F(KViewLayerTest, ChangeTypeAndDirectionFollowCataloguePositions) {
     EXPECT_EQ(screen->GetReusableContext(nullptr, screen->GetOrCreateDetail("HomeScreen"), AnimFilter::None)
                   .ToString(),
               "TransitionContext [Layer:Screen Type:ShowOnly Direction:0 Hide:null Show:HomeScreen]");
+    EXPECT_EQ(popup->GetOrCreateDetail("ShopPopup")->ToString(),
+              "KViewContext [layerId:Popup viewId:ShopPopup]");
 }
 
 TEST_F(KViewLayerTest, AnEarlierViewSlidesInInvertedAndALaterOneFromTheRight) {
@@ -161,6 +216,25 @@ TEST_F(KViewLayerTest, AStackedViewStaysOnTopAndHidingItReportsTheViewBelow) {
     EXPECT_EQ(popup->currentDetail->viewId, "ShopPopup");
 }
 
+TEST_F(KViewLayerTest, HidingADetailImmediatelyRaisesNoEventAndReportsNothing) {
+    BuildMenu(std::make_shared<FadeTransition>(), "HomeScreen");
+    popup->ShowView("RewardsPopup", {});
+    popup->ShowView("ShopPopup", {});
+    Step(30);
+    LayerEvents events;
+    Listen(popup, events);
+    const auto shop = popup->GetOrCreateDetail("ShopPopup");
+    shop->HideImmediately();
+    EXPECT_EQ(events.hidden, 0);
+    EXPECT_EQ(shop->showRequest, -1);
+    EXPECT_FALSE(ViewOf(popup, "ShopPopup")->gameObject()->activeSelf());
+    EXPECT_EQ(popup->currentDetail->viewId, "RewardsPopup");
+
+    screen->GetOrCreateDetail("HomeScreen")->HideImmediately();
+    EXPECT_EQ(screen->currentDetail, nullptr);
+    EXPECT_FALSE(view->navigator()->dirty());
+}
+
 TEST_F(KViewLayerTest, CatalogueAndTemplateFaultsAreLoggedAndMakeNoView) {
     auto* go = engine::GameObject::Create("Overlay");
     go->SetActive(false);
@@ -175,6 +249,7 @@ TEST_F(KViewLayerTest, CatalogueAndTemplateFaultsAreLoggedAndMakeNoView) {
               (std::vector<std::string>{
                   "[KView] Asset at index 0 in layer 'Overlay' has empty viewId. Skipping.",
                   "[KView] Duplicate viewId 'A' found in layer 'Overlay'. Skipping duplicate."}));
+    EXPECT_EQ(layer->GetOrCreateDetail("A")->viewIdIndex, 1);
     log.Clear();
     layer->ShowView("B", {});
     layer->ShowView("C", {});

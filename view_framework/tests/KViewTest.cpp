@@ -96,6 +96,105 @@ TEST_F(KViewTest, BackAndNextMoveThroughTheHistoryAndANewScreenDropsTheForwardPa
     EXPECT_EQ(KView::GetMainLayerCurrentViewId(), "LoadingScreen");
 }
 
+// A screen whose tab page joins the navigation address while the screen is shown.
+class TabbedScreenView : public RecordingView {
+public:
+    INavigatorHandler* childNavigator() override { return GetComponentInChildren<KViewPage>(true); }
+};
+
+TEST_F(KViewTest, AScreensTabsJoinTheAddressWhileItIsShown) {
+    BuildMenu();
+    const std::vector<AssetInfo> tabs = {AssetInfo("SongsTab", ViewTemplate("SongsTab")),
+                                         AssetInfo("DancersTab", ViewTemplate("DancersTab"))};
+    engine::Prefabs::Register("view.HomeScreen", [tabs](engine::GameObject& root) {
+        root.AddComponent<engine::RectTransform>();
+        root.AddComponent<TabbedScreenView>();
+        KView::CreateRectTransform("Tabs", root.transform())->AddComponent<KViewPage>()->views->assets = tabs;
+    });
+    KView::Goto("HomeScreen");
+    Step();
+    auto* page = screen->currentDetail->baseView->GetComponentInChildren<KViewPage>(true);
+    ASSERT_NE(page, nullptr);
+    page->SetState("SongsTab");
+    Step();
+    page->SetState("DancersTab");
+    Step();
+    EXPECT_EQ(History(),
+              (std::vector<std::string>{"HomeScreen", "HomeScreen/SongsTab", "HomeScreen/DancersTab"}));
+
+    KView::Back();
+    Step();
+    EXPECT_EQ(page->CurrentState(), "SongsTab");
+    EXPECT_EQ(view->navigator()->currentIndex(), 1);
+    EXPECT_EQ(History().size(), 3u);
+
+    // Hiding the screen takes its tabs out of the address.
+    KView::Goto("SongListScreen");
+    Step();
+    EXPECT_EQ(History(), (std::vector<std::string>{"HomeScreen", "HomeScreen/SongsTab", "SongListScreen"}));
+
+    // Going back to a screen made afresh restores its tab too, through the handler it registers.
+    KView::CleanUp();
+    Step();
+    KView::Back();
+    Step();
+    page = screen->currentDetail->baseView->GetComponentInChildren<KViewPage>(true);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->CurrentState(), "SongsTab");
+    EXPECT_EQ(view->navigator()->BuildCurrentAddress(), "HomeScreen/SongsTab");
+    EXPECT_EQ(History().size(), 3u);
+}
+
+// A handler that only holds its state.
+class StateHandler : public INavigatorHandler {
+public:
+    explicit StateHandler(std::string state) : state(std::move(state)) {}
+    std::string navigatorState() override { return state; }
+    void setNavigatorState(const std::string& value) override { state = value; }
+    std::shared_ptr<KViewNavigator> Navigator() const override { return navigator; }
+    void SetNavigator(const std::shared_ptr<KViewNavigator>& value) override { navigator = value; }
+
+    std::string state;
+    std::shared_ptr<KViewNavigator> navigator;
+};
+
+TEST_F(KViewTest, AddressesSkipEmptyStatesAndRestoreSegmentsByPosition) {
+    const auto navigator = std::make_shared<KViewNavigator>();
+    EXPECT_EQ(navigator->BuildCurrentAddress(), std::nullopt);
+    StateHandler first("Home"), middle("-"), last("Songs");
+    for (StateHandler* handler : {&first, &middle, &last, &first})
+        navigator->RegisterHandler(handler);
+    EXPECT_EQ(first.navigator, navigator);
+    EXPECT_EQ(navigator->BuildCurrentAddress(), "Home/Songs");
+    middle.state = "";
+    EXPECT_EQ(navigator->BuildCurrentAddress(), "Home/Songs");
+
+    // Segment i goes to handler i, so with a stateless handler in the middle the segments shift.
+    navigator->RestoreToState("Shop/Coins");
+    EXPECT_EQ(first.state, "Shop");
+    EXPECT_EQ(middle.state, "Coins");
+    EXPECT_EQ(last.state, "Songs");
+
+    struct Case {
+        std::optional<std::string> address;
+        std::optional<std::string> root;
+    };
+    for (const Case& c : {Case{std::nullopt, std::nullopt}, Case{"", std::nullopt}, Case{"Home", "Home"},
+                          Case{"Home/Songs/A", "Home"}})
+        EXPECT_EQ(KViewNavigator::GetRootState(c.address), c.root) << c.address.value_or("none");
+
+    // Changes of handlers that are not registered, or no longer, are not recorded.
+    navigator->UnregisterHandler(&last);
+    StateHandler stranger("Elsewhere");
+    navigator->OnStateChanged(&stranger, "Elsewhere");
+    navigator->OnStateChanged(&last, "Songs");
+    EXPECT_FALSE(navigator->dirty());
+    navigator->OnStateChanged(&first, "Shop");
+    EXPECT_TRUE(navigator->dirty());
+    Step();
+    EXPECT_EQ(navigator->history(), std::vector<KViewNavigator::Entry>{{"Shop/Coins"}});
+}
+
 TEST_F(KViewTest, SetupGetsTheDataAndBackRefreshesTheRestoredScreenWithoutData) {
     BuildMenu();
     KView::Goto("SongListScreen", std::string("first"));
@@ -257,13 +356,22 @@ TEST_F(KViewTest, StaticCallsWithoutALiveRootOnlyWarn) {
 }
 
 TEST_F(KViewTest, ASecondRootDestroysItselfAndTheFirstSetsTheFrameRate) {
-    engine::Screen::setCurrentResolution({1080, 1920, 59.94});
-    BuildMenu(nullptr, "HomeScreen");
-    const engine::Ref<KView> second = engine::GameObject::Create("Second")->AddComponent<KView>();
-    Step();
-    EXPECT_EQ(KView::instance(), view);
-    EXPECT_FALSE(second);
-    EXPECT_EQ(engine::Application::targetFrameRate(), 60);
+    struct Case {
+        double refreshRate;
+        int32_t frameRate;
+    };
+    // Halves go to the even neighbour.
+    for (const Case c : {Case{59.94, 60}, Case{30.5, 30}, Case{119.5, 120}}) {
+        engine::Screen::setCurrentResolution({1080, 1920, c.refreshRate});
+        BuildMenu(nullptr, "HomeScreen");
+        const engine::Ref<KView> second = engine::GameObject::Create("Second")->AddComponent<KView>();
+        Step();
+        EXPECT_EQ(KView::instance(), view);
+        EXPECT_FALSE(second);
+        EXPECT_EQ(engine::Application::targetFrameRate(), c.frameRate) << c.refreshRate;
+        engine::Object::Destroy(view->gameObject());
+        Step();
+    }
 }
 
 TEST_F(KViewTest, BuildMapSkipsMissingKeysAndKeepsTheFirstOfADuplicate) {
@@ -285,6 +393,13 @@ TEST_F(KViewTest, BuildMapSkipsMissingKeysAndKeepsTheFirstOfADuplicate) {
         return std::pair{item.key, item.value};
     });
     EXPECT_TRUE(map->empty());
+
+    // Keyed by the item's own key, with the item as its value.
+    std::unordered_map<std::string, Item> byKey;
+    KView::BuildMapByKey(byKey, &items, [](const Item& item) { return item.key; });
+    ASSERT_EQ(byKey.size(), 2u);
+    EXPECT_EQ(byKey.at("a").value, 1);
+    EXPECT_EQ(byKey.at("b").value, 3);
 }
 
 TEST_F(KViewTest, TypedViewsOpenWithTheirOwnData) {

@@ -268,9 +268,9 @@ bool KView::GetAlias(const std::string& alias, std::vector<std::string>& layerVi
 void KView::RestoreHistoryEntry(const KViewNavigator::Entry& entry) {
     KViewLayer* main = LayerAt(mainLayerIndex);
     if (!main) return;
-    const std::string first = entry.address.substr(0, entry.address.find('/'));
-    if (first.empty() || first == "-") return;
-    main->ShowView(first, engine::Payload(), AnimFilter::Full);
+    const std::optional<std::string> first = KViewNavigator::GetRootState(entry.address);
+    if (!first || first->empty() || *first == "-") return;
+    main->ShowView(*first, engine::Payload(), AnimFilter::Full);
 }
 
 void KView::FreeUpRam() {

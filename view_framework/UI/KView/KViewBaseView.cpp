@@ -7,7 +7,6 @@
 #include "view_framework/UI/KView/KViewChangeContext.h"
 #include "view_framework/UI/KView/KViewDetail.h"
 #include "view_framework/UI/KView/KViewLayer.h"
-#include "view_framework/UI/KView/KViewNavigator.h"
 #include "view_framework/UI/Transition/TransitionExtensions.h"
 
 namespace Keltonar::Vantrel {
@@ -22,20 +21,14 @@ void KViewBaseView::LogStep(std::string_view step) const {
         fmt::format("{} --> {} ({})", step, gameObject() ? gameObject()->name() : "", GetTypeName()));
 }
 
-std::shared_ptr<KViewNavigator> KViewBaseView::LayerNavigator() const {
-    if (!_detail || !_detail->layer) return nullptr;
-    return _detail->layer->Navigator();
-}
-
 void KViewBaseView::Init() {
     LogStep("Init");
 }
 
 engine::Task<> KViewBaseView::Setup(std::shared_ptr<KViewDetail> detail) {
     _detail = std::move(detail);
-    if (INavigatorHandler* child = childNavigator()) {
-        if (const auto navigator = LayerNavigator()) navigator->RegisterHandler(child);
-    }
+    INavigatorHandler* child = childNavigator();
+    if (child && _detail && _detail->layer) _detail->layer->RegisterChildNavigator(child);
     LogStep("Setup");
     return engine::Task<>::CompletedTask();
 }
@@ -56,9 +49,8 @@ void KViewBaseView::Show(const KViewChangeContext* context) {
 
 void KViewBaseView::Hide(const KViewChangeContext* context) {
     LogStep("Hide");
-    if (INavigatorHandler* child = childNavigator()) {
-        if (const auto navigator = LayerNavigator()) navigator->UnregisterHandler(child);
-    }
+    INavigatorHandler* child = childNavigator();
+    if (child && _detail && _detail->layer) _detail->layer->UnRegisterChildNavigator(child);
     float duration = -1;
     bool invert = false;
     if (context) {

@@ -44,16 +44,12 @@ public:
     void OnBeforeHide() override;
     void OnAfterHide() override;
 
-    // Switches the view's touch input; for shows that settle without a transition's end.
-    void SetInputEnabled(bool enabled);
-
 protected:
     void Awake() override;
 
 private:
+    void SetInputEnabled(bool enabled);
     void LogStep(std::string_view step) const;
-    // The layer's navigator when the detail has one.
-    std::shared_ptr<KViewNavigator> LayerNavigator() const;
 
     std::shared_ptr<KViewDetail> _detail;
     bool _debug = false;

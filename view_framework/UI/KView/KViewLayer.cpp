@@ -174,20 +174,21 @@ void KViewLayer::ShowView(const DetailPtr& detail, AnimFilter anim) {
         MarkShown(detail);
         OnCurrentDetailChanged(previous, detail);
         view->gameObject()->SetActive(true);
-        if (std::find(_animatingViews.begin(), _animatingViews.end(), detail) == _animatingViews.end())
-            _animatingViews.push_back(detail);
+        AddAnimatingView(detail);
         view->Show(&context);
-        if (allowStack || bringToTopOnShow) BringToTop(detail);
+        BringToTop(detail);
     } else {
+        const bool reused = static_cast<bool>(detail->baseView);
         AttachViewIfNeeded(detail);
         KViewBaseView* view = detail->baseView.get();
         if (!view) return;
         view->Setup(detail).Forget();
         MarkShown(detail);
         view->gameObject()->SetActive(true);
-        // No transition ends this show, and a view hidden earlier had its input switched off.
-        view->SetInputEnabled(true);
         OnCurrentDetailChanged(nullptr, detail);
+        // A view shown before still looks hidden (faded, shrunk or slid out, its hide maybe still running,
+        // its input off): settle it shown at once. A fresh instance looks as its template does.
+        if (reused) view->Show(&GetReusableContext(nullptr, detail, AnimFilter::None));
     }
     engine::Payload shown(KViewShowEvent{detail->viewId});
     IEventSourceExtension::Dispatch<KViewShowEvent>(this, shown);
@@ -205,16 +206,14 @@ void KViewLayer::HideView(DetailPtr detail, AnimFilter anim) {
 
 void KViewLayer::HideView(DetailPtr detail, KViewChangeContext& context) {
     if (!detail) return;
-    if (std::find(_animatingViews.begin(), _animatingViews.end(), detail) == _animatingViews.end())
-        _animatingViews.push_back(detail);
+    AddAnimatingView(detail);
     if (KViewBaseView* view = detail->baseView.get()) view->Hide(&context);
     CompleteHide(detail);
 }
 
 void KViewLayer::HideViewSilently(DetailPtr detail, KViewChangeContext& context) {
     if (!detail) return;
-    if (std::find(_animatingViews.begin(), _animatingViews.end(), detail) == _animatingViews.end())
-        _animatingViews.push_back(detail);
+    AddAnimatingView(detail);
     if (KViewBaseView* view = detail->baseView.get()) view->Hide(&context);
     CompleteHideSilently(detail);
 }
@@ -303,6 +302,11 @@ void KViewLayer::UpdateCurrentDetailAfterHide(DetailPtr hiddenDetail) {
     if (!hiddenDetail || hiddenDetail != currentDetail) return;
     currentDetail = GetTopMostVisibleView();
     OnCurrentDetailChanged(hiddenDetail, currentDetail);
+}
+
+void KViewLayer::AddAnimatingView(const DetailPtr& detail) {
+    if (std::find(_animatingViews.begin(), _animatingViews.end(), detail) == _animatingViews.end())
+        _animatingViews.push_back(detail);
 }
 
 void KViewLayer::RemoveAnimatingView(const DetailPtr& detail) {

@@ -94,6 +94,7 @@ protected:
 private:
     std::unordered_map<std::string, DetailPtr>& DetailsMap();
     void MarkShown(const DetailPtr& detail);
+    void AddAnimatingView(const DetailPtr& detail);
     void ClearShownState(const DetailPtr& detail);
     void ReportToNavigator();
     std::shared_ptr<TemplateAsset> TemplateOf(int32_t index, const std::string& viewId);

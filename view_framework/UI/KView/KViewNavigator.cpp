@@ -101,10 +101,11 @@ std::optional<KViewNavigator::Entry> KViewNavigator::Next() {
 void KViewNavigator::RestoreToState(const std::optional<std::string>& targetAddress) {
     if (!targetAddress) return;
     const std::vector<std::string> segments = Split(*targetAddress);
-    // A snapshot: restoring a state may register or unregister handlers.
-    const std::vector<INavigatorHandler*> handlers = _handlers;
-    for (std::size_t i = 0; i < handlers.size() && i < segments.size(); ++i) {
-        if (handlers[i]->navigatorState() != segments[i]) handlers[i]->setNavigatorState(segments[i]);
+    // The list is read live: a restored view may register its own handler (its tabs), which then takes the
+    // next segment, or unregister one.
+    for (std::size_t i = 0; i < _handlers.size() && i < segments.size(); ++i) {
+        INavigatorHandler* handler = _handlers[i];
+        if (handler->navigatorState() != segments[i]) handler->setNavigatorState(segments[i]);
     }
 }
 
