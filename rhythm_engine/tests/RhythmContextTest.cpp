@@ -80,16 +80,21 @@ TEST_F(RhythmContextTest, RefusesRepeatedAndEarlyStateCalls) {
     EXPECT_EQ(orphan.matchData, nullptr);
 }
 
-TEST_F(RhythmContextTest, StartFromTheEndStopsThenStartsFromZero) {
-    game->ReloadSong(std::vector{MakeNote(5)});
-    context->StartGame();
-    Step(30);
-    context->EndGame();
-    RecordPhases();
-    context->StartGame();
-    EXPECT_EQ(events, (std::vector<std::string>{"Stop", "State:GAME_STOP", "Start", "State:GAME_START"}));
-    EXPECT_EQ(context->gameTime(), 0);
-    EXPECT_TRUE(context->IsPlaying());
+TEST_F(RhythmContextTest, StartFromTheEndOrAgainStopsThenStartsFromZero) {
+    for (const bool ended : {true, false}) {
+        game->ReloadSong(std::vector{MakeNote(5)});
+        context->StartGame();
+        Step(30);
+        if (ended) context->EndGame();
+        events.clear();
+        RecordPhases();
+        context->StartGame();
+        EXPECT_EQ(events, (std::vector<std::string>{"Stop", "State:GAME_STOP", "Start", "State:GAME_START"}))
+            << ended;
+        EXPECT_EQ(context->gameTime(), 0) << ended;
+        EXPECT_TRUE(context->IsPlaying()) << ended;
+        context->RemoveSubscriber(&events);
+    }
 }
 
 TEST_F(RhythmContextTest, StartInEditModeKeepsTheClock) {

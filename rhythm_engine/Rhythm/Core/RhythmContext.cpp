@@ -692,12 +692,11 @@ void RhythmContext::ResetTileStates() {
 void RhythmContext::AutoPlayUpdate() {
     if (!isAutoPlay && !IsEditMode()) return;
     const float now = audioTime();
-    const bool anyExcluded = !excludeFromAutoPlay().empty();
     for (TileContext* tile : TileSnapshot(*this)) {
         const TileStatus status = tile->Status();
         if (status == TileStatus::End || status == TileStatus::Missed || !tile->hasView()) continue;
         if (!tile->note || tile->note->time > now) continue;
-        if (anyExcluded && IsExcludedFromAutoPlay(tile->note->type)) continue;
+        if (IsExcludedFromAutoPlay(tile->note->type)) continue;
         tile->stTouchDiff = 0;
         tile->SetStatus(TileStatus::Touching);
         tile->CalculateAutoProgress();
