@@ -80,16 +80,21 @@ TEST_F(RhythmContextTest, RefusesRepeatedAndEarlyStateCalls) {
     EXPECT_EQ(orphan.matchData, nullptr);
 }
 
-TEST_F(RhythmContextTest, StartFromTheEndStopsThenStartsFromZero) {
-    game->ReloadSong(std::vector{MakeNote(5)});
-    context->StartGame();
-    Step(30);
-    context->EndGame();
-    RecordPhases();
-    context->StartGame();
-    EXPECT_EQ(events, (std::vector<std::string>{"Stop", "State:GAME_STOP", "Start", "State:GAME_START"}));
-    EXPECT_EQ(context->gameTime(), 0);
-    EXPECT_TRUE(context->IsPlaying());
+TEST_F(RhythmContextTest, StartFromTheEndOrAgainStopsThenStartsFromZero) {
+    for (const bool ended : {true, false}) {
+        game->ReloadSong(std::vector{MakeNote(5)});
+        context->StartGame();
+        Step(30);
+        if (ended) context->EndGame();
+        events.clear();
+        RecordPhases();
+        context->StartGame();
+        EXPECT_EQ(events, (std::vector<std::string>{"Stop", "State:GAME_STOP", "Start", "State:GAME_START"}))
+            << ended;
+        EXPECT_EQ(context->gameTime(), 0) << ended;
+        EXPECT_TRUE(context->IsPlaying()) << ended;
+        context->RemoveSubscriber(&events);
+    }
 }
 
 TEST_F(RhythmContextTest, StartInEditModeKeepsTheClock) {
@@ -102,6 +107,61 @@ TEST_F(RhythmContextTest, StartInEditModeKeepsTheClock) {
     EXPECT_EQ(context->GameState(), GameEvent::GAME_START);
     Step();
     EXPECT_GT(context->gameTime(), 4);
+}
+
+TEST_F(RhythmContextTest, EditModeStopsPlayAndSeeksWithoutTheAudio) {
+    Start({MakeNote(3)});
+    ASSERT_TRUE(StepUntil([&] { return context->gameTime() >= 4.5f; }));
+    ASSERT_TRUE(audio.playing);
+    const auto tile = context->GetTileContext(0);
+    tile->SetStatus(TileStatus::Touching);
+    audio.seeks.clear();
+    const void* owner = &events;
+    context->OnGamePause += engine::Delegate<>::Owned(owner, [this] { events.push_back("Pause"); });
+    context->OnGameModeChange += engine::Delegate<GameMode>::Owned(owner, [this](GameMode mode) {
+        events.push_back(mode == GameMode::Edit ? "Mode:Edit" : "Mode:Play");
+    });
+    context->OnBeforeSeek +=
+        engine::Delegate<float>::Owned(owner, [this](float) { events.push_back("Before"); });
+    context->OnGameProgress +=
+        engine::Delegate<float>::Owned(owner, [this](float) { events.push_back("Progress"); });
+    context->OnAfterSeek +=
+        engine::Delegate<float>::Owned(owner, [this](float) { events.push_back("After"); });
+
+    context->SwitchToEditMode();
+    EXPECT_EQ(events, (std::vector<std::string>{"Pause", "Mode:Edit"}));
+    EXPECT_FALSE(context->IsPlaying());
+    EXPECT_FALSE(audio.playing);
+    EXPECT_EQ(tile->Status(), TileStatus::None);
+
+    events.clear();
+    context->SeekToGameTime(6);
+    Step(10);
+    EXPECT_EQ(events, (std::vector<std::string>{"Before", "Progress", "After"}));
+    EXPECT_EQ(context->gameTime(), 6);
+    EXPECT_EQ(tile->Status(), TileStatus::End);
+    EXPECT_TRUE(audio.seeks.empty());
+
+    // Back in play mode the audio is put where the clock is; a started game stays paused.
+    context->SwitchToPlayMode();
+    EXPECT_EQ(context->CurrentGameMode(), GameMode::Play);
+    EXPECT_EQ(audio.seeks, std::vector<float>{context->audioSeekTime()});
+    EXPECT_FALSE(context->IsPlaying());
+    EXPECT_EQ(context->GameState(), GameEvent::GAME_START);
+}
+
+TEST_F(RhythmContextTest, NoteDetailWarnsForANoteWithoutTile) {
+    game->ReloadSong(std::vector{MakeNote(0.5f), MakeNote(30, 2)});
+    LogCapture log;
+    const auto [near, nearTile] = context->GetNoteDetail(0);
+    EXPECT_NE(near, nullptr);
+    EXPECT_NE(nearTile, nullptr);
+    EXPECT_EQ(log.Count(LogType::Warning), 0);
+    const auto [far, farTile] = context->GetNoteDetail(1);
+    EXPECT_EQ(far, context->songNotes()->GetNoteAt(1));
+    EXPECT_EQ(farTile, nullptr);
+    EXPECT_EQ(log.messages(LogType::Warning),
+              std::vector<std::string>{"Invalid touch: TileContext not found <1>"});
 }
 
 TEST_F(RhythmContextTest, ShutdownKeepsOnlySeekProgressAndStateListeners) {

@@ -7,6 +7,7 @@
 #include "platform/Core/GameObject.h"
 #include "platform/Effects/Animation.h"
 #include "platform/Effects/ParticleSystem.h"
+#include "platform/UI/InputField.h"
 #include "platform/UI/Slider.h"
 #include "platform/UI/Text.h"
 #include "platform/tests/support/LogCapture.h"
@@ -43,7 +44,20 @@ TEST_F(SceneComponentsTest, TextAdapterWritesItsTargetOnlyOnceResolved) {
     adapter->SetText("late");
     EXPECT_EQ(label->text(), "late");
 
+    // A new target of another kind is written only once its own property is resolved.
+    auto* field = engine::GameObject::Create("Field")->AddComponent<engine::ui::InputField>();
+    adapter->targetText = field;
+    adapter->SetText("unresolved");
+    EXPECT_EQ(field->text(), "");
+    EXPECT_EQ(label->text(), "late");
+    adapter->Refresh();
+    adapter->SetText("field");
+    EXPECT_EQ(field->text(), "field");
+
     adapter->targetText = engine::GameObject::Create("Plain")->transform();
+    adapter->Refresh();
+    adapter->SetText("nowhere");
+    EXPECT_EQ(adapter->text(), "nowhere");
     EXPECT_EQ(CVCText::GetTextProperty(adapter->targetText.get()), nullptr);
     EXPECT_EQ(CVCText::GetTextProperty(nullptr), nullptr);
 }

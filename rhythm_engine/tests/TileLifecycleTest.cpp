@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "platform/tests/support/LogCapture.h"
@@ -26,7 +27,9 @@ TEST_F(TileLifecycleTest, TileLivesFromBufferBeforeToDelayAfterItsNote) {
         const float t = context->gameTime();
         const auto tile = context->GetTileContext(0);
         ASSERT_EQ(tile != nullptr, t >= 9 && t < 16) << t;
-        if (tile) view = tile->GetView<TestTileView>();
+        if (!tile) continue;
+        view = tile->GetView<TestTileView>();
+        ASSERT_EQ(view->context(), context.get());
     }
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(spawns, 1);
@@ -36,6 +39,37 @@ TEST_F(TileLifecycleTest, TileLivesFromBufferBeforeToDelayAfterItsNote) {
     EXPECT_EQ(view->returns, 1);
     EXPECT_EQ(view->tileContext(), nullptr);
     EXPECT_EQ(pool->lentCount(), 0);
+}
+
+TEST_F(TileLifecycleTest, AttachAndDetachLogTheirSteps) {
+    game->ReloadSong(std::vector{MakeNote(10)});
+    RhythmDebug::Reset({RhythmDebug::TagConfig(RhythmContext::TAG_TILE_LIFECYCLE, true)});
+    engine::testing::LogCapture log;
+    context->tm.Seek(12);
+    context->tm.Seek(20);
+    RhythmDebug::Reset({});
+    EXPECT_EQ(log.messages(LogType::Log),
+              (std::vector<std::string>{
+                  "[TileLifecycle] AttachView: Creating TileContext for note 0",
+                  "[TileLifecycle] AttachView: Getting prefab for tile 0 type 'short'",
+                  "[TileLifecycle] AttachView: Successfully attached tile 0 type 'short'",
+                  "[TileLifecycle] AttachView: Added tile 0 to tileMap (total: 1)",
+                  "[TileLifecycle] DetachView: Removing tile 0 from tileMap (remaining: 0)",
+                  "[TileLifecycle] RemoveView: Detaching tile 0 type 'short'",
+                  "[TileLifecycle] RemoveView: Returned tile 0 to pool",
+              }));
+}
+
+TEST_F(TileLifecycleTest, ViewSubscriptionsEndWithTheView) {
+    game->ReloadSong(std::vector{MakeNote(10)});
+    context->tm.Seek(12);
+    auto* view = context->GetTileContext(0)->GetView<TestTileView>();
+    ASSERT_NE(view, nullptr);
+    const int before = context->OnGameProgress.count();
+    context->OnGameProgress += engine::Delegate<float>::Owned(view, [](float) {});
+    engine::Object::Destroy(view->gameObject());
+    Step();
+    EXPECT_EQ(context->OnGameProgress.count(), before);
 }
 
 TEST_F(TileLifecycleTest, NotesOutsideTheLanesGetNoTileButTheirMetasCount) {
@@ -100,6 +134,20 @@ TEST_F(TileLifecycleTest, StatusFromTimeAndItsDoubleAnnouncement) {
         EXPECT_EQ(tile->edTouchDiff, e.edTouchDiff) << e.index;
         EXPECT_EQ(announcements[e.index], e.announcements) << e.index;
     }
+}
+
+TEST_F(TileLifecycleTest, TileDetachedDuringAStatusWalkIsLeftAlone) {
+    game->ReloadSong(std::vector{MakeNote(11), MakeNote(11.5f, 2)});
+    context->tm.Seek(12 + config->gameDepartTime);
+    ASSERT_EQ(context->tileMap().size(), 2u);
+    std::vector<int32_t> announced;
+    context->OnTileStatusChange += engine::Delegate<TileContext&>::Owned(&announced, [&](TileContext& tile) {
+        announced.push_back(tile.index);
+        context->DetachView(1);
+    });
+    RhythmContextExtensions::UpdateAllTileStatus(*context);
+    EXPECT_EQ(announced, (std::vector<int32_t>{0, 0}));
+    EXPECT_EQ(context->GetTileContext(1), nullptr);
 }
 
 TEST_F(TileLifecycleTest, FillFollowsTheScrolledDistance) {

@@ -10,6 +10,10 @@ void RhythmBehaviour::Awake() {
     if (_context) _context->RegisterView(this);
 }
 
+void RhythmBehaviour::setContext(RhythmContext* context) {
+    _context = context ? context->weak_from_this().lock() : nullptr;
+}
+
 void RhythmBehaviour::Init() {
     if (!_context) {
         engine::Debug::LogWarning("Invalid RhythmBehaviour: " + gameObject()->name());

@@ -17,6 +17,9 @@ public:
     const std::shared_ptr<RhythmContext>& sharedContext() const { return _context; }
     // Set before the component wakes (for example on an inactive object) to take part in registration.
     void setContext(std::shared_ptr<RhythmContext> context) { _context = std::move(context); }
+    // The shared context behind a plain reference, as a tile attach hands it to its view; a context that
+    // is not shared counts as none.
+    void setContext(RhythmContext* context);
 
     void Init() override;
 

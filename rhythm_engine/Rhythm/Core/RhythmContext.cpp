@@ -638,7 +638,7 @@ void RhythmContext::AttachView(int32_t noteIndex) {
         std::lower_bound(_liveOrder.begin(), _liveOrder.end(), noteIndex,
                          [](const TileContext* live, int32_t index) { return live->index < index; });
     _liveOrder.insert(place, tile.get());
-    LogTag(TAG_TILE_LIFECYCLE, "AttachView: Added tile {} to _tileMap (total: {})", noteIndex,
+    LogTag(TAG_TILE_LIFECYCLE, "AttachView: Added tile {} to tileMap (total: {})", noteIndex,
            _tileMap.size());
 }
 
@@ -648,7 +648,7 @@ void RhythmContext::DetachView(int32_t noteIndex) {
     const std::shared_ptr<TileContext> tile = found->second;
     _tileMap.erase(found);
     Retire(tile);
-    LogTag(TAG_TILE_LIFECYCLE, "DetachView: Removing tile {} from _tileMap (remaining: {})", noteIndex,
+    LogTag(TAG_TILE_LIFECYCLE, "DetachView: Removing tile {} from tileMap (remaining: {})", noteIndex,
            _tileMap.size());
     tile->RemoveView();
     if (_firstActive == tile) _firstActive.reset();
@@ -692,13 +692,11 @@ void RhythmContext::ResetTileStates() {
 void RhythmContext::AutoPlayUpdate() {
     if (!isAutoPlay && !IsEditMode()) return;
     const float now = audioTime();
-    const bool anyExcluded = !excludeFromAutoPlay().empty();
     for (TileContext* tile : TileSnapshot(*this)) {
-        if (!tile->isLive()) continue;
         const TileStatus status = tile->Status();
         if (status == TileStatus::End || status == TileStatus::Missed || !tile->hasView()) continue;
         if (!tile->note || tile->note->time > now) continue;
-        if (anyExcluded && IsExcludedFromAutoPlay(tile->note->type)) continue;
+        if (IsExcludedFromAutoPlay(tile->note->type)) continue;
         tile->stTouchDiff = 0;
         tile->SetStatus(TileStatus::Touching);
         tile->CalculateAutoProgress();
@@ -709,7 +707,7 @@ void RhythmContext::AutoPlayUpdate() {
 
 void RhythmContext::RefreshLongTileProgress() {
     for (TileContext* tile : TileSnapshot(*this)) {
-        if (!tile->note || tile->Status() != TileStatus::Touching || !tile->isLive()) continue;
+        if (!tile->note || tile->Status() != TileStatus::Touching) continue;
         if (auto* progress = dynamic_cast<ITileProgress*>(tile->view())) progress->RefreshTileProgress();
     }
 }

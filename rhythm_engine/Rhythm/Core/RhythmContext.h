@@ -34,7 +34,7 @@ class RhythmGame;
 // The hub of one match: clock, game state, mode, notes, live tiles, meta tracks, audio player, pool, match
 // object and the events through which the rest of the game follows it. A shared asset that outlives the
 // gameplay scene, so every subscriber removes itself before it goes. Main thread only.
-class RhythmContext final : public engine::Asset {
+class RhythmContext final : public engine::Asset, public std::enable_shared_from_this<RhythmContext> {
 public:
     // A one-shot of the context's own, labelled for reading the timeline.
     class NoteTM : public CVCTimeMachine::TimeNode {
@@ -152,9 +152,32 @@ public:
     CVCTimeMachine tm;
     int32_t audioDiff = 0;
     // A stable view of the live tiles, in note-index order, for loops whose callbacks attach and detach
-    // tiles: a tile detached meanwhile stays alive (and reads !isLive()) until the last snapshot ends.
+    // tiles. It yields only tiles still live when reached: one detached meanwhile is skipped (and kept
+    // alive until the last snapshot ends); one attached meanwhile waits for the next walk.
     class TileSnapshot {
     public:
+        class Iterator {
+        public:
+            using Base = std::vector<TileContext*>::const_iterator;
+            Iterator(Base at, Base end) : _at(at), _end(end) { SkipRetired(); }
+            TileContext* operator*() const { return *_at; }
+            Iterator& operator++() {
+                ++_at;
+                SkipRetired();
+                return *this;
+            }
+            bool operator==(const Iterator& other) const { return _at == other._at; }
+
+        private:
+            void SkipRetired() {
+                while (_at != _end && !(*_at)->isLive())
+                    ++_at;
+            }
+
+            Base _at;
+            Base _end;
+        };
+
         explicit TileSnapshot(RhythmContext& context) : _context(context), _tiles(context._liveOrder) {
             ++context._tileIterations;
         }
@@ -164,8 +187,8 @@ public:
         TileSnapshot(const TileSnapshot&) = delete;
         TileSnapshot& operator=(const TileSnapshot&) = delete;
 
-        auto begin() const { return _tiles.begin(); }
-        auto end() const { return _tiles.end(); }
+        Iterator begin() const { return {_tiles.begin(), _tiles.end()}; }
+        Iterator end() const { return {_tiles.end(), _tiles.end()}; }
 
     private:
         RhythmContext& _context;

@@ -23,8 +23,7 @@ void RhythmGame::CheckMissedNote() {
     const float threshold = GetMissedThreshold();
     // Over a snapshot: the miss handlers stop the game, detach tiles and may change the map.
     for (TileContext* tile : RhythmContext::TileSnapshot(*rhythm)) {
-        if (!tile->isLive() || !tile->hasView() || tile->Status() != TileStatus::None || !tile->note)
-            continue;
+        if (!tile->hasView() || tile->Status() != TileStatus::None || !tile->note) continue;
         if (rhythm->IsExcludedFromAutoPlay(tile->note->type)) continue;
         if (rhythm->GetTimeDistanceToTimeAppear(tile->note->time) >= -threshold) continue;
         tile->SetStatus(TileStatus::Missed);

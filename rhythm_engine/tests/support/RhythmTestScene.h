@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/Core/Behaviour.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Prefab.h"
 #include "platform/tests/support/EngineTest.h"
 #include "rhythm_engine/Pool/IPoolTemplate.h"
 #include "rhythm_engine/Pool/TemplatePool.h"
+#include "rhythm_engine/Rhythm/Components/RhythmBehaviour.h"
 #include "rhythm_engine/Rhythm/Core/IAudioPlayer.h"
 #include "rhythm_engine/Rhythm/Core/IRhythmTile.h"
 #include "rhythm_engine/Rhythm/Core/ITileProgress.h"
@@ -53,14 +53,11 @@ public:
     bool isPlaying() const override { return playing; }
 };
 
-// A pooled tile view that records what the engine asks of it.
-class TestTileView : public engine::Behaviour,
-                     public IRhythmTile,
-                     public ITileProgress,
-                     public IPoolTemplate {
+// A pooled tile view, a match component like the game's own, that records what the engine asks of it.
+class TestTileView : public RhythmBehaviour, public IRhythmTile, public ITileProgress, public IPoolTemplate {
 public:
-    RhythmContext* context() const override { return _context; }
-    void setContext(RhythmContext* context) override { _context = context; }
+    RhythmContext* context() const override { return RhythmBehaviour::context(); }
+    void setContext(RhythmContext* context) override { RhythmBehaviour::setContext(context); }
     const std::shared_ptr<TileContext>& tileContext() const override { return _tile; }
     void setTileContext(std::shared_ptr<TileContext> tile) override { _tile = std::move(tile); }
     void OnAttach(TileContext& /*tile*/) override { ++attaches; }
@@ -78,7 +75,6 @@ public:
     int returns = 0;
 
 private:
-    RhythmContext* _context = nullptr;
     std::shared_ptr<TileContext> _tile;
 };
 
