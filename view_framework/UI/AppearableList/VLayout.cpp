@@ -54,6 +54,8 @@ void VLayout::OnRectTransformDimensionsChange() {
 }
 
 void VLayout::OnEnable() {
+    // The width the layout starts with counts as seen, so only a later change lays out again.
+    if (const auto* rect = gameObject()->GetComponent<engine::RectTransform>()) _width = rect->rect().width;
     DelayRefresh();
 }
 
