@@ -8,6 +8,13 @@
 
 namespace Keltonar::Vantrel {
 
+namespace {
+
+// Float frame times of a whole second may sum to just under 1; the frame waits allow the same slack.
+constexpr float SecondSlack = 1e-5f;
+
+}  // namespace
+
 void TimeView::StartCountingDown(int32_t seconds) {
     lastSeconds = seconds;
     lastAccSecond = 0.0f;
@@ -42,7 +49,7 @@ void TimeView::Update() {
     // While paused the host may keep stepping frames; the catch-up on focus accounts for that time.
     if (!counting() || timeAtPause) return;
     lastAccSecond += engine::Time::unscaledDeltaTime() * timeScale;
-    if (lastAccSecond < 1.0f) return;
+    if (lastAccSecond < 1.0f - SecondSlack) return;
     --lastSeconds;
     lastAccSecond -= 1.0f;
     if (lastSeconds > 0) {
@@ -62,7 +69,7 @@ void TimeView::OnApplicationFocus(bool focused) {
     timeAtPause.reset();
     if (!counting()) return;
     lastAccSecond += pausedFor;
-    const auto whole = static_cast<int32_t>(std::floor(lastAccSecond));
+    const auto whole = static_cast<int32_t>(std::floor(lastAccSecond + SecondSlack));
     lastSeconds -= whole;
     if (lastSeconds > 0) {
         lastAccSecond -= static_cast<float>(whole);
