@@ -5,10 +5,7 @@
 #include "platform/Events/Event.h"
 #include "platform/Math/Rect.h"
 #include "platform/Math/Vector.h"
-
-namespace engine {
-class RectTransform;
-}
+#include "platform/UI/RectTransform.h"
 
 namespace engine::ui {
 

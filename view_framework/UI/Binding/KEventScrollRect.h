@@ -1,7 +1,5 @@
 #pragma once
 
-// ScrollRect.h needs the full RectTransform.
-#include "platform/UI/RectTransform.h"
 #include "platform/UI/ScrollRect.h"
 #include "view_framework/UI/Binding/KEventBindingBase.h"
 
