@@ -7,11 +7,21 @@
 #include "platform/Log/Debug.h"
 
 namespace engine {
+namespace {
+
+// Quits SDL as a whole once nothing else of it is in use, which also frees its hints.
+void QuitAudio() {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}
+
+}  // namespace
 
 std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open(const std::string& driver) {
     if (!driver.empty()) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver.c_str());
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Debug::LogErrorFormat("[Audio] Cannot start SDL audio: {}", SDL_GetError());
+        QuitAudio();
         return nullptr;
     }
     std::unique_ptr<SdlAudioOutput> output(new SdlAudioOutput());
@@ -26,7 +36,7 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open(const std::string& driver) 
     output->_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (output->_device == 0) {
         Debug::LogErrorFormat("[Audio] Cannot open an audio output device: {}", SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        QuitAudio();
         return nullptr;
     }
     SDL_PauseAudioDevice(output->_device, 0);
@@ -37,7 +47,7 @@ SdlAudioOutput::~SdlAudioOutput() {
     if (_device == 0) return;
     // Closing waits for the audio thread, so no callback runs on a freed object.
     SDL_CloseAudioDevice(_device);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    QuitAudio();
 }
 
 void SdlAudioOutput::Submit(std::span<const float> interleaved) {

@@ -262,10 +262,10 @@ TEST_F(AudioChannelTest, ErrorTexts) {
 
 TEST_F(AudioChannelTest, ASecondMasterRemovesItself) {
     auto* first = MakeMaster();
-    auto* second = MakeMaster();
+    const engine::Ref<AudioMaster> second = MakeMaster();
     Step(1);
     EXPECT_EQ(AudioMaster::Instance(), first);
-    EXPECT_FALSE(engine::Ref<AudioMaster>(second));
+    EXPECT_FALSE(second);
 }
 
 }  // namespace

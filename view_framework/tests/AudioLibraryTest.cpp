@@ -98,10 +98,10 @@ TEST_F(AudioLibraryTest, StoredSwitchesSetTheLevelsOnTheFirstFrame) {
 
 TEST_F(AudioLibraryTest, ASecondMasterRemovesItself) {
     auto* first = MakeMaster();
-    auto* second = MakeMaster();
+    const engine::Ref<AudioMaster> second = MakeMaster();
     Step(1);
     EXPECT_EQ(AudioMaster::Instance(), first);
-    EXPECT_FALSE(engine::Ref<AudioMaster>(second));
+    EXPECT_FALSE(second);
 }
 
 TEST_F(AudioLibraryTest, SwitchingAGroupOffStoresMutesAndDestroysItsSources) {
