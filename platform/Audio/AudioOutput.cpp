@@ -59,8 +59,10 @@ void AudioOutput::Render(float unscaledDeltaTime) {
     const int32_t frequency = output.device->frequency();
     if (channels <= 0 || frequency <= 0) return;
     const double exact = output.carry + static_cast<double>(unscaledDeltaTime) * frequency;
-    const double frames = std::floor(exact);
-    output.carry = exact - frames;
+    const double whole = std::floor(exact);
+    output.carry = exact - whole;
+    // A long stall (a breakpoint, a suspended host) is not worth more than a second of catching up.
+    const double frames = std::min(whole, static_cast<double>(frequency));
     if (frames <= 0) return;
     output.buffer.assign(static_cast<size_t>(frames) * static_cast<size_t>(channels), 0.0f);
     AudioSource::MixAll(output.buffer, channels, frequency);

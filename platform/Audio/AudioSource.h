@@ -10,8 +10,8 @@
 
 namespace engine {
 
-// Plays one clip, headless: nothing is heard, but the playhead runs as a device's would, so game code can
-// follow the audio clock.
+// Plays one clip on a headless playhead that runs as a device's would, so game code can follow the audio
+// clock. Nothing is heard unless AudioOutput has a device, which then plays what the playheads pass over.
 //
 // Every playing source advances in one engine step of the frame's EarlyUpdate phase, by the
 // frame's unscaled delta time × pitch, so every source has moved before any behaviour's Update reads it. A

@@ -114,6 +114,15 @@ TEST_F(AudioOutputTest, PitchDelayLoopAndTheClipsEnd) {
     }
 }
 
+TEST_F(AudioOutputTest, ALongStallSubmitsAtMostOneSecond) {
+    OpenCapture(6000, 2);
+    AudioOutput::Render(5);
+    AudioOutput::Render(0.5f);
+    ASSERT_EQ(submitted.size(), 2u);
+    EXPECT_EQ(submitted[0].size(), 12000u);
+    EXPECT_EQ(submitted[1].size(), 6000u);
+}
+
 // SDL's dummy driver pulls from its own audio thread, as a real device would.
 class AudioOutputThreadsTest : public engine::testing::EngineTest {};
 
