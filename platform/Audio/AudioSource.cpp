@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/Audio/AudioOutput.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Log/Debug.h"
 #include "platform/Loop/PlayerLoop.h"
@@ -20,8 +21,10 @@ std::vector<AudioSource*>& sources() {
 }
 
 void InstallStep() {
-    PlayerLoop::AppendStep(LoopPhase::EarlyUpdate, AudioSource::StepMarker,
-                           [] { AudioSource::AdvanceAll(Time::unscaledDeltaTime()); });
+    PlayerLoop::AppendStep(LoopPhase::EarlyUpdate, AudioSource::StepMarker, [] {
+        AudioOutput::Render(Time::unscaledDeltaTime());
+        AudioSource::AdvanceAll(Time::unscaledDeltaTime());
+    });
 }
 
 const bool kInstalled = [] {
@@ -57,6 +60,12 @@ void AudioSource::Play() {
     if (isPlaying()) _position = 0;
     _playing = true;
     _paused = false;
+    _delay = 0;
+}
+
+void AudioSource::PlayDelayed(float delay) {
+    Play();
+    if (isPlaying()) _delay = std::max(0.0, static_cast<double>(delay));
 }
 
 void AudioSource::Pause() {
@@ -71,6 +80,7 @@ void AudioSource::Stop() {
     _playing = false;
     _paused = false;
     _position = 0;
+    _delay = 0;
 }
 
 float AudioSource::time() const {
@@ -98,6 +108,11 @@ void AudioSource::setVolume(float volume) {
     _volume = std::clamp(volume, 0.0f, 1.0f);
 }
 
+float AudioSource::effectiveVolume() const {
+    if (_mute) return 0.0f;
+    return _output ? _volume * _output->attenuation() : _volume;
+}
+
 void AudioSource::OnEnable() {
     if (_playOnAwake) Play();
 }
@@ -112,10 +127,55 @@ void AudioSource::AdvanceAll(float unscaledDeltaTime) {
     }
 }
 
+void AudioSource::MixAll(std::span<float> out, int32_t channels, int32_t frequency) {
+    if (channels <= 0 || frequency <= 0) return;
+    for (const AudioSource* source : sources()) {
+        if (source->isPlaying() && !source->destroyed()) source->MixInto(out, channels, frequency);
+    }
+}
+
+void AudioSource::MixInto(std::span<float> out, int32_t channels, int32_t frequency) const {
+    const float gain = effectiveVolume();
+    if (!_clip || gain <= 0.0f) return;
+    const double length = _clip->samples();
+    const int32_t clipChannels = _clip->channels();
+    if (length <= 0 || clipChannels <= 0) return;
+    const size_t frames = out.size() / static_cast<size_t>(channels);
+    const double step = static_cast<double>(_pitch) * _clip->frequency() / frequency;
+    std::vector<float> frame(static_cast<size_t>(clipChannels));
+    double position = _position;
+    for (size_t i = static_cast<size_t>(std::ceil(_delay * frequency)); i < frames; ++i) {
+        if (position < 0 || position >= length) {
+            if (!_loop) return;
+            position = std::fmod(position, length);
+            if (position < 0) position += length;
+        }
+        _clip->GetData(frame, static_cast<int32_t>(position));
+        float* target = out.data() + i * static_cast<size_t>(channels);
+        if (channels == 1) {
+            float sum = 0;
+            for (const float sample : frame)
+                sum += sample;
+            target[0] += gain * sum / static_cast<float>(clipChannels);
+        } else {
+            for (int32_t channel = 0; channel < channels; ++channel)
+                target[channel] += gain * frame[static_cast<size_t>(std::min(channel, clipChannels - 1))];
+        }
+        position += step;
+    }
+}
+
 void AudioSource::Advance(float unscaledDeltaTime) {
     if (!_clip) return;
+    double elapsed = unscaledDeltaTime;
+    if (_delay > 0) {
+        const double waited = std::min(_delay, elapsed);
+        _delay -= waited;
+        elapsed -= waited;
+        if (elapsed <= 0) return;
+    }
     const double length = _clip->samples();
-    _position += static_cast<double>(unscaledDeltaTime) * _pitch * _clip->frequency();
+    _position += elapsed * _pitch * _clip->frequency();
     if (_position >= 0 && _position < length) return;
     if (!_loop || length <= 0) {
         Stop();

@@ -2,14 +2,16 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "platform/Audio/AudioClip.h"
+#include "platform/Audio/AudioMixerGroup.h"
 #include "platform/Core/Behaviour.h"
 
 namespace engine {
 
-// Plays one clip, headless: nothing is heard, but the playhead runs as a device's would, so game code can
-// follow the audio clock.
+// Plays one clip on a headless playhead that runs as a device's would, so game code can follow the audio
+// clock. Nothing is heard unless AudioOutput has a device, which then plays what the playheads pass over.
 //
 // Every playing source advances in one engine step of the frame's EarlyUpdate phase, by the
 // frame's unscaled delta time × pitch, so every source has moved before any behaviour's Update reads it. A
@@ -17,7 +19,9 @@ namespace engine {
 // buffers (BufferSamples), so readers see it jump in coarse steps, as from real hardware. At the clip's end
 // a looping source wraps around; any other stops (not playing, time 0).
 //
-// Volume and mute are plain state kept for the mixer; they do not change the playhead.
+// Volume, mute and the output group set what the sound output mixes (effectiveVolume); they do not change
+// the playhead. A delayed play counts as playing while it waits; its playhead starts moving once the delay
+// (unscaled seconds, not scaled by pitch) has run out.
 class AudioSource : public Behaviour {
 public:
     static constexpr const char* StepMarker = "engine.AudioUpdate";
@@ -33,6 +37,8 @@ public:
     // From the current position when stopped or paused; from the start when already playing. Without a clip
     // it does nothing; while disabled it logs a warning and does nothing.
     void Play();
+    // As Play, starting after delay seconds of unscaled time (0 or less: at once).
+    void PlayDelayed(float delay);
     void Pause();
     // Resumes a paused source; nothing otherwise.
     void UnPause();
@@ -59,10 +65,18 @@ public:
     void setMute(bool mute) { _mute = mute; }
     // Plays when enabled (on creation, and each time it is enabled again).
     bool playOnAwake() const { return _playOnAwake; }
+    // Where the source's sound goes; none plays at full level.
+    const std::shared_ptr<AudioMixerGroup>& outputAudioMixerGroup() const { return _output; }
+    void setOutputAudioMixerGroup(std::shared_ptr<AudioMixerGroup> group) { _output = std::move(group); }
+    // The gain the output applies: 0 when muted, else volume × the output group's attenuation.
+    float effectiveVolume() const;
     void setPlayOnAwake(bool playOnAwake) { _playOnAwake = playOnAwake; }
 
     // Moves the playhead of every playing source by one frame; the engine step calls it.
     static void AdvanceAll(float unscaledDeltaTime);
+    // Adds the next out.size() / channels sample frames of every playing source, at frequency and with its
+    // effective volume, into interleaved out; the playheads do not move.
+    static void MixAll(std::span<float> out, int32_t channels, int32_t frequency);
 
 protected:
     void OnEnable() override;
@@ -70,6 +84,7 @@ protected:
 
 private:
     void Advance(float unscaledDeltaTime);
+    void MixInto(std::span<float> out, int32_t channels, int32_t frequency) const;
 
     std::shared_ptr<AudioClip> _clip;
     // Exact playhead in sample frames; readers see it rounded down to a buffer.
@@ -81,6 +96,9 @@ private:
     bool _loop = false;
     bool _mute = false;
     bool _playOnAwake = true;
+    // Unscaled seconds left before a delayed play starts moving.
+    double _delay = 0;
+    std::shared_ptr<AudioMixerGroup> _output;
 };
 
 }  // namespace engine

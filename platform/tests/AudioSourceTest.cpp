@@ -155,4 +155,41 @@ TEST_F(AudioSourceTest, PlayOnAwakeAndDisabling) {
     EXPECT_FALSE(silent->isPlaying());
 }
 
+TEST_F(AudioSourceTest, DelayedPlayWaitsInUnscaledTimeThenMoves) {
+    // One buffer per frame at pitch 1; a delay of 0.04 s is 2.4 frames, whatever the time scale.
+    const struct {
+        float delay;
+        float pitch;
+        int frames;
+        int32_t expected;
+    } cases[] = {{0, 1, 3, 3 * 1024},
+                 {0.04f, 1, 3, 0},
+                 {0.04f, 1, 4, 1024},
+                 {0.04f, 2, 5, 5 * 1024},
+                 {-1, 1, 2, 2 * 1024}};
+    engine::Time::setTimeScale(0.5f);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "delay " << c.delay << " pitch " << c.pitch << " frames " << c.frames);
+        auto* source = MakeSource(10);
+        source->setPitch(c.pitch);
+        source->PlayDelayed(c.delay);
+        EXPECT_TRUE(source->isPlaying());
+        Step(c.frames);
+        EXPECT_EQ(source->timeSamples(), c.expected);
+        engine::Object::Destroy(source->gameObject());
+    }
+}
+
+TEST_F(AudioSourceTest, StopOrPlayCancelsAPendingDelay) {
+    auto* source = MakeSource(10);
+    source->PlayDelayed(10);
+    source->Stop();
+    EXPECT_FALSE(source->isPlaying());
+    source->PlayDelayed(10);
+    source->Play();  // restarts at once
+    Step(2);
+    EXPECT_EQ(source->timeSamples(), 2 * 1024);
+}
+
 }  // namespace
