@@ -70,7 +70,7 @@ protected:
     std::shared_ptr<TestConfigAsset> _config;
 };
 
-TEST_F(KelQTXStartupTest, StartsInOrderAndSummarisesFailuresBeforeSuccesses) {
+TEST_F(KelQTXStartupTest, ATimedOutAdapterFailsInItsPlaceAndGoesOnInTheBackground) {
     auto ok = AddAdapter<TestAnalyticsAdapter>("A", 2, InitAnswer::AtOnce);
     auto late = AddAdapter<TestAdAdapter>("Late", 1, InitAnswer::OnComplete);
     std::vector<std::string> adapterReady;
@@ -94,6 +94,59 @@ TEST_F(KelQTXStartupTest, StartsInOrderAndSummarisesFailuresBeforeSuccesses) {
     late->Complete();
     EXPECT_EQ(late->status(), Status::Ready);
 }
+
+struct OrderCase {
+    int32_t lateOrder;
+    std::vector<std::string> lines;
+};
+
+class KelQTXStartupOrderTest : public KelQTXStartupTest, public ::testing::WithParamInterface<OrderCase> {};
+
+// The summary lists the adapters in their init order, whatever their status; a disabled one is skipped
+// without a wait, a line or an adapter-ready call.
+TEST_P(KelQTXStartupOrderTest, AdaptersStartAndAreSummarisedInInitOrder) {
+    _config->common.logLevel = LogLevel::Verbose;
+    AddAdapter<TestAnalyticsAdapter>("B", 4, InitAnswer::AtOnce);
+    AddAdapter<TestAdAdapter>("Late", GetParam().lateOrder, InitAnswer::Never);
+    AddAdapter<TestAnalyticsAdapter>("A", 2, InitAnswer::AtOnce);
+    AddAdapter<TestAnalyticsAdapter>("Disabled", -1, InitAnswer::AtOnce)->enabled = false;
+    std::vector<std::string> adapterReady;
+    KelQTX::SetCallback_AdapterReady(
+        engine::Delegate<std::string>::Lambda([&](std::string id) { adapterReady.push_back(id); }));
+    CreateFacade();
+    StepUntilSummary();
+    ASSERT_TRUE(KelQTX::isReady());
+
+    std::vector<std::string> lines;
+    for (const auto& line : SplitLines(KelQTX::initSummary())) {
+        if (line.starts_with("[")) lines.push_back(line.substr(0, line.find(" (~ ")));
+    }
+    EXPECT_EQ(lines, GetParam().lines);
+    std::vector<std::string> expectedReady;
+    for (const auto& line : GetParam().lines)
+        expectedReady.push_back(line.substr(7));
+    EXPECT_EQ(adapterReady, expectedReady);
+    EXPECT_TRUE(_log.Contains(LogType::Log, "KelQTX Adapter <Disabled is disabled!"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, KelQTXStartupOrderTest,
+                         ::testing::Values(OrderCase{0, {"[FAIL] Late", "[ OK ] A", "[ OK ] B"}},
+                                           OrderCase{3, {"[ OK ] A", "[FAIL] Late", "[ OK ] B"}},
+                                           OrderCase{5, {"[ OK ] A", "[ OK ] B", "[FAIL] Late"}}),
+                         [](const auto& info) { return "Late" + std::to_string(info.param.lateOrder); });
+
+class KelQTXStartupFramesTest : public KelQTXStartupTest, public ::testing::WithParamInterface<int> {};
+
+// Start-up with no hooks takes one frame before the summary, plus one per adapter that is ready at once.
+TEST_P(KelQTXStartupFramesTest, AnAdapterReadyAtOnceCostsOneFrame) {
+    const char* ids[] = {"A", "B", "C"};
+    for (int i = 0; i < GetParam(); ++i)
+        AddAdapter<TestAnalyticsAdapter>(ids[i], i, InitAnswer::AtOnce);
+    CreateFacade();
+    EXPECT_EQ(StepUntilSummary(), GetParam() + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Adapters, KelQTXStartupFramesTest, ::testing::Values(0, 1, 3));
 
 TEST_F(KelQTXStartupTest, AMissingConfigurationStopsStartUp) {
     engine::Resources::Register("KelQTXConfig", nullptr);
@@ -224,13 +277,21 @@ TEST_F(KelQTXStartupTest, AVersionNameRepeatingABaseKeyDropsTheEvent) {
     EXPECT_THROW(KelQTX::BuildQTXInitParams(1, {{"session", "1"}}), std::invalid_argument);
 }
 
-TEST(KelQTXTextTest, RoundsDurationsAndMasksKeys) {
+TEST(KelQTXTextTest, RoundsDurationsAndMemoryHalvesToEvenAndMasksKeys) {
     struct Case {
         double seconds;
         int32_t whole;
     };
-    for (const Case c : {Case{2.5, 2}, Case{3.5, 4}, Case{0.49, 0}, Case{1.5, 2}})
+    for (const Case c :
+         {Case{2.5, 2}, Case{3.5, 4}, Case{0.17, 0}, Case{0.5, 0}, Case{1.5, 2}, Case{2.51, 3}})
         EXPECT_EQ(KelQTX::InitDurationSeconds(c.seconds), c.whole) << c.seconds;
+    struct Memory {
+        int64_t bytes;
+        double megabytes;
+    };
+    for (const Memory m :
+         {Memory{1179648, 1.12}, Memory{1441792, 1.38}, Memory{0, 0.0}, Memory{3145728, 3.0}})
+        EXPECT_DOUBLE_EQ(KelQTX::MemoryMegabytes(m.bytes), m.megabytes) << m.bytes;
     EXPECT_EQ(KelQTX::MaskKey(""), "");
     EXPECT_EQ(KelQTX::MaskKey("abc"), "***");
     EXPECT_EQ(KelQTX::MaskKey("abcdefgh"), "****efgh");
