@@ -166,22 +166,39 @@ TEST_F(KelQTXStartupTest, WaitsForTheManualStartAndSaysSoEveryFiveSeconds) {
     object->SetActive(false);
     object->AddComponent<KelQTX>()->autoInit = false;
     object->SetActive(true);
-    bool ready = false;
-    KelQTX::SetCallback_OnQTXReady(engine::Delegate<>::Lambda([&] { ready = true; }));
-    Step(1300);
+    std::vector<std::string> ready;
+    const auto readyAs = [&](std::string name) {
+        return engine::Delegate<>::Lambda([&ready, name] { ready.push_back(name); });
+    };
+    KelQTX::SetCallback_OnQTXReady(readyAs("early"));
+    // The frames on which a waiting line comes out.
+    std::vector<int> waitingFrames;
+    for (int frame = 1; frame <= 1300; ++frame) {
+        const int before = _log.Count(LogType::Warning);
+        Step();
+        if (_log.Count(LogType::Warning) > before) waitingFrames.push_back(frame);
+    }
     EXPECT_EQ(KelQTX::status(), Status::Initialize);
-    EXPECT_FALSE(ready);
+    EXPECT_TRUE(ready.empty());
+    EXPECT_EQ(waitingFrames, (std::vector<int>{601, 901, 1201}));
     EXPECT_EQ(
         Lines(LogType::Warning),
         (std::vector<std::string>{"KelQTX [Consent] ConsentHook.ShowConsentFormIfRequired is not implemented",
                                   "KelQTX Waiting for manual Init() call (~ 10s passed!)",
                                   "KelQTX Waiting for manual Init() call (~ 15s passed!)",
                                   "KelQTX Waiting for manual Init() call (~ 20s passed!)"}));
-    KelQTX::Init();
+
+    // A second call before ready only subscribes and warns; one after ready is answered at once.
+    _log.Clear();
+    KelQTX::Init(readyAs("first"));
+    KelQTX::Init(readyAs("second"));
+    EXPECT_EQ(Lines(LogType::Warning), (std::vector<std::string>{"KelQTX init has been called!"}));
     Step(2);
-    EXPECT_TRUE(ready);
-    KelQTX::Init();
-    EXPECT_TRUE(_log.Contains(LogType::Warning, "KelQTX init has been called!"));
+    EXPECT_EQ(ready, (std::vector<std::string>{"early", "first", "second"}));
+    KelQTX::Init(readyAs("late"));
+    EXPECT_EQ(ready.back(), "late");
+    const auto warnings = Lines(LogType::Warning);
+    EXPECT_EQ(std::count(warnings.begin(), warnings.end(), "KelQTX init has been called!"), 2);
 }
 
 TEST_F(KelQTXStartupTest, InitCreatesTheFacadeWhenNoneExists) {
