@@ -386,14 +386,11 @@ QTXDictionary KelQTX::BuildQTXInitParams(int32_t initDurationSeconds,
         const std::string key = adapter->GetServiceKey();
         if (!key.empty()) params.Set(param, MaskKey(key));
     }
-    QTXDictionary merged;
-    for (const auto& [name, value] : params)
-        merged.Add(name, value);
     for (const auto& [name, version] : versions) {
-        if (!merged.Add(name, version))
+        if (!params.Add(name, version))
             throw std::invalid_argument("An item with the same key has already been added. Key: " + name);
     }
-    return merged;
+    return params;
 }
 
 engine::Task<void> KelQTX::LogEvent_QTXInitAsync(int32_t initDurationSeconds) {
