@@ -92,7 +92,8 @@ TEST_F(StartCommandTest, BadOptionsAreUsageErrors) {
 // whole document, and the session count never falls back.
 TEST_F(StartCommandTest, AKilledHostNeverLeavesAShortRecordFile) {
     std::mt19937 random(1234);
-    std::uniform_int_distribution<int> killAfterMicroseconds(0, 300000);
+    // From before the first save to past the end of a run, which writes the record as it quits.
+    std::uniform_int_distribution<int> killAfterMicroseconds(0, 500000);
     const fs::path record = _folder / "KelQTX" / "UserProfile";
     int lastSession = 0;
     for (int attempt = 0; attempt < 40; ++attempt) {
@@ -115,6 +116,7 @@ TEST_F(StartCommandTest, AKilledHostNeverLeavesAShortRecordFile) {
         ASSERT_LE(session, lastSession + 1) << "attempt " << attempt;
         lastSession = session;
     }
+    EXPECT_GT(lastSession, 0);
     // A run to its end still counts on from where the killed ones left off.
     const auto result = RunHost(StartArguments());
     ASSERT_EQ(result.exitCode, 0) << result.err;
