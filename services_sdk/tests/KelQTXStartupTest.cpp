@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "platform/App/Application.h"
 #include "platform/App/SystemInfo.h"
@@ -93,6 +94,24 @@ TEST_F(KelQTXStartupTest, ATimedOutAdapterFailsInItsPlaceAndGoesOnInTheBackgroun
     EXPECT_EQ(late->status(), Status::Initialize);
     late->Complete();
     EXPECT_EQ(late->status(), Status::Ready);
+}
+
+class KelQTXStartupThreadsTest : public KelQTXStartupTest {};
+
+// An adapter answering from another thread during its wait is seen at the next frame's check.
+TEST_F(KelQTXStartupThreadsTest, ACompletionFromAnotherThreadEndsTheWait) {
+    _config->common.logLevel = LogLevel::Verbose;
+    auto adapter = AddAdapter<TestAnalyticsAdapter>("A", 0, InitAnswer::OnComplete);
+    CreateFacade();
+    Step();
+    ASSERT_EQ(adapter->status(), Status::Initialize);
+    std::thread([&] { adapter->Complete(); }).join();
+    StepUntilSummary();
+    EXPECT_EQ(adapter->status(), Status::Ready);
+    const auto lines = SplitLines(KelQTX::initSummary());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "[ OK ] A (~ 0.03s)"), lines.end())
+        << KelQTX::initSummary();
+    EXPECT_TRUE(_log.Contains(LogType::Log, "KelQTX A init took: 0.03 s"));
 }
 
 struct OrderCase {
