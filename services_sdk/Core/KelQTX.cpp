@@ -206,6 +206,7 @@ double KelQTX::initDuration() {
 
 void KelQTX::ResetStatics() {
     facade() = FacadeState{};
+    UserProfile::SetAdvertisingIdFetcher({});
     Adapter2::ResetRegistry();
     Analytics::Reset();
     Ads::Reset();

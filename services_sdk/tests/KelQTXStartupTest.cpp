@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -112,6 +113,35 @@ TEST_F(KelQTXStartupThreadsTest, ACompletionFromAnotherThreadEndsTheWait) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), "[ OK ] A (~ 0.03s)"), lines.end())
         << KelQTX::initSummary();
     EXPECT_TRUE(_log.Contains(LogType::Log, "KelQTX A init took: 0.03 s"));
+}
+
+// On Android the advertising id answers from another thread after ready: it is handed to the main thread,
+// becomes the user id and is mapped again at once.
+TEST_F(KelQTXStartupThreadsTest, ALateAdvertisingIdBecomesTheUserId) {
+    engine::Application::setPlatform(engine::RuntimePlatform::Android);
+    std::function<void(std::string)> answer;
+    KelQTX::UserProfile::SetAdvertisingIdFetcher(
+        [&](std::function<void(std::string)> onId) { answer = std::move(onId); });
+    auto analytics = AddAdapter<TestAnalyticsAdapter>("FirebaseAnalytics", 0, InitAnswer::AtOnce);
+    std::vector<std::string> userIds;
+    KelQTX::SetCallback_OnUserIdUpdated(
+        engine::Delegate<std::string>::Lambda([&](std::string id) { userIds.push_back(id); }));
+    CreateFacade();
+    StepUntilSummary();
+    Step(70);
+    ASSERT_TRUE(answer);
+    std::thread([&] { answer("38400000-8cf0-11bd"); }).join();
+    EXPECT_EQ(KelQTX::User().UserId(), "ADR-abc123");
+    Step();
+    EXPECT_EQ(KelQTX::User().UserId(), "GAID-38400000-8cf0-11bd");
+    EXPECT_EQ(userIds.back(), "GAID-38400000-8cf0-11bd");
+    Step();
+    std::vector<std::string> mapped;
+    for (const auto& event : analytics->events) {
+        if (event.starts_with("map_user_id ")) mapped.push_back(event);
+    }
+    ASSERT_EQ(mapped.size(), 2u);
+    EXPECT_NE(mapped.back().find(R"("gaid":"38400000-8cf0-11bd")"), std::string::npos) << mapped.back();
 }
 
 struct OrderCase {
