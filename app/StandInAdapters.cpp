@@ -14,13 +14,12 @@ void ApplyAdapterFields(Adapter& adapter, const StandInSettings& settings) {
 
 StandInAnalyticsAdapter::StandInAnalyticsAdapter(const std::string& serviceName,
                                                  const StandInSettings& settings)
-    : _service(serviceName),
+    : StandInService(serviceName, settings),
       _serviceKey(settings.serviceKey),
       _sendEventByDefault(settings.sendEventByDefault) {
     ApplyAdapterFields(*this, settings);
     AlwaysSend = settings.alwaysSend;
     NeverSend = settings.neverSend;
-    settings.Apply(_service);
 }
 
 void StandInAnalyticsAdapter::Init(std::function<void(bool)> onComplete) {
@@ -38,9 +37,8 @@ void StandInAnalyticsAdapter::SetUserProperty(const std::string& key, const std:
 }
 
 StandInAdAdapter::StandInAdAdapter(const std::string& serviceName, const StandInSettings& settings)
-    : _service(serviceName), _serviceKey(settings.serviceKey) {
+    : StandInService(serviceName, settings), _serviceKey(settings.serviceKey) {
     ApplyAdapterFields(*this, settings);
-    settings.Apply(_service);
 }
 
 void StandInAdAdapter::Init(std::function<void(bool)> onComplete) {
@@ -49,9 +47,8 @@ void StandInAdAdapter::Init(std::function<void(bool)> onComplete) {
 
 StandInRemoteConfigAdapter::StandInRemoteConfigAdapter(const std::string& serviceName,
                                                        const StandInSettings& settings)
-    : _service(serviceName) {
+    : StandInService(serviceName, settings) {
     ApplyAdapterFields(*this, settings);
-    settings.Apply(_service);
 }
 
 void StandInRemoteConfigAdapter::Init(std::function<void(bool)> onComplete) {

@@ -3,8 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/StandInSettings.h"
-#include "platform/Services/OutsideService.h"
+#include "app/StandInService.h"
 #include "services_sdk/Core/AdAdapter.h"
 #include "services_sdk/Core/AnalyticsAdapter.h"
 #include "services_sdk/Core/RemoteConfigAdapter.h"
@@ -12,7 +11,7 @@
 namespace app {
 
 // The host's adapters: each hands the SDK's calls to a stand-in of its outside service, which records them.
-class StandInAnalyticsAdapter final : public QTX::AnalyticsAdapter {
+class StandInAnalyticsAdapter final : public QTX::AnalyticsAdapter, public StandInService {
 public:
     StandInAnalyticsAdapter(const std::string& serviceName, const StandInSettings& settings);
 
@@ -23,15 +22,12 @@ public:
     void LogEvent(const std::string& eventNameToSend, const QTX::QTXDictionary& parameters) override;
     void SetUserProperty(const std::string& key, const std::string& value) override;
 
-    const engine::OutsideService& service() const { return _service; }
-
 private:
-    engine::OutsideService _service;
     std::string _serviceKey;
     bool _sendEventByDefault;
 };
 
-class StandInAdAdapter final : public QTX::AdAdapter {
+class StandInAdAdapter final : public QTX::AdAdapter, public StandInService {
 public:
     StandInAdAdapter(const std::string& serviceName, const StandInSettings& settings);
 
@@ -42,14 +38,11 @@ public:
     void HideBanner() override { _service.Record("HideBanner"); }
     void SetUserId(const std::string& userId) override { _service.Record("SetUserId", userId); }
 
-    const engine::OutsideService& service() const { return _service; }
-
 private:
-    engine::OutsideService _service;
     std::string _serviceKey;
 };
 
-class StandInRemoteConfigAdapter final : public QTX::RemoteConfigAdapter {
+class StandInRemoteConfigAdapter final : public QTX::RemoteConfigAdapter, public StandInService {
 public:
     StandInRemoteConfigAdapter(const std::string& serviceName, const StandInSettings& settings);
 
@@ -57,11 +50,6 @@ public:
     std::string GetServiceKey() override { return {}; }
     ConfigStatus configStatus() override { return ConfigStatus::Ok; }
     void FetchConfig(bool isFirstTime, std::function<void(bool, FetchResult)> onComplete) override;
-
-    const engine::OutsideService& service() const { return _service; }
-
-private:
-    engine::OutsideService _service;
 };
 
 }  // namespace app

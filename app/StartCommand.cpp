@@ -47,16 +47,10 @@ void RegisterAdapters() {
 }
 
 std::vector<std::string> CallsOf(const QTX::Adapter2& adapter) {
-    const engine::OutsideService* service = nullptr;
-    if (const auto* analytics = dynamic_cast<const StandInAnalyticsAdapter*>(&adapter))
-        service = &analytics->service();
-    else if (const auto* ad = dynamic_cast<const StandInAdAdapter*>(&adapter))
-        service = &ad->service();
-    else if (const auto* remote = dynamic_cast<const StandInRemoteConfigAdapter*>(&adapter))
-        service = &remote->service();
     std::vector<std::string> calls;
-    if (!service) return calls;
-    for (const auto& call : service->calls())
+    const auto* standIn = dynamic_cast<const StandInService*>(&adapter);
+    if (!standIn) return calls;
+    for (const auto& call : standIn->service().calls())
         calls.push_back(call.detail.empty() ? call.method : call.method + " " + call.detail);
     return calls;
 }

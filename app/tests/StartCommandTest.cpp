@@ -49,10 +49,13 @@ TEST_F(StartCommandTest, ReportsTheStartUpAndCountsOneSessionPerRun) {
         EXPECT_EQ(report["status"], "Ready");
         EXPECT_EQ(report["session"], run);
         const auto summary = report["summary"];
-        ASSERT_GE(summary.size(), 9u);
+        ASSERT_EQ(summary.size(), 11u);
         EXPECT_TRUE(summary[0].get<std::string>().starts_with("v0.2.92 | Ready in "));
-        EXPECT_TRUE(summary[5].get<std::string>().starts_with("[ OK ] FirebaseAnalytics (~ "));
-        EXPECT_TRUE(summary[8].get<std::string>().starts_with("[FAIL] IronSource (~ "));
+        // The adapters in their init order; the ad mediation never answers and comes first.
+        const char* adapterLines[] = {"[FAIL] IronSource (~ ", "[ OK ] FirebaseAnalytics (~ ",
+                                      "[ OK ] FirebaseRemoteConfig (~ ", "[ OK ] AppsFlyer (~ "};
+        for (size_t i = 0; i < std::size(adapterLines); ++i)
+            EXPECT_TRUE(summary[5 + i].get<std::string>().starts_with(adapterLines[i])) << summary[5 + i];
         EXPECT_EQ(summary.back(), "Mapping UserId: " + report["userId"].get<std::string>());
         EXPECT_EQ(report["files"], engine::Json::parse(R"(["UserProfile"])"));
         // The attribution service saw the start-up event with its key masked.
@@ -89,7 +92,8 @@ TEST_F(StartCommandTest, BadOptionsAreUsageErrors) {
 // whole document, and the session count never falls back.
 TEST_F(StartCommandTest, AKilledHostNeverLeavesAShortRecordFile) {
     std::mt19937 random(1234);
-    std::uniform_int_distribution<int> killAfterMicroseconds(0, 300000);
+    // From before the first save to past the end of a run, which writes the record as it quits.
+    std::uniform_int_distribution<int> killAfterMicroseconds(0, 500000);
     const fs::path record = _folder / "KelQTX" / "UserProfile";
     int lastSession = 0;
     for (int attempt = 0; attempt < 40; ++attempt) {
@@ -112,6 +116,7 @@ TEST_F(StartCommandTest, AKilledHostNeverLeavesAShortRecordFile) {
         ASSERT_LE(session, lastSession + 1) << "attempt " << attempt;
         lastSession = session;
     }
+    EXPECT_GT(lastSession, 0);
     // A run to its end still counts on from where the killed ones left off.
     const auto result = RunHost(StartArguments());
     ASSERT_EQ(result.exitCode, 0) << result.err;

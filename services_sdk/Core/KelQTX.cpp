@@ -206,6 +206,7 @@ double KelQTX::initDuration() {
 
 void KelQTX::ResetStatics() {
     facade() = FacadeState{};
+    UserProfile::SetAdvertisingIdFetcher({});
     Adapter2::ResetRegistry();
     Analytics::Reset();
     Ads::Reset();
@@ -355,6 +356,10 @@ int32_t KelQTX::InitDurationSeconds(double seconds) {
     return RoundHalfEven(seconds);
 }
 
+double KelQTX::MemoryMegabytes(int64_t bytes) {
+    return std::nearbyint(static_cast<double>(bytes) / 1048576.0 * 100.0) / 100.0;
+}
+
 std::string KelQTX::MaskKey(std::string_view key) {
     constexpr size_t kShown = 4;
     if (key.size() <= kShown) return std::string(key.size(), '*');
@@ -363,7 +368,6 @@ std::string KelQTX::MaskKey(std::string_view key) {
 
 QTXDictionary KelQTX::BuildQTXInitParams(int32_t initDurationSeconds,
                                          const std::vector<std::pair<std::string, std::string>>& versions) {
-    auto memoryMB = [](int64_t bytes) { return std::nearbyint(bytes / 1048576.0 * 100.0) / 100.0; };
     QTXDictionary params;
     params.Set("qtx_version", std::string(VERSION));
     params.Set("session", User().Session());
@@ -372,9 +376,9 @@ QTXDictionary KelQTX::BuildQTXInitParams(int32_t initDurationSeconds,
     params.Set("device_spec",
                std::string(QTXDevice::ToString(Device().GetDeviceSpec(User().QualitySetting()))));
     // The headless engine reserves no managed memory of its own.
-    params.Set("reserved_memory", memoryMB(0));
-    params.Set("allocated_memory", memoryMB(0));
-    params.Set("unused_memory", memoryMB(0));
+    params.Set("reserved_memory", MemoryMegabytes(0));
+    params.Set("allocated_memory", MemoryMegabytes(0));
+    params.Set("unused_memory", MemoryMegabytes(0));
     const std::pair<const char*, const char*> keys[] = {{"appsflyer_key", AdapterID::AppsFlyer},
                                                         {"ironsource_key", AdapterID::IronSource}};
     for (const auto& [param, id] : keys) {
@@ -383,14 +387,11 @@ QTXDictionary KelQTX::BuildQTXInitParams(int32_t initDurationSeconds,
         const std::string key = adapter->GetServiceKey();
         if (!key.empty()) params.Set(param, MaskKey(key));
     }
-    QTXDictionary merged;
-    for (const auto& [name, value] : params)
-        merged.Add(name, value);
     for (const auto& [name, version] : versions) {
-        if (!merged.Add(name, version))
+        if (!params.Add(name, version))
             throw std::invalid_argument("An item with the same key has already been added. Key: " + name);
     }
-    return merged;
+    return params;
 }
 
 engine::Task<void> KelQTX::LogEvent_QTXInitAsync(int32_t initDurationSeconds) {

@@ -123,6 +123,8 @@ public:
     static std::vector<std::pair<std::string, std::string>> ProcessFileContent(std::string_view content);
     // Start-up time in whole seconds, halves to the even neighbour.
     static int32_t InitDurationSeconds(double seconds);
+    // Bytes as megabytes to two decimals, halves to the even neighbour.
+    static double MemoryMegabytes(int64_t bytes);
     // All but the last four characters replaced by '*'.
     static std::string MaskKey(std::string_view key);
 

@@ -75,12 +75,6 @@ std::vector<KelQTX::Analytics::QueuedEvent> KelQTX::Analytics::history() {
     return s.history;
 }
 
-size_t KelQTX::Analytics::queuedCount() {
-    auto& s = state();
-    std::lock_guard lock(s.mutex);
-    return s.queue.size();
-}
-
 void KelQTX::Analytics::Reset() {
     auto& s = state();
     std::lock_guard lock(s.mutex);

@@ -31,7 +31,6 @@ public:
 
     static const std::vector<std::shared_ptr<AnalyticsAdapter>>& adapters();
     static std::vector<QueuedEvent> history();
-    static size_t queuedCount();
     static void Reset();
 };
 

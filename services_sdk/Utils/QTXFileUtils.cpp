@@ -11,6 +11,7 @@
 
 #include "platform/App/Application.h"
 #include "platform/Storage/AtomicFile.h"
+#include "platform/Text/Unicode.h"
 #include "services_sdk/Internal/QTXDebug.h"
 #include "services_sdk/Utils/QTXUtils.h"
 
@@ -41,10 +42,6 @@ struct Store {
 Store& store() {
     static Store* instance = new Store();
     return *instance;
-}
-
-bool IsBlank(std::string_view text) {
-    return text.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos;
 }
 
 void DropPending(std::string_view name) {
@@ -214,16 +211,17 @@ void QTXFileUtils::ProcessWriteQueue() {
 }
 
 void QTXFileUtils::SaveAppend(std::string_view fileName, std::string_view content) {
-    if (IsBlank(fileName)) {
+    if (engine::Unicode::IsEmptyOrWhiteSpace(fileName)) {
         QTXDebug::LogWarningOnce("File name must not be null or empty");
         return;
     }
-    if (IsBlank(content)) QTXDebug::LogWarningOnce("Content for " + std::string(fileName) + " is empty");
+    if (engine::Unicode::IsEmptyOrWhiteSpace(content))
+        QTXDebug::LogWarningOnce("Content for " + std::string(fileName) + " is empty");
     AppendText(fileName, std::string(content));
 }
 
 void QTXFileUtils::SaveAppend(std::string_view fileName, const std::vector<std::string>& lines) {
-    if (IsBlank(fileName)) {
+    if (engine::Unicode::IsEmptyOrWhiteSpace(fileName)) {
         QTXDebug::LogWarningOnce("File name must not be null or empty");
         return;
     }

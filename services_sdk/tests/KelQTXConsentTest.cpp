@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "services_sdk/Consent/ConsentHook.h"
 #include "services_sdk/Consent/KelQTXConsent.h"
 #include "services_sdk/Utils/QTXFileUtils.h"
@@ -23,6 +25,26 @@ TEST_F(KelQTXConsentTest, WithoutHooksTheRequestCompletesThroughItsErrorPath) {
                   "KelQTX [Consent] ConsentHook.ShowConsentFormIfRequired is not implemented"}));
     EXPECT_FALSE(KelQTX::Consent::ATT::IsAllowed());
     EXPECT_TRUE(_log.Contains(LogType::Warning, "[Consent] ATT has not completed yet"));
+    std::optional<bool> allowed;
+    KelQTX::Consent::ATT::Request([&](bool isAllowed) { allowed = isAllowed; });
+    EXPECT_EQ(allowed, false);
+    EXPECT_TRUE(
+        _log.Contains(LogType::Warning, "KelQTX [Consent] ConsentHook.ATTRequest is not implemented"));
+}
+
+TEST_F(KelQTXConsentTest, AFormErrorCompletesTheRequestWithoutStoringAnAnswer) {
+    ConsentHook::ShowConsentFormIfRequired = [](ConsentHook::FormCompletion, ConsentHook::FormError error) {
+        error("offline");
+    };
+    std::vector<std::string> errors;
+    KelQTX::Consent::CMPConsent::ShowConsentFormIfRequired(nullptr,
+                                                           [&](std::string e) { errors.push_back(e); });
+    EXPECT_EQ(errors, (std::vector<std::string>{"offline"}));
+    bool completed = false;
+    KelQTX::Consent::RequestAllConsents(engine::Delegate<>::Lambda([&] { completed = true; }));
+    EXPECT_TRUE(completed);
+    EXPECT_FALSE(KelQTX::Consent::data().consentAlreadyShown);
+    EXPECT_FALSE(QTXFileUtils::IsWritePending("ConsentData"));
 }
 
 TEST_F(KelQTXConsentTest, TheFormIsAskedOncePerInstall) {

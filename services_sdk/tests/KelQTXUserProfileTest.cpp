@@ -4,6 +4,7 @@
 #include "platform/App/SystemInfo.h"
 #include "platform/Storage/Prefs.h"
 #include "services_sdk/Core/KelQTXUserProfile.h"
+#include "services_sdk/Utils/KeyChain.h"
 #include "services_sdk/Utils/QTXFileUtils.h"
 #include "services_sdk/tests/SdkTest.h"
 
@@ -121,6 +122,47 @@ TEST_F(KelQTXUserProfileTest, InitCountsSessionsAcrossLoadsAndRefusesADigitOnlyD
     }
     EXPECT_EQ(_log.Count(LogType::Error), 2);
     EXPECT_TRUE(_log.Contains(LogType::Error, "[UserProfile] Wrong format for AndroidId. Value: 0123456789"));
+}
+
+TEST_F(KelQTXUserProfileTest, TheDeviceIdComesFromThePlatformsStore) {
+    engine::SystemInfo::setDeviceUniqueIdentifier("dev42");
+    struct Case {
+        engine::RuntimePlatform platform;
+        const char* preference;
+        const char* expected;  // null: a new GUID
+    };
+    const Case cases[] = {
+        {engine::RuntimePlatform::Android, "", "dev42"},
+        {engine::RuntimePlatform::Android, "kel-7a", "kel-7a"},
+        {engine::RuntimePlatform::LinuxPlayer, "kel-7a", "dev42"},
+        {engine::RuntimePlatform::IPhonePlayer, "kel-7a", nullptr},
+    };
+    for (const auto& c : cases) {
+        engine::Application::setPlatform(c.platform);
+        engine::Prefs::DeleteAll();
+        engine::Prefs::SetString("kel_device_id", c.preference);
+        QTXFileUtils::ClearCacheData();
+        Profile profile;
+        profile.InitModule();
+        if (c.expected) {
+            EXPECT_EQ(profile.KelDeviceId(), c.expected);
+            continue;
+        }
+        // iOS keeps a new GUID in its key store and finds it there again once the record is gone.
+        EXPECT_EQ(profile.KelDeviceId().size(), 36u);
+        EXPECT_EQ(KeyChain::GetKeyChain("kel_device_id"), profile.KelDeviceId());
+        QTXFileUtils::ClearCacheData();
+        Profile reinstalled;
+        reinstalled.InitModule();
+        EXPECT_EQ(reinstalled.KelDeviceId(), profile.KelDeviceId());
+    }
+    // Elsewhere the key store only warns, with the engine's own prefix.
+    engine::Application::setPlatform(engine::RuntimePlatform::Android);
+    _log.Clear();
+    EXPECT_EQ(KeyChain::GetKeyChain("kel_device_id"), "");
+    KeyChain::SetKeyChain("kel_device_id", "x");
+    KeyChain::DeleteKeyChain("kel_device_id");
+    EXPECT_EQ(Lines(LogType::Warning), std::vector<std::string>(3, "[Keychain] Not support platform"));
 }
 
 TEST_F(KelQTXUserProfileTest, TheAdvertisingIdIsPlatformSpecific) {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <random>
 #include <thread>
 
 #include "platform/App/Application.h"
@@ -232,6 +236,44 @@ TEST_F(QTXFileUtilsTest, ABrokenRecordFileIsReportedKeptAsideAndLeavesTheRecordA
     EXPECT_EQ(record.count, 3);
     EXPECT_TRUE(_log.Contains(LogType::Error, "[QTXFileUtils] JSON load error: "));
     EXPECT_EQ(ReadFile(FileOf("Record.corrupt")), R"({"count":5,"label":)");
+}
+
+// A writer killed at random moments of a burst of rewrites, many times: the record file is always a whole
+// document, never short, and never older than one seen before.
+TEST_F(QTXFileUtilsTest, AKilledWriterLeavesEachFileOldOrNew) {
+    const fs::path file = FileOf("Record");
+    std::mt19937 random(99);
+    std::uniform_int_distribution<int> killAfterMicroseconds(0, 20000);
+    int32_t lastCount = 0;
+    for (int attempt = 0; attempt < 60; ++attempt) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            // Rewrites of varying length, immediate and flushed, until killed.
+            for (int32_t count = lastCount + 1;; ++count) {
+                Record record;
+                record.count = count;
+                record.label.assign(static_cast<size_t>(count % 64) * 64, 'x');
+                QTXFileUtils::SaveJsonToFile(record, count % 2 == 0);
+                QTXFileUtils::Shutdown();
+            }
+        }
+        usleep(static_cast<useconds_t>(killAfterMicroseconds(random)));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        if (!fs::exists(file)) {
+            ASSERT_EQ(lastCount, 0) << "the file vanished after attempt " << attempt;
+            continue;
+        }
+        const std::string text = ReadFile(file);
+        ASSERT_FALSE(text.empty()) << attempt;
+        Record record;
+        ASSERT_NO_THROW(engine::JsonSerializer::FromJsonOverwrite(text, record)) << attempt << ": " << text;
+        ASSERT_EQ(record.label.size(), static_cast<size_t>(record.count % 64) * 64) << attempt;
+        ASSERT_GE(record.count, lastCount) << attempt;
+        lastCount = record.count;
+    }
+    EXPECT_GT(lastCount, 0);
 }
 
 TEST_F(QTXFileUtilsTest, AppendsWarnOnceForBlankContentAndStillAppend) {
