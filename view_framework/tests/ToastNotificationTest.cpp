@@ -79,6 +79,7 @@ TEST_F(ToastNotificationTest, ToastsRaisedTogetherMoveUpAndLeaveAfterTheirTime) 
         ToastNotification::Show(message, 1.0f);
         toasts.emplace_back(Newest());
     }
+    EXPECT_EQ(toasts[0]->transform()->parent(), host->container.get());
     EXPECT_EQ(toasts[0]->text->text(), "first");
     EXPECT_EQ(toasts[2]->text->text(), "third");
     EXPECT_EQ(toasts[0]->animator->triggerLog(), std::vector<std::string>{"Show"});
