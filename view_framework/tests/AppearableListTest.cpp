@@ -263,6 +263,14 @@ TEST_F(VLayoutTest, FollowsChildAndWidthChangesButOnlyRestoresHeight) {
     rect->setSizeDelta({320, 110});
     Step();
     EXPECT_FLOAT_EQ(Top(first), 0.0f);
+
+    // A child destroyed at the end of one frame and replaced in the next (the new one may take its
+    // memory) is laid out.
+    engine::Object::Destroy(second->gameObject());
+    Step();
+    Child(70, 0.5f, true);
+    Step();
+    EXPECT_FLOAT_EQ(rect->rect().height, 120.0f);
 }
 
 }  // namespace

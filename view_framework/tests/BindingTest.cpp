@@ -193,6 +193,10 @@ TEST_F(BaseBindingTest, SetupDataRegistersOnceAndAnnouncesEveryTime) {
             announced.push_back(args.GetData<ModuleSetupEvent>()->moduleId);
         }));
 
+    int globalAnnouncements = 0;
+    KEventBus::AddListener<ModuleSetupEvent>(KEventListener::Owned(
+        &globalAnnouncements, [&globalAnnouncements](KEventArgs&) { ++globalAnnouncements; }));
+
     binding.SetupData({10}, {"hat"});
     EXPECT_EQ(binding.config.price, 10);
     EXPECT_EQ(binding.playerData.owned, "hat");
@@ -204,6 +208,7 @@ TEST_F(BaseBindingTest, SetupDataRegistersOnceAndAnnouncesEveryTime) {
     EXPECT_EQ(binding.afterSetups, 2);
     EXPECT_TRUE(binding.cmdHandler.CanHandleCommand("BuyItem"));
     EXPECT_EQ(announced, (std::vector<std::string>{"shop", "shop"}));
+    EXPECT_EQ(globalAnnouncements, 0);
     EXPECT_EQ(KEventDispatcher::GetTypeEventName<ModuleSetupEvent>(), "ModuleSetupEvent");
 }
 

@@ -30,9 +30,9 @@ protected:
         view->OnZero += engine::Delegate<>::Owned(this, [this] { ++zeros; });
     }
 
-    // The application goes to the background for `seconds` while the host keeps stepping.
-    static void PauseFor(int seconds) {
-        engine::Application::SetPaused(true);
+    // The application loses focus for `seconds`, paused or not, while the host keeps stepping.
+    static void PauseFor(int seconds, bool paused = true) {
+        engine::Application::SetPaused(paused);
         engine::Application::SetFocused(false);
         Step(seconds * Second);
         engine::Application::SetPaused(false);
@@ -127,17 +127,19 @@ TEST_F(TimeViewTest, TimeScaleAndLongFramesCountOneSecondPerFrame) {
 TEST_F(TimeViewTest, CatchesUpAfterAPause) {
     const struct {
         int pause;
+        bool paused;  // false: only the focus goes, and the frames count as usual
         const char* text;
         int zeros;
-    } cases[] = {{30, "1m 10s", 0}, {200, "1s", 1}, {100, "1s", 1}};
+    } cases[] = {
+        {30, true, "1m 10s", 0}, {200, true, "1s", 1}, {100, true, "1s", 1}, {30, false, "1m 10s", 0}};
     for (const auto& c : cases) {
         zeros = 0;
         view->StartCountingDown(100);
-        PauseFor(c.pause);
-        EXPECT_EQ(text->text(), c.text) << c.pause;
-        EXPECT_EQ(zeros, c.zeros) << c.pause;
+        PauseFor(c.pause, c.paused);
+        EXPECT_EQ(text->text(), c.text) << c.pause << " " << c.paused;
+        EXPECT_EQ(zeros, c.zeros) << c.pause << " " << c.paused;
         Step(3 * Second);
-        EXPECT_EQ(zeros, c.zeros) << c.pause;
+        EXPECT_EQ(zeros, c.zeros) << c.pause << " " << c.paused;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/Core/Object.h"
 #include "platform/Core/Prefab.h"
 #include "platform/Core/Ref.h"
+#include "platform/Core/SceneManager.h"
 #include "platform/UI/Animator.h"
 #include "platform/UI/RectTransform.h"
 #include "platform/UI/Text.h"
@@ -78,6 +79,7 @@ TEST_F(ToastNotificationTest, ToastsRaisedTogetherMoveUpAndLeaveAfterTheirTime) 
         ToastNotification::Show(message, 1.0f);
         toasts.emplace_back(Newest());
     }
+    EXPECT_EQ(toasts[0]->transform()->parent(), host->container.get());
     EXPECT_EQ(toasts[0]->text->text(), "first");
     EXPECT_EQ(toasts[2]->text->text(), "third");
     EXPECT_EQ(toasts[0]->animator->triggerLog(), std::vector<std::string>{"Show"});
@@ -124,13 +126,50 @@ TEST_F(ToastNotificationTest, SecondMoveStartsFromThePositionReached) {
     const Ref<ToastNotificationView> first = Newest();
     ToastNotification::Show("b", 1.0f);
     StepSeconds(0.2f);
+    // Ease-out sine over 0.5 s: at 0.2 s the move has covered sin(0.4 * pi / 2) of its distance.
     const float reached = Y(first);
-    ASSERT_GT(reached, 0.0f);
-    ASSERT_LT(reached, Distance);
+    ASSERT_NEAR(reached, Distance * 0.5878f, 0.5f);
 
     ToastNotification::Show("c", 1.0f);
     StepSeconds(0.6f);
     EXPECT_FLOAT_EQ(Y(first), reached + Distance);
+}
+
+TEST_F(ToastNotificationTest, ToastDestroyedDuringItsWaitIsPassedOver) {
+    ToastNotification::Show("gone", 1.0f);
+    const Ref<ToastNotificationView> gone = Newest();
+    StepSeconds(0.5f);
+    engine::Object::Destroy(gone->gameObject());
+    engine::testing::LogCapture log;
+    Step();
+
+    ToastNotification::Show("next", 1.0f);
+    const Ref<ToastNotificationView> next = Newest();
+    StepSeconds(2.0f);
+    EXPECT_FALSE(next);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+    EXPECT_EQ(log.Count(engine::LogType::Exception), 0);
+}
+
+TEST_F(ToastNotificationTest, OnlyAHostAtTheRootSurvivesSceneLoads) {
+    engine::SceneManager::RegisterScene("Next", [](engine::Scene&) {});
+    const struct {
+        bool atRoot;
+        bool survives;
+    } cases[] = {{true, true}, {false, false}};
+    for (const auto& c : cases) {
+        if (ToastNotification* current = ToastNotification::instance())
+            engine::Object::Destroy(current->gameObject());
+        Step();
+        auto* parent = c.atRoot ? nullptr : engine::GameObject::Create("Canvas")->transform();
+        const Ref<ToastNotification> candidate =
+            engine::GameObject::Create("Toasts", parent)->AddComponent<ToastNotification>();
+        ASSERT_EQ(ToastNotification::instance(), candidate.get());
+        engine::SceneManager::LoadScene("Next");
+        Step();
+        EXPECT_EQ(static_cast<bool>(candidate), c.survives) << c.atRoot;
+    }
+    engine::SceneManager::ClearRegistry();
 }
 
 TEST_F(ToastNotificationTest, FirstHostStaysAndShowWithoutHostIsAnError) {

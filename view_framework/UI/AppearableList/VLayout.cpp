@@ -60,23 +60,28 @@ void VLayout::OnEnable() {
 }
 
 void VLayout::LateUpdate() {
-    if (ChildList() != _seenChildren) OnTransformChildrenChanged();
+    if (ChildrenChanged()) OnTransformChildrenChanged();
     const auto* rect = gameObject()->GetComponent<engine::RectTransform>();
     if (!rect) return;
     const engine::Rect now = rect->rect();
     if (now.width != _seenSize.x || now.height != _seenSize.y) OnRectTransformDimensionsChange();
 }
 
-std::vector<const engine::Transform*> VLayout::ChildList() const {
-    std::vector<const engine::Transform*> children;
+bool VLayout::ChildrenChanged() const {
     const engine::Transform* parent = transform();
-    for (int i = 0; i < parent->childCount(); ++i)
-        children.push_back(parent->GetChild(i));
-    return children;
+    if (static_cast<std::size_t>(parent->childCount()) != _seenChildren.size()) return true;
+    for (int i = 0; i < parent->childCount(); ++i) {
+        if (parent->GetChild(i)->GetInstanceID() != _seenChildren[static_cast<std::size_t>(i)]) return true;
+    }
+    return false;
 }
 
 void VLayout::RememberState() {
-    _seenChildren = ChildList();
+    // Instance ids, not addresses: a new child may take the memory of one just destroyed.
+    _seenChildren.clear();
+    const engine::Transform* parent = transform();
+    for (int i = 0; i < parent->childCount(); ++i)
+        _seenChildren.push_back(parent->GetChild(i)->GetInstanceID());
     if (const auto* rect = gameObject()->GetComponent<engine::RectTransform>()) {
         const engine::Rect now = rect->rect();
         _seenSize = {now.width, now.height};

@@ -32,12 +32,12 @@ protected:
     void LateUpdate() override;
 
 private:
-    std::vector<const engine::Transform*> ChildList() const;
+    bool ChildrenChanged() const;
     void RememberState();
 
     float _width = 0.0f;
     float _height = 0.0f;
-    std::vector<const engine::Transform*> _seenChildren;
+    std::vector<int32_t> _seenChildren;
     engine::Vector2 _seenSize{0.0f, 0.0f};
 };
 

@@ -18,30 +18,24 @@ bool KEventBindingBase::CanDispatch() const {
 }
 
 void KEventBindingBase::DispatchEvent() {
-    if (!CanDispatch()) return;
-    engine::Object* source = eventSource.get();
-    if (!source) {
-        if (debug) engine::Debug::Log("EventBus.Dispatch(" + eventName + ")");
-        KEventBus::Dispatch(eventName);
-        return;
-    }
-    if (debug) engine::Debug::Log("<" + source->name() + ">.Dispatch(" + eventName + ")");
-    if (auto dispatcher = KEventBus::GetLegacy(source, true)) dispatcher->DispatchEvent(eventName);
+    Dispatch(engine::Payload(), false);
 }
 
-void KEventBindingBase::DispatchPayload(engine::Payload payload) {
+void KEventBindingBase::Dispatch(engine::Payload payload, bool withValue) {
     if (!CanDispatch()) return;
     engine::Object* source = eventSource.get();
     if (!source) {
         if (debug)
-            engine::Debug::Log(
-                engine::Format::String("EventBus.Dispatch({0}, {1})", eventName, payload.ToString()));
+            engine::Debug::Log(withValue ? engine::Format::String("EventBus.Dispatch({0}, {1})", eventName,
+                                                                  payload.ToString())
+                                         : "EventBus.Dispatch(" + eventName + ")");
         KEventBus::DispatchEvent(eventName, std::move(payload));
         return;
     }
     if (debug)
-        engine::Debug::Log(engine::Format::String("<{0}>.Dispatch({1}, {2})", source->name(), eventName,
-                                                  payload.ToString()));
+        engine::Debug::Log(withValue ? engine::Format::String("<{0}>.Dispatch({1}, {2})", source->name(),
+                                                              eventName, payload.ToString())
+                                     : "<" + source->name() + ">.Dispatch(" + eventName + ")");
     if (auto dispatcher = KEventBus::GetLegacy(source, true))
         dispatcher->DispatchEvent(eventName, std::move(payload));
 }

@@ -21,7 +21,7 @@ public:
     void DispatchEvent();
     template <typename T>
     void DispatchEventWithValue(T value) {
-        DispatchPayload(engine::Payload(std::move(value)));
+        Dispatch(engine::Payload(std::move(value)), true);
     }
 
 protected:
@@ -31,7 +31,8 @@ protected:
     void Awake() override;
 
 private:
-    void DispatchPayload(engine::Payload payload);
+    // withValue picks the debug line's form; the payload goes out either way.
+    void Dispatch(engine::Payload payload, bool withValue);
     bool CanDispatch() const;
 };
 
