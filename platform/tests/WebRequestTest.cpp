@@ -345,7 +345,9 @@ TEST_F(WebRequestThreadsTest, ShutdownEndsRunningRequests) {
     EXPECT_EQ(request->result(), Result::ConnectionError);
 
     // A later engine starts a fresh client.
-    Runtime::Initialize();
+    RuntimeOptions options;
+    options.persistentDataPath = tempFolder() / "persistent";
+    Runtime::Initialize(std::move(options));
     _server.Get("/after", [](const httplib::Request&, httplib::Response& response) {
         response.set_content("again", "text/plain");
     });
