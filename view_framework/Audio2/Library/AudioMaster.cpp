@@ -27,6 +27,8 @@ void AudioMaster::Awake() {
 }
 
 void AudioMaster::Start() {
+    // A second master removing itself leaves the levels to the live one.
+    if (_instance.get() != this) return;
     ApplySwitch(sfxChannel, CHANNEL_SFX, engine::Prefs::GetInt(CHANNEL_SFX, 1) == 1);
     ApplySwitch(musicChannel, CHANNEL_BGM, engine::Prefs::GetInt(CHANNEL_BGM, 1) == 1);
 }
