@@ -96,7 +96,6 @@ AudioSource* AudioMaster::Play(const std::shared_ptr<AudioClip>& clip, float del
         sources.emplace_back(source);
     }
     source->setLoop(isLoop);
-    source->setPlayOnAwake(false);
     source->setVolume(volume);
     source->setOutputAudioMixerGroup(std::move(group));
     // A reused source may carry the shift of an earlier semitone play.
