@@ -148,19 +148,11 @@ void AudioMaster::StopSFX(const std::string& id) {
 }
 
 void AudioMaster::StopSFX(const std::shared_ptr<AudioClip>& clip) {
-    // Every source of the clip stops; the first stays for reuse, the extra ones of overlapping plays go.
-    bool first = true;
-    std::erase_if(_sfxSources, [&](const Ref<AudioSource>& source) {
-        if (!source) return true;
-        if (source->clip() != clip) return false;
-        StopSource(source.get());
-        if (first) {
-            first = false;
-            return false;
-        }
-        Destroy(source->gameObject());
-        return true;
-    });
+    // Every source of the clip stops; then, as after a cleanup, the first stays for reuse and the rest go.
+    for (const auto& source : _sfxSources) {
+        if (source && source->clip() == clip) StopSource(source.get());
+    }
+    CleanupExtraSources(clip, _sfxSources);
 }
 
 void AudioMaster::StopSource(AudioSource* source) {
