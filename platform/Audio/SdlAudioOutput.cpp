@@ -51,7 +51,7 @@ SdlAudioOutput::~SdlAudioOutput() {
 }
 
 void SdlAudioOutput::Submit(std::span<const float> interleaved) {
-    const auto limit = static_cast<size_t>(kMaxQueuedSeconds * _frequency) * static_cast<size_t>(_channels);
+    const auto limit = static_cast<size_t>(kMaxQueuedSeconds * kFrequency) * static_cast<size_t>(kChannels);
     const std::lock_guard lock(_mutex);
     _queue.insert(_queue.end(), interleaved.begin(), interleaved.end());
     if (_queue.size() > limit)
@@ -72,7 +72,7 @@ void SdlAudioOutput::Pull(std::span<float> out) {
         _queue.erase(_queue.begin(), _queue.begin() + static_cast<ptrdiff_t>(taken));
     }
     std::fill(out.begin() + static_cast<ptrdiff_t>(taken), out.end(), 0.0f);
-    _pulledFrames += static_cast<int64_t>(taken) / _channels;
+    _pulledFrames += static_cast<int64_t>(taken) / kChannels;
 }
 
 }  // namespace engine

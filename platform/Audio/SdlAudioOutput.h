@@ -27,8 +27,9 @@ public:
     static std::unique_ptr<SdlAudioOutput> Open(const std::string& driver = {});
     ~SdlAudioOutput() override;
 
-    int32_t frequency() const override { return _frequency; }
-    int32_t channels() const override { return _channels; }
+    // SDL converts to the device's own format, so these are what it is opened with.
+    int32_t frequency() const override { return kFrequency; }
+    int32_t channels() const override { return kChannels; }
     void Submit(std::span<const float> interleaved) override;
 
     // Submitted sample frames the device has taken so far.
@@ -40,8 +41,6 @@ private:
     void Pull(std::span<float> out);
 
     uint32_t _device = 0;
-    int32_t _frequency = kFrequency;
-    int32_t _channels = kChannels;
     std::mutex _mutex;
     std::deque<float> _queue;
     std::atomic<int64_t> _pulledFrames{0};

@@ -190,6 +190,24 @@ TEST_F(AudioChannelTest, DisposedPlayersReleaseTheirSourceOnceAndRefuseUse) {
     EXPECT_FALSE(sources[1]);
 }
 
+TEST_F(AudioChannelTest, PauseResumeAndSeekMoveTheSourcesPlayhead) {
+    auto* master = MakeMaster();
+    const auto player = master->sfxChannel()->Play(clip);
+    Step(30);
+    EXPECT_NEAR(player->GetTime(), 0.5f, 1e-4f);
+    player->Pause();
+    Step(10);
+    EXPECT_FALSE(player->IsPlaying());
+    player->Resume();
+    EXPECT_TRUE(player->IsPlaying());
+    EXPECT_NEAR(player->GetTime(), 0.5f, 1e-4f);
+    Step(6);
+    EXPECT_NEAR(player->GetTime(), 0.6f, 1e-4f);
+    player->SeekTo(0.25f).SetLoop(true);
+    EXPECT_TRUE(player->IsLoop());
+    EXPECT_NEAR(player->GetTime(), 0.25f, 1.0f / 60);
+}
+
 TEST_F(AudioChannelTest, StopAllStopsAndOptionallyClearsClips) {
     auto* master = MakeMaster();
     const auto music = master->musicChannel()->Play(clip);
@@ -254,7 +272,9 @@ TEST_F(AudioChannelTest, ErrorTexts) {
     for (const auto& c : logged) {
         LogCapture log;
         c.call();
-        if (!c.error.empty()) EXPECT_TRUE(log.Contains(LogType::Error, c.error)) << c.error;
+        const auto expected =
+            c.error.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.error};
+        EXPECT_EQ(log.messages(LogType::Error), expected);
     }
     EXPECT_EQ(id, 7);
     EXPECT_EQ(AudioMaster::Instance()->AudioChannelsDict().size(), 2u);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/Audio/AudioMixer.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Core/World.h"
 #include "platform/Storage/Prefs.h"
 #include "platform/tests/support/EngineTest.h"
+#include "platform/tests/support/LogCapture.h"
 #include "view_framework/Audio2/Library/AudioMaster.h"
 
 using engine::AudioClip;
@@ -96,12 +99,18 @@ TEST_F(AudioLibraryTest, StoredSwitchesSetTheLevelsOnTheFirstFrame) {
     }
 }
 
-TEST_F(AudioLibraryTest, ASecondMasterRemovesItself) {
+TEST_F(AudioLibraryTest, ASecondMasterRemovesItselfWithoutTouchingTheLevels) {
     auto* first = MakeMaster();
+    Step(1);
+    Prefs::SetInt("SFX", 0);
     const engine::Ref<AudioMaster> second = MakeMaster();
+    second->sfxChannel = nullptr;
+    engine::testing::LogCapture log;
     Step(1);
     EXPECT_EQ(AudioMaster::Instance(), first);
     EXPECT_FALSE(second);
+    EXPECT_EQ(Level("SFX"), 0);
+    EXPECT_TRUE(log.messages(engine::LogType::Error).empty());
 }
 
 TEST_F(AudioLibraryTest, SwitchingAGroupOffStoresMutesAndDestroysItsSources) {
@@ -142,29 +151,42 @@ TEST_F(AudioLibraryTest, SwitchingAGroupOffStoresMutesAndDestroysItsSources) {
 }
 
 TEST_F(AudioLibraryTest, OverlappingPlaysAreCleanedUpAfterTheLastOneEnds) {
-    auto* master = MakeMaster();
-    Step(1);
-    for (int play = 0; play < 3; ++play) {
-        master->PlaySFX("click");
-        Step(10);
-    }
-    ASSERT_EQ(master->sfxSources().size(), 3u);
-    EXPECT_EQ(master->sfxSources()[1]->gameObject()->name(), "SFX_AudioSource_Click");
-    EXPECT_FLOAT_EQ(master->sfxSources()[0]->volume(), 0.7f);
-    const std::vector<engine::Ref<AudioSource>> made = master->sfxSources();
-    Step(49);  // 59 frames after the last play
-    EXPECT_TRUE(master->HasPendingCleanup(click));
-    EXPECT_EQ(master->sfxSources().size(), 3u);
-    Step(2);
-    EXPECT_FALSE(master->HasPendingCleanup(click));
-    ASSERT_EQ(master->sfxSources().size(), 1u);
-    EXPECT_EQ(master->sfxSources().front(), made[0]);
-    EXPECT_FALSE(made[1]);
-    EXPECT_FALSE(made[2]);
+    // A later source playing again when the cleanup runs is kept; the first always is.
+    const struct {
+        int replayed;  // -1: none
+        std::vector<size_t> kept;
+    } cases[] = {{-1, {0}}, {1, {0, 1}}, {2, {0, 2}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.replayed);
+        auto* master = MakeMaster();
+        Step(1);
+        for (int play = 0; play < 3; ++play) {
+            master->PlaySFX("click");
+            Step(10);
+        }
+        ASSERT_EQ(master->sfxSources().size(), 3u);
+        EXPECT_EQ(master->sfxSources()[1]->gameObject()->name(), "SFX_AudioSource_Click");
+        EXPECT_FLOAT_EQ(master->sfxSources()[0]->volume(), 0.7f);
+        const std::vector<engine::Ref<AudioSource>> made = master->sfxSources();
+        Step(49);  // 59 frames after the last play
+        EXPECT_TRUE(master->HasPendingCleanup(click));
+        EXPECT_EQ(master->sfxSources().size(), 3u);
+        if (c.replayed >= 0) made[static_cast<size_t>(c.replayed)]->Play();
+        Step(2);
+        EXPECT_FALSE(master->HasPendingCleanup(click));
+        std::vector<engine::Ref<AudioSource>> kept;
+        for (const size_t index : c.kept)
+            kept.push_back(made[index]);
+        EXPECT_EQ(master->sfxSources(), kept);
+        for (size_t index = 0; index < made.size(); ++index)
+            EXPECT_EQ(static_cast<bool>(made[index]), std::ranges::count(c.kept, index) == 1) << index;
 
-    master->PlaySFX("click");  // reuses the idle source
-    EXPECT_EQ(master->sfxSources().size(), 1u);
-    EXPECT_TRUE(made[0]->isPlaying());
+        master->PlaySFX("click");  // reuses the idle first source
+        EXPECT_EQ(master->sfxSources().size(), kept.size());
+        EXPECT_TRUE(made[0]->isPlaying());
+        engine::Object::Destroy(master->gameObject());
+        Step(1);
+    }
 }
 
 TEST_F(AudioLibraryTest, ALoopingPlaySchedulesNoCleanup) {

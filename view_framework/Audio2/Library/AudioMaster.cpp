@@ -27,6 +27,8 @@ void AudioMaster::Awake() {
 }
 
 void AudioMaster::Start() {
+    // A second master removing itself leaves the levels to the live one.
+    if (_instance.get() != this) return;
     ApplySwitch(sfxChannel, CHANNEL_SFX, engine::Prefs::GetInt(CHANNEL_SFX, 1) == 1);
     ApplySwitch(musicChannel, CHANNEL_BGM, engine::Prefs::GetInt(CHANNEL_BGM, 1) == 1);
 }
@@ -94,7 +96,6 @@ AudioSource* AudioMaster::Play(const std::shared_ptr<AudioClip>& clip, float del
         sources.emplace_back(source);
     }
     source->setLoop(isLoop);
-    source->setPlayOnAwake(false);
     source->setVolume(volume);
     source->setOutputAudioMixerGroup(std::move(group));
     // A reused source may carry the shift of an earlier semitone play.
@@ -147,19 +148,11 @@ void AudioMaster::StopSFX(const std::string& id) {
 }
 
 void AudioMaster::StopSFX(const std::shared_ptr<AudioClip>& clip) {
-    // Every source of the clip stops; the first stays for reuse, the extra ones of overlapping plays go.
-    bool first = true;
-    std::erase_if(_sfxSources, [&](const Ref<AudioSource>& source) {
-        if (!source) return true;
-        if (source->clip() != clip) return false;
-        StopSource(source.get());
-        if (first) {
-            first = false;
-            return false;
-        }
-        Destroy(source->gameObject());
-        return true;
-    });
+    // Every source of the clip stops; then, as after a cleanup, the first stays for reuse and the rest go.
+    for (const auto& source : _sfxSources) {
+        if (source && source->clip() == clip) StopSource(source.get());
+    }
+    CleanupExtraSources(clip, _sfxSources);
 }
 
 void AudioMaster::StopSource(AudioSource* source) {
