@@ -175,7 +175,33 @@ std::vector<std::string> DepotraFileHelper::GetAllFilesInStreammingAsset() {
 
 std::string DepotraFileHelper::FileToSAWebPath(std::string_view path) {
     if (path.find("://") != std::string_view::npos) return std::string(path);
-    return "file://" + std::string(path);
+    // Cache names may hold spaces, which an address cannot.
+    std::string address = "file://";
+    for (const char c : path) {
+        if (c == ' ')
+            address += "%20";
+        else if (c == '%')
+            address += "%25";
+        else
+            address += c;
+    }
+    return address;
+}
+
+std::string DepotraFileHelper::WebPathToFile(std::string_view address) {
+    std::string path;
+    for (size_t i = 0; i < address.size(); ++i) {
+        if (address.substr(i, 3) == "%20") {
+            path += ' ';
+            i += 2;
+        } else if (address.substr(i, 3) == "%25") {
+            path += '%';
+            i += 2;
+        } else {
+            path += address[i];
+        }
+    }
+    return path;
 }
 
 int64_t DepotraFileHelper::RFCTimeToLong(std::string_view text) {

@@ -49,7 +49,10 @@ public:
     static std::string FindEmbedFileName(std::string_view name, std::string_view folder);
     static void LoadEmbedDataFiles();
     static std::vector<std::string> GetAllFilesInStreammingAsset();
+    // Plain paths become "file://" addresses, spaces and "%" escaped.
     static std::string FileToSAWebPath(std::string_view path);
+    // The path of a "file://" address's remainder, undoing FileToSAWebPath's escapes.
+    static std::string WebPathToFile(std::string_view address);
     static int64_t RFCTimeToLong(std::string_view text);
     static std::string LongToRFCTime(int64_t ticks);
     static std::string GetRFCStringFromFileName(std::string_view fileName);

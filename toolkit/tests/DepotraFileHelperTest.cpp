@@ -164,6 +164,8 @@ TEST_F(DepotraFileHelperTest, StreamingFilesAreListedWithoutMetaFiles) {
     EXPECT_EQ(files, (std::vector<std::string>{(fs::path(Helper::StreammingPath()) / "a" / "one").string(),
                                                (fs::path(Helper::StreammingPath()) / "two").string()}));
     EXPECT_EQ(Helper::FileToSAWebPath("/x/y"), "file:///x/y");
+    EXPECT_EQ(Helper::FileToSAWebPath("/a b/%c"), "file:///a%20b/%25c");
+    EXPECT_EQ(Helper::WebPathToFile("/a%20b/%25c"), "/a b/%c");
     EXPECT_EQ(Helper::FileToSAWebPath("jar:file://x/y"), "jar:file://x/y");
 }
 
