@@ -126,6 +126,10 @@ void AWebRequestHandle::ClearAllCache() {
     RefCacheDic().clear();
 }
 
+size_t AWebRequestHandle::CollectDeadEntries() {
+    return std::erase_if(RefCacheDic(), [](const auto& entry) { return !IsLive(entry.second); });
+}
+
 bool AWebRequestHandle::IsInFlight(const std::string& key) {
     return WebRequestDic().contains(key);
 }

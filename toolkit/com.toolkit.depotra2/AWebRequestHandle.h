@@ -93,6 +93,8 @@ public:
     // Removes the memory-cache entry of exactly this key (address, ":" and kind name).
     static void ClearCache(const std::string& url);
     static void ClearAllCache();
+    // Drops the entries whose results nobody holds any more; returns how many went.
+    static size_t CollectDeadEntries();
     // Whether a load of key is in flight.
     static bool IsInFlight(const std::string& key);
 
