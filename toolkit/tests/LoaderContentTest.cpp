@@ -124,7 +124,15 @@ TEST_F(LoaderContentTest, ImagesBecomeTexturesAndSprites) {
     EXPECT_FLOAT_EQ(sprite->size().x, 2.56f);
     EXPECT_FLOAT_EQ(sprite->size().y, 1.28f);
 
+    // A destroyed texture is dropped from memory even while it is still held.
+    engine::Object::Destroy(texture.get());
+    engine::PlayerLoop::Step();
     engine::testing::LogCapture log;
+    const auto again = Await(Handle::ToWebRequestHandle(server->url("/image.bmp"))->LoadAsTexture());
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, texture);
+    EXPECT_TRUE(log.Contains(LogType::Warning, "Object was destroyed. Remove Cache from WeakReference"));
+
     const std::string junk = server->url("/junk.bmp");
     EXPECT_FALSE(Await(Handle::ToWebRequestHandle(junk)->LoadAsTexture()));
     EXPECT_TRUE(log.Contains(LogType::Error, "Error GetData from " + junk + " : "));
