@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace engine {
+
+class WebRequest;
+struct WebTransfer;
+
+// The process-wide transfer engine behind WebRequest: one libcurl multi handle driven by one worker
+// thread. It starts on first use and stops at Runtime shutdown and at exit; stopping aborts whatever
+// still runs. Finished transfers wait in a queue until the "engine.WebRequests" step of EarlyUpdate hands
+// them to their requests on the main thread.
+class WebClient {
+public:
+    static constexpr std::string_view kStepMarker = "engine.WebRequests";
+
+    static WebClient& Instance();
+    // Stops the worker and ends every running request as aborted. The next use starts a new client.
+    static void Shutdown();
+    static bool isRunning();
+
+    ~WebClient();
+    WebClient(const WebClient&) = delete;
+    WebClient& operator=(const WebClient&) = delete;
+
+    // Main thread.
+    void Start(std::shared_ptr<WebRequest> request, std::shared_ptr<WebTransfer> transfer);
+    void Abort(const WebRequest& request);
+    // Hands finished and aborted transfers to their requests; the frame step.
+    void Deliver();
+
+private:
+    struct Worker;
+
+    WebClient();
+    void Stop();
+    void InstallStep();
+    void Wake();
+    void Run();
+
+    std::unique_ptr<Worker> _worker;
+    std::thread _thread;
+
+    std::mutex _mutex;
+    bool _stopping = false;
+    std::vector<std::shared_ptr<WebTransfer>> _added;
+    std::vector<std::uint64_t> _aborted;
+    std::deque<std::shared_ptr<WebTransfer>> _finished;
+
+    // Main thread only.
+    std::uint64_t _nextId = 1;
+    std::map<std::uint64_t, std::shared_ptr<WebRequest>> _running;
+    std::vector<std::uint64_t> _abortedRequests;
+};
+
+}  // namespace engine
