@@ -41,7 +41,6 @@ TEST_F(LoaderFreshnessTest, DownloadIsStoredUnderItsLastModifiedTicks) {
         response.set_content("odd", "text/plain");
     });
     WriteFile(CacheFolder() / "plain_txt", "old");
-    engine::Application::setInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
 
     for (const char* path : {"/song.txt", "/plain.txt", "/odd.txt"})
         EXPECT_TRUE(Await(AWebRequestHandleExtension::ToWebRequestHandle(server->url(path))->LoadAsText()));

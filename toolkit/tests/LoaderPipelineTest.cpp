@@ -105,8 +105,8 @@ TEST_F(LoaderPipelineTest, FailuresGiveNullWithTheirLines) {
         const size_t before = Gets();
         engine::testing::LogCapture log;
         auto load = Handle::ToWebRequestHandle(address)->LoadAsText();
-        EXPECT_FALSE(AWebRequestHandle::IsInFlight(AWebRequestHandle::URLAsKey(address, "String")) &&
-                     c.offline);
+        // Offline loads register nothing in flight.
+        EXPECT_EQ(AWebRequestHandle::IsInFlight(AWebRequestHandle::URLAsKey(address, "String")), !c.offline);
         const auto text = Await(std::move(load));
 
         EXPECT_EQ(text != nullptr, c.loaded);
