@@ -302,21 +302,29 @@ void WebClient::Deliver() {
         std::lock_guard lock(_mutex);
         finished.swap(_finished);
     }
+    // Settled before any request completes: a completion resumes code that may start requests or even
+    // shut the client down.
+    std::vector<std::shared_ptr<WebRequest>> aborted;
+    std::vector<std::pair<std::shared_ptr<WebRequest>, std::shared_ptr<WebTransfer>>> completed;
+    const auto take = [this](std::uint64_t id) {
+        std::shared_ptr<WebRequest> request;
+        if (const auto found = _running.find(id); found != _running.end()) {
+            request = std::move(found->second);
+            _running.erase(found);
+        }
+        return request;
+    };
     // Aborts first: a request aborted while its transfer was finishing stays aborted.
-    for (const std::uint64_t id : std::exchange(_abortedRequests, {})) {
-        const auto found = _running.find(id);
-        if (found == _running.end()) continue;
-        const auto request = std::move(found->second);
-        _running.erase(found);
+    for (const std::uint64_t id : std::exchange(_abortedRequests, {}))
+        if (auto request = take(id)) aborted.push_back(std::move(request));
+    for (auto& transfer : finished)
+        if (auto request = take(transfer->id))
+            completed.emplace_back(std::move(request), std::move(transfer));
+
+    for (const auto& request : aborted)
         request->Fail(WebRequest::Result::ConnectionError, kAborted);
-    }
-    for (const auto& transfer : finished) {
-        const auto found = _running.find(transfer->id);
-        if (found == _running.end()) continue;
-        const auto request = std::move(found->second);
-        _running.erase(found);
+    for (const auto& [request, transfer] : completed)
         request->Complete(*transfer);
-    }
 }
 
 void WebClient::Run() {

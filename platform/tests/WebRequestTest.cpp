@@ -123,7 +123,7 @@ TEST_F(WebRequestTest, GetKeepsBinaryBodyExactly) {
     std::string bytes;
     for (int i = 0; i < 70000; ++i)
         bytes.push_back(static_cast<char>(i % 256));
-    _server.Get("/bytes", [&](const httplib::Request&, httplib::Response& response) {
+    _server.Get("/bytes", [bytes](const httplib::Request&, httplib::Response& response) {
         response.set_content(bytes, "application/octet-stream");
     });
     const auto request = Fetch(WebRequest::Get(_server.url("/bytes")));
@@ -185,9 +185,9 @@ TEST_F(WebRequestTest, StatusCodesGiveTheirResults) {
     for (const Case& test : cases) {
         SCOPED_TRACE(test.status);
         const std::string path = "/status/" + std::to_string(test.status);
-        _server.Get(path, [&](const httplib::Request&, httplib::Response& response) {
-            response.status = test.status;
-            if (test.status >= 400) response.set_content("details", "text/plain");
+        _server.Get(path, [status = test.status](const httplib::Request&, httplib::Response& response) {
+            response.status = status;
+            if (status >= 400) response.set_content("details", "text/plain");
         });
         const auto request = Fetch(WebRequest::Get(_server.url(path)));
         EXPECT_EQ(request->result(), test.result);
@@ -345,7 +345,9 @@ TEST_F(WebRequestThreadsTest, ShutdownEndsRunningRequests) {
     EXPECT_EQ(request->result(), Result::ConnectionError);
 
     // A later engine starts a fresh client.
-    Runtime::Initialize();
+    RuntimeOptions options;
+    options.persistentDataPath = tempFolder() / "persistent";
+    Runtime::Initialize(std::move(options));
     _server.Get("/after", [](const httplib::Request&, httplib::Response& response) {
         response.set_content("again", "text/plain");
     });

@@ -2,6 +2,16 @@
 
 #include <stdexcept>
 
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+// The packaged httplib is built without ThreadSanitizer, which then misreads its internal hand-overs
+// (lazily built static tables, for one) as races; programs using this server skip reports from inside it.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libcpp-httplib.so\n";
+}
+#endif
+#endif
+
 namespace engine::testing {
 
 LocalHttpServer::LocalHttpServer() {
