@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "toolkit/tests/LoaderTest.h"
 
 namespace Toolkit::Depotra2::testing {
@@ -132,14 +134,15 @@ TEST_F(LoaderFreshnessTest, TheCheckCarriesNoHandleHeaders) {
 }
 
 TEST_F(LoaderFreshnessTest, CutOffDownloadLeavesNothingToRevalidate) {
-    int calls = 0;
-    server->Get("/song.txt", [&calls](const httplib::Request& request, httplib::Response& response) {
+    // Shared with the server's threads, and outliving this body until the server stops.
+    const auto calls = std::make_shared<std::atomic<int>>(0);
+    server->Get("/song.txt", [calls](const httplib::Request& request, httplib::Response& response) {
         response.set_header("Last-Modified", kJan2024);
         if (!request.get_header_value("If-Modified-Since").empty()) {
             response.status = 304;
             return;
         }
-        if (calls++ == 0) {
+        if ((*calls)++ == 0) {
             // Promises 1000 bytes, sends 5, then drops the connection.
             response.set_content_provider(1000, "text/plain", [](size_t, size_t, httplib::DataSink& sink) {
                 sink.write("short", 5);
