@@ -1,0 +1,62 @@
+#include "toolkit/com.toolkit.depotra2/SampleRequest.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/Core/GameObject.h"
+#include "toolkit/tests/LoaderTest.h"
+
+namespace Toolkit::Depotra2::testing {
+namespace {
+using engine::LogType;
+
+class SampleRequestTest : public LoaderTest {
+protected:
+    void SetUp() override {
+        LoaderTest::SetUp();
+        server->Get("/spreadsheets/export", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content("a\tb\xC3\xA9", "text/tab-separated-values");
+        });
+        sample = engine::GameObject::Create("Sample")->AddComponent<SampleRequest>();
+        sample->sheetUrl = server->url("/spreadsheets/export");
+    }
+    // Steps frames until no load of the sample's sheet is in flight any more.
+    void Settle() {
+        for (int i = 0; i < 20000 && (i < 2 || AWebRequestHandle::IsInFlight(AWebRequestHandle::URLAsKey(
+                                                   sample->sheetUrl, KindName<std::string>)));
+             ++i) {
+            engine::PlayerLoop::Step();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        engine::PlayerLoop::Step();
+    }
+
+    SampleRequest* sample = nullptr;
+};
+
+TEST_F(SampleRequestTest, SimultaneousTextLoadsShareOneDownload) {
+    engine::testing::LogCapture log;
+    sample->LoadTextMutilple2();
+    Settle();
+
+    EXPECT_EQ(Requests("GET").size(), 1u);
+    EXPECT_EQ(sample->textBox, "a\tb\xC3\xA9");
+    const auto infos = log.messages(LogType::Log);
+    EXPECT_EQ(std::count(infos.begin(), infos.end(), "Wait For RequestOperation Completed"), 4);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(std::count(infos.begin(), infos.end(), std::to_string(i) + "==>4"), 1) << i;
+}
+
+TEST_F(SampleRequestTest, SweepLetsTheNextLoadGoBackToTheSources) {
+    sample->LoadText3();
+    Settle();
+    ASSERT_EQ(sample->textBox, "a\tb\xC3\xA9");
+    sample->GCC();
+    // The text was copied into the field; nothing holds the loaded object.
+    EXPECT_EQ(AWebRequestHandle::CollectDeadEntries(), 0u);
+    sample->LoadText3();
+    Settle();
+    EXPECT_EQ(Requests("GET").size() + Requests("HEAD").size(), 2u);
+}
+
+}  // namespace
+}  // namespace Toolkit::Depotra2::testing
