@@ -42,6 +42,10 @@ public:
     // Written through a temporary file and a rename, so a crash never leaves a partial copy behind.
     static void SaveData2Storage(std::string_view fileName, std::string_view folder,
                                  std::span<const std::byte> bytes);
+    // Embedded copies and packaged resources are read-only at run time: both write nothing.
+    static void SaveData2StreamingAssets(std::string_view /*originFileName*/, std::string_view /*fileName*/,
+                                         std::string_view /*folder*/, std::span<const std::byte> /*data*/) {}
+    static void SaveData2Resource(std::string_view /*fileName*/, std::span<const std::byte> /*data*/) {}
     static std::string FindNewerFileWithPattern(std::string_view name, std::string_view folder);
     static std::string FindNewerFileByPattern(const std::string& directory, std::string_view name);
     static std::vector<std::string> FindFileNameByPattern(const std::string& directory,

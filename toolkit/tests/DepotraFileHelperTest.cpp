@@ -6,13 +6,15 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
+#include "platform/App/Application.h"
 #include "platform/Assets/Resources.h"
 #include "platform/Assets/TextAsset.h"
 #include "platform/Storage/AtomicFile.h"
-#include "platform/Util/Base64.h"
 #include "platform/tests/support/EngineTest.h"
+#include "toolkit/com.toolkit.depotra2/FileNameInfo.h"
 
 namespace Toolkit::Depotra2 {
 namespace {
@@ -50,7 +52,8 @@ TEST_F(DepotraFileHelperTest, CacheNamesFromAddresses) {
         {"https://host/a/b/chart-1_x.json", "chart-1_x_json"},
         {"no-slash.ogg", "no-slash_ogg"},
         {"http://host/dir/", ""},
-        {sheet, engine::Base64::Encode(sheet.substr(sheet.size() - 15))},
+        {sheet, "cG9ydD9mb3JtYXQ9dHN2"},
+        {"https://docs.google.com/spreadsheets/d/1x/export?format=tsv&id=~~~", "cm1hdD10c3YmaWQ9fn5+"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Helper::FileNameFromURL(c.url), c.name) << c.url;
@@ -153,6 +156,33 @@ TEST_F(DepotraFileHelperTest, EmbeddedCopiesComeFromTheListOnly) {
     engine::Resources::Register("Depotra2/EmbedInfor", nullptr);
     Helper::LoadEmbedDataFiles();
     EXPECT_TRUE(Helper::StreammingFilesName().empty());
+}
+
+TEST_F(DepotraFileHelperTest, PackagedCopiesAreNeverWritten) {
+    const std::byte data[] = {std::byte{1}};
+    Helper::SaveData2StreamingAssets("a.mp3", "a_mp3", "default", data);
+    Helper::SaveData2Resource("a_mp3", data);
+    FileNameInfo({"a"}).SaveFileResourceInfor();
+    for (const std::string& root : {engine::Application::streamingAssetsPath(), Helper::DataPath()})
+        EXPECT_TRUE(!fs::exists(root) || fs::is_empty(root)) << root;
+}
+
+TEST_F(DepotraFileHelperTest, FileNameInfoLooksUpByPrefix) {
+    const FileNameInfo none;
+    EXPECT_EQ(none.GetFileNameWithPrefix("a"), "");
+    const FileNameInfo info({"song_b.ogg", "song_a.mp3", "chart.json"});
+    const struct {
+        std::string prefix;
+        std::optional<std::string> name;
+    } cases[] = {{"song", "song_b.ogg"}, {"song_a", "song_a.mp3"}, {"", "song_b.ogg"}, {"x", std::nullopt}};
+    for (const auto& c : cases)
+        EXPECT_EQ(info.GetFileNameWithPrefix(c.prefix), c.name) << c.prefix;
+
+    EXPECT_EQ(FileNameInfo::NormalizePathSeparator("a\\b/c\\d"), "a/b/c/d");
+    const std::pair<const char*, const char*> extensions[] = {
+        {"dir/song.mp3", "dir/song"}, {"a.b.c", "a.b"}, {"plain", "plain"}, {".hidden", ""}};
+    for (const auto& [path, stripped] : extensions)
+        EXPECT_EQ(FileNameInfo::RemoveExtension(path), stripped) << path;
 }
 
 TEST_F(DepotraFileHelperTest, StreamingFilesAreListedWithoutMetaFiles) {
