@@ -93,7 +93,7 @@ engine::Task<void> SampleRequest::RunLoadText(int32_t i, bool logLength) {
                           ->SetLocalCache(true, true)
                           ->LoadAsText();
     if (!self) co_return;
-    textBox = text ? *text : std::string();
+    textBox = text;
     if (logLength && text)
         AWebRequestHandle::Log(std::to_string(i) + "==>" + std::to_string(engine::Utf16::Length(*text)));
 }

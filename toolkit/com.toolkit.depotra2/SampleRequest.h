@@ -27,7 +27,8 @@ public:
     void LoadMp3();
     void GetFile();
 
-    std::string textBox;
+    // Holds the loaded object itself, so the memory cache keeps serving it while it is shown.
+    std::shared_ptr<std::string> textBox;
     // The texture the scene's raw image shows.
     std::shared_ptr<engine::Texture2D> img;
     std::shared_ptr<engine::AudioClip> clip;

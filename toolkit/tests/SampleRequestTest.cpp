@@ -39,23 +39,35 @@ TEST_F(SampleRequestTest, SimultaneousTextLoadsShareOneDownload) {
     Settle();
 
     EXPECT_EQ(Requests("GET").size(), 1u);
-    EXPECT_EQ(sample->textBox, "a\tb\xC3\xA9");
+    ASSERT_TRUE(sample->textBox);
+    EXPECT_EQ(*sample->textBox, "a\tb\xC3\xA9");
     const auto infos = log.messages(LogType::Log);
     EXPECT_EQ(std::count(infos.begin(), infos.end(), "Wait For RequestOperation Completed"), 4);
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(std::count(infos.begin(), infos.end(), std::to_string(i) + "==>4"), 1) << i;
 }
 
-TEST_F(SampleRequestTest, SweepLetsTheNextLoadGoBackToTheSources) {
-    sample->LoadText3();
+TEST_F(SampleRequestTest, ShownTextIsServedFromMemoryUntilDroppedAndSwept) {
+    sample->textLoad = true;
     Settle();
-    ASSERT_EQ(sample->textBox, "a\tb\xC3\xA9");
+    ASSERT_TRUE(sample->textBox);
+    const std::weak_ptr<std::string> shown = sample->textBox;
+    const size_t requests = server->requests().size();
+    engine::testing::LogCapture log;
+    for (int frame = 0; frame < 3; ++frame)
+        engine::PlayerLoop::Step();
+    EXPECT_EQ(sample->textBox, shown.lock());
+    EXPECT_EQ(server->requests().size(), requests);
+    EXPECT_TRUE(log.Contains(LogType::Log, "[WebRequest] Load From Memory Cache : " + sample->sheetUrl));
+
+    sample->textLoad = false;
+    sample->textBox.reset();
+    EXPECT_TRUE(shown.expired());
     sample->GCC();
-    // The text was copied into the field; nothing holds the loaded object.
     EXPECT_EQ(AWebRequestHandle::CollectDeadEntries(), 0u);
     sample->LoadText3();
     Settle();
-    EXPECT_EQ(Requests("GET").size() + Requests("HEAD").size(), 2u);
+    EXPECT_GT(server->requests().size(), requests);
 }
 
 }  // namespace
