@@ -33,8 +33,6 @@ class LoaderTest : public engine::testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        // One answered request proves the server listens, so stopping it later cannot race its start.
-        httplib::Client(server->url("")).Options("/");
         engine::Application::setInternetReachability(
             engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         AWebRequestHandle::ClearAllCache();
