@@ -119,6 +119,33 @@ TEST_F(LoaderPipelineTest, FailuresGiveNullWithTheirLines) {
     }
 }
 
+TEST_F(LoaderPipelineTest, AWaiterGivenNothingLoadsByItself) {
+    const std::string broken = server->url("/broken.txt");
+    engine::testing::LogCapture log;
+    auto first = Handle::ToWebRequestHandle(broken)->LoadAsText();
+    auto waiting = Handle::ToWebRequestHandle(broken)->LoadAsText();
+    Finish(first, waiting);
+
+    EXPECT_FALSE(first.Result());
+    EXPECT_FALSE(waiting.Result());
+    EXPECT_TRUE(log.Contains(LogType::Log, "Wait For RequestOperation Completed"));
+    EXPECT_FALSE(log.Contains(LogType::Error, "OperationCache is Existed"));
+    const auto errors = log.messages(LogType::Error);
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), "[WebRequest] Failed to load from :" + broken), 2);
+    EXPECT_EQ(Gets(), 2u);
+}
+
+TEST_F(LoaderPipelineTest, EmptySettersKeepTheDefaults) {
+    ASSERT_TRUE(Await(Handle::ToWebRequestHandle(url)->SetFolder("")->SetFileName("")->LoadAsText()));
+    EXPECT_EQ(CacheFiles(), std::vector<std::string>{"song_txt"});
+
+    engine::Resources::Register("Depotra2/Note", std::make_shared<engine::TextAsset>("Note", "hello"));
+    engine::testing::LogCapture log;
+    EXPECT_TRUE(AWebRequestHandle::LoadFromResource<engine::TextAsset>("Depotra2/Note"));
+    EXPECT_EQ(log.messages(LogType::Log),
+              (std::vector<std::string>{"Load From Resource :: Depotra2/Note", "hello"}));
+}
+
 TEST_F(LoaderPipelineTest, ForcedLoadWhileInFlightDownloadsAgainButKeepsTheFirstObject) {
     engine::testing::LogCapture log;
     auto first = Handle::ToWebRequestHandle(url)->LoadAsText();
