@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -291,7 +292,8 @@ engine::Task<std::shared_ptr<T>> AWebRequestHandle::LoadData(std::string key) {
         co_return nullptr;
     }
     const std::shared_ptr<engine::WebRequest> request = module->GetWebRequest(_requestUrl);
-    request->setTimeout(_timeout);
+    // 0 or less means no time-out.
+    request->setTimeout(std::max(_timeout, 0));
     ApplyHeader(*request);
     co_await ExtensionMethods::GetAwaiter(request);
     if (request->result() != engine::WebRequest::Result::Success) co_return nullptr;

@@ -175,27 +175,34 @@ std::vector<std::string> DepotraFileHelper::GetAllFilesInStreammingAsset() {
 
 std::string DepotraFileHelper::FileToSAWebPath(std::string_view path) {
     if (path.find("://") != std::string_view::npos) return std::string(path);
-    // Cache names may hold spaces, which an address cannot.
+    // Characters an address would read as an escape, a query or a fragment, and blanks.
+    static constexpr char kHex[] = "0123456789ABCDEF";
     std::string address = "file://";
     for (const char c : path) {
-        if (c == ' ')
-            address += "%20";
-        else if (c == '%')
-            address += "%25";
-        else
+        if (c == ' ' || c == '%' || c == '?' || c == '#') {
+            address += '%';
+            address += kHex[static_cast<unsigned char>(c) >> 4];
+            address += kHex[static_cast<unsigned char>(c) & 0xF];
+        } else {
             address += c;
+        }
     }
     return address;
 }
 
 std::string DepotraFileHelper::WebPathToFile(std::string_view address) {
+    // Every escape is undone, as the transfer does, so an escaped ".." is seen as one.
+    const auto hex = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        return -1;
+    };
     std::string path;
     for (size_t i = 0; i < address.size(); ++i) {
-        if (address.substr(i, 3) == "%20") {
-            path += ' ';
-            i += 2;
-        } else if (address.substr(i, 3) == "%25") {
-            path += '%';
+        if (address[i] == '%' && i + 2 < address.size() && hex(address[i + 1]) >= 0 &&
+            hex(address[i + 2]) >= 0) {
+            path += static_cast<char>(hex(address[i + 1]) * 16 + hex(address[i + 2]));
             i += 2;
         } else {
             path += address[i];

@@ -53,9 +53,9 @@ public:
     static std::string FindEmbedFileName(std::string_view name, std::string_view folder);
     static void LoadEmbedDataFiles();
     static std::vector<std::string> GetAllFilesInStreammingAsset();
-    // Plain paths become "file://" addresses, spaces and "%" escaped.
+    // Plain paths become "file://" addresses, with blanks, "%", "?" and "#" escaped.
     static std::string FileToSAWebPath(std::string_view path);
-    // The path of a "file://" address's remainder, undoing FileToSAWebPath's escapes.
+    // The path of a "file://" address's remainder, with every percent escape undone.
     static std::string WebPathToFile(std::string_view address);
     static int64_t RFCTimeToLong(std::string_view text);
     static std::string LongToRFCTime(int64_t ticks);

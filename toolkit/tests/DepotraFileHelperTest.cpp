@@ -194,8 +194,9 @@ TEST_F(DepotraFileHelperTest, StreamingFilesAreListedWithoutMetaFiles) {
     EXPECT_EQ(files, (std::vector<std::string>{(fs::path(Helper::StreammingPath()) / "a" / "one").string(),
                                                (fs::path(Helper::StreammingPath()) / "two").string()}));
     EXPECT_EQ(Helper::FileToSAWebPath("/x/y"), "file:///x/y");
-    EXPECT_EQ(Helper::FileToSAWebPath("/a b/%c"), "file:///a%20b/%25c");
-    EXPECT_EQ(Helper::WebPathToFile("/a%20b/%25c"), "/a b/%c");
+    EXPECT_EQ(Helper::FileToSAWebPath("/a b/%c?d#e"), "file:///a%20b/%25c%3Fd%23e");
+    EXPECT_EQ(Helper::WebPathToFile("/a%20b/%25c%3fd%23e"), "/a b/%c?d#e");
+    EXPECT_EQ(Helper::WebPathToFile("/x/%2E%2e/y%2"), "/x/../y%2");
     EXPECT_EQ(Helper::FileToSAWebPath("jar:file://x/y"), "jar:file://x/y");
 }
 

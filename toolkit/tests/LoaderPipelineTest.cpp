@@ -135,8 +135,9 @@ TEST_F(LoaderPipelineTest, AWaiterGivenNothingLoadsByItself) {
     EXPECT_EQ(Gets(), 2u);
 }
 
-TEST_F(LoaderPipelineTest, EmptySettersKeepTheDefaults) {
-    ASSERT_TRUE(Await(Handle::ToWebRequestHandle(url)->SetFolder("")->SetFileName("")->LoadAsText()));
+TEST_F(LoaderPipelineTest, EmptySettersKeepTheDefaultsAndNoTimeoutIsNone) {
+    ASSERT_TRUE(
+        Await(Handle::ToWebRequestHandle(url)->SetFolder("")->SetFileName("")->SetTimeout(-1)->LoadAsText()));
     EXPECT_EQ(CacheFiles(), std::vector<std::string>{"song_txt"});
 
     engine::Resources::Register("Depotra2/Note", std::make_shared<engine::TextAsset>("Note", "hello"));
@@ -185,8 +186,10 @@ TEST_F(LoaderPipelineTest, OnlyWebAddressesAndOwnFoldersAreFetched) {
     WriteFile(fs::path(tempFolder()) / "secret.txt", "secret");
     const std::string outside =
         DepotraFileHelper::FileToSAWebPath((fs::path(tempFolder()) / "secret.txt").string());
+    const std::string escaped =
+        DepotraFileHelper::FileToSAWebPath(DepotraFileHelper::DataPath()) + "/%2E%2E/%2e%2e/secret.txt";
     for (const std::string& address :
-         {outside, std::string("ftp://127.0.0.1/song.txt"), std::string("song.txt")}) {
+         {outside, escaped, std::string("ftp://127.0.0.1/song.txt"), std::string("song.txt")}) {
         SCOPED_TRACE(address);
         engine::testing::LogCapture log;
         EXPECT_FALSE(Await(Handle::ToWebRequestHandle(address)->LoadAsText()));
