@@ -135,10 +135,14 @@ TEST_F(LoaderPipelineTest, AWaiterGivenNothingLoadsByItself) {
     EXPECT_EQ(Gets(), 2u);
 }
 
-TEST_F(LoaderPipelineTest, EmptySettersKeepTheDefaultsAndNoTimeoutIsNone) {
+TEST_F(LoaderPipelineTest, SettersKeepDefaultsOrSwitchTheDiskCache) {
     ASSERT_TRUE(
         Await(Handle::ToWebRequestHandle(url)->SetFolder("")->SetFileName("")->SetTimeout(-1)->LoadAsText()));
     EXPECT_EQ(CacheFiles(), std::vector<std::string>{"song_txt"});
+    fs::remove_all(DepotraFileHelper::DataPath());
+    AWebRequestHandle::ClearAllCache();
+    ASSERT_TRUE(Await(Handle::ToWebRequestHandle(url)->SetLocalCache(false, true)->LoadAsText()));
+    EXPECT_TRUE(CacheFiles().empty());
 
     engine::Resources::Register("Depotra2/Note", std::make_shared<engine::TextAsset>("Note", "hello"));
     engine::testing::LogCapture log;
