@@ -21,6 +21,10 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
                       [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
 
+bool IsWebAddress(std::string_view url) {
+    return StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://");
+}
+
 bool IsInside(const fs::path& path, const fs::path& root) {
     const fs::path relative = path.lexically_normal().lexically_relative(root.lexically_normal());
     return !relative.empty() && *relative.begin() != ".." && *relative.begin() != ".";
@@ -175,7 +179,7 @@ engine::Task<bool> AWebRequestHandle::CheckFileIsModify() {
     const std::string stamp = DepotraFileHelper::GetRFCStringFromFileName(_localPath);
     if (stamp.empty()) co_return true;
     // Only web origins are asked; anything else is refused when fetched.
-    if (!StartsWithNoCase(_originUrl, "http://") && !StartsWithNoCase(_originUrl, "https://")) co_return true;
+    if (!IsWebAddress(_originUrl)) co_return true;
     const auto request = engine::WebRequest::Head(_originUrl);
     request->setTimeout(CheckTimeout);
     request->SetRequestHeader(std::string(MODIFY_HEADER), stamp);
@@ -204,7 +208,7 @@ bool AWebRequestHandle::IsLive(const CacheEntry& entry) {
 }
 
 bool AWebRequestHandle::IsFetchable(std::string_view url) {
-    if (StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://")) return true;
+    if (IsWebAddress(url)) return true;
     if (!StartsWithNoCase(url, "file://")) return false;
     const fs::path path(DepotraFileHelper::WebPathToFile(url.substr(7)));
     return IsInside(path, DepotraFileHelper::DataPath()) ||
