@@ -11,11 +11,6 @@ namespace {
 using engine::LogType;
 using Handle = AWebRequestHandleExtension;
 
-void PutLe(std::string& out, uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i)
-        out += static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-
 // 16-bit mono PCM at 8 kHz.
 std::string Wav(uint32_t samples) {
     std::string wav = "RIFF";
@@ -35,28 +30,6 @@ std::string Wav(uint32_t samples) {
     return wav;
 }
 
-// 24-bit uncompressed bitmap.
-std::string Bmp(uint32_t width, uint32_t height) {
-    const uint32_t row = (width * 3 + 3) / 4 * 4;
-    std::string bmp = "BM";
-    PutLe(bmp, 54 + row * height, 4);
-    PutLe(bmp, 0, 4);
-    PutLe(bmp, 54, 4);
-    PutLe(bmp, 40, 4);
-    PutLe(bmp, width, 4);
-    PutLe(bmp, height, 4);
-    PutLe(bmp, 1, 2);
-    PutLe(bmp, 24, 2);
-    PutLe(bmp, 0, 4);
-    PutLe(bmp, row * height, 4);
-    PutLe(bmp, 2835, 4);
-    PutLe(bmp, 2835, 4);
-    PutLe(bmp, 0, 4);
-    PutLe(bmp, 0, 4);
-    bmp.append(row * height, '\x40');
-    return bmp;
-}
-
 struct SongModel {
     std::string title;
     int32_t bpm = 0;
@@ -66,15 +39,7 @@ struct SongModel {
     }
 };
 
-class LoaderContentTest : public LoaderTest {
-protected:
-    void Serve(const std::string& path, std::string body) {
-        server->Get(path, [body](const httplib::Request&, httplib::Response& response) {
-            response.set_header("Last-Modified", kJan2024);
-            response.set_content(body, "application/octet-stream");
-        });
-    }
-};
+using LoaderContentTest = LoaderTest;
 
 TEST_F(LoaderContentTest, AudioDecodesOnlyFromTheExpectedContainer) {
     Serve("/clip.wav", Wav(8000));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -27,6 +28,34 @@ namespace Toolkit::Depotra2::testing {
 
 inline constexpr const char* kJan2024 = "Mon, 01 Jan 2024 00:00:00 GMT";
 inline constexpr const char* kJan2024Ticks = "638396640000000000";
+
+// Appends the low bytes of value, least significant first.
+inline void PutLe(std::string& out, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+        out += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+// A 24-bit uncompressed bitmap.
+inline std::string Bmp(uint32_t width, uint32_t height) {
+    const uint32_t row = (width * 3 + 3) / 4 * 4;
+    std::string bmp = "BM";
+    PutLe(bmp, 54 + row * height, 4);
+    PutLe(bmp, 0, 4);
+    PutLe(bmp, 54, 4);
+    PutLe(bmp, 40, 4);
+    PutLe(bmp, width, 4);
+    PutLe(bmp, height, 4);
+    PutLe(bmp, 1, 2);
+    PutLe(bmp, 24, 2);
+    PutLe(bmp, 0, 4);
+    PutLe(bmp, row * height, 4);
+    PutLe(bmp, 2835, 4);
+    PutLe(bmp, 2835, 4);
+    PutLe(bmp, 0, 4);
+    PutLe(bmp, 0, 4);
+    bmp.append(row * height, '\x40');
+    return bmp;
+}
 
 // An engine, a local HTTP server and an empty loader state for each test.
 class LoaderTest : public engine::testing::EngineTest {
@@ -58,6 +87,14 @@ protected:
     static std::shared_ptr<T> Await(engine::Task<std::shared_ptr<T>> task) {
         Finish(task);
         return task.Result();
+    }
+
+    // Serves body stamped kJan2024.
+    void Serve(const std::string& path, std::string body) {
+        server->Get(path, [body](const httplib::Request&, httplib::Response& response) {
+            response.set_header("Last-Modified", kJan2024);
+            response.set_content(body, "application/octet-stream");
+        });
     }
 
     std::vector<engine::testing::LocalHttpServer::LoggedRequest> Requests(const std::string& method) const {

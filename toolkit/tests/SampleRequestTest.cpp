@@ -70,5 +70,35 @@ TEST_F(SampleRequestTest, ShownTextIsServedFromMemoryUntilDroppedAndSwept) {
     EXPECT_GT(server->requests().size(), requests);
 }
 
+TEST_F(SampleRequestTest, TextureIsCachedUnderItsExplicitName) {
+    Serve("/image.bmp", Bmp(4, 2));
+    sample->imageUrl = server->url("/image.bmp");
+    engine::testing::LogCapture log;
+    sample->LoadTexture2();
+    for (int i = 0; i < 20000 && !sample->img; ++i) {
+        engine::PlayerLoop::Step();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    ASSERT_TRUE(sample->img);
+    EXPECT_EQ(sample->img->width(), 4);
+    EXPECT_EQ(CacheFiles(), std::vector<std::string>{std::string("demo_") + kJan2024Ticks});
+
+    const auto loaded = sample->img;
+    sample->img.reset();
+    sample->GetFile();
+    for (int i = 0; i < 20000 && !log.Contains(LogType::Error, "200"); ++i) {
+        engine::PlayerLoop::Step();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    ASSERT_TRUE(sample->img);
+    EXPECT_NE(sample->img, loaded);
+    const auto infos = log.messages(LogType::Log);
+    EXPECT_EQ(std::count(infos.begin(), infos.end(), "Image Loaded"), 1);
+    EXPECT_EQ(log.messages(LogType::Error), (std::vector<std::string>{"Success", "200"}));
+    const auto gets = Requests("GET");
+    ASSERT_EQ(gets.size(), 2u);
+    EXPECT_EQ(gets[1].headers.find("user-agent")->second, "gzip");
+}
+
 }  // namespace
 }  // namespace Toolkit::Depotra2::testing
