@@ -47,11 +47,13 @@ TEST_F(LoaderPipelineTest, SimultaneousLoadsShareOneDownload) {
     EXPECT_EQ(std::count(infos.begin(), infos.end(), "[WebRequest] Load From Memory Cache : " + url), 4);
     EXPECT_FALSE(AWebRequestHandle::IsInFlight(AWebRequestHandle::URLAsKey(url, "String")));
 
-    // Held elsewhere: served from memory without disk or network; dropped: fetched again.
+    // Held elsewhere: served from memory without network, after the disk look-up dropped the older copy.
+    WriteFile(CacheFolder() / "song_txt_5", "newer");
     const size_t heads = Requests("HEAD").size();
     EXPECT_EQ(Await(Handle::ToWebRequestHandle(url)->LoadAsText()), first);
     EXPECT_EQ(Gets(), 1u);
     EXPECT_EQ(Requests("HEAD").size(), heads);
+    EXPECT_EQ(CacheFiles(), std::vector<std::string>{"song_txt_5"});
 }
 
 TEST_F(LoaderPipelineTest, DroppedResultsAreFetchedAgainAndReplaceTheDeadEntry) {
