@@ -73,13 +73,19 @@ protected:
         EngineTest::TearDown();
     }
 
-    // Steps frames (yielding to the transfer threads) until every task is done.
-    template <typename... Tasks>
-    static void Finish(const Tasks&... tasks) {
-        for (int i = 0; i < 20000 && !(tasks.IsCompleted() && ...); ++i) {
+    // Steps frames (yielding to the transfer threads) until done() holds, within a bounded number of frames.
+    template <typename Done>
+    static void StepUntil(const Done& done) {
+        for (int i = 0; i < 20000 && !done(); ++i) {
             engine::PlayerLoop::Step();
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
+    }
+
+    // Steps frames until every task is done.
+    template <typename... Tasks>
+    static void Finish(const Tasks&... tasks) {
+        StepUntil([&] { return (tasks.IsCompleted() && ...); });
         ASSERT_TRUE((tasks.IsCompleted() && ...));
     }
 

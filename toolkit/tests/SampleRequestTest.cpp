@@ -21,12 +21,12 @@ protected:
     }
     // Steps frames until no load of the sample's sheet is in flight any more.
     void Settle() {
-        for (int i = 0; i < 20000 && (i < 2 || AWebRequestHandle::IsInFlight(AWebRequestHandle::URLAsKey(
-                                                   sample->sheetUrl, KindName<std::string>)));
-             ++i) {
-            engine::PlayerLoop::Step();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
+        engine::PlayerLoop::Step();
+        engine::PlayerLoop::Step();
+        StepUntil([this] {
+            return !AWebRequestHandle::IsInFlight(
+                AWebRequestHandle::URLAsKey(sample->sheetUrl, KindName<std::string>));
+        });
         engine::PlayerLoop::Step();
     }
 
@@ -75,10 +75,7 @@ TEST_F(SampleRequestTest, TextureIsCachedUnderItsExplicitName) {
     sample->imageUrl = server->url("/image.bmp");
     engine::testing::LogCapture log;
     sample->LoadTexture2();
-    for (int i = 0; i < 20000 && !sample->img; ++i) {
-        engine::PlayerLoop::Step();
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
+    StepUntil([this] { return sample->img != nullptr; });
     ASSERT_TRUE(sample->img);
     EXPECT_EQ(sample->img->width(), 4);
     EXPECT_EQ(CacheFiles(), std::vector<std::string>{std::string("demo_") + kJan2024Ticks});
@@ -86,10 +83,7 @@ TEST_F(SampleRequestTest, TextureIsCachedUnderItsExplicitName) {
     const auto loaded = sample->img;
     sample->img.reset();
     sample->GetFile();
-    for (int i = 0; i < 20000 && !log.Contains(LogType::Error, "200"); ++i) {
-        engine::PlayerLoop::Step();
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
+    StepUntil([&log] { return log.Contains(LogType::Error, "200"); });
     ASSERT_TRUE(sample->img);
     EXPECT_NE(sample->img, loaded);
     const auto infos = log.messages(LogType::Log);
