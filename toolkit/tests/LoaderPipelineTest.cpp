@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "platform/Async/AmbientToken.h"
 #include "platform/Async/CancellationTokenSource.h"
 #include "toolkit/tests/LoaderTest.h"
@@ -154,18 +156,34 @@ TEST_F(LoaderPipelineTest, SettersKeepDefaultsOrSwitchTheDiskCache) {
 }
 
 TEST_F(LoaderPipelineTest, ForcedLoadWhileInFlightDownloadsAgainButKeepsTheFirstObject) {
+    // Each GET is held at the server until the test lets it go, so the first load is answered first.
+    std::atomic<int> arrivals = 0;
+    std::atomic<int> released = 0;
+    server->Get("/held.txt", [&](const httplib::Request&, httplib::Response& response) {
+        const int order = arrivals++;
+        for (int i = 0; i < 5000 && released <= order; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        response.set_content("song", "text/plain");
+    });
+    const std::string held = server->url("/held.txt");
     engine::testing::LogCapture log;
-    auto first = Handle::ToWebRequestHandle(url)->LoadAsText();
-    auto forced = Handle::ToWebRequestHandle(url)->SetForceLoad(true)->LoadAsText();
-    Finish(first, forced);
-    const std::string key = AWebRequestHandle::URLAsKey(url, "String");
+
+    auto first = Handle::ToWebRequestHandle(held)->LoadAsText();
+    StepUntil([&] { return arrivals == 1; });
+    auto forced = Handle::ToWebRequestHandle(held)->SetForceLoad(true)->LoadAsText();
+    StepUntil([&] { return arrivals == 2; });
+    released = 1;
+    Finish(first);
+    released = 2;
+    Finish(forced);
+    const std::string key = AWebRequestHandle::URLAsKey(held, "String");
 
     EXPECT_TRUE(log.Contains(LogType::Error, "OperationCache is Existed ---> Cant Add : " + key));
     EXPECT_TRUE(log.Contains(LogType::Log, "Existed Key WeakReference: " + key));
-    EXPECT_EQ(Gets(), 2u);
+    EXPECT_EQ(arrivals, 2);
     ASSERT_TRUE(first.Result() && forced.Result());
     EXPECT_NE(first.Result(), forced.Result());
-    EXPECT_EQ(Await(Handle::ToWebRequestHandle(url)->LoadAsText()), first.Result());
+    EXPECT_EQ(Await(Handle::ToWebRequestHandle(held)->LoadAsText()), first.Result());
 }
 
 TEST_F(LoaderPipelineTest, AnEscapingErrorReleasesItsWaiters) {
