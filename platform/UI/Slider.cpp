@@ -5,8 +5,14 @@
 namespace engine::ui {
 
 float Slider::ClampValue(float value) const {
-    const float clamped = Mathf::Clamp(value, _minValue, _maxValue);
-    return _wholeNumbers ? Mathf::Round(clamped) : clamped;
+    // A range given high to low still holds the values between its ends.
+    const float low = Mathf::Min(_minValue, _maxValue);
+    const float high = Mathf::Max(_minValue, _maxValue);
+    const float clamped = Mathf::Clamp(value, low, high);
+    if (!_wholeNumbers) return clamped;
+    // The nearest whole number inside the range; the clamped value when the range holds none.
+    const float rounded = Mathf::Clamp(Mathf::Round(clamped), Mathf::Ceil(low), Mathf::Floor(high));
+    return rounded >= low && rounded <= high ? rounded : clamped;
 }
 
 void Slider::Set(float value, bool notify) {

@@ -152,6 +152,37 @@ TEST_F(UiWidgetsTest, SliderClampsRoundsAndNotifiesOnRealChanges) {
     EXPECT_FLOAT_EQ(slider->value(), 5);
 }
 
+TEST_F(UiWidgetsTest, SliderKeepsValuesInsideReversedAndFractionalRanges) {
+    struct Case {
+        float min, max;
+        bool whole;
+        float set, value, normalized;
+    };
+    const Case cases[] = {
+        {10, 0, false, 7.5f, 7.5f, 0.25f},
+        {10, 0, false, -1, 0, 1},
+        {10, 0, false, 12, 10, 0},
+        {10, 0, true, 2.4f, 2, 0.8f},
+        {0.4f, 2.6f, true, 0, 1, 0.6f / 2.2f},
+        {0.4f, 2.6f, true, 9, 2, 1.6f / 2.2f},
+    };
+    for (const Case& c : cases) {
+        auto* slider = Make<Slider>();
+        slider->setMinValue(c.min);
+        slider->setMaxValue(c.max);
+        slider->setWholeNumbers(c.whole);
+        slider->setValue(c.set);
+        EXPECT_FLOAT_EQ(slider->value(), c.value) << c.min << ".." << c.max << " set " << c.set;
+        EXPECT_FLOAT_EQ(slider->normalizedValue(), c.normalized)
+            << c.min << ".." << c.max << " set " << c.set;
+    }
+    auto* reversed = Make<Slider>();
+    reversed->setMinValue(10);
+    reversed->setMaxValue(0);
+    reversed->setNormalizedValue(0.25f);
+    EXPECT_FLOAT_EQ(reversed->value(), 7.5f);
+}
+
 TEST_F(UiWidgetsTest, ToggleGroupKeepsAtMostOneOn) {
     auto* tabs = panel->AddComponent<ToggleGroup>();
     Toggle* toggles[3];
