@@ -88,6 +88,11 @@ void InputField::DeactivateInputField() {
 
 bool InputField::Type(std::string_view keys) {
     if (_readOnly) return false;
+    if (_focused && !IsInteractable()) {
+        // Switched off while editing: the edit ends instead of taking more keys.
+        DeactivateInputField();
+        return false;
+    }
     if (!_focused && !ActivateInputField()) return false;
     for (size_t at = 0; at < keys.size();) {
         const size_t length = CharacterLength(keys, at);

@@ -275,6 +275,19 @@ TEST_F(UiWidgetsTest, InputFieldTypingEditsAndEndsEditing) {
     EXPECT_EQ(field->text(), "abcde");
 }
 
+TEST_F(UiWidgetsTest, InputFieldSwitchedOffWhileEditingEndsTheEdit) {
+    auto* field = Make<InputField>();
+    std::vector<std::string> ends;
+    field->onEndEdit +=
+        Delegate<const std::string&>::Lambda([&](const std::string& t) { ends.push_back(t); });
+    EXPECT_TRUE(field->Type("a"));
+    group->setInteractable(false);
+    EXPECT_FALSE(field->Type("b"));
+    EXPECT_EQ(field->text(), "a");
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(ends, std::vector<std::string>{"a"});
+}
+
 TEST_F(UiWidgetsTest, ImageFillAmountIsClamped) {
     auto* image = Make<Image>();
     image->setType(Image::Type::Filled);
