@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -112,6 +113,20 @@ TEST_F(AudioOutputTest, PitchDelayLoopAndTheClipsEnd) {
         engine::Object::Destroy(source->gameObject());
         Step(1);
     }
+}
+
+TEST_F(AudioOutputTest, AnEndlessDelayOrInfinitePitchMixesSilence) {
+    OpenCapture(6000, 1);
+    auto* delayed = MakeSource(600, 6000);
+    delayed->PlayDelayed(std::numeric_limits<float>::infinity());
+    auto* racing = MakeSource(600, 6000);
+    racing->setLoop(true);
+    racing->setPitch(std::numeric_limits<float>::infinity());
+    racing->Play();
+    Step(1);
+    ASSERT_EQ(submitted.size(), 1u);
+    EXPECT_EQ(submitted[0], std::vector<float>(100, 0.0f));
+    EXPECT_TRUE(delayed->isPlaying());
 }
 
 TEST_F(AudioOutputTest, ALongStallSubmitsAtMostOneSecond) {
