@@ -131,11 +131,13 @@ TEST_F(AudioOutputTest, AnEndlessDelayOrInfinitePitchMixesSilence) {
 
 TEST_F(AudioOutputTest, ALongStallSubmitsAtMostOneSecond) {
     OpenCapture(6000, 2);
-    AudioOutput::Render(5);
-    AudioOutput::Render(0.5f);
-    ASSERT_EQ(submitted.size(), 2u);
-    EXPECT_EQ(submitted[0].size(), 12000u);
-    EXPECT_EQ(submitted[1].size(), 6000u);
+    // An endless stall counts as a long one and leaves the clock usable.
+    for (const float delta : {5.0f, 0.5f, std::numeric_limits<float>::infinity(), 0.5f})
+        AudioOutput::Render(delta);
+    std::vector<size_t> sizes;
+    for (const auto& span : submitted)
+        sizes.push_back(span.size());
+    EXPECT_EQ(sizes, (std::vector<size_t>{12000, 6000, 12000, 6000}));
 }
 
 // SDL's dummy driver pulls from its own audio thread, as a real device would.
