@@ -207,7 +207,8 @@ void ParticleSystem::EmitSegment(double seconds, double after) {
         const auto first = static_cast<int64_t>(std::max(0.0, std::ceil((start - burst.time) / interval)));
         for (int64_t cycle = first; burst.cycleCount <= 0 || cycle < burst.cycleCount; ++cycle) {
             const double at = burst.time + static_cast<double>(cycle) * interval;
-            if (at >= end) break;
+            // Written so a NaN time or interval ends the walk instead of never reaching the end.
+            if (!(at < end)) break;
             if (at >= start) Emit(burst.count, end - at + after);
         }
     }

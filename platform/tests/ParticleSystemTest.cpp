@@ -105,6 +105,14 @@ TEST_F(ParticleSystemTest, AHugeRateFillsUpToTheCapWithTheNewest) {
     }
 }
 
+TEST_F(ParticleSystemTest, AnEndlessBurstAtNaNEmitsNothing) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    auto* system = MakeSystem(0, 10);
+    system->emission.bursts = {{kNaN, 1, 0, 0.01f}, {0, 1, 0, kNaN}, {0, 2, 1, 0.01f}};
+    system->Simulate(1);
+    EXPECT_EQ(system->particleCount(), 2);
+}
+
 TEST_F(ParticleSystemTest, FiniteSystemEndsAfterItsDurationAndLastParticle) {
     auto* system = MakeSystem(2, 0.5f);
     system->main.loop = false;
