@@ -92,8 +92,10 @@ std::shared_ptr<AudioClip> AudioClip::Decode(std::span<const std::byte> data, st
     const auto channels = static_cast<std::size_t>(info.channels);
     const auto frameLimit = static_cast<std::size_t>(std::numeric_limits<int32_t>::max());
     std::vector<float> samples;
+    // A corrupt header can claim any length; no uncompressed format packs a sample in under a byte, so the
+    // input's size bounds what is worth reserving up front.
     if (info.frames > 0 && static_cast<std::size_t>(info.frames) <= frameLimit)
-        samples.reserve(static_cast<std::size_t>(info.frames) * channels);
+        samples.reserve(std::min(static_cast<std::size_t>(info.frames) * channels, data.size()));
     std::vector<float> chunk(static_cast<std::size_t>(kChunkFrames) * channels);
     while (true) {
         const sf_count_t read = sf_readf_float(sound.get(), chunk.data(), kChunkFrames);

@@ -58,10 +58,12 @@ void AudioOutput::Render(float unscaledDeltaTime) {
     const int32_t channels = output.device->channels();
     const int32_t frequency = output.device->frequency();
     if (channels <= 0 || frequency <= 0) return;
-    const double exact = output.carry + static_cast<double>(unscaledDeltaTime) * frequency;
+    // A long stall (a breakpoint, a suspended host) is not worth more than a second of catching up; capping
+    // the time first also keeps an infinite one from leaving a NaN carry behind.
+    const double seconds = std::min(static_cast<double>(unscaledDeltaTime), 1.0);
+    const double exact = output.carry + seconds * frequency;
     const double whole = std::floor(exact);
     output.carry = exact - whole;
-    // A long stall (a breakpoint, a suspended host) is not worth more than a second of catching up.
     const double frames = std::min(whole, static_cast<double>(frequency));
     if (frames <= 0) return;
     output.buffer.assign(static_cast<size_t>(frames) * static_cast<size_t>(channels), 0.0f);

@@ -90,6 +90,8 @@ float AudioSource::time() const {
 
 void AudioSource::setTime(float seconds) {
     if (!_clip) return;
+    // NaN would pass the clamp and leave the playhead unreadable.
+    if (std::isnan(seconds)) seconds = 0;
     _position = std::clamp(static_cast<double>(seconds) * _clip->frequency(), 0.0,
                            static_cast<double>(_clip->samples()));
 }
@@ -142,9 +144,13 @@ void AudioSource::MixInto(std::span<float> out, int32_t channels, int32_t freque
     if (length <= 0 || clipChannels <= 0) return;
     const size_t frames = out.size() / static_cast<size_t>(channels);
     const double step = static_cast<double>(_pitch) * _clip->frequency() / frequency;
+    if (!std::isfinite(step)) return;
+    // Compared as a double first: a huge delay does not fit a frame index.
+    const double delayFrames = std::ceil(_delay * frequency);
+    if (!(delayFrames < static_cast<double>(frames))) return;
     std::vector<float> frame(static_cast<size_t>(clipChannels));
     double position = _position;
-    for (size_t i = static_cast<size_t>(std::ceil(_delay * frequency)); i < frames; ++i) {
+    for (size_t i = static_cast<size_t>(delayFrames); i < frames; ++i) {
         if (position < 0 || position >= length) {
             if (!_loop) return;
             position = std::fmod(position, length);
@@ -177,7 +183,8 @@ void AudioSource::Advance(float unscaledDeltaTime) {
     const double length = _clip->samples();
     _position += elapsed * _pitch * _clip->frequency();
     if (_position >= 0 && _position < length) return;
-    if (!_loop || length <= 0) {
+    // An infinite or NaN pitch leaves no place to wrap to.
+    if (!_loop || length <= 0 || !std::isfinite(_position)) {
         Stop();
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Transform.h"
@@ -182,15 +183,23 @@ void ParticleSystem::EmitSegment(double seconds, double after) {
     const double end = _time + seconds;
     const double duration = cycleDuration();
 
-    const double rate = emission.rateOverTime.Evaluate(static_cast<float>(start / duration));
+    // Capped so an infinite rate still owes a finite count.
+    const double rate =
+        std::min(static_cast<double>(emission.rateOverTime.Evaluate(static_cast<float>(start / duration))),
+                 static_cast<double>(std::numeric_limits<float>::max()));
     if (rate > 0) {
         const double owed = _rateCarry + rate * seconds;
-        const auto count = static_cast<int32_t>(std::floor(owed));
-        for (int32_t i = 1; i <= count; ++i) {
+        const double whole = std::floor(owed);
+        // When more are owed than fit, only the newest are emitted: walking every owed particle of a huge
+        // rate would not end, and the newest are the ones still alive longest.
+        const double room = std::max(0, main.maxParticles - static_cast<int32_t>(_particles.size()));
+        const auto count = static_cast<int64_t>(std::min(whole, room));
+        for (int64_t k = 0; k < count; ++k) {
+            const double i = whole - static_cast<double>(count - 1 - k);
             const double emittedAt = start + (i - _rateCarry) / rate;
             Emit(1, end - emittedAt + after);
         }
-        _rateCarry = owed - count;
+        _rateCarry = owed - whole;
     }
 
     for (const Burst& burst : emission.bursts) {
@@ -198,7 +207,8 @@ void ParticleSystem::EmitSegment(double seconds, double after) {
         const auto first = static_cast<int64_t>(std::max(0.0, std::ceil((start - burst.time) / interval)));
         for (int64_t cycle = first; burst.cycleCount <= 0 || cycle < burst.cycleCount; ++cycle) {
             const double at = burst.time + static_cast<double>(cycle) * interval;
-            if (at >= end) break;
+            // Written so a NaN time or interval ends the walk instead of never reaching the end.
+            if (!(at < end)) break;
             if (at >= start) Emit(burst.count, end - at + after);
         }
     }

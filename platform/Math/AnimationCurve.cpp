@@ -24,7 +24,8 @@ int32_t AnimationCurve::AddKey(const Keyframe& key) {
 
 float AnimationCurve::Evaluate(float time) const {
     if (_keys.empty()) return 0;
-    if (time <= _keys.front().time) return _keys.front().value;
+    // NaN fails every comparison and would search past the last key.
+    if (std::isnan(time) || time <= _keys.front().time) return _keys.front().value;
     if (time >= _keys.back().time) return _keys.back().value;
     const auto next = std::upper_bound(_keys.begin(), _keys.end(), time,
                                        [](float t, const Keyframe& k) { return t < k.time; });

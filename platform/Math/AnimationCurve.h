@@ -21,7 +21,7 @@ public:
     AnimationCurve() = default;
     explicit AnimationCurve(std::vector<Keyframe> keys);
 
-    // 0 without keys.
+    // 0 without keys; NaN reads as a time before the first key.
     float Evaluate(float time) const;
 
     // Inserts a key in time order and returns its index; -1 (and nothing added) when a key has that time.

@@ -11,6 +11,7 @@ namespace {
 
 TEST(AnimationCurveTest, EvaluatesHermiteSegmentsAndHoldsTheEnds) {
     constexpr float kInf = std::numeric_limits<float>::infinity();
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
     const AnimationCurve linear = AnimationCurve::Linear(0, 0, 2, 4);
     const AnimationCurve ease = AnimationCurve::EaseInOut(0, 0, 1, 1);
     const AnimationCurve flat = AnimationCurve::Constant(0, 1, 3);
@@ -27,7 +28,7 @@ TEST(AnimationCurveTest, EvaluatesHermiteSegmentsAndHoldsTheEnds) {
         {&linear, 1, 2},          {&linear, 0.5f, 1},  {&linear, -5, 0},         {&linear, 9, 4},
         {&ease, 0.25f, 0.15625f}, {&ease, 0.5f, 0.5f}, {&ease, 0.75f, 0.84375f}, {&flat, 0.3f, 3},
         {&step, 0.99f, 1},        {&step, 1, 5},       {&sloped, 0.5f, 0.75f},   {&single, -1, 7},
-        {&single, 10, 7},         {&empty, 0.5f, 0},
+        {&single, 10, 7},         {&empty, 0.5f, 0},   {&linear, kNaN, 0},       {&single, kNaN, 7},
     };
     for (const auto& c : cases)
         EXPECT_NEAR(c.curve->Evaluate(c.time), c.expected, 1e-5f) << c.time;

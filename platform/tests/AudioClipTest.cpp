@@ -116,6 +116,24 @@ TEST_F(AudioClipTest, UndecodableInputGivesNullAndOneErrorNamingTheClip) {
     EXPECT_TRUE(log.Contains(LogType::Error, "\"empty\""));
 }
 
+TEST_F(AudioClipTest, AHeaderClaimingHugeLengthDecodesWhatIsThere) {
+    const auto path = tempFolder() / "liar.flac";
+    WriteSound(path, SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 1000, 8, 44100);
+    auto bytes = ReadBytes(path);
+    // The stream info's 36-bit sample count, after "fLaC", the block header and 14 bytes of fields.
+    ASSERT_GT(bytes.size(), 26u);
+    bytes[21] &= std::byte{0xF0};
+    for (const std::size_t i : {22u, 23u, 24u, 25u})
+        bytes[i] = std::byte{0xFF};
+    bytes[22] = std::byte{0x7F};
+
+    engine::testing::LogCapture log;
+    const auto clip = AudioClip::Decode(bytes, "liar");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->samples(), 1000);
+    EXPECT_EQ(log.Count(LogType::Error), 0);
+}
+
 TEST_F(AudioClipTest, GeneratedClipIsSilentUntilFilled) {
     const auto clip = AudioClip::Create("beep", 4, 2, 8000);
     ASSERT_NE(clip, nullptr);

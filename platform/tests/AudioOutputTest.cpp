@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -114,13 +115,29 @@ TEST_F(AudioOutputTest, PitchDelayLoopAndTheClipsEnd) {
     }
 }
 
+TEST_F(AudioOutputTest, AnEndlessDelayOrInfinitePitchMixesSilence) {
+    OpenCapture(6000, 1);
+    auto* delayed = MakeSource(600, 6000);
+    delayed->PlayDelayed(std::numeric_limits<float>::infinity());
+    auto* racing = MakeSource(600, 6000);
+    racing->setLoop(true);
+    racing->setPitch(std::numeric_limits<float>::infinity());
+    racing->Play();
+    Step(1);
+    ASSERT_EQ(submitted.size(), 1u);
+    EXPECT_EQ(submitted[0], std::vector<float>(100, 0.0f));
+    EXPECT_TRUE(delayed->isPlaying());
+}
+
 TEST_F(AudioOutputTest, ALongStallSubmitsAtMostOneSecond) {
     OpenCapture(6000, 2);
-    AudioOutput::Render(5);
-    AudioOutput::Render(0.5f);
-    ASSERT_EQ(submitted.size(), 2u);
-    EXPECT_EQ(submitted[0].size(), 12000u);
-    EXPECT_EQ(submitted[1].size(), 6000u);
+    // An endless stall counts as a long one and leaves the clock usable.
+    for (const float delta : {5.0f, 0.5f, std::numeric_limits<float>::infinity(), 0.5f})
+        AudioOutput::Render(delta);
+    std::vector<size_t> sizes;
+    for (const auto& span : submitted)
+        sizes.push_back(span.size());
+    EXPECT_EQ(sizes, (std::vector<size_t>{12000, 6000, 12000, 6000}));
 }
 
 // SDL's dummy driver pulls from its own audio thread, as a real device would.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "platform/Audio/AudioSource.h"
@@ -129,6 +130,28 @@ TEST_F(AudioSourceTest, SetTimeClampsToTheClip) {
     source->Play();  // starts where it was set
     Step(1);
     EXPECT_EQ(source->timeSamples(), 61 * 1024);
+}
+
+TEST_F(AudioSourceTest, NonFiniteTimeOrPitchLeavesAReadablePlayhead) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    auto* source = MakeSource(3);
+    source->setTime(2);
+    source->setTime(kNaN);  // reads as the start
+    EXPECT_EQ(source->timeSamples(), 0);
+    source->Play();
+    Step(1);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_EQ(source->timeSamples(), 1024);
+
+    for (const float pitch : {std::numeric_limits<float>::infinity(), kNaN}) {
+        SCOPED_TRACE(pitch);
+        source->setLoop(true);
+        source->setPitch(pitch);
+        source->Play();
+        Step(1);
+        EXPECT_FALSE(source->isPlaying());
+        EXPECT_EQ(source->timeSamples(), 0);
+    }
 }
 
 TEST_F(AudioSourceTest, PlayOnAwakeAndDisabling) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <vector>
 
 #include "platform/Core/GameObject.h"
@@ -86,6 +87,30 @@ TEST_F(ParticleSystemTest, EmitsByRateAndRepeatsBurstsEachCycle) {
     const auto particles = Particles(*cycles);
     EXPECT_GT(particles[0].startLifetime - particles[0].remainingLifetime,
               particles[2].startLifetime - particles[2].remainingLifetime);  // oldest first
+}
+
+TEST_F(ParticleSystemTest, AHugeRateFillsUpToTheCapWithTheNewest) {
+    for (const float rate : {1e12f, std::numeric_limits<float>::infinity()}) {
+        SCOPED_TRACE(rate);
+        auto* system = MakeSystem(0, 10);
+        system->emission.bursts.clear();
+        system->emission.rateOverTime = rate;
+        system->main.maxParticles = 100;
+        system->Simulate(1);
+        const auto particles = Particles(*system);
+        ASSERT_EQ(particles.size(), 100u);
+        for (const auto& p : particles)
+            EXPECT_NEAR(p.remainingLifetime, 10, 1e-3f);
+        engine::Object::Destroy(system->gameObject());
+    }
+}
+
+TEST_F(ParticleSystemTest, AnEndlessBurstAtNaNEmitsNothing) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    auto* system = MakeSystem(0, 10);
+    system->emission.bursts = {{kNaN, 1, 0, 0.01f}, {0, 1, 0, kNaN}, {0, 2, 1, 0.01f}};
+    system->Simulate(1);
+    EXPECT_EQ(system->particleCount(), 2);
 }
 
 TEST_F(ParticleSystemTest, FiniteSystemEndsAfterItsDurationAndLastParticle) {
