@@ -55,7 +55,7 @@ std::optional<std::vector<int64_t>> CareerPassSection::RequiredPoints(const std:
     const auto pass = BalancyDataBinding::GetCareerPass(passId);
     if (!pass) return std::nullopt;
     std::vector<int64_t> points;
-    for (const auto& level : pass->Levels)
+    for (const auto& level : pass->Levels())
         points.push_back(level ? int64_t{level->RequiredPoints} : 0);
     return points;
 #else
