@@ -97,6 +97,34 @@ TEST(TypedItemListTest, RepeatedStoredIdKeepsTheFirstWithAWarning) {
     EXPECT_EQ(engine::JsonSerializer::ToJson(list), R"({"list":[{"id":"x","type":1}]})");
 }
 
+// A stored item in the shape of the inventory's entries.
+struct Stack final : Sorvane::Profile::DataWithId {
+    void FromJson(const engine::JsonReader& reader) {
+        reader.Read("type", Type);
+        DataWithId::FromJson(reader);
+        reader.Read("amount", Amount);
+    }
+    void ToJson(engine::JsonWriter& writer) const {
+        writer.Write("type", Type);
+        DataWithId::ToJson(writer);
+        writer.Write("amount", Amount);
+    }
+    Kind Type = Kind::A;
+    int32_t Amount = 0;
+};
+
+TEST(TypedItemListTest, FileLayoutIsAnObjectWithOneList) {
+    const std::string text =
+        R"({"list":[{"type":1,"id":"coin","amount":250},{"type":2,"id":"gem","amount":3}]})";
+    auto list = engine::JsonSerializer::FromJson<Sorvane::Profile::TypedItemList<Stack, Kind>>(text);
+    EXPECT_EQ(list.GetSingleByType(Kind::B)->Amount, 3);
+    list.TryGetById("coin")->Amount += 50;
+    EXPECT_EQ(engine::JsonSerializer::ToJson(list),
+              R"({"list":[{"type":1,"id":"coin","amount":300},{"type":2,"id":"gem","amount":3}]})");
+    EXPECT_EQ(engine::JsonSerializer::ToJson(Sorvane::Profile::TypedItemList<Stack, Kind>()),
+              R"({"list":[]})");
+}
+
 TEST(ListWrapperTest, IndexesTheStoredListInPlace) {
     std::vector<ItemPtr> stored{std::make_shared<Item>("x", Kind::A), std::make_shared<Item>("x", Kind::B),
                                 std::make_shared<Item>("y", Kind::A)};
