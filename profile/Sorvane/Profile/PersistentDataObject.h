@@ -31,8 +31,9 @@ public:
     std::shared_ptr<TData> Load() {
         const std::filesystem::path path = std::filesystem::path(PersistentPath::Get()) / Filename;
         _cachedPath = path.string();
+        // A path that cannot even be tested is not "missing": reading it reports the failure instead.
         std::error_code code;
-        if (!std::filesystem::exists(path, code)) {
+        if (!std::filesystem::exists(path, code) && !code) {
             engine::Debug::Log(Filename + " does not exist, creating new");
             Data = std::make_shared<TData>();
             CreateFolderOf(path);
@@ -61,8 +62,6 @@ public:
             engine::Debug::LogError("  at PersistentDataObject.Save(" + _cachedPath + ")");
         }
     }
-
-    const std::string& cachedPath() const { return _cachedPath; }
 
 private:
     static std::shared_ptr<TData> ReadData(const std::filesystem::path& path) {

@@ -7,7 +7,8 @@
 namespace Sorvane::Profile {
 
 // The base of each part of a profile. Profile() is the current single instance, read on every access, so a
-// section always reaches the profile that is live now rather than one it was once part of.
+// section always reaches the profile that is live now rather than one it was once part of. Tasks share the
+// section they work on, so a section hands itself to them through shared_from_this.
 template <typename TProfile>
 class ProfileSection : public std::enable_shared_from_this<ProfileSection<TProfile>> {
 public:
@@ -15,13 +16,6 @@ public:
 
     const std::shared_ptr<TProfile>& Profile() const { return DataSingleton<TProfile>::Instance(); }
     virtual void Initialize() {}
-
-protected:
-    // This section as its own derived type, for tasks that keep the section they work on.
-    template <typename TSection>
-    std::shared_ptr<TSection> SharedAs(TSection* self) {
-        return std::shared_ptr<TSection>(this->shared_from_this(), self);
-    }
 };
 
 }  // namespace Sorvane::Profile
