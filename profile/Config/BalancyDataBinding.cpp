@@ -2,7 +2,9 @@
 
 #include "platform/Log/Debug.h"
 #include "platform/Util/Parse.h"
+#include "profile/Config/DebugListOverride.h"
 #include "profile/Config/ServerClock.h"
+#include "startup/Init/FirebaseRemoteConfigInitializer.h"
 
 using namespace LiveContent;
 
@@ -32,11 +34,22 @@ std::unordered_map<std::string, std::shared_ptr<const T>> BuildIndex(const Model
     return index;
 }
 
+template <typename T>
+using IndexField = std::optional<std::unordered_map<std::string, std::shared_ptr<const T>>>;
+
 template <typename T, typename KeyOf>
-std::shared_ptr<const T> Lookup(
-    std::optional<std::unordered_map<std::string, std::shared_ptr<const T>>>& index, const ModelList<T>& list,
-    std::string_view listName, KeyOf keyOf, const std::string& key) {
+const std::unordered_map<std::string, std::shared_ptr<const T>>& EnsureIndex(IndexField<T>& index,
+                                                                             const ModelList<T>& list,
+                                                                             std::string_view listName,
+                                                                             KeyOf keyOf) {
     if (!index) index = BuildIndex(list, listName, keyOf);
+    return *index;
+}
+
+template <typename T, typename KeyOf>
+std::shared_ptr<const T> Lookup(IndexField<T>& index, const ModelList<T>& list, std::string_view listName,
+                                KeyOf keyOf, const std::string& key) {
+    EnsureIndex(index, list, listName, keyOf);
     const auto found = index->find(key);
     return found == index->end() ? nullptr : found->second;
 }
@@ -189,6 +202,34 @@ int32_t BalancyDataBinding::GetDefaultProfileDataInt(const std::string& key, int
     if (!text) return defaultValue;
     int32_t value = 0;
     return engine::Parse::TryParseInt(*text, value) ? value : defaultValue;
+}
+
+std::string BalancyDataBinding::CurrentSongListId() {
+    const auto& index = EnsureIndex(_songListDict, SongLists(), "SongLists", IdOf<SongList>);
+    std::string debugId = DebugListOverride::Read(DebugListOverride::songListId);
+    if (!debugId.empty() && index.contains(debugId)) return debugId;
+    return FirebaseRemoteConfigInitializer::FirebaseConfig.song_list_id;
+}
+
+std::string BalancyDataBinding::CurrentDancerListId() {
+    const auto& index = EnsureIndex(_dancerListDict, DancerLists(), "DancerLists", IdOf<DancerList>);
+    std::string debugId = DebugListOverride::Read(DebugListOverride::dancerListId);
+    if (!debugId.empty() && index.contains(debugId)) return debugId;
+    return FirebaseRemoteConfigInitializer::FirebaseConfig.dancer_list_id;
+}
+
+std::shared_ptr<const SongList> BalancyDataBinding::MainSongList() {
+    return GetSongList(CurrentSongListId());
+}
+
+ModelList<Dancer> BalancyDataBinding::MainDancerList() {
+    const std::string id = CurrentDancerListId();
+    const auto list = GetDancerList(id);
+    if (!list) {
+        engine::Debug::LogWarningFormat("[BalancyDataBinding] No dancer list '{}'; showing no dancers", id);
+        return {};
+    }
+    return list->Dancers();
 }
 
 uint64_t BalancyDataBinding::GetCurrentTime() {

@@ -110,6 +110,17 @@ public:
     // defaultValue when the key is absent or its value is not such a number.
     static int32_t GetDefaultProfileDataInt(const std::string& key, int32_t defaultValue);
 
+    // The debug panel's song-list override when it names a list, else the remote configuration's
+    // song_list_id (returned even when it names no list).
+    static std::string CurrentSongListId();
+    // The same with the dancer lists and dancer_list_id.
+    static std::string CurrentDancerListId();
+    // GetSongList(CurrentSongListId()); null when it names no list.
+    static Record<LiveContent::SongList> MainSongList();
+    // The dancers of the current dancer list, resolved anew on each call; empty (with a warning) when the
+    // current id names no list.
+    static List<LiveContent::Dancer> MainDancerList();
+
     // The live-operations server time in whole seconds since the Unix epoch.
     static uint64_t GetCurrentTime();
 
