@@ -5,9 +5,6 @@
 namespace LiveContent {
 
 // A coin amount.
-class CoinResourceItem : public ResourceItem {
-public:
-    void FromJson(const engine::JsonReader& reader) override;
-};
+class CoinResourceItem : public ResourceItem {};
 
 }  // namespace LiveContent

@@ -5,9 +5,6 @@
 namespace LiveContent {
 
 // An experience amount.
-class ExpResourceItem : public ResourceItem {
-public:
-    void FromJson(const engine::JsonReader& reader) override;
-};
+class ExpResourceItem : public ResourceItem {};
 
 }  // namespace LiveContent

@@ -5,9 +5,6 @@
 namespace LiveContent {
 
 // A gem amount.
-class GemResourceItem : public ResourceItem {
-public:
-    void FromJson(const engine::JsonReader& reader) override;
-};
+class GemResourceItem : public ResourceItem {};
 
 }  // namespace LiveContent

@@ -16,7 +16,6 @@ public:
     static void Set(uint64_t unixSeconds);
     // Back to the device clock.
     static void Reset();
-    static bool isSet() { return _anchor.has_value(); }
 
 private:
     struct Anchor {
