@@ -13,6 +13,8 @@
 #include "platform/Loop/Time.h"
 #include "platform/Runtime/Runtime.h"
 #include "platform/Serialization/JsonSerializer.h"
+#include "profile/Config/BalancyDataBinding.h"
+#include "profile/Config/Main.h"
 #include "services_sdk/Consent/KelQTXConsent.h"
 #include "services_sdk/Core/KelQTX.h"
 #include "services_sdk/Core/KelQTXAds.h"
@@ -97,15 +99,35 @@ std::vector<std::string> FilesUnder(const fs::path& folder) {
     return files;
 }
 
+// What the live-content registry holds after its fill.
+StartLiveContent DescribeLiveContent(bool loaded) {
+    StartLiveContent content;
+    content.loaded = loaded;
+    if (const auto songList = BalancyDataBinding::MainSongList()) {
+        for (const auto& song : songList->Songs())
+            if (song) content.songs.push_back(song->Id);
+    }
+    content.dancers = static_cast<int32_t>(BalancyDataBinding::Dancers().size());
+    content.avatars = static_cast<int32_t>(BalancyDataBinding::Avatars().size());
+    content.scoreConfigs = static_cast<int32_t>(BalancyDataBinding::ScoreConfigs().size());
+    content.botConfigs = static_cast<int32_t>(BalancyDataBinding::BotConfigs().size());
+    content.matchRules = static_cast<int32_t>(BalancyDataBinding::MatchRules().size());
+    return content;
+}
+
 }  // namespace
 
 int RunStart(const CommandLine& commandLine) {
-    commandLine.CheckKnown({"data-dir", "frames", "persistent-dir"});
+    commandLine.CheckKnown({"data-dir", "frames", "persistent-dir", "live-content"});
     const fs::path dataDir = commandLine.Require("data-dir");
     if (!fs::is_directory(dataDir)) throw UsageError("no data folder at " + dataDir.string());
     const int frames = commandLine.GetInt("frames", -1);
     if (commandLine.Has("frames") && frames < 0) throw UsageError("--frames cannot be negative");
     const fs::path persistent = commandLine.Get("persistent-dir").value_or(dataDir.string());
+    // The bundled live content unless another document is given.
+    const std::optional<std::string> liveContentOption = commandLine.Get("live-content");
+    const fs::path liveContent =
+        liveContentOption ? fs::path(*liveContentOption) : dataDir / "LiveContent" / "LiveContent.json";
 
     engine::RuntimeOptions options;
     options.clock = std::make_unique<engine::RealClock>(60);
@@ -113,6 +135,13 @@ int RunStart(const CommandLine& commandLine) {
     options.streamingAssetsPath = dataDir / "Resources";
     options.persistentDataPath = persistent;
     engine::Runtime::Initialize(std::move(options));
+
+    bool liveContentLoaded = false;
+    LiveContent::Main::Init({liveContent, [&liveContentLoaded](bool loaded) { liveContentLoaded = loaded; }});
+    if (!liveContentLoaded && liveContentOption) {
+        engine::Runtime::Shutdown();
+        throw std::runtime_error("cannot load the live content " + liveContent.string());
+    }
 
     // The host's own configuration type, loaded before the SDK asks for the resource.
     engine::Resources::Load<StartConfigAsset>(QTX::ConfigAsset::kResourceName);
@@ -137,6 +166,7 @@ int RunStart(const CommandLine& commandLine) {
     // A final frame hands queued analytics events to the adapters.
     KelQTX::Analytics::Pump();
     StartReport report = BuildReport(stepped);
+    report.liveContent = DescribeLiveContent(liveContentLoaded);
     // Quitting writes the SDK's pending saves.
     engine::Runtime::Shutdown();
     report.files = FilesUnder(persistent / "KelQTX");

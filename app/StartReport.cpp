@@ -14,6 +14,16 @@ void StartModuleState::ToJson(engine::JsonWriter& writer) const {
     writer.Write("state", state);
 }
 
+void StartLiveContent::ToJson(engine::JsonWriter& writer) const {
+    writer.Write("loaded", loaded);
+    writer.Write("songs", songs);
+    writer.Write("dancers", dancers);
+    writer.Write("avatars", avatars);
+    writer.Write("scoreConfigs", scoreConfigs);
+    writer.Write("botConfigs", botConfigs);
+    writer.Write("matchRules", matchRules);
+}
+
 void StartReport::ToJson(engine::JsonWriter& writer) const {
     writer.Write("status", status);
     writer.Write("frames", frames);
@@ -24,6 +34,7 @@ void StartReport::ToJson(engine::JsonWriter& writer) const {
     writer.Write("session", session);
     writer.Write("events", events);
     writer.Write("files", files);
+    writer.Write("liveContent", liveContent);
 }
 
 }  // namespace app

@@ -23,6 +23,20 @@ struct StartModuleState {
     void ToJson(engine::JsonWriter& writer) const;
 };
 
+// What the live-content registry held after start-up.
+struct StartLiveContent {
+    bool loaded = false;
+    // The ids of the current song list's songs.
+    std::vector<std::string> songs;
+    int32_t dancers = 0;
+    int32_t avatars = 0;
+    int32_t scoreConfigs = 0;
+    int32_t botConfigs = 0;
+    int32_t matchRules = 0;
+
+    void ToJson(engine::JsonWriter& writer) const;
+};
+
 // What `game start` saw, printed as its report.
 struct StartReport {
     std::string status;
@@ -34,6 +48,7 @@ struct StartReport {
     int32_t session = 0;
     std::vector<std::string> events;
     std::vector<std::string> files;
+    StartLiveContent liveContent;
 
     void ToJson(engine::JsonWriter& writer) const;
 };

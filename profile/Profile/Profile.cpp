@@ -1,0 +1,39 @@
+#include "profile/Profile/Profile.h"
+
+#include "profile/Config/BalancyDataBinding.h"
+
+namespace {
+
+template <typename TSection>
+void ReadSection(const engine::JsonReader& reader, const char* key, std::shared_ptr<TSection>& section) {
+    std::shared_ptr<TSection> loaded;
+    if (reader.Read(key, loaded) && loaded) section = std::move(loaded);
+}
+
+}  // namespace
+
+Profile::Profile()
+    : CareerPass(std::make_shared<CareerPassSection>()),
+      Progression(std::make_shared<ProgressionSection>()) {}
+
+void Profile::InitializeSections() {
+    CareerPass->Initialize();
+    Progression->Initialize();
+}
+
+int32_t Profile::GetCurrentTime() {
+    const uint64_t now = BalancyDataBinding::GetCurrentTime();
+    return static_cast<int32_t>(static_cast<uint32_t>(now));
+}
+
+void Profile::FromJson(const engine::JsonReader& reader) {
+    ReadSection(reader, "career_pass", CareerPass);
+    ReadSection(reader, "progression", Progression);
+    ReadCreatedAt(reader);
+}
+
+void Profile::ToJson(engine::JsonWriter& writer) const {
+    writer.Write("career_pass", CareerPass);
+    writer.Write("progression", Progression);
+    WriteCreatedAt(writer);
+}
