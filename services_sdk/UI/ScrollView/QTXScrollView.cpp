@@ -249,8 +249,11 @@ void QTXScrollView::ShowItem(int32_t index) {
     engine::RectTransform* item = nullptr;
     if (_itemGetFunc)
         item = _itemGetFunc(index);
-    else if (itemTemplate)
+    else if (itemTemplate) {
+        // Copies made outside a pool would be destroyed on return instead of kept.
+        QTXPrefabPool::CreatePool(itemTemplate.get(), 0);
         item = QTXPrefabPool::Spawn(itemTemplate.get());
+    }
     if (!item) return;
     item->setAnchorMin(kTopLeft);
     item->setAnchorMax(kTopLeft);
