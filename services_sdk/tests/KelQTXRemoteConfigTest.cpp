@@ -225,8 +225,17 @@ TEST_F(KelQTXRemoteConfigTest, ConfigAsJsonKeepsJsonValuesRaw) {
               R"({"a":"3","b":[1,2],"c":{"x":1},"d":"true","q":"say \"hi\""})");
 }
 
-TEST_F(KelQTXRemoteConfigTest, AnEmptySetIsAnEmptyObject) {
+TEST_F(KelQTXRemoteConfigTest, AnEmptySetIsAnEmptyObjectAndEmptyKeysAreLeftOut) {
     EXPECT_EQ(RemoteConfig::GetConfigAsJsonString(), "{}");
+    _adapter->values = {{"", "x"}};
+    Launch();
+    EXPECT_EQ(RemoteConfig::GetConfigAsJsonString(), "{}");
+}
+
+TEST_F(KelQTXRemoteConfigTest, TheAdapterReadsItsTimeOutsFromTheConfiguration) {
+    _config->remoteConfig.firstFetchTimeOutInSeconds = 12;
+    EXPECT_EQ(_adapter->moduleConfig().firstFetchTimeOutInSeconds, 12.0f);
+    EXPECT_EQ(_adapter->moduleConfig().defaultTimeOutInSeconds, 3.0f);
 }
 
 TEST_F(KelQTXRemoteConfigTest, GetConvertsWithTheInvariantCultureOrGivesTheDefault) {
@@ -264,6 +273,23 @@ TEST_F(KelQTXRemoteConfigTest, ParseConfigReadsTheSetOrKeepsTheGivenRecord) {
     EXPECT_EQ(RemoteConfig::WriteConfigTo(Tuning{5, {}}).level, 5);
     EXPECT_TRUE(
         _log.Contains(LogType::Error, "KelQTX [RemoteConfig] Cannot parse remote config file. Error: "));
+}
+
+TEST_F(KelQTXRemoteConfigTest, TheEmbeddedSetIsNamedByItsResourcePath) {
+    auto embed = std::make_shared<EmbedRemoteConfigAsset>();
+    engine::JsonSerializer::FromJsonOverwrite(
+        R"({"version":3,"activeId":"b","configs":[{"id":"a","items":[]},{"id":"b","items":[{"key":"k","value":"v"}]}]})",
+        *embed);
+    engine::Resources::Register("Embedded", embed);
+    engine::JsonSerializer::FromJsonOverwrite(
+        R"({"remoteConfig":{"defaultTimeOutInSeconds":5,"embedRemoteConfig":"Embedded"}})", *_config);
+    EXPECT_EQ(_config->remoteConfig.defaultTimeOutInSeconds, 5.0f);
+    EXPECT_EQ(RemoteConfig::embedAsset(), embed);
+    EXPECT_EQ(RemoteConfig::EmbedVersion(), 3);
+    _adapter->online = false;
+    Launch();
+    EXPECT_EQ(RemoteConfig::DictConfig(), (RemoteConfig::Dictionary{{"k", "v"}}));
+    engine::Resources::Register("Embedded", nullptr);
 }
 
 TEST_F(KelQTXRemoteConfigTest, TheActiveEmbeddedSetIsFoundById) {
