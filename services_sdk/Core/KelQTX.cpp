@@ -25,10 +25,10 @@
 #include "services_sdk/Core/QTXException.h"
 #include "services_sdk/Internal/QTXDebug.h"
 #include "services_sdk/Utils/QTXFileUtils.h"
+#include "services_sdk/Utils/QTXGeoLocation.h"
 #include "services_sdk/Utils/QTXPool.h"
+#include "services_sdk/Utils/QTXServerTime.h"
 #include "services_sdk/Utils/QTXUtils.h"
-#include "services_sdk/Web/QTXGeoLocation.h"
-#include "services_sdk/Web/QTXServerTime.h"
 
 namespace QTX {
 

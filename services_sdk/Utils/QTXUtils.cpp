@@ -21,8 +21,8 @@
 #include "services_sdk/Core/KelQTX.h"
 #include "services_sdk/Core/QTXException.h"
 #include "services_sdk/Internal/QTXDebug.h"
-#include "services_sdk/Web/QTXGeoLocation.h"
-#include "services_sdk/Web/QTXServerTime.h"
+#include "services_sdk/Utils/QTXGeoLocation.h"
+#include "services_sdk/Utils/QTXServerTime.h"
 
 namespace QTX {
 namespace {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "services_sdk/Core/EmbedRemoteConfigAsset.h"
 #include "services_sdk/Core/KelQTXRemoteConfig.h"
@@ -305,6 +306,37 @@ TEST_F(KelQTXRemoteConfigTest, TheActiveEmbeddedSetIsFoundById) {
     EXPECT_EQ(embed->ActiveConfig(), nullptr);
     const auto warnings = _log.messages(LogType::Warning);
     EXPECT_EQ(std::count(warnings.begin(), warnings.end(), "KelQTX Not found embedded config <nope>"), 1);
+}
+
+// An adapter answering on its own thread is handed to the main thread before the chain goes on.
+class KelQTXRemoteConfigThreadsTest : public KelQTXRemoteConfigTest {};
+
+class ThreadedRemoteConfigAdapter : public ScriptedRemoteConfigAdapter {
+public:
+    std::thread worker;
+
+    void FetchConfig(bool, std::function<void(bool, FetchResult)> onComplete) override {
+        worker = std::thread([this, onComplete = std::move(onComplete)] { onComplete(true, values); });
+    }
+};
+
+TEST_F(KelQTXRemoteConfigThreadsTest, AnAnswerFromAnotherThreadEndsTheChainOnTheMainThread) {
+    Adapter2::ResetRegistry();
+    auto adapter = std::make_shared<ThreadedRemoteConfigAdapter>();
+    adapter->values = {{"a", "1"}};
+    _config->adapters["FirebaseRemoteConfig"] = adapter;
+    ASSERT_TRUE(Adapter2::Register("FirebaseRemoteConfig", "9.1.0"));
+    std::thread::id completedOn;
+    RemoteConfig::SetFetchCompleteCallback(
+        engine::Delegate<Source>::Lambda([&](Source) { completedOn = std::this_thread::get_id(); }));
+    RemoteConfig::InitModule();
+    RemoteConfig::StartModule();
+    adapter->worker.join();
+    EXPECT_EQ(RemoteConfig::fetchState(), State::Fetch);
+    Step();
+    EXPECT_EQ(RemoteConfig::fetchState(), State::Success);
+    EXPECT_EQ(completedOn, std::this_thread::get_id());
+    EXPECT_EQ(RemoteConfig::DictConfig(), (RemoteConfig::Dictionary{{"a", "1"}}));
 }
 
 }  // namespace

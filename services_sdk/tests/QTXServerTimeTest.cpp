@@ -9,11 +9,11 @@
 #include "platform/Loop/Time.h"
 #include "services_sdk/Core/KelQTXUserProfile.h"
 #include "services_sdk/Core/QTXException.h"
+#include "services_sdk/Utils/QTXGeoLocation.h"
+#include "services_sdk/Utils/QTXServerTime.h"
 #include "services_sdk/Utils/QTXUtils.h"
-#include "services_sdk/Web/QTXGeoLocation.h"
-#include "services_sdk/Web/QTXServerTime.h"
-#include "services_sdk/Web/TimeApiTimeProvider.h"
-#include "services_sdk/Web/TimePageTimeProvider.h"
+#include "services_sdk/Utils/TimeApiTimeProvider.h"
+#include "services_sdk/Utils/TimePageTimeProvider.h"
 #include "services_sdk/tests/WebSdkTest.h"
 
 namespace QTX {

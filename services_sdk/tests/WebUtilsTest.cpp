@@ -4,10 +4,10 @@
 #include <ostream>
 #include <string>
 
+#include "services_sdk/Utils/JsonWebRequest.h"
 #include "services_sdk/Utils/QTXUtils.h"
-#include "services_sdk/Web/JsonWebRequest.h"
-#include "services_sdk/Web/WebAddress.h"
-#include "services_sdk/Web/WebUtils.h"
+#include "services_sdk/Utils/WebAddress.h"
+#include "services_sdk/Utils/WebUtils.h"
 #include "services_sdk/tests/WebSdkTest.h"
 
 namespace QTX {

@@ -1,4 +1,4 @@
-#include "services_sdk/Web/QTXServerTime.h"
+#include "services_sdk/Utils/QTXServerTime.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +7,8 @@
 #include "services_sdk/Core/KelQTX.h"
 #include "services_sdk/Internal/QTXDebug.h"
 #include "services_sdk/Utils/QTXUtils.h"
-#include "services_sdk/Web/TimeApiTimeProvider.h"
-#include "services_sdk/Web/TimePageTimeProvider.h"
+#include "services_sdk/Utils/TimeApiTimeProvider.h"
+#include "services_sdk/Utils/TimePageTimeProvider.h"
 
 namespace QTX {
 

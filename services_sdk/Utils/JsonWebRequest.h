@@ -15,7 +15,7 @@
 #include "platform/Serialization/JsonSerializer.h"
 #include "platform/Util/Format.h"
 #include "services_sdk/Internal/QTXDebug.h"
-#include "services_sdk/Web/WebAddress.h"
+#include "services_sdk/Utils/WebAddress.h"
 
 namespace QTX {
 

@@ -1,4 +1,4 @@
-#include "services_sdk/Web/BaseServerTimeProvider.h"
+#include "services_sdk/Utils/BaseServerTimeProvider.h"
 
 #include "platform/Net/WebRequest.h"
 #include "services_sdk/Utils/QTXUtils.h"

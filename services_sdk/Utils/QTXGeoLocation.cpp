@@ -1,4 +1,4 @@
-#include "services_sdk/Web/QTXGeoLocation.h"
+#include "services_sdk/Utils/QTXGeoLocation.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,8 +7,8 @@
 #include "services_sdk/Core/ConfigAsset.h"
 #include "services_sdk/Core/KelQTX.h"
 #include "services_sdk/Internal/QTXDebug.h"
+#include "services_sdk/Utils/CountryLookupGeoLocationProvider.h"
 #include "services_sdk/Utils/QTXUtils.h"
-#include "services_sdk/Web/CountryLookupGeoLocationProvider.h"
 
 namespace QTX {
 

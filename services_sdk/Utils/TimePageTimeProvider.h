@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "services_sdk/Web/BaseServerTimeProvider.h"
+#include "services_sdk/Utils/BaseServerTimeProvider.h"
 
 namespace QTX {
 

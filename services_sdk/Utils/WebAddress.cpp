@@ -1,4 +1,4 @@
-#include "services_sdk/Web/WebAddress.h"
+#include "services_sdk/Utils/WebAddress.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "services_sdk/Web/WebUtils.h"
+#include "services_sdk/Utils/WebUtils.h"
 
 #include <exception>
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "services_sdk/Web/GeoLocationData.h"
+#include "services_sdk/Utils/GeoLocationData.h"
 
 namespace QTX {
 

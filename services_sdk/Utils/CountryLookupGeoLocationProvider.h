@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/Async/Task.h"
-#include "services_sdk/Web/IGeoLocationProvider.h"
+#include "services_sdk/Utils/IGeoLocationProvider.h"
 
 namespace QTX {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "services_sdk/Web/ServerTimeData.h"
+#include "services_sdk/Utils/ServerTimeData.h"
 
 namespace QTX {
 

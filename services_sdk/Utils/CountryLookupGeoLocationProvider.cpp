@@ -1,4 +1,4 @@
-#include "services_sdk/Web/CountryLookupGeoLocationProvider.h"
+#include "services_sdk/Utils/CountryLookupGeoLocationProvider.h"
 
 #include <stdexcept>
 

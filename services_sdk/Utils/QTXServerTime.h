@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/DateTime/DateTime.h"
-#include "services_sdk/Web/IServerTimeProvider.h"
+#include "services_sdk/Utils/IServerTimeProvider.h"
 
 namespace QTX {
 

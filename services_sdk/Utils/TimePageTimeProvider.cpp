@@ -1,4 +1,4 @@
-#include "services_sdk/Web/TimePageTimeProvider.h"
+#include "services_sdk/Utils/TimePageTimeProvider.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "services_sdk/Web/IGeoLocationProvider.h"
+#include "services_sdk/Utils/IGeoLocationProvider.h"
 
 namespace QTX {
 

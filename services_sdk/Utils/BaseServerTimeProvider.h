@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/Async/Task.h"
-#include "services_sdk/Web/IServerTimeProvider.h"
+#include "services_sdk/Utils/IServerTimeProvider.h"
 
 namespace QTX {
 

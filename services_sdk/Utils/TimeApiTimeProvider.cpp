@@ -1,4 +1,4 @@
-#include "services_sdk/Web/TimeApiTimeProvider.h"
+#include "services_sdk/Utils/TimeApiTimeProvider.h"
 
 #include <stdexcept>
 
