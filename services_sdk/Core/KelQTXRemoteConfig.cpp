@@ -1,8 +1,10 @@
 #include "services_sdk/Core/KelQTXRemoteConfig.h"
 
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
+#include <vector>
 
 #include "platform/Util/Format.h"
 #include "services_sdk/Core/ConfigAsset.h"
@@ -131,28 +133,26 @@ std::string KelQTX::RemoteConfig::StateName(FetchState state) {
     return std::to_string(static_cast<int32_t>(state));
 }
 
+const std::map<KelQTX::RemoteConfig::FetchState, std::vector<void (*)()>>& KelQTX::RemoteConfig::fetchSM() {
+    static const std::map<FetchState, std::vector<void (*)()>> table{
+        {State::None, {&Fetch}},
+        {State::Fetch, {&LoadCache, &SaveCache}},
+        {State::SaveCache, {&SetDone}},
+        {State::LoadCache, {&LoadEmbedConfig, &SetDone}},
+        {State::LoadEmbedConfig, {&SetFail, &SetDone}},
+    };
+    return table;
+}
+
 void KelQTX::RemoteConfig::NextState(bool result) {
-    switch (module().fetchState) {
-        case State::None:
-            Fetch();
-            return;
-        case State::Fetch:
-            result ? SaveCache() : LoadCache();
-            return;
-        case State::SaveCache:
-            SetDone();
-            return;
-        case State::LoadCache:
-            result ? SetDone() : LoadEmbedConfig();
-            return;
-        case State::LoadEmbedConfig:
-            result ? SetDone() : SetFail();
-            return;
-        case State::Success:
-        case State::Fail:
-            break;
+    const auto found = fetchSM().find(module().fetchState);
+    if (found == fetchSM().end()) {
+        QTXDebug::LogWarning("[RemoteConfig] Invalid / Unsupported state: " + StateName(module().fetchState));
+        return;
     }
-    QTXDebug::LogWarning("[RemoteConfig] Invalid / Unsupported state: " + StateName(module().fetchState));
+    // One action runs whatever the result; of two, the first is for false and the second for true.
+    const auto& actions = found->second;
+    actions.size() == 1 ? actions[0]() : actions[result ? 1 : 0]();
 }
 
 void KelQTX::RemoteConfig::Fetch() {

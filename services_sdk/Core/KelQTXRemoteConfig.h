@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "platform/Events/Delegate.h"
 #include "platform/Serialization/JsonSerializer.h"
@@ -71,6 +72,9 @@ public:
 
     static void Fetch();
     static void NextState(bool result);
+    // Each state's next actions: one runs whatever the result; of two, the first on false, the second on
+    // true.
+    static const std::map<FetchState, std::vector<void (*)()>>& fetchSM();
 
     static std::string StateName(FetchState state);
     // Forgets every state (a fresh process in tests); answers of an earlier fetch are dropped.

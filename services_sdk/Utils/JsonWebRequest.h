@@ -54,6 +54,7 @@ public:
           requestHeader(std::move(token)),
           requestJson(std::move(json)) {}
 
+    using engine::WebRequest::SetRequestHeader;
     JsonWebRequest& SetRequestHeader(const std::unordered_map<std::string, std::string>& headers) {
         for (const auto& [name, value] : headers)
             engine::WebRequest::SetRequestHeader(name, value);
