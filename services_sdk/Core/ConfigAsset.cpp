@@ -5,6 +5,9 @@ namespace QTX {
 void SDKConfig::FromJson(const engine::JsonReader& reader) {
     reader.Read("logLevel", logLevel);
     reader.Read("internetCheckUrl", internetCheckUrl);
+    reader.Read("timeApiUrl", timeApiUrl);
+    reader.Read("timePageUrl", timePageUrl);
+    reader.Read("geoLocationUrl", geoLocationUrl);
 }
 
 void InitOrder::FromJson(const engine::JsonReader& reader) {
@@ -16,6 +19,7 @@ void ConfigAsset::FromJson(const engine::JsonReader& reader) {
     reader.Read("simpleOrder", simpleOrder);
     reader.Read("initOrder", initOrder);
     reader.Read("common", common);
+    reader.Read("remoteConfig", remoteConfig);
     reader.Read("enableAudioModule", enableAudioModule);
     reader.Read("autoGetConsent", autoGetConsent);
     reader.Read("enableGeoLocation", enableGeoLocation);

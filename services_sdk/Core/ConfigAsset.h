@@ -5,6 +5,7 @@
 
 #include "platform/Assets/Asset.h"
 #include "platform/Serialization/JsonReader.h"
+#include "services_sdk/Core/RemoteConfigConfig.h"
 #include "services_sdk/Internal/QTXDebug.h"
 
 namespace QTX {
@@ -14,6 +15,10 @@ struct SDKConfig {
     LogLevel logLevel = LogLevel::Warning;
     // Answers an empty 204 response when the device is really online.
     std::string internetCheckUrl = "https://connectivitycheck.gstatic.com/generate_204";
+    // Base addresses of the server-time and country services; the services' own paths are appended.
+    std::string timeApiUrl = "https://worldtimeapi.org";
+    std::string timePageUrl = "https://www.worldtimeserver.com";
+    std::string geoLocationUrl = "https://api.country.is";
 
     void FromJson(const engine::JsonReader& reader);
 };
@@ -37,6 +42,7 @@ public:
     bool simpleOrder = true;
     std::vector<InitOrder> initOrder;
     SDKConfig common;
+    RemoteConfigConfig remoteConfig;
     bool enableAudioModule = true;
     bool autoGetConsent = true;
     bool enableGeoLocation = false;

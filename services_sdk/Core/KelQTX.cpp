@@ -25,7 +25,9 @@
 #include "services_sdk/Core/QTXException.h"
 #include "services_sdk/Internal/QTXDebug.h"
 #include "services_sdk/Utils/QTXFileUtils.h"
+#include "services_sdk/Utils/QTXGeoLocation.h"
 #include "services_sdk/Utils/QTXPool.h"
+#include "services_sdk/Utils/QTXServerTime.h"
 #include "services_sdk/Utils/QTXUtils.h"
 
 namespace QTX {
@@ -42,6 +44,8 @@ struct FacadeState {
     std::vector<engine::Delegate<std::string>> onAdapterReady;
     std::vector<engine::Delegate<std::string>> onUserIdChange;
     std::optional<KelQTX::UserProfile> user;
+    std::unique_ptr<QTXGeoLocation> geoLocation;
+    std::unique_ptr<QTXServerTime> serverTime;
     QTX::Context context;
     std::string summary;
     double initDuration = 0;
@@ -131,6 +135,18 @@ KelQTX::UserProfile& KelQTX::User() {
     auto& user = facade().user;
     if (!user) user.emplace();
     return *user;
+}
+
+QTXGeoLocation& KelQTX::GeoLocation() {
+    auto& geoLocation = facade().geoLocation;
+    if (!geoLocation) geoLocation = std::make_unique<QTXGeoLocation>();
+    return *geoLocation;
+}
+
+QTXServerTime& KelQTX::ServerTime() {
+    auto& serverTime = facade().serverTime;
+    if (!serverTime) serverTime = std::make_unique<QTXServerTime>();
+    return *serverTime;
 }
 
 Status KelQTX::status() {
@@ -267,6 +283,8 @@ engine::Task<void> KelQTX::InitRoutine() {
 
     // Stage D: start and ready.
     StartModules();
+    ConfigGeoLocation();
+    if (Config()->enableServerTime) ServerTime().UpdateTime();
     state.status = Status::Ready;
     QTXUtils::SafeInvoke(std::exchange(state.onQTXReady, {}));
     state.initDuration = Now() - startTime;
@@ -294,6 +312,20 @@ void KelQTX::InitModules() {
 void KelQTX::StartModules() {
     User().StartModule();
     Analytics::StartModule();
+    RemoteConfig::StartModule();
+}
+
+void KelQTX::ConfigGeoLocation() {
+    if (!Config()->enableGeoLocation) return;
+    const std::string saved = User().Country();
+    if (!engine::Unicode::IsEmptyOrWhiteSpace(saved)) {
+        GeoLocation().SetCountryCode(saved);
+        return;
+    }
+    GeoLocation().GetCountryCode([](std::optional<std::string> code) {
+        User().SetCountry(code.value_or(""));
+        GeoLocation().SetCountryCode(code.value_or(""));
+    });
 }
 
 engine::Task<void> KelQTX::InitHook() {

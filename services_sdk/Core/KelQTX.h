@@ -23,6 +23,8 @@
 namespace QTX {
 
 class ConfigAsset;
+class QTXGeoLocation;
+class QTXServerTime;
 class StringBuilder;
 
 // The SDK's single long-lived scene component and its static entry points. The component owns the start-up
@@ -36,6 +38,7 @@ public:
     class Analytics;
     class Ads;
     class RemoteConfig;
+    enum class RemoteConfigSource : int32_t;
 
     static constexpr std::string_view VERSION = "0.2.92";
 
@@ -91,6 +94,9 @@ public:
     // The resource "KelQTXConfig", loaded on the first read (one attempt per process); null when missing.
     static std::shared_ptr<ConfigAsset> Config();
     static UserProfile& User();
+    // The country lookup and the server clock, made on first use.
+    static QTXGeoLocation& GeoLocation();
+    static QTXServerTime& ServerTime();
 
     static Status status();
     static bool isReady() { return status() == Status::Ready; }
@@ -148,6 +154,8 @@ private:
     engine::Task<void> InitRoutine();
     static void InitModules();
     static void StartModules();
+    // The saved country when there is one, else the lookup's answer, stored in both places.
+    static void ConfigGeoLocation();
     static engine::Task<void> InitHook();
     static engine::Task<void> WaitForManualInit();
     static engine::Task<void> InitAdapters(StringBuilder& builder);

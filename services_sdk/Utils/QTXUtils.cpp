@@ -16,9 +16,13 @@
 #include "platform/App/Application.h"
 #include "platform/Async/Waits.h"
 #include "platform/Loop/Time.h"
+#include "platform/Net/WebRequest.h"
+#include "platform/Util/Format.h"
 #include "services_sdk/Core/KelQTX.h"
 #include "services_sdk/Core/QTXException.h"
 #include "services_sdk/Internal/QTXDebug.h"
+#include "services_sdk/Utils/QTXGeoLocation.h"
+#include "services_sdk/Utils/QTXServerTime.h"
 
 namespace QTX {
 namespace {
@@ -216,6 +220,76 @@ bool QTXUtils::AreSegmentsPresentInOrder(std::string_view text, const std::vecto
 
 bool QTXUtils::IsFromTemplate(std::string_view text, std::string_view templateText) {
     return AreSegmentsPresentInOrder(text, SplitTemplate(templateText));
+}
+
+std::optional<engine::DateTime> QTXUtils::GetServerTime() {
+    return KelQTX::ServerTime().GetTime();
+}
+
+void QTXUtils::GetServerTime(std::function<void(std::optional<engine::DateTime>)> callback) {
+    KelQTX::ServerTime().GetTime(std::move(callback));
+}
+
+std::optional<std::string> QTXUtils::GetCountryCode() {
+    return KelQTX::GeoLocation().GetCountryCode();
+}
+
+void QTXUtils::GetCountryCode(std::function<void(std::optional<std::string>)> callback) {
+    KelQTX::GeoLocation().GetCountryCode(std::move(callback));
+}
+
+void QTXUtils::SetGeoLocationProvider(std::shared_ptr<IGeoLocationProvider> provider) {
+    ThrowIf(KelQTX::status() != Status::None,
+            "Please call SetGeoLocationProvider() before initializing KelQTX by calling KelQTX.Init()");
+    KelQTX::GeoLocation().SetGeoLocationProvider(std::move(provider));
+}
+
+void QTXUtils::RegisterServerTimeProvider(std::vector<std::shared_ptr<IServerTimeProvider>> providers) {
+    ThrowIf(KelQTX::status() != Status::None,
+            "Please call RegisterServerTimeProvider() before initializing KelQTX by calling KelQTX.Init()");
+    KelQTX::ServerTime().SetTimeProviders(std::move(providers));
+}
+
+namespace {
+std::string_view ResultName(engine::WebRequest::Result result) {
+    switch (result) {
+        case engine::WebRequest::Result::InProgress:
+            return "InProgress";
+        case engine::WebRequest::Result::Success:
+            return "Success";
+        case engine::WebRequest::Result::ConnectionError:
+            return "ConnectionError";
+        case engine::WebRequest::Result::ProtocolError:
+            return "ProtocolError";
+        case engine::WebRequest::Result::DataProcessingError:
+            return "DataProcessingError";
+    }
+    return "Unknown";
+}
+}  // namespace
+
+std::shared_ptr<QTXRoutine> QTXUtils::DownloadURL(std::string url,
+                                                  std::function<void(std::optional<std::string>)> onComplete,
+                                                  std::function<void(const std::string&)> onError) {
+    return StartCoroutine(
+        [url = std::move(url), onComplete = std::move(onComplete), onError = std::move(onError)] {
+            return RequestRoutine(url, onComplete, onError);
+        });
+}
+
+engine::Task<void> QTXUtils::RequestRoutine(std::string url,
+                                            std::function<void(std::optional<std::string>)> onComplete,
+                                            std::function<void(const std::string&)> onError) {
+    const auto request = engine::WebRequest::Get(url);
+    co_await request->SendWebRequest();
+    if (request->result() == engine::WebRequest::Result::Success) {
+        SafeInvoke(onComplete, std::optional<std::string>(request->text()));
+        co_return;
+    }
+    QTXDebug::LogWarning(
+        engine::Format::String("Download error <{0}>\n{1}", url, std::string(ResultName(request->result()))));
+    SafeInvoke(onError, request->error());
+    SafeInvoke(onComplete, std::optional<std::string>());
 }
 
 }  // namespace QTX

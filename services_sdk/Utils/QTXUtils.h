@@ -4,15 +4,20 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/Async/Task.h"
+#include "platform/DateTime/DateTime.h"
 #include "platform/Events/Delegate.h"
 #include "services_sdk/Internal/QTXRoutine.h"
 
 namespace QTX {
+
+class IGeoLocationProvider;
+class IServerTimeProvider;
 
 // The SDK's static helpers: main-thread hand-over, guarded calls, routines and real-time waits, guards,
 // and a few text and timing utilities.
@@ -103,6 +108,25 @@ public:
     static bool IsFromTemplate(std::string_view text, std::string_view templateText);
     static std::vector<std::string> SplitTemplate(std::string_view templateText);
     static bool AreSegmentsPresentInOrder(std::string_view text, const std::vector<std::string>& segments);
+
+    // Server time and country (the facade's services; each throws while switched off in the configuration).
+
+    static std::optional<engine::DateTime> GetServerTime();
+    static void GetServerTime(std::function<void(std::optional<engine::DateTime>)> callback);
+    static std::optional<std::string> GetCountryCode();
+    static void GetCountryCode(std::function<void(std::optional<std::string>)> callback);
+    // Both only before the facade's start-up has begun; afterwards they throw QTXException.
+    static void SetGeoLocationProvider(std::shared_ptr<IGeoLocationProvider> provider);
+    static void RegisterServerTimeProvider(std::vector<std::shared_ptr<IServerTimeProvider>> providers);
+
+    // Fetches the address as text: onComplete with the text; on failure a warning, onError with the error
+    // text and onComplete with nothing.
+    static std::shared_ptr<QTXRoutine> DownloadURL(std::string url,
+                                                   std::function<void(std::optional<std::string>)> onComplete,
+                                                   std::function<void(const std::string&)> onError = {});
+    static engine::Task<void> RequestRoutine(std::string url,
+                                             std::function<void(std::optional<std::string>)> onComplete,
+                                             std::function<void(const std::string&)> onError);
 
     // Real time since start-up: the engine's on the main thread, the facade's frame copy elsewhere.
     static double RealtimeNow();

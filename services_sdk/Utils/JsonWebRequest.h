@@ -1,0 +1,126 @@
+#pragma once
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <unordered_map>
+
+#include "platform/Net/WebRequest.h"
+#include "platform/Serialization/JsonReader.h"
+#include "platform/Serialization/JsonSerializer.h"
+#include "platform/Util/Format.h"
+#include "services_sdk/Internal/QTXDebug.h"
+#include "services_sdk/Utils/WebAddress.h"
+
+namespace QTX {
+
+// A POST whose answer comes in a fixed envelope: {"data": T, "error": {"error", "message", "statusCode"}}.
+// Make it with std::make_shared, run Send() to its end, then read data and isResponseError.
+template <typename T>
+class JsonWebRequest : public engine::WebRequest {
+public:
+    struct ResponseError {
+        std::string error;
+        std::string message;
+        std::string statusCode;
+
+        void FromJson(const engine::JsonReader& reader) {
+            reader.Read("error", error);
+            reader.Read("message", message);
+            reader.Read("statusCode", statusCode);
+        }
+    };
+
+    struct ResponseT {
+        T data{};
+        ResponseError error;
+
+        void FromJson(const engine::JsonReader& reader) {
+            reader.Read("data", data);
+            reader.Read("error", error);
+        }
+    };
+
+    T data{};
+    bool isResponseError = false;
+
+    JsonWebRequest(std::string url, std::string json, std::string token)
+        : engine::WebRequest(std::move(url), "POST"),
+          requestHeader(std::move(token)),
+          requestJson(std::move(json)) {}
+
+    using engine::WebRequest::SetRequestHeader;
+    JsonWebRequest& SetRequestHeader(const std::unordered_map<std::string, std::string>& headers) {
+        for (const auto& [name, value] : headers)
+            engine::WebRequest::SetRequestHeader(name, value);
+        return *this;
+    }
+
+    engine::Task<void> Send() {
+        // The frame keeps the request alive while it runs, whatever the caller does with its handle.
+        const auto self = shared_from_this();
+        // Bearer tokens in clear text could be read on the way; only a loopback peer is trusted without TLS.
+        if (!requestHeader.empty() && !WebAddress::IsSecureOrLoopback(url())) {
+            QTXDebug::LogWarning(url() +
+                                 " refused: an access token is sent only over HTTPS or to a loopback "
+                                 "address");
+            isResponseError = true;
+            co_return;
+        }
+        SetBody(requestJson, {});
+        engine::WebRequest::SetRequestHeader("Authorization", "bearer " + requestHeader);
+        engine::WebRequest::SetRequestHeader("Content-Type", "application/json");
+        engine::WebRequest::SetRequestHeader("api-token", requestHeader);
+        co_await SendWebRequest();
+        if (!error().empty()) {
+            QTXDebug::LogWarning(
+                engine::Format::String("{0} returned {1}: {2}", url(), responseCode(), error()));
+            co_return;
+        }
+        ReadEnvelope(text());
+    }
+
+private:
+    void ReadEnvelope(const std::string& body) {
+        engine::Json root;
+        try {
+            root = engine::JsonSerializer::Parse(body);
+        } catch (const std::exception&) {
+        }
+        if (!root.is_object()) {
+            QTXDebug::LogWarning("Response parse fail???\n" + body);
+            return;
+        }
+        try {
+            ResponseT response;
+            response.FromJson(engine::JsonReader(root));
+            if (!response.error.message.empty()) {
+                QTXDebug::LogWarning("server return error: errorMessage = " + response.error.message);
+                isResponseError = true;
+                return;
+            }
+            data = std::move(response.data);
+        } catch (const std::exception& failure) {
+            QTXDebug::LogWarning(
+                engine::Format::String("Error parsing {0}: {1}\n", TypeName(), failure.what()));
+            isResponseError = true;
+        }
+    }
+
+    static std::string TypeName() {
+        int status = 0;
+        std::unique_ptr<char, decltype(&std::free)> name(
+            abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status), &std::free);
+        return status == 0 && name ? std::string(name.get()) : std::string(typeid(T).name());
+    }
+
+    std::string requestHeader;
+    std::string requestJson;
+};
+
+}  // namespace QTX

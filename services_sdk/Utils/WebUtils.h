@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Async/Task.h"
+#include "services_sdk/Internal/QTXRoutine.h"
+
+namespace QTX {
+
+// Small HTTP operations on the engine's web client: the internet probe the ad module runs while it waits
+// for an ad, and a fire-and-forget JSON POST. Main thread only; callbacks are called there.
+class WebUtils {
+public:
+    // Header names and values, sent in this order.
+    using HeaderList = std::vector<std::pair<std::string, std::string>>;
+    using PostCallback = std::function<void(bool, const std::string&)>;
+
+    static constexpr int kInternetCheckTimeoutSeconds = 10;
+
+    // One GET of the configured check address; true when it succeeded or the server answered 429 (a server
+    // answered, so the device is online).
+    static engine::Task<void> CheckInternet(std::function<void(bool)> callback);
+    static void CheckInternetConnection(std::function<void(bool)> callback);
+
+    // (true, response text) when the request ended without an error text, else (false, the error text).
+    static std::shared_ptr<QTXRoutine> PostJson(std::string url, std::string json, PostCallback onComplete,
+                                                std::optional<HeaderList> headers = std::nullopt);
+    static engine::Task<void> PostJsonCoroutine(std::string url, std::string json, PostCallback onComplete,
+                                                std::optional<HeaderList> headers = std::nullopt);
+
+    // The address the probe asks: the configuration's setting, else the built-in default.
+    static std::string internetCheckUrl();
+};
+
+}  // namespace QTX
