@@ -57,7 +57,41 @@ std::vector<std::string> CallsOf(const QTX::Adapter2& adapter) {
     return calls;
 }
 
-StartReport BuildReport(int32_t frames) {
+// Events the host queues once start-up is over, for runs that check the analytics record.
+struct ScriptedEvent {
+    std::string kind;
+    std::string name;
+};
+
+// "kind:name" items separated by commas; kind is plain, accumulated or funnel.
+std::vector<ScriptedEvent> ParseScriptedEvents(const std::string& list) {
+    std::vector<ScriptedEvent> events;
+    std::istringstream items(list);
+    for (std::string item; std::getline(items, item, ',');) {
+        const size_t colon = item.find(':');
+        ScriptedEvent event{item.substr(0, colon == std::string::npos ? 0 : colon),
+                            colon == std::string::npos ? item : item.substr(colon + 1)};
+        if ((event.kind != "plain" && event.kind != "accumulated" && event.kind != "funnel") ||
+            event.name.empty())
+            throw UsageError("--log-events items are plain:NAME, accumulated:NAME or funnel:NAME, not " +
+                             item);
+        events.push_back(std::move(event));
+    }
+    return events;
+}
+
+void QueueScriptedEvents(const std::vector<ScriptedEvent>& events) {
+    for (const auto& [kind, name] : events) {
+        if (kind == "accumulated")
+            KelQTX::Analytics::LogEvent(name, QTX::QTXDictionary{}).SetAsAccumulated(false);
+        else if (kind == "funnel")
+            KelQTX::Analytics::LogFunnelEvent(name, QTX::QTXDictionary{}, "");
+        else
+            KelQTX::Analytics::LogEvent(name, QTX::QTXDictionary{});
+    }
+}
+
+StartReport BuildReport(int32_t frames, std::vector<std::string> sentEvents) {
     StartReport report;
     report.status = std::string(QTX::ToString(KelQTX::status()));
     report.frames = frames;
@@ -84,8 +118,7 @@ StartReport BuildReport(int32_t frames) {
             {id, adapter->initOrder, std::string(QTX::ToString(adapter->status())), CallsOf(*adapter)});
     report.userId = KelQTX::User().UserId();
     report.session = KelQTX::User().Session();
-    for (const auto& event : KelQTX::Analytics::history())
-        report.events.push_back(event.name);
+    report.events = std::move(sentEvents);
     return report;
 }
 
@@ -118,7 +151,7 @@ StartLiveContent DescribeLiveContent(bool loaded) {
 }  // namespace
 
 int RunStart(const CommandLine& commandLine) {
-    commandLine.CheckKnown({"data-dir", "frames", "persistent-dir", "live-content"});
+    commandLine.CheckKnown({"data-dir", "frames", "persistent-dir", "live-content", "log-events"});
     const fs::path dataDir = commandLine.Require("data-dir");
     if (!fs::is_directory(dataDir)) throw UsageError("no data folder at " + dataDir.string());
     const int frames = commandLine.GetInt("frames", -1);
@@ -128,6 +161,7 @@ int RunStart(const CommandLine& commandLine) {
     const std::optional<std::string> liveContentOption = commandLine.Get("live-content");
     const fs::path liveContent =
         liveContentOption ? fs::path(*liveContentOption) : dataDir / "LiveContent" / "LiveContent.json";
+    const auto scripted = ParseScriptedEvents(commandLine.Get("log-events").value_or(""));
 
     engine::RuntimeOptions options;
     options.clock = std::make_unique<engine::RealClock>(60);
@@ -146,6 +180,9 @@ int RunStart(const CommandLine& commandLine) {
     // The host's own configuration type, loaded before the SDK asks for the resource.
     engine::Resources::Load<StartConfigAsset>(QTX::ConfigAsset::kResourceName);
     RegisterAdapters();
+    auto sentEvents = std::make_shared<std::vector<std::string>>();
+    KelQTX::Analytics::AddOnEventSent(KelQTX::Analytics::EventSentCallback::Lambda(
+        [sentEvents](const std::string& name, const QTX::QTXDictionary&) { sentEvents->push_back(name); }));
     engine::GameObject::Create("KelQTX")->AddComponent<KelQTX>();
     if (!KelQTX::Config()) {
         engine::Runtime::Shutdown();
@@ -163,9 +200,10 @@ int RunStart(const CommandLine& commandLine) {
             ++stepped;
         }
     }
-    // A final frame hands queued analytics events to the adapters.
-    KelQTX::Analytics::Pump();
-    StartReport report = BuildReport(stepped);
+    QueueScriptedEvents(scripted);
+    // A final pump step hands queued analytics events to the adapters.
+    KelQTX::Analytics::ProcessEventQueue();
+    StartReport report = BuildReport(stepped, *sentEvents);
     report.liveContent = DescribeLiveContent(liveContentLoaded);
     // Quitting writes the SDK's pending saves.
     engine::Runtime::Shutdown();

@@ -58,7 +58,7 @@ TEST_F(StartCommandTest, ReportsTheStartUpAndCountsOneSessionPerRun) {
             EXPECT_TRUE(summary[5 + i].get<std::string>().starts_with(adapterLines[i])) << summary[5 + i];
         EXPECT_EQ(summary.back(), "Mapping UserId: " + report["userId"].get<std::string>());
         // The remote configuration fetched at start is cached for the next launch.
-        EXPECT_EQ(report["files"], engine::Json::parse(R"(["RemoteConfig.kv","UserProfile"])"));
+        EXPECT_EQ(report["files"], engine::Json::parse(R"(["AnalyticsData","RemoteConfig.kv","UserProfile"])"));
         // The attribution service saw the start-up event with its key masked.
         const std::string attribution = report["adapters"][0].dump();
         EXPECT_NE(attribution.find("appsflyer_key"), std::string::npos) << attribution;
@@ -82,7 +82,8 @@ TEST_F(StartCommandTest, BadOptionsAreUsageErrors) {
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{"start"},
           std::vector<std::string>{"start", "--data-dir", GAME_DATA_DIR, "--frames", "-1"},
-          std::vector<std::string>{"start", "--data-dir", GAME_DATA_DIR, "--colour", "red"}}) {
+          std::vector<std::string>{"start", "--data-dir", GAME_DATA_DIR, "--colour", "red"},
+          std::vector<std::string>{"start", "--data-dir", GAME_DATA_DIR, "--log-events", "loud:x"}}) {
         const auto result = RunHost(arguments);
         EXPECT_EQ(result.exitCode, 2) << result.err;
         EXPECT_EQ(result.out, "");
