@@ -33,8 +33,6 @@ public:
     float sum = 0;
 
 private:
-    float _min = 0;
-    float _max = 0;
     float _last = 0;
 };
 

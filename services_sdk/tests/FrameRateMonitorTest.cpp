@@ -270,5 +270,19 @@ TEST_F(FrameRateMonitorTest, TheFacadeMonitorTakesItsSettingsAtInitAndRaisesTheD
     engine::Resources::Register(ConfigAsset::kResourceName, nullptr);
 }
 
+TEST_F(FrameRateMonitorTest, TheFacadesMonitorMeasuresTheRealFramesOnceTheModulesAreUp) {
+    KelQTX::runStartup = true;
+    auto config = std::make_shared<ConfigAsset>();
+    config->fpsConfig = Config(5);
+    engine::Resources::Register(ConfigAsset::kResourceName, config);
+    EXPECT_EQ(KelQTX::FPS().realtimeRecorder(), nullptr);
+    CreateFacade();
+    Step(30);
+    ASSERT_TRUE(KelQTX::isInitted());
+    ASSERT_NE(KelQTX::FPS().realtimeRecorder(), nullptr);
+    EXPECT_NEAR(KelQTX::FPS().CurrentFPS(), 60, 0.01f);
+    engine::Resources::Register(ConfigAsset::kResourceName, nullptr);
+}
+
 }  // namespace
 }  // namespace QTX
