@@ -18,7 +18,6 @@ void ConfigAsset::FromJson(const engine::JsonReader& reader) {
     reader.Read("common", common);
     reader.Read("enableAudioModule", enableAudioModule);
     reader.Read("autoGetConsent", autoGetConsent);
-    reader.Read("fpsConfig", fpsConfig);
     reader.Read("enableGeoLocation", enableGeoLocation);
     reader.Read("enableServerTime", enableServerTime);
 }

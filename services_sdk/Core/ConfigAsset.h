@@ -5,7 +5,6 @@
 
 #include "platform/Assets/Asset.h"
 #include "platform/Serialization/JsonReader.h"
-#include "services_sdk/Fps/FPSConfig.h"
 #include "services_sdk/Internal/QTXDebug.h"
 
 namespace QTX {
@@ -40,7 +39,6 @@ public:
     SDKConfig common;
     bool enableAudioModule = true;
     bool autoGetConsent = true;
-    FPSConfig fpsConfig;
     bool enableGeoLocation = false;
     bool enableServerTime = false;
 
