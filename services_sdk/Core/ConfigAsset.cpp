@@ -18,6 +18,7 @@ void ConfigAsset::FromJson(const engine::JsonReader& reader) {
     reader.Read("common", common);
     reader.Read("enableAudioModule", enableAudioModule);
     reader.Read("autoGetConsent", autoGetConsent);
+    reader.Read("fpsConfig", fpsConfig);
     reader.Read("enableGeoLocation", enableGeoLocation);
     reader.Read("enableServerTime", enableServerTime);
     reader.Read("analytics", analytics);

@@ -6,6 +6,7 @@
 #include "platform/Assets/Asset.h"
 #include "platform/Serialization/JsonReader.h"
 #include "services_sdk/Analytics/AnalyticsConfig.h"
+#include "services_sdk/Fps/FPSConfig.h"
 #include "services_sdk/Internal/QTXDebug.h"
 
 namespace QTX {
@@ -40,6 +41,7 @@ public:
     SDKConfig common;
     bool enableAudioModule = true;
     bool autoGetConsent = true;
+    FPSConfig fpsConfig;
     bool enableGeoLocation = false;
     bool enableServerTime = false;
     AnalyticsConfig analytics;
