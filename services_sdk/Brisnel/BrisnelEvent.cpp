@@ -1,5 +1,6 @@
 #include "services_sdk/Brisnel/BrisnelEvent.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "services_sdk/Brisnel/ConverterLogEventAttribute.h"
@@ -20,7 +21,12 @@ void BrisnelEvent::LogEvent() {
     QTXDictionary parameters = ToDict();
     for (const auto& [key, value] : additionalParameters)
         parameters.Set(key, value);
-    KelQTX::Analytics::LogEvent(eventName->name, std::move(parameters));
+    const auto& immediate = KelQTX::Analytics::config().immediatelyLoggedEvents;
+    if (std::find(immediate.begin(), immediate.end(), eventName->name) != immediate.end()) {
+        KelQTX::Analytics::LogEvent(eventName->name, parameters).LogImmediately();
+        return;
+    }
+    KelQTX::Analytics::LogEvent(eventName->name, parameters);
 }
 
 void BrisnelEvent::AttachContainerParameters(const QTXDictionary& parameters) {

@@ -15,9 +15,9 @@ RegexPatternAttribute::RegexPatternAttribute(std::vector<std::string> patterns)
     : regexes(std::move(patterns)) {
     for (const auto& pattern : regexes) {
         try {
-            _compiled.emplace_back(pattern, std::regex::ECMAScript);
-        } catch (const std::regex_error& error) {
-            QTXDebug::LogError("Invalid pattern \"" + pattern + "\": " + error.what());
+            _compiled.emplace_back(pattern);
+        } catch (const engine::RegexPatternError& error) {
+            QTXDebug::LogError(error.what());
         }
     }
 }
@@ -30,7 +30,7 @@ void RegexPatternAttribute::Validate(const BrisnelEvent& event, const BrisnelFie
     }
     const std::string text = value.ToString();
     const bool matches = std::any_of(_compiled.begin(), _compiled.end(),
-                                     [&](const std::regex& regex) { return std::regex_search(text, regex); });
+                                     [&](const engine::Regex& regex) { return regex.IsMatch(text); });
     if (!matches)
         BrisnelException::ThrowErrorOnField(
             event, field, "Field '" + field.name() + "' is not match as " + std::string(checkName()));

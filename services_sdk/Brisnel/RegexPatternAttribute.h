@@ -1,10 +1,10 @@
 #pragma once
 
-#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/Text/Regex.h"
 #include "services_sdk/Brisnel/ValidateLogEventAttribute.h"
 
 namespace QTX {
@@ -26,7 +26,7 @@ protected:
 
 private:
     // A pattern that does not compile is logged once here and matches nothing.
-    std::vector<std::regex> _compiled;
+    std::vector<engine::Regex> _compiled;
 };
 
 }  // namespace QTX

@@ -23,6 +23,8 @@
 namespace QTX {
 
 class ConfigAsset;
+class ForceQuitMonitor;
+class KelFPS;
 class StringBuilder;
 
 // The SDK's single long-lived scene component and its static entry points. The component owns the start-up
@@ -91,6 +93,10 @@ public:
     // The resource "KelQTXConfig", loaded on the first read (one attempt per process); null when missing.
     static std::shared_ptr<ConfigAsset> Config();
     static UserProfile& User();
+    // The frame-rate monitor, made with the facade's first component.
+    static KelFPS& FPS();
+    // The force-quit monitor, made on first use and started at the end of start-up.
+    static ForceQuitMonitor& ForceQuit();
 
     static Status status();
     static bool isReady() { return status() == Status::Ready; }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/App/Application.h"
+#include "services_sdk/Brisnel/AccumulatedCountAttribute.h"
 #include "services_sdk/Brisnel/BrisnelContainer.h"
 #include "services_sdk/Brisnel/BrisnelEvent.h"
 #include "services_sdk/Brisnel/ConnectionAttribute.h"
@@ -28,6 +29,7 @@
 #include "services_sdk/Brisnel/ToStringToSnakeCase.h"
 #include "services_sdk/Brisnel/ToStringUpperCase.h"
 #include "services_sdk/Brisnel/ValueAttribute.h"
+#include "services_sdk/tests/AnalyticsTest.h"
 #include "services_sdk/tests/SdkTest.h"
 
 namespace QTX {
@@ -261,6 +263,48 @@ TEST_F(BrisnelEventTest, AContainerHasARandomId) {
     EXPECT_EQ(a.ctnUUID.size(), 36u);
     EXPECT_NE(a.ctnUUID, b.ctnUUID);
     EXPECT_TRUE(a.lastEventName.empty());
+}
+
+class BrisnelLogEventTest : public testing::AnalyticsTest {
+protected:
+    static std::string Text(const QTXDictionary& parameters) {
+        return JsonUtils::DictionaryToJson(parameters, false, true);
+    }
+};
+
+TEST_F(BrisnelLogEventTest, QueuesTheFieldsWithTheAttachedParametersOverThem) {
+    const auto adapter = AddAdapter("A");
+    RewardEvent event;
+    event.AttachContainerParameters(QTXDictionary{{"player_level", 9}, {"extra", std::string("x")}});
+    event.LogEvent();
+    EXPECT_TRUE(adapter->events().empty());
+    Pump();
+    ASSERT_EQ(adapter->events().size(), 1u);
+    EXPECT_EQ(adapter->events()[0].name, "reward_given");
+    EXPECT_EQ(Text(adapter->events()[0].parameters), R"({"player_level":9,"tier":"1","extra":"x"})");
+}
+
+TEST_F(BrisnelLogEventTest, AClassWithoutEventNameSendsNothing) {
+    const auto adapter = AddAdapter("A");
+    BrisnelEventType type("Tests.Unnamed");
+    type.Field("value", &ProbeEvent::value);
+    ProbeEvent(type, 1).LogEvent();
+    Pump();
+    EXPECT_TRUE(adapter->events().empty());
+    EXPECT_TRUE(Logged(LogType::Error, "KelQTX Add `EventName` attribute to class Tests.Unnamed"));
+}
+
+TEST_F(BrisnelLogEventTest, ImmediateNamesAreSentAtOnceAndCountsLookAhead) {
+    const auto adapter = AddAdapter("A");
+    BrisnelEventType type("Tests.Impression");
+    type.EventName("ad_impression")
+        .Field("count", &ProbeEvent::value, {std::make_shared<AccumulatedCountAttribute>()});
+    ProbeEvent(type).LogEvent();
+    ASSERT_EQ(adapter->events().size(), 1u);
+    EXPECT_EQ(adapter->events()[0].parameters.Find("count")->Get<int32_t>(), 1);
+    ProbeEvent(type).LogEvent();
+    ASSERT_EQ(adapter->events().size(), 2u);
+    EXPECT_EQ(adapter->events()[1].parameters.Find("count")->Get<int32_t>(), 2);
 }
 
 }  // namespace
