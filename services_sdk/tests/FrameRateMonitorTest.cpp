@@ -7,6 +7,7 @@
 #include "platform/App/Screen.h"
 #include "platform/App/SystemInfo.h"
 #include "platform/Assets/Resources.h"
+#include "platform/Serialization/JsonSerializer.h"
 #include "services_sdk/Core/ConfigAsset.h"
 #include "services_sdk/Fps/BollingerBands.h"
 #include "services_sdk/Fps/FrameRecorder.h"
@@ -268,6 +269,33 @@ TEST_F(FrameRateMonitorTest, TheFacadeMonitorTakesItsSettingsAtInitAndRaisesTheD
     FeedGroups(fps, {60, 60, 20, 20, 60, 20}, 1);
     EXPECT_EQ(drops, 2);
     engine::Resources::Register(ConfigAsset::kResourceName, nullptr);
+}
+
+TEST_F(FrameRateMonitorTest, SettingsOutsideTheirRangesAreLoggedAndBroughtIn) {
+    struct Row {
+        const char* json;
+        int32_t frameGroup;
+        int32_t windowSize;
+        float deviation;
+        bool error;
+    };
+    const Row rows[] = {
+        {R"({"frameGroup":30,"windowSize":50,"deviation":0.2})", 30, 50, 0.2f, false},
+        {R"({"frameGroup":0})", 1, 15, 0.1f, true},
+        {R"({"windowSize":500})", 20, 100, 0.1f, true},
+        {R"({"windowSize":2})", 20, 10, 0.1f, true},
+        {R"({"deviation":0.5})", 20, 15, 0.3f, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.json);
+        _log.Clear();
+        FPSConfig config;
+        engine::JsonSerializer::FromJsonOverwrite(row.json, config);
+        EXPECT_EQ(config.frameGroup, row.frameGroup);
+        EXPECT_EQ(config.windowSize, row.windowSize);
+        EXPECT_FLOAT_EQ(config.deviation, row.deviation);
+        EXPECT_EQ(_log.Count(LogType::Error) > 0, row.error);
+    }
 }
 
 TEST_F(FrameRateMonitorTest, TheFacadesMonitorMeasuresTheRealFramesOnceTheModulesAreUp) {
