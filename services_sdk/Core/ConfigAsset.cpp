@@ -22,6 +22,7 @@ void ConfigAsset::FromJson(const engine::JsonReader& reader) {
     reader.Read("remoteConfig", remoteConfig);
     reader.Read("enableAudioModule", enableAudioModule);
     reader.Read("autoGetConsent", autoGetConsent);
+    reader.Read("fpsConfig", fpsConfig);
     reader.Read("enableGeoLocation", enableGeoLocation);
     reader.Read("enableServerTime", enableServerTime);
     reader.Read("analytics", analytics);

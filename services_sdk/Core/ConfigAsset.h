@@ -7,6 +7,7 @@
 #include "platform/Serialization/JsonReader.h"
 #include "services_sdk/Analytics/AnalyticsConfig.h"
 #include "services_sdk/Core/RemoteConfigConfig.h"
+#include "services_sdk/Fps/FPSConfig.h"
 #include "services_sdk/Internal/QTXDebug.h"
 
 namespace QTX {
@@ -46,6 +47,7 @@ public:
     RemoteConfigConfig remoteConfig;
     bool enableAudioModule = true;
     bool autoGetConsent = true;
+    FPSConfig fpsConfig;
     bool enableGeoLocation = false;
     bool enableServerTime = false;
     AnalyticsConfig analytics;

@@ -17,12 +17,14 @@
 #include "services_sdk/Core/AdAdapter.h"
 #include "services_sdk/Core/Adapter2.h"
 #include "services_sdk/Core/ConfigAsset.h"
+#include "services_sdk/Core/ForceQuitMonitor.h"
 #include "services_sdk/Core/KelQTXAds.h"
 #include "services_sdk/Core/KelQTXAnalytics.h"
 #include "services_sdk/Core/KelQTXHook.h"
 #include "services_sdk/Core/KelQTXRemoteConfig.h"
 #include "services_sdk/Core/KelQTXUserProfile.h"
 #include "services_sdk/Core/QTXException.h"
+#include "services_sdk/Fps/KelFPS.h"
 #include "services_sdk/Internal/QTXDebug.h"
 #include "services_sdk/Utils/QTXFileUtils.h"
 #include "services_sdk/Utils/QTXGeoLocation.h"
@@ -46,12 +48,22 @@ struct FacadeState {
     std::optional<KelQTX::UserProfile> user;
     std::unique_ptr<QTXGeoLocation> geoLocation;
     std::unique_ptr<QTXServerTime> serverTime;
+    std::unique_ptr<KelFPS> fps;
+    std::unique_ptr<ForceQuitMonitor> forceQuit;
     QTX::Context context;
     std::string summary;
     double initDuration = 0;
 };
 
 FacadeState& facade() {
+    // The hub and the analytics listeners are made first so that they outlive the monitors the state owns,
+    // whose destructors leave them at the process's end.
+    static const bool dependenciesFirst = [] {
+        KelQTX::engineCallbacks();
+        KelQTX::Analytics::RemoveOnEventSent({});
+        return true;
+    }();
+    static_cast<void>(dependenciesFirst);
     static FacadeState state;
     return state;
 }
@@ -149,6 +161,18 @@ QTXServerTime& KelQTX::ServerTime() {
     return *serverTime;
 }
 
+KelFPS& KelQTX::FPS() {
+    auto& fps = facade().fps;
+    if (!fps) fps = std::make_unique<KelFPS>();
+    return *fps;
+}
+
+ForceQuitMonitor& KelQTX::ForceQuit() {
+    auto& monitor = facade().forceQuit;
+    if (!monitor) monitor = std::make_unique<ForceQuitMonitor>();
+    return *monitor;
+}
+
 Status KelQTX::status() {
     return facade().status;
 }
@@ -221,6 +245,9 @@ double KelQTX::initDuration() {
 }
 
 void KelQTX::ResetStatics() {
+    // The monitors leave the hub and the analytics listeners before the modules forget them.
+    facade().fps.reset();
+    facade().forceQuit.reset();
     facade() = FacadeState{};
     UserProfile::SetAdvertisingIdFetcher({});
     Adapter2::ResetRegistry();
@@ -244,6 +271,8 @@ void KelQTX::Awake() {
     }
     _instance = this;
     _mainThreadId = std::this_thread::get_id();
+    // Made now so that it hears the modules-initialised event.
+    FPS();
     engine::DontDestroyOnLoad(gameObject());
     engine::PlayerLoop::AppendStep(engine::LoopPhase::EndOfFrame, std::string(kEndOfFrameMarker), [] {
         auto& hub = engineCallbacks();
@@ -285,6 +314,7 @@ engine::Task<void> KelQTX::InitRoutine() {
     StartModules();
     ConfigGeoLocation();
     if (Config()->enableServerTime) ServerTime().UpdateTime();
+    ForceQuit().Init();
     state.status = Status::Ready;
     QTXUtils::SafeInvoke(std::exchange(state.onQTXReady, {}));
     state.initDuration = Now() - startTime;

@@ -25,6 +25,8 @@ namespace QTX {
 class ConfigAsset;
 class QTXGeoLocation;
 class QTXServerTime;
+class ForceQuitMonitor;
+class KelFPS;
 class StringBuilder;
 
 // The SDK's single long-lived scene component and its static entry points. The component owns the start-up
@@ -97,6 +99,10 @@ public:
     // The country lookup and the server clock, made on first use.
     static QTXGeoLocation& GeoLocation();
     static QTXServerTime& ServerTime();
+    // The frame-rate monitor, made with the facade's first component.
+    static KelFPS& FPS();
+    // The force-quit monitor, made on first use and started at the end of start-up.
+    static ForceQuitMonitor& ForceQuit();
 
     static Status status();
     static bool isReady() { return status() == Status::Ready; }
