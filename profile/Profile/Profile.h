@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/Serialization/JsonReader.h"
+#include "platform/Serialization/JsonWriter.h"
+#include "profile/Profile/CareerPass/CareerPassSection.h"
+#include "profile/Profile/Progression/ProgressionSection.h"
+#include "profile/Sorvane/Profile/BaseProfile.h"
+
+// The player's whole persistent state, one JSON document in "p.dat", reached as
+// DataSingleton<Profile>::Instance(). Its times come from the live-operations server clock.
+class Profile final : public Sorvane::Profile::BaseProfile<Profile> {
+public:
+    Profile();
+
+    // Career pass first: the progression section reads the player level from it.
+    void InitializeSections() override;
+    void InitializeAtCreation() override {}
+    // The server time's low 32 bits, as whole Unix seconds.
+    int32_t GetCurrentTime() override;
+
+    // A section missing from the document, or null there, keeps the one the constructor made.
+    void FromJson(const engine::JsonReader& reader);
+    void ToJson(engine::JsonWriter& writer) const;
+
+    std::shared_ptr<CareerPassSection> CareerPass;
+    std::shared_ptr<ProgressionSection> Progression;
+};

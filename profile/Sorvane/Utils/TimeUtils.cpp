@@ -1,0 +1,67 @@
+#include "profile/Sorvane/Utils/TimeUtils.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/DateTime/TimeSpan.h"
+
+namespace Sorvane::Utils {
+
+engine::DateTime TimeUtils::ToDateTime(int32_t seconds) {
+    return engine::DateTime(
+        engine::DateTime::UnixEpochTicks + int64_t{seconds} * engine::TimeSpan::TicksPerSecond,
+        engine::DateTimeKind::Utc);
+}
+
+engine::DateTime TimeUtils::ToDate(int32_t seconds) {
+    return ToDateTime(seconds).Date();
+}
+
+std::string TimeUtils::ToTimeString(int32_t seconds, std::string_view format) {
+    return ToDateTime(seconds).ToString(format);
+}
+
+bool TimeUtils::IsNewDay(int32_t now, int32_t last) {
+    return DayNumber(now) > DayNumber(last);
+}
+
+int32_t TimeUtils::GetDayDifference(int32_t now, int32_t last) {
+    return static_cast<int32_t>(DayNumber(now) - DayNumber(last));
+}
+
+bool TimeUtils::IsNewCycle(int32_t now, int32_t last, int32_t cycleSeconds) {
+    return RemainingSeconds(now, last, cycleSeconds) <= 0;
+}
+
+int32_t TimeUtils::GetRemainingSecondsToNextCycle(int32_t now, int32_t last, int32_t cycleSeconds) {
+    return Clamp(RemainingSeconds(now, last, cycleSeconds));
+}
+
+int32_t TimeUtils::GetDayStart(int32_t now) {
+    // Truncating division: negative times round toward zero, not down.
+    return static_cast<int32_t>(now / SecondsPerDay * SecondsPerDay);
+}
+
+int32_t TimeUtils::GetDayEnd(int32_t now) {
+    return Clamp(int64_t{GetDayStart(now)} + SecondsPerDay);
+}
+
+int64_t TimeUtils::RemainingSeconds(int32_t now, int32_t last, int32_t cycleSeconds) {
+    const int64_t cycle = cycleSeconds;
+    // The remainder keeps the sign of last; a cycle of 0 leaves last whole.
+    const int64_t remainder = cycle == 0 ? int64_t{last} : int64_t{last} % cycle;
+    return int64_t{last} + cycle - int64_t{now} - remainder;
+}
+
+int64_t TimeUtils::DayNumber(int32_t seconds) {
+    // Floor division: a time before the epoch belongs to the date it falls on.
+    const int64_t value = seconds;
+    return value >= 0 ? value / SecondsPerDay : -((-value + SecondsPerDay - 1) / SecondsPerDay);
+}
+
+int32_t TimeUtils::Clamp(int64_t value) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace Sorvane::Utils

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "platform/tests/support/EngineTest.h"
+#include "platform/tests/support/LogCapture.h"
+#include "profile/Profile/Profile.h"
+#include "profile/Profile/ProfileObject.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::LogType;
+
+class ProfileFileTest : public engine::testing::EngineTest {
+protected:
+    void TearDown() override {
+        Profile::Shutdown();
+        EngineTest::TearDown();
+    }
+    fs::path File() const { return tempFolder() / "persistent" / "p.dat"; }
+    void WriteFile(const std::string& text) const { std::ofstream(File(), std::ios::binary) << text; }
+    std::string ReadFile() const {
+        std::ifstream stream(File(), std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    }
+    // Loads and starts the profile as the start-up step does.
+    std::shared_ptr<ProfileObject> Start() {
+        auto object = std::make_shared<ProfileObject>();
+        Profile::Setup(object->Load());
+        Profile::Instance()->Initialize(object);
+        return object;
+    }
+};
+
+TEST_F(ProfileFileTest, NewProfileWritesEveryKeyOfItsSections) {
+    const engine::testing::LogCapture log;
+    const auto object = Start();
+    EXPECT_TRUE(log.Contains(LogType::Log, "p.dat does not exist, creating new"));
+    Profile::Instance()->Progression->UserName = "Dancer_01";
+    Profile::Instance()->Save();
+    const int32_t createdAt = Profile::Instance()->CreatedAt();
+    EXPECT_EQ(ReadFile(),
+              R"({"career_pass":{"states":[]},"progression":{"user_name":"Dancer_01","user_avatar":null,)"
+              R"("current_dancer":null,"winStreak":0,"loseStreak":0,"gameEndCount":0},"created_at":)" +
+                  std::to_string(createdAt) + "}");
+}
+
+TEST_F(ProfileFileTest, CreatedAtOnlyFileKeepsItsTime) {
+    WriteFile(R"({"created_at":1600000000})");
+    Start();
+    EXPECT_EQ(Profile::Instance()->CreatedAt(), 1600000000);
+    EXPECT_EQ(Profile::Instance()->Progression->WinStreak, 0);
+}
+
+TEST_F(ProfileFileTest, SectionsReadTheirKeysAndKeepDefaultsForNull) {
+    WriteFile(
+        R"({"career_pass":null,"progression":{"user_name":"Abcdef","user_avatar":"a1","current_dancer":"d2",)"
+        R"("winStreak":3,"loseStreak":0,"gameEndCount":9,"unknown":1},"created_at":7})");
+    Start();
+    const auto& progression = Profile::Instance()->Progression;
+    EXPECT_EQ(progression->UserName, "Abcdef");
+    EXPECT_EQ(progression->UserAvatar, "a1");
+    EXPECT_EQ(progression->CurrentDancer, "d2");
+    EXPECT_EQ(progression->WinStreak, 3);
+    EXPECT_EQ(progression->GameEndCount, 9);
+    ASSERT_TRUE(Profile::Instance()->CareerPass);
+}
+
+TEST_F(ProfileFileTest, StreakAndCountUpdatesSaveTheProfile) {
+    struct Step {
+        void (ProgressionSection::*update)();
+        int32_t win, lose, count;
+    };
+    const Step steps[] = {
+        {&ProgressionSection::UpdateWinStreak, 1, 0, 0},  {&ProgressionSection::UpdateWinStreak, 2, 0, 0},
+        {&ProgressionSection::UpdateWinStreak, 3, 0, 0},  {&ProgressionSection::UpdateLoseStreak, 0, 1, 0},
+        {&ProgressionSection::UpdateMatchCount, 0, 1, 1}, {&ProgressionSection::UpdateWinStreak, 1, 0, 1},
+    };
+    const auto object = Start();
+    for (const Step& step : steps) {
+        (Profile::Instance()->Progression.get()->*step.update)();
+        ProfileObject reader;
+        const auto saved = reader.Load();
+        EXPECT_EQ(saved->Progression->WinStreak, step.win);
+        EXPECT_EQ(saved->Progression->LoseStreak, step.lose);
+        EXPECT_EQ(saved->Progression->GameEndCount, step.count);
+    }
+}
+
+TEST_F(ProfileFileTest, CareerPassStatesRoundTrip) {
+    const std::string states =
+        R"({"career_pass":{"states":[{"id":"default","current_points":40,"claimed_free_levels":[true,false],)"
+        R"("claimed_premium_levels":[false,false],"premium_bought":true}]},)";
+    WriteFile(states + R"("created_at":3})");
+    const auto object = Start();
+    EXPECT_EQ(Profile::Instance()->CareerPass->GetCurrentPoints("default"), 40);
+    object->Save();
+    EXPECT_EQ(ReadFile().rfind(states, 0), 0u) << ReadFile();
+}
+
+TEST_F(ProfileFileTest, LevelIsOneWithoutThePass) {
+    Start();
+    EXPECT_EQ(Profile::Instance()->Progression->Level(), 1);
+    Profile::Shutdown();
+    ProgressionSection detached;
+    EXPECT_EQ(detached.Level(), 1);
+}
+
+}  // namespace
