@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "match_flow/Gameplay/MatchPlayerInfo.h"
+#include "match_flow/Gameplay/SongPlayType.h"
+#include "match_flow/Gameplay/SongUniqueType.h"
+#include "match_flow/VirtualCamera/CameraConfigList.h"
+#include "platform/Assets/Asset.h"
+#include "platform/Audio/AudioClip.h"
+#include "platform/Rendering/Sprite.h"
+
+// The blackboard a match shares between the menu flow and the gameplay scene: the flow overwrites every
+// field at each match start, the scene's components read it. Never cleared.
+class CVPGameData : public engine::Asset {
+public:
+    CVPGameData() : engine::Asset("CVPGameData") {}
+
+    std::shared_ptr<engine::AudioClip> SongAudio;
+    // The two ending clips may be absent.
+    std::shared_ptr<engine::AudioClip> SongEndingStartAudio;
+    std::shared_ptr<engine::AudioClip> SongEndingLoopAudio;
+    // The chart document.
+    std::string SongJson;
+    std::string SongTitle;
+    std::string SongArtist;
+    // May be absent; it can also arrive after the match has started.
+    std::shared_ptr<engine::Sprite> SongCoverImage;
+    std::string SongId;
+    // The difficulty's display name: "Easy", "Normal" or "Hard".
+    std::string SongDifficulty;
+    // Zero-based position of the song in the current song list, -1 when it is not in it.
+    int32_t SongOrder = 0;
+    // Beats per minute.
+    int32_t SongTempo = 0;
+    ::SongPlayType SongPlayType = ::SongPlayType::specific;
+    ::SongUniqueType SongUniqueType = ::SongUniqueType::unique;
+    // The solo tutorial song.
+    bool IsSolo = false;
+    // Intro and outro shot lists; either may be absent.
+    std::shared_ptr<CameraConfigList> IntroCamera;
+    std::shared_ptr<CameraConfigList> OutroCamera;
+    // One shot list per show-time preset, in the song's order; entries may be absent.
+    std::vector<std::shared_ptr<CameraConfigList>> ShowTimeCamera;
+    // The participants, player first.
+    std::vector<MatchPlayerInfo> MatchPlayerInfoList;
+    // Tutorial topic 9002 (the first solo song) is not yet done.
+    bool IsFirstTimeTutorial = false;
+    // Not the first solo song, and topic 9003 (the first match against bots) is not yet done.
+    bool IsPvPTutorial = false;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/Serialization/JsonReader.h"
+#include "platform/Serialization/JsonWriter.h"
+#include "startup/Init/RemoteConfigValue.h"
+
+// The gameplay switches of the remote configuration.
+class GameplayConfig {
+public:
+    // A miss makes the rest of the current stage count as misses, for the player and each bot apart.
+    bool hide_after_miss = false;
+
+    void FromJson(const engine::JsonReader& reader) {
+        RemoteConfigValue::ReadBool(reader, "hide_after_miss", hide_after_miss);
+    }
+    void ToJson(engine::JsonWriter& writer) const { writer.Write("hide_after_miss", hide_after_miss); }
+};
