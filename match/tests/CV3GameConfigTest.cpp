@@ -33,10 +33,12 @@ TEST(CV3GameConfigTest, DerivedValuesAndLaneGeometry) {
         float x;
         int32_t lane;
     };
-    // Lane borders lie at -5.4, -2.7, 0, 2.7 and 5.4; a border belongs to the lower lane.
-    for (const Case& c : {Case{-5.4f, 1}, Case{-2.7f, 1}, Case{-2.69f, 2}, Case{0, 2}, Case{0.01f, 3},
-                          Case{5.4f, 4}, Case{5.5f, 1}, Case{-100, 1}}) {
-        EXPECT_EQ(config.GetLaneFromX(c.x), c.lane) << c.x;
+    // Lanes 2 wide: borders at -4, -2, 0, 2 and 4; a border belongs to the lower lane.
+    CVPGameConfig narrow;
+    narrow.screenWidth = 8;
+    for (const Case& c : {Case{-4, 1}, Case{-2, 1}, Case{-1.99f, 2}, Case{0, 2}, Case{0.01f, 3}, Case{4, 4},
+                          Case{4.01f, 1}, Case{-100, 1}}) {
+        EXPECT_EQ(narrow.GetLaneFromX(c.x), c.lane) << c.x;
     }
 }
 

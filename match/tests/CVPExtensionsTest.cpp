@@ -6,6 +6,7 @@
 
 #include "match/Gameplay/CVP/CVPExtensions.h"
 #include "match/Gameplay/CVP/CVPGameConfig.h"
+#include "match/tests/support/MatchTestScene.h"
 #include "rhythm_engine/tests/support/RhythmTestScene.h"
 
 namespace {
@@ -85,6 +86,38 @@ TEST(CVPExtensionsTest, SnapsGoodTouchesToThePerfectLine) {
                   c.snaps ? engine::Vector3(1, -4.8f, 3) : engine::Vector3(1, 2, 3));
     }
     EXPECT_FALSE(CVPExtensions::CanSnap<SnapTile>(nullptr, 3));
+}
+
+}  // namespace
+
+namespace {
+
+class CVPExtensionsSceneTest : public match_test::MatchSceneTest {};
+
+std::shared_ptr<SongNote> StageNote(float time, const char* stage) {
+    auto note = rhythm_test::MakeNote(time);
+    note->metas.push_back(SongData::Meta{"stage", stage});
+    return note;
+}
+
+TEST_F(CVPExtensionsSceneTest, CurrentStageMetaIsTheChartNodeInForce) {
+    context->isAutoPlay = true;
+    Start({StageNote(1, "intro"), StageNote(4, "showTime"), StageNote(9, "outro")});
+    StepToAudioTime(6.5f);
+    const auto stage = CVPExtensions::CurrentStageMeta(*context);
+    ASSERT_TRUE(stage);
+    EXPECT_EQ(stage->value, "showTime");
+    EXPECT_FLOAT_EQ(stage->time, 4);
+    EXPECT_FLOAT_EQ(stage->endTime(), 9);
+    EXPECT_EQ(CVPExtensions::StageMetaLogic(*context)->id(), "stage");
+    EXPECT_EQ(CVPExtensions::cv3Config(*context), config);
+    EXPECT_EQ(CVPExtensions::cvpMatchData(*context), matchData());
+}
+
+TEST_F(CVPExtensionsSceneTest, NoStageMetaGivesNone) {
+    Start({rhythm_test::MakeNote(1)});
+    StepToAudioTime(1.5f);
+    EXPECT_FALSE(CVPExtensions::CurrentStageMeta(*context));
 }
 
 }  // namespace
