@@ -1,0 +1,16 @@
+#include "profile/Config/CoinOffer.h"
+
+#include "profile/Config/ModelJson.h"
+
+namespace LiveContent {
+
+void CoinOffer::FromJson(const engine::JsonReader& reader) {
+    ShopOffer::FromJson(reader);
+    reader.Read("coinAmount", CoinAmount);
+    reader.Read("gemAmount", GemAmount);
+    reader.Read("title", Title);
+    ModelJson::ReadAsset(reader, "icon", Icon);
+    reader.Read("bonusAmount", BonusAmount);
+}
+
+}  // namespace LiveContent

@@ -1,0 +1,13 @@
+#include "profile/Config/DefaultProfileData.h"
+
+#include "profile/Config/ModelJson.h"
+
+namespace LiveContent {
+
+void DefaultProfileData::FromJson(const engine::JsonReader& reader) {
+    BaseModel::FromJson(reader);
+    reader.Read("key", Key);
+    reader.Read("value", Value);
+}
+
+}  // namespace LiveContent

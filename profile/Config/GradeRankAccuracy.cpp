@@ -1,0 +1,13 @@
+#include "profile/Config/GradeRankAccuracy.h"
+
+#include "profile/Config/ModelJson.h"
+
+namespace LiveContent {
+
+void GradeRankAccuracy::FromJson(const engine::JsonReader& reader) {
+    BaseModel::FromJson(reader);
+    reader.Read("rankName", RankName);
+    reader.Read("accuracy", Accuracy);
+}
+
+}  // namespace LiveContent
