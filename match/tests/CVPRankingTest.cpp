@@ -99,7 +99,8 @@ TEST(CVPEventSystemTest, OneHubWhoseListsClearTogether) {
     EXPECT_EQ(&hub, &CVPEventSystem::Events());
     int calls = 0;
     hub.OnStartShowTime += engine::Delegate<>::Owned(&calls, [&] { ++calls; });
-    hub.OnBotScoreHit += engine::Delegate<const BotScoreHitData&>::Owned(&calls, [&](const BotScoreHitData&) { ++calls; });
+    hub.OnBotScoreHit +=
+        engine::Delegate<const BotScoreHitData&>::Owned(&calls, [&](const BotScoreHitData&) { ++calls; });
     hub.OnStartShowTime -= engine::Delegate<>::Owned(&hub, [] {});
     hub.OnStartShowTime();
     hub.OnBotScoreHit(BotScoreHitData{});
