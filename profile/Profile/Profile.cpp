@@ -1,11 +1,6 @@
 #include "profile/Profile/Profile.h"
 
-#if __has_include("profile/Config/BalancyDataBinding.h")
 #include "profile/Config/BalancyDataBinding.h"
-#define PROFILE_HAS_LIVE_CONTENT 1
-#else
-#include "view_framework/Api/VantrelApi.h"
-#endif
 
 namespace {
 
@@ -27,11 +22,7 @@ void Profile::InitializeSections() {
 }
 
 int32_t Profile::GetCurrentTime() {
-#ifdef PROFILE_HAS_LIVE_CONTENT
     const uint64_t now = BalancyDataBinding::GetCurrentTime();
-#else
-    const auto now = static_cast<uint64_t>(Keltonar::Vantrel::VantrelApi::GetServerInSeconds());
-#endif
     return static_cast<int32_t>(static_cast<uint32_t>(now));
 }
 

@@ -1,11 +1,7 @@
 #include "profile/Profile/CareerPass/CareerPassSection.h"
 
-#include "profile/Profile/Profile.h"
-
-#if __has_include("profile/Config/BalancyDataBinding.h")
 #include "profile/Config/BalancyDataBinding.h"
-#define PROFILE_HAS_LIVE_CONTENT 1
-#endif
+#include "profile/Profile/Profile.h"
 
 void CareerPassSection::Initialize() {
     States();
@@ -51,18 +47,12 @@ void CareerPassSection::ToJson(engine::JsonWriter& writer) const {
 }
 
 std::optional<std::vector<int64_t>> CareerPassSection::RequiredPoints(const std::string& passId) {
-#ifdef PROFILE_HAS_LIVE_CONTENT
     const auto pass = BalancyDataBinding::GetCareerPass(passId);
     if (!pass) return std::nullopt;
     std::vector<int64_t> points;
     for (const auto& level : pass->Levels())
         points.push_back(level ? int64_t{level->RequiredPoints} : 0);
     return points;
-#else
-    // Without live content no pass exists.
-    (void)passId;
-    return std::nullopt;
-#endif
 }
 
 Sorvane::Profile::ProfileListWrapper<CareerPassState>& CareerPassSection::States() {

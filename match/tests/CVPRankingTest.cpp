@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "match/Gameplay/CVP/CVPMatchData.h"
+#include "match/tests/support/MatchTestScene.h"
+#include "match_flow/Gameplay/CVPGameData.h"
+#include "platform/Util/Random.h"
+#include "platform/tests/support/LogCapture.h"
+#include "profile/Config/BalancyDataBinding.h"
+#include "profile/Config/DataEditor.h"
+
+namespace {
+
+using rhythm_test::MakeNote;
+
+class CVPRankingTest : public match_test::MatchSceneTest {
+protected:
+    void SetUp() override {
+        LiveContent::DataEditor::Clear();
+        BalancyDataBinding::ResetIndexes();
+        MatchSceneTest::SetUp();
+    }
+    void TearDown() override {
+        MatchSceneTest::TearDown();
+        LiveContent::DataEditor::Clear();
+        BalancyDataBinding::ResetIndexes();
+    }
+    static void LoadAvatars() {
+        ASSERT_TRUE(LiveContent::DataEditor::LoadFromJson(
+            R"({"Avatar":[{"uid":"1","id":"av_cat"},{"uid":"2","id":"av_dog"},{"uid":"3","id":"av_fox"}]})"));
+    }
+};
+
+TEST_F(CVPRankingTest, WithoutParticipantsThePlayerIsYouAtLevelOne) {
+    LoadAvatars();
+    Start({MakeNote(3)});
+    const std::vector<RankData> rows = matchData()->GetRankingData();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].PlayerName, "You");
+    EXPECT_EQ(rows[0].Level, 1);
+    EXPECT_EQ(rows[0].Rank, 1);
+    EXPECT_TRUE(rows[0].IsPlayer);
+    EXPECT_EQ(std::set<std::string>({"av_cat", "av_dog", "av_fox"}).count(rows[0].UserAvatar), 1u);
+}
+
+TEST_F(CVPRankingTest, PlayerWithoutAvatarDrawsOnePerMatch) {
+    LoadAvatars();
+    Start({MakeNote(3)});
+    const auto data = matchData();
+    const std::string first = data->GetRankingData()[0].UserAvatar;
+    for (int seed = 0; seed < 8; ++seed) {
+        engine::Random::InitState(seed);
+        EXPECT_EQ(data->GetRankingData()[0].UserAvatar, first);
+    }
+}
+
+TEST_F(CVPRankingTest, EmptyAvatarListRanksThePlayerWithoutOne) {
+    Start({MakeNote(3)});
+    engine::testing::LogCapture log;
+    const auto data = matchData();
+    EXPECT_EQ(data->GetRankingData()[0].UserAvatar, "");
+    EXPECT_EQ(data->GetRankingData()[0].UserAvatar, "");
+    EXPECT_EQ(log.Count(engine::LogType::Warning), 1);
+}
+
+TEST_F(CVPRankingTest, ParticipantRecordNamesThePlayer) {
+    auto gameData = std::make_shared<CVPGameData>();
+    gameData->MatchPlayerInfoList = {MatchPlayerInfo{"Mira", "av_dog", 7, "d1", "f1"}};
+    context->gameConfigs().push_back(gameData);
+    context->ResetGame();
+    Start({MakeNote(3)});
+    const RankData row = matchData()->GetRankingData()[0];
+    EXPECT_EQ(row.PlayerName, "Mira");
+    EXPECT_EQ(row.UserAvatar, "av_dog");
+    EXPECT_EQ(row.Level, 7);
+}
+
+TEST_F(CVPRankingTest, RankChangeIsRaisedAtInitAndOnUpdate) {
+    std::vector<std::vector<RankData>> raised;
+    CVPEventSystem::Events().OnRankChange += engine::Delegate<const std::vector<RankData>&>::Owned(
+        this, [&](const std::vector<RankData>& rows) { raised.push_back(rows); });
+    context->ResetGame();
+    Start({MakeNote(3)});
+    ASSERT_FALSE(raised.empty());
+    const size_t atInit = raised.size();
+    ASSERT_TRUE(TouchAt(0, 0));
+    EXPECT_EQ(raised.size(), atInit);
+    matchData()->UpdateRanking();
+    ASSERT_EQ(raised.size(), atInit + 1);
+    EXPECT_EQ(raised.back()[0].Score, 3);
+    EXPECT_EQ(raised.back()[0].PerfectHits, 1);
+}
+
+TEST(CVPEventSystemTest, OneHubWhoseListsClearTogether) {
+    CVPEventSystem& hub = CVPEventSystem::Events();
+    EXPECT_EQ(&hub, &CVPEventSystem::Events());
+    int calls = 0;
+    hub.OnStartShowTime += engine::Delegate<>::Owned(&calls, [&] { ++calls; });
+    hub.OnBotScoreHit +=
+        engine::Delegate<const BotScoreHitData&>::Owned(&calls, [&](const BotScoreHitData&) { ++calls; });
+    hub.OnStartShowTime -= engine::Delegate<>::Owned(&hub, [] {});
+    hub.OnStartShowTime();
+    hub.OnBotScoreHit(BotScoreHitData{});
+    EXPECT_EQ(calls, 2);
+    hub.ClearAllCallbacks();
+    hub.OnStartShowTime();
+    hub.OnBotScoreHit(BotScoreHitData{});
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(hub.OnRankChange.empty());
+}
+
+}  // namespace
