@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "match/Bot/BotConfig.h"
+#include "match/Bot/BotMatchmakingService.h"
 #include "match/Gameplay/CVP/CVPExtensions.h"
 #include "match/Gameplay/CVP/CVPGameConfig.h"
 #include "match/Gameplay/CVP/Events/CVPEventSystem.h"
@@ -296,6 +298,11 @@ void CVPMatchData::LogSongNoteHitIfEnabled(const TileContext& tile, const std::s
     }
     std::string bot1DiffType;
     std::string bot2DiffType;
+    const auto& cached = BotMatchmakingService::cachedBotConfigs;
+    if (cached.size() >= 2) {
+        if (cached[0]) bot1DiffType = cached[0]->BotId();
+        if (cached[1]) bot2DiffType = cached[1]->BotId();
+    }
     std::string noteType;
     switch (CVPExtensions::GetTileKind(tile)) {
         case CVPTileKind::Spacebar: {
