@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "match/Bot/BotConfig.h"
+#include "match/Bot/BotMatchmakingService.h"
+#include "match/Bot/BotScoreManager.h"
 #include "match/Gameplay/CVP/CVPMatchData.h"
 #include "match/tests/support/MatchTestScene.h"
 #include "match_flow/Gameplay/CVPGameData.h"
@@ -92,6 +95,47 @@ TEST_F(CVPRankingTest, RankChangeIsRaisedAtInitAndOnUpdate) {
     ASSERT_EQ(raised.size(), atInit + 1);
     EXPECT_EQ(raised.back()[0].Score, 3);
     EXPECT_EQ(raised.back()[0].PerfectHits, 1);
+}
+
+// A bot slot whose every general-tile roll is one grade.
+std::shared_ptr<BotConfig> SureBot(const char* id, int32_t grade) {
+    auto bot = std::make_shared<BotConfig>();
+    const BotAccuracyConfig sure(grade == 0 ? 1.0f : 0.0f, grade == 2 ? 1.0f : 0.0f, grade == 1 ? 1.0f : 0.0f,
+                                 0.0f);
+    BotMatchmakingService::SetBotConfigData(*bot, id, sure, sure);
+    return bot;
+}
+
+TEST_F(CVPRankingTest, TiesRankThePlayerFirstAndBotsInTheirOrder) {
+    struct Case {
+        int32_t bot1Grade;
+        int32_t bot2Grade;
+        float playerDiff;
+        std::vector<int32_t> order;
+    };
+    auto gameData = std::make_shared<CVPGameData>();
+    gameData->MatchPlayerInfoList = {MatchPlayerInfo{"Mira", "av_dog", 3, "", ""},
+                                     MatchPlayerInfo{"Bo", "av_cat", 2, "", ""},
+                                     MatchPlayerInfo{"Cy", "av_fox", 4, "", ""}};
+    context->gameConfigs().push_back(gameData);
+    for (const Case& c : {Case{0, 0, 0, {0, 1, 2}}, Case{0, 0, 0.3f, {1, 2, 0}}, Case{1, 0, 0.3f, {2, 0, 1}},
+                          Case{1, 1, 0, {0, 1, 2}}}) {
+        config->SetBotConfigs({SureBot("b1", c.bot1Grade), SureBot("b2", c.bot2Grade)});
+        context->StopGame();
+        context->ResetGame();
+        Start({MakeNote(3)});
+        ASSERT_TRUE(TouchAt(0, c.playerDiff));
+        const auto data = matchData();
+        ASSERT_TRUE(data->BotScoreManager());
+        data->BotScoreManager()->SimulateBotHit(*context->GetTileContext(0));
+        const std::vector<RankData> rows = data->GetRankingData();
+        std::vector<int32_t> order;
+        for (const RankData& row : rows)
+            order.push_back(row.PlayerIndex);
+        EXPECT_EQ(order, c.order) << c.bot1Grade << c.bot2Grade << c.playerDiff;
+        for (size_t i = 0; i < rows.size(); ++i)
+            EXPECT_EQ(rows[i].Rank, static_cast<int32_t>(i) + 1);
+    }
 }
 
 TEST(CVPEventSystemTest, OneHubWhoseListsClearTogether) {

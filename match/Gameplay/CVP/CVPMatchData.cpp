@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "match/Bot/BotConfig.h"
+#include "match/Bot/BotMatchmakingService.h"
+#include "match/Bot/BotScoreManager.h"
 #include "match/Gameplay/CVP/CVPExtensions.h"
 #include "match/Gameplay/CVP/CVPGameConfig.h"
 #include "match/Gameplay/CVP/Events/CVPEventSystem.h"
@@ -114,12 +117,18 @@ void CVPMatchData::Init(RhythmContext* gameContext) {
         _playerInfo->Level = 1;
         _playerInfo->Dancer = "Default";
     }
+    const auto config = MatchConfig();
+    const std::vector<std::shared_ptr<BotConfig>> botConfigs =
+        config ? config->BotConfigs() : std::vector<std::shared_ptr<BotConfig>>{};
+    _botScoreManager = std::make_shared<::BotScoreManager>(config, static_cast<int32_t>(botRecords.size()),
+                                                           context, botConfigs, botRecords);
     UpdateRanking();
 }
 
 void CVPMatchData::Reset() {
     CV3MatchData::Reset();
     ClearScoring();
+    if (_botScoreManager) _botScoreManager->Reset();
 }
 
 void CVPMatchData::CalculateScore(TileContext& tileContext) {
@@ -296,6 +305,11 @@ void CVPMatchData::LogSongNoteHitIfEnabled(const TileContext& tile, const std::s
     }
     std::string bot1DiffType;
     std::string bot2DiffType;
+    const auto& cached = BotMatchmakingService::cachedBotConfigs;
+    if (cached.size() >= 2) {
+        if (cached[0]) bot1DiffType = cached[0]->BotId();
+        if (cached[1]) bot2DiffType = cached[1]->BotId();
+    }
     std::string noteType;
     switch (CVPExtensions::GetTileKind(tile)) {
         case CVPTileKind::Spacebar: {
@@ -353,6 +367,24 @@ std::vector<RankData> CVPMatchData::GetRankingData() {
     player.UserAvatar = PlayerAvatar();
     player.Level = _playerInfo ? _playerInfo->Level : 1;
     rows.push_back(std::move(player));
+    if (_botScoreManager) {
+        int32_t index = 1;
+        for (const BotData& bot : _botScoreManager->Bots()) {
+            RankData row;
+            row.PlayerName = bot.Name;
+            row.PlayerIndex = index++;
+            row.Score = bot.Score;
+            row.Streak = bot.SpacebarStreak;
+            row.PerfectHits = bot.PerfectHits;
+            row.GreatHits = bot.GreatHits;
+            row.CoolHits = bot.CoolHits;
+            row.MissHits = bot.MissHits;
+            row.IsPlayer = false;
+            row.UserAvatar = bot.UserAvatar;
+            row.Level = bot.Level;
+            rows.push_back(std::move(row));
+        }
+    }
     std::stable_sort(rows.begin(), rows.end(),
                      [](const RankData& a, const RankData& b) { return a.Score > b.Score; });
     for (size_t i = 0; i < rows.size(); ++i)
