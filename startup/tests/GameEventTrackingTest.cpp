@@ -2,46 +2,31 @@
 
 #include <functional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/App/Application.h"
-#include "platform/tests/support/EngineTest.h"
-#include "services_sdk/Core/KelQTXAnalytics.h"
 #include "startup/Gameplay/EventTracking/GameEventTracking.h"
+#include "startup/tests/RecordingAnalytics.h"
 
 namespace {
 
-// One sent parameter as text, so expectations read as the event would.
-using Param = std::pair<std::string, std::string>;
+using startup_test::Param;
 
-class GameEventTrackingTest : public engine::testing::EngineTest {
+class GameEventTrackingTest : public startup_test::AnalyticsTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        QTX::KelQTX::Analytics::Reset();
+        AnalyticsTest::SetUp();
         engine::Application::setInternetReachability(
             engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     }
-    void TearDown() override {
-        QTX::KelQTX::Analytics::Reset();
-        EngineTest::TearDown();
-    }
-
-    // The events handed to the pipeline so far, each as its name and parameters in order.
-    static std::vector<std::pair<std::string, std::vector<Param>>> Sent() {
-        QTX::KelQTX::Analytics::Pump();
-        std::vector<std::pair<std::string, std::vector<Param>>> sent;
-        for (const auto& event : QTX::KelQTX::Analytics::history()) {
-            std::vector<Param> params;
-            for (const auto& [key, value] : event.parameters)
-                params.emplace_back(key, value.ToString());
-            sent.emplace_back(event.name, std::move(params));
-        }
-        return sent;
-    }
 };
+
+// The funnel events among the cases; every other event is accumulated and carries its count.
+const std::set<std::string> kFunnelEvents{"fn_s1_dim_round_start", "fn_profile_change",
+                                          "fn_level_pass_claim_reward"};
 
 struct SenderCase {
     const char* name;
@@ -61,10 +46,11 @@ TEST_P(GameEventTrackingSenderTest, SendsItsKeysInOrderThenTheConnection) {
     GetParam().send();
     std::vector<Param> expected = GetParam().params;
     expected.emplace_back("connection", "online");
+    if (!kFunnelEvents.contains(GetParam().event)) expected.emplace_back("accumulated_count", "1");
     const auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].first, GetParam().event);
-    EXPECT_EQ(sent[0].second, expected);
+    EXPECT_EQ(sent[0].name, GetParam().event);
+    EXPECT_EQ(sent[0].params, expected);
 }
 
 using Tracking = GameEventTracking;
@@ -218,8 +204,11 @@ TEST_P(GameEventTrackingConnectionTest, IsOnlineOnlyOverALocalNetwork) {
     engine::Application::setInternetReachability(GetParam().reachability);
     GameEventTracking::LogEvent("plain_event");
     GameEventTracking::LogFunnelEvent("fn_event");
-    for (const auto& [name, params] : Sent())
-        EXPECT_EQ(params, (std::vector<Param>{{"connection", GetParam().expected}})) << name;
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].params,
+              (std::vector<Param>{{"connection", GetParam().expected}, {"accumulated_count", "1"}}));
+    EXPECT_EQ(sent[1].params, (std::vector<Param>{{"connection", GetParam().expected}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -233,12 +222,30 @@ TEST_F(GameEventTrackingTest, ExtraParametersKeepTheirConnectionButNotTheEventsK
         "long", 3, 40, 20, {{"note_fail_order", 99}, {"connection", std::string("cable")}, {"extra", 1}});
     const auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].second, (std::vector<Param>{{"note_fail_order", "3"},
+    EXPECT_EQ(sent[0].params, (std::vector<Param>{{"note_fail_order", "3"},
                                                   {"connection", "cable"},
                                                   {"extra", "1"},
                                                   {"note_fail_type", "long"},
                                                   {"song_progress_fail", "40"},
-                                                  {"song_playtime_fail", "20"}}));
+                                                  {"song_playtime_fail", "20"},
+                                                  {"accumulated_count", "1"}}));
+}
+
+TEST_F(GameEventTrackingTest, FunnelEventsGoOutOncePerInstallationAccumulatedOnesEveryTime) {
+    for (int i = 0; i < 2; ++i) {
+        GameEventTracking::FTUEEvents::LogS1DimRoundStart();
+        GameEventTracking::FTUEEvents::LogS1DimRoundNoteFail("normal", i + 1, 10, 5);
+        Sent();
+    }
+    std::vector<std::string> names;
+    std::vector<std::string> counts;
+    for (const auto& event : Sent()) {
+        names.push_back(event.name);
+        if (event.name == "fn_s1_dim_round_note_fail") counts.push_back(event.params.back().second);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"fn_s1_dim_round_start", "fn_s1_dim_round_note_fail",
+                                               "fn_s1_dim_round_note_fail"}));
+    EXPECT_EQ(counts, (std::vector<std::string>{"1", "2"}));
 }
 
 }  // namespace

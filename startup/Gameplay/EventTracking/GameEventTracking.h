@@ -17,16 +17,16 @@ class GameEventTracking final {
 public:
     static constexpr const char* PARAM_CONNECTION = "connection";
 
-    // Accumulated route: counted per installation, sent with the pipeline's next drain.
+    // Accumulated route: sent with the pipeline's next drain, carrying how often this installation sent it.
     static void LogEvent(const std::string& eventName, QTX::QTXDictionary customParams = {}) {
         AddConnection(customParams);
-        QTX::KelQTX::Analytics::LogEvent(eventName, std::move(customParams));
+        QTX::KelQTX::Analytics::LogEvent(eventName, customParams).SetAsAccumulated(false);
     }
 
     // Funnel route: the event name is its signature, so it is sent once per installation.
     static void LogFunnelEvent(const std::string& eventName, QTX::QTXDictionary customParams = {}) {
         AddConnection(customParams);
-        QTX::KelQTX::Analytics::LogEvent(eventName, std::move(customParams));
+        QTX::KelQTX::Analytics::LogFunnelEvent(eventName, customParams, std::string());
     }
 
     // Null, empty or only white space.

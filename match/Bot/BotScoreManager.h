@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "match/Bot/BotData.h"
+#include "match_flow/Gameplay/MatchPlayerInfo.h"
+#include "profile/Config/HitAccuracy.h"
+
+class BotConfig;
+class CVPGameConfig;
+class RhythmContext;
+class SongNote;
+class TileContext;
+
+// The bots of one match: each draws a grade for every note from its rates and scores it the way a player
+// hit is scored, announcing it on the match events. Owned by the match's scoring state.
+class BotScoreManager {
+public:
+    static const std::array<const char*, 71> BotNamePool;
+
+    // Builds botCount bots: named, levelled and dressed from the participant records where there is one,
+    // from the name pool otherwise; rates from the slot of the same index.
+    BotScoreManager(std::shared_ptr<const CVPGameConfig> config, int32_t botCount, RhythmContext* context,
+                    const std::vector<std::shared_ptr<BotConfig>>& botConfigs,
+                    const std::vector<MatchPlayerInfo>& playerInfoList);
+
+    // In opponent order.
+    const std::vector<BotData>& Bots() const { return _bots; }
+
+    // A pool name not in usedNames; "Player" and a number when a hundred draws found none.
+    static std::string GetUniqueBotName(const std::set<std::string>& usedNames);
+
+    // Draws and scores this tile's note for every bot. Each note is rolled once per play of the song: a tile
+    // spawned again after a rewind is not rolled again, and a tile that is not one of the chart's notes
+    // (the warm-up's) is never rolled.
+    void SimulateBotHit(const TileContext& tileContext);
+    // After a miss with hide-after-miss on: the notes of the current stage, up to its first spacebar note,
+    // count as this bot's misses without a draw.
+    void MarkTilesToSkipForBot(int32_t botIndex, const TileContext& missedTile);
+    static int32_t GetBotToleranceIndex(const BotConfig& botConfig, bool isPerfectTile);
+    static bool SimulateLongNoteCompletion(LiveContent::HitAccuracy hitAccuracy);
+    // Counters, skip sets and rolled notes back to empty, for a new play of the song.
+    void Reset();
+
+private:
+    // The bot's rates, or the default slot's for a bot without one.
+    const BotConfig& RatesOf(const BotData& bot) const;
+    bool IsChartNote(const TileContext& tileContext) const;
+
+    std::shared_ptr<const CVPGameConfig> _config;
+    std::vector<BotData> _bots;
+    RhythmContext* _context = nullptr;
+    std::unordered_map<int32_t, std::unordered_set<const SongNote*>> _botSkippedTiles;
+    std::unordered_set<const SongNote*> _rolledNotes;
+    // What a bot without a slot plays with.
+    std::shared_ptr<const BotConfig> _defaultRates;
+};

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "match/Gameplay/CVP/Tile/TileCapMode.h"
+#include "platform/Math/Vector.h"
+#include "rhythm_engine/Rhythm/Core/RhythmConfig.h"
+#include "rhythm_engine/Rhythm/Core/SongNote.h"
+#include "rhythm_engine/Rhythm/Core/TileContext.h"
+
+// The generic game layer's tuning: short-tile size, perfect line, touchable window, timing windows and
+// points per grade, and the geometry between song time, scroll distance, lanes and playfield positions.
+// It records touch starts and ends and answers the tile lookups. A shared asset; main thread only.
+class CV3GameConfig : public RhythmConfig {
+public:
+    float shortTileHeight = 4.8f;
+    bool endlessMode = false;
+    bool adjustPerfectPos = false;
+    float perfectPos = 0.25f;
+    TileCapMode defaultStartCapMode = TileCapMode::None;
+    TileCapMode defaultEndCapMode = TileCapMode::None;
+    float earlyTap = 1;
+    float lateTap = 1;
+    std::vector<float> perfectOffsetTolerance{0.2f, 0.4f, 9999};
+    std::vector<int32_t> perfectScore{3, 2, 1};
+
+    // The grade (0 Perfect .. 3 Miss) of a touch difference in short-tile durations; -1 for none.
+    virtual int32_t GetPerfectTolerance(std::optional<float> touchDiffTime,
+                                        const TileContext* tileContext) const;
+    virtual bool IsTileTouchable(const TileContext& tile) const;
+
+    // Derived values; recomputed on every read since the visual speed changes during the song.
+    float nShortTileVisible() const { return screenHeight / shortTileHeight; }
+    float shortTileDuration() const;
+    float tileTotalVisibleTime() const { return shortTileDuration() * nShortTileVisible(); }
+    float tileBeginVisibleTime() const { return tileTotalVisibleTime() * (1 - perfectPos); }
+    float tileEndVisibleTime() const { return tileTotalVisibleTime() * perfectPos; }
+    float touchLatencyPercentage() const;
+    float laneWidth() const;
+    float laneHeight() const { return screenHeight; }
+    float shortTileWidth() const { return laneWidth(); }
+    engine::Vector2 shortTileSize() const { return {laneWidth(), shortTileHeight}; }
+    float currentPerfectY() const { return GetPerfectY(perfectPos); }
+    float perfectLineYFromCenter() const { return GetPerfectY(perfectPos); }
+    float unitTickRate() const;
+
+    // Geometry.
+    float GetPerfectY(float p) const { return (p - 0.5f) * screenHeight; }
+    float GetX(float offsetFromCenter) const { return laneWidth() * offsetFromCenter; }
+    float GetLaneOffsetFromCenter1N(float lane_1_N) const;
+    float GetXFromLane1N(float lane_1_N) const { return GetX(GetLaneOffsetFromCenter1N(lane_1_N)); }
+    float GetY(float timeDist) const;
+    float GetDistanceY(float timeDist) const { return GetY(timeDist); }
+    float CalculateYDistanceToNote(int32_t noteIndex) const;
+    float GetSlideLengthForNote(const SongNote& note) const;
+    // (size, slide length).
+    std::pair<engine::Vector2, float> GetTileSize(const SongNote& note) const;
+    float GetLongNoteNormalizedDuration(float timeDuration) const;
+    int32_t GetLaneFromX(float x) const;
+    float GetTimeDistanceToTile(const TileContext& tile) const;
+    float GetRewindEndTime(const SongNote& note) const;
+
+    // Touches.
+    std::optional<float> BeginTileTouch(int32_t noteIdx);
+    std::optional<float> EndTileTouch(int32_t noteIdx);
+    void UpdateNoteStatusFromTime(TileContext& tile, const SongNote& note);
+    // True only while BeginTileTouch hands the tile its Touching status: scoring takes a start from a touch
+    // and never one the clock derived.
+    bool IsTouchStarting(int32_t noteIdx) const { return _touchStartIndex == noteIdx; }
+
+    // Tile queries.
+    std::shared_ptr<TileContext> GetClosestActiveTile() const;
+    std::shared_ptr<TileContext> GetMissedTile() const;
+    std::shared_ptr<TileContext> GetAutoPlayTarget() const;
+    std::shared_ptr<TileContext> FindWrongTileTarget(const engine::Vector3& worldPos) const;
+    // The target's height is its note's tile size, as its view's geometry holds it.
+    bool IsWrongTileInRange(const TileContext& targetTile, const engine::Vector3& worldPos) const;
+
+    // The perfect line.
+    bool HandlePerfectPositionAdjustment(const TileContext& tile);
+    void SetPerfectPos(float value);
+    void FreezeOnScreenTiles(float timeShift);
+
+protected:
+    // A live tile's line: its frozen one, else the current one.
+    float LineOf(const TileContext& tile) const { return tile.perfectLinePos.value_or(perfectPos); }
+    bool IsOnScreen(const TileContext& tile) const;
+    static int32_t WalkWindows(const std::vector<float>& windows, std::optional<float> touchDiffTime);
+    static float ViewY(const TileContext& tile);
+
+private:
+    std::optional<int32_t> _touchStartIndex;
+};

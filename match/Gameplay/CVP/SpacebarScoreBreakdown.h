@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "match/Gameplay/CVP/StreakScore.h"
+
+class SpacebarScoreBreakdown {
+public:
+    int32_t TotalSpacebarTiles = 0;
+    int32_t TotalScore = 0;
+    std::vector<StreakScore> StreakScores;
+};

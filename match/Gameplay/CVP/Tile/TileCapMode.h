@@ -1,0 +1,5 @@
+#pragma once
+
+#include <cstdint>
+
+enum class TileCapMode : int32_t { None = 0, Extend = 1, Inset = 2, Auto = 3 };

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "match/Bot/BotMatchmakingService.h"
+#include "platform/Util/Random.h"
+#include "platform/Util/RandomGenerator.h"
+#include "platform/tests/support/EngineTest.h"
+#include "profile/Config/BalancyDataBinding.h"
+#include "profile/Config/DataEditor.h"
+#include "profile/Profile/Profile.h"
+#include "profile/Sorvane/Profile/DataSingleton.h"
+#include "startup/Init/FirebaseRemoteConfigInitializer.h"
+
+namespace bot_test {
+
+// A half-open range a scripted draw of the shared random generator must fall in.
+struct Draw {
+    float low;
+    float high;
+};
+
+// Puts the shared generator where its next uniform draws fall in the given ranges, in order, so a test
+// scripts the rolls the code under test takes.
+inline void ScriptDraws(const std::vector<Draw>& draws) {
+    for (int32_t seed = 0; seed < 10'000'000; ++seed) {
+        engine::RandomGenerator generator(seed);
+        const engine::RandomGenerator::State start = generator.state();
+        bool fits = true;
+        for (const Draw& draw : draws) {
+            const float value = generator.value();
+            if (value < draw.low || value >= draw.high) {
+                fits = false;
+                break;
+            }
+        }
+        if (fits) {
+            engine::Random::setState(start);
+            return;
+        }
+    }
+    FAIL() << "no seed gives the scripted draws";
+}
+
+// An engine with empty live content, no profile, the remote configuration at its defaults and no cached
+// bot slots.
+class BotTest : public engine::testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Forget();
+    }
+    void TearDown() override {
+        Forget();
+        EngineTest::TearDown();
+    }
+
+    static void LoadContent(std::string_view document) {
+        ASSERT_TRUE(LiveContent::DataEditor::LoadFromJson(document));
+    }
+
+    // A profile whose progression holds these counts; its level is 1 (no career pass content).
+    static void SetProgression(int32_t winStreak, int32_t loseStreak, int32_t gameEndCount) {
+        auto profile = std::make_shared<Profile>();
+        profile->Progression->WinStreak = winStreak;
+        profile->Progression->LoseStreak = loseStreak;
+        profile->Progression->GameEndCount = gameEndCount;
+        Sorvane::Profile::DataSingleton<Profile>::Setup(std::move(profile));
+    }
+
+private:
+    static void Forget() {
+        LiveContent::DataEditor::Clear();
+        BalancyDataBinding::ResetIndexes();
+        Sorvane::Profile::DataSingleton<Profile>::Shutdown();
+        FirebaseRemoteConfigInitializer::FirebaseConfig = FirebaseConfig{};
+        BotMatchmakingService::cachedBotConfigs.clear();
+    }
+};
+
+}  // namespace bot_test

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "match/Gameplay/CVP/CVPGameConfig.h"
+#include "match/tests/support/MatchTestScene.h"
+#include "platform/tests/support/LogCapture.h"
+
+namespace {
+
+using match_test::MatchSceneTest;
+
+TEST(CV3GameConfigTest, GradesWithTheDefaultWindowsIncludingTheirBounds) {
+    struct Case {
+        std::optional<float> diff;
+        int32_t grade;
+    };
+    const CVPGameConfig config;
+    for (const Case& c : {Case{0.0f, 0}, Case{0.2f, 0}, Case{-0.2f, 0}, Case{0.21f, 1}, Case{-0.4f, 1},
+                          Case{0.41f, 2}, Case{9999.0f, 2}, Case{10000.0f, -1}, Case{std::nullopt, -1}}) {
+        EXPECT_EQ(config.GetPerfectTolerance(c.diff, nullptr), c.grade) << c.diff.value_or(-7);
+    }
+}
+
+TEST(CV3GameConfigTest, DerivedValuesAndLaneGeometry) {
+    const CVPGameConfig config;
+    EXPECT_FLOAT_EQ(config.nShortTileVisible(), 4);
+    EXPECT_FLOAT_EQ(config.laneWidth(), 2.7f);
+    EXPECT_FLOAT_EQ(config.currentPerfectY(), -4.8f);
+    EXPECT_FLOAT_EQ(config.GetLaneOffsetFromCenter1N(1), -1.5f);
+    EXPECT_FLOAT_EQ(config.GetXFromLane1N(4), 4.05f);
+    struct Case {
+        float x;
+        int32_t lane;
+    };
+    // Lanes 2 wide: borders at -4, -2, 0, 2 and 4; a border belongs to the lower lane.
+    CVPGameConfig narrow;
+    narrow.screenWidth = 8;
+    for (const Case& c : {Case{-4, 1}, Case{-2, 1}, Case{-1.99f, 2}, Case{0, 2}, Case{0.01f, 3}, Case{4, 4},
+                          Case{4.01f, 1}, Case{-100, 1}}) {
+        EXPECT_EQ(narrow.GetLaneFromX(c.x), c.lane) << c.x;
+    }
+}
+
+TEST(CV3GameConfigTest, PerfectLineMovesOnlyWhenAllowedAndWithinItsMargins) {
+    struct Case {
+        bool allowed;
+        float value;
+        float expected;
+    };
+    for (const Case& c : {Case{false, 0.5f, 0.25f}, Case{true, 0.5f, 0.5f}, Case{true, 0.0f, 0.1875f},
+                          Case{true, 1.0f, 0.8125f}}) {
+        CVPGameConfig config;
+        config.adjustPerfectPos = c.allowed;
+        config.SetPerfectPos(c.value);
+        EXPECT_FLOAT_EQ(config.perfectPos, c.expected) << c.value;
+    }
+}
+
+TEST(CV3GameConfigTest, LongNoteLengthsWithoutControlsAreZero) {
+    const CVPGameConfig config;
+    SongNote note;
+    note.time = 3;
+    note.type = "long";
+    EXPECT_EQ(config.GetSlideLengthForNote(note), 0);
+    EXPECT_EQ(config.GetTileSize(note).first.y, config.shortTileHeight);
+    EXPECT_EQ(config.GetLongNoteNormalizedDuration(0), 0);
+}
+
+class CV3GameConfigSceneTest : public MatchSceneTest {};
+
+TEST_F(CV3GameConfigSceneTest, TouchableWindowIsInclusive) {
+    Start({rhythm_test::MakeNote(10)});
+    struct Case {
+        float distance;
+        bool touchable;
+    };
+    for (const Case& c :
+         {Case{1.0f, true}, Case{1.01f, false}, Case{0, true}, Case{-1.0f, true}, Case{-1.01f, false}}) {
+        context->tm.Seek(10 + context->gameDepartTime() - c.distance * config->shortTileDuration());
+        TileContext tile(0, context->songNotes()->notes[0], context.get());
+        EXPECT_EQ(config->IsTileTouchable(tile), c.touchable) << c.distance;
+    }
+}
+
+TEST_F(CV3GameConfigSceneTest, TouchesAreRecordedOnceWithTheirWarnings) {
+    Start({rhythm_test::MakeNote(4)});
+    StepToAudioTime(3.9f);
+    const auto tile = context->GetTileContext(0);
+    ASSERT_TRUE(tile && tile->hasView());
+    engine::testing::LogCapture log;
+    EXPECT_FALSE(config->EndTileTouch(0));
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning,
+                             "Invalid status, ended or not yet touch? <0> status = (None), expect Touching"));
+    const auto start = config->BeginTileTouch(0);
+    ASSERT_TRUE(start);
+    EXPECT_NEAR(*start, (4 - context->audioTime()) / config->shortTileDuration(), 1e-5f);
+    EXPECT_EQ(tile->Status(), TileStatus::Touching);
+    EXPECT_FALSE(config->BeginTileTouch(0));
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "Invalid touch: Tile has been touched <0>"));
+    EXPECT_TRUE(config->EndTileTouch(0));
+    EXPECT_EQ(tile->Status(), TileStatus::End);
+    EXPECT_FALSE(config->EndTileTouch(0));
+    EXPECT_FALSE(config->BeginTileTouch(7));
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "Invalid touch: SongNote not found <7>"));
+}
+
+TEST_F(CV3GameConfigSceneTest, FarTouchAsksToMoveTheLineEvenWhenMovingIsOff) {
+    Start({rhythm_test::MakeNote(4)});
+    StepToAudioTime(2.0f);
+    ASSERT_TRUE(config->BeginTileTouch(0));
+    EXPECT_TRUE(config->HandlePerfectPositionAdjustment(*context->GetTileContext(0)));
+    EXPECT_FLOAT_EQ(config->perfectPos, 0.25f);
+}
+
+TEST_F(CV3GameConfigSceneTest, ClosestTileIsTheNearestUntouchedOne) {
+    Start({rhythm_test::MakeNote(3, 1), rhythm_test::MakeNote(3.5f, 2), rhythm_test::MakeNote(5, 3)});
+    StepToAudioTime(3.3f);
+    auto closest = config->GetClosestActiveTile();
+    ASSERT_TRUE(closest);
+    EXPECT_EQ(closest->index, 1);
+    ASSERT_TRUE(config->BeginTileTouch(1));
+    closest = config->GetClosestActiveTile();
+    ASSERT_TRUE(closest);
+    EXPECT_EQ(closest->index, 0);
+}
+
+}  // namespace

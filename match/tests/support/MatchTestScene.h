@@ -1,0 +1,126 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "match/Gameplay/CVP/CVPGameConfig.h"
+#include "match/Gameplay/CVP/CVPMatchData.h"
+#include "match/Gameplay/CVP/Events/CVPEventSystem.h"
+#include "match/Gameplay/CVP/Tile/ICVPTileView.h"
+#include "rhythm_engine/tests/support/RhythmTestScene.h"
+
+namespace match_test {
+
+// A pooled view that tells its kind from its note's type, as the match's tile kinds do.
+class MatchTileView : public rhythm_test::TestTileView, public ICVPTileView {
+public:
+    void OnAttach(TileContext& tile) override {
+        TestTileView::OnAttach(tile);
+        const std::string& type = tile.note ? tile.note->type : std::string();
+        kind = type == "perfect" ? CVPTileKind::Spacebar
+               : type == "long"  ? CVPTileKind::Long
+               : type == "swipe" ? CVPTileKind::Swipe
+                                 : CVPTileKind::Regular;
+        completed = false;
+    }
+    CVPTileKind TileKind() const override { return kind; }
+    // A long tile filled to its end counts as completed, as the long tile view decides.
+    bool IsCompleted() const override {
+        const auto& tile = tileContext();
+        return completed || (kind == CVPTileKind::Long && tile && tile->progress >= 1);
+    }
+    bool IsNoteShowTime() const override { return showTime; }
+
+    CVPTileKind kind = CVPTileKind::Regular;
+    bool completed = false;
+    bool showTime = false;
+};
+
+// The match configuration with its streak table open to tests.
+class TestMatchConfig : public CVPGameConfig {
+public:
+    void SetStreakTable(std::vector<int32_t> thresholds, std::vector<int32_t> multipliers) {
+        _streakThresholds = std::move(thresholds);
+        _streakMultipliers = std::move(multipliers);
+    }
+};
+
+class MatchGame : public RhythmGameT<CVPGameConfig, CVPMatchData> {
+public:
+    explicit MatchGame(std::shared_ptr<RhythmContext> context) : RhythmGameT(std::move(context)) {}
+};
+
+// A match scene on the fixed 60 fps clock: the match configuration, a driver that makes CVPMatchData, a
+// pool of match tile views for every note type and a fake audio player. Status changes reach the match
+// data's scoring the way the match driver hands them on.
+class MatchSceneTest : public engine::testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        CVPEventSystem::Events().ClearAllCallbacks();
+        engine::Prefabs::Register("MatchTile",
+                                  [](engine::GameObject& root) { root.AddComponent<MatchTileView>(); });
+        config = std::make_shared<TestMatchConfig>();
+        for (const char* type : {"short", "long", "perfect", "swipe"})
+            config->tilePoolGroup->entries.push_back(
+                std::make_shared<PoolEntry>(type, engine::Prefab("MatchTile")));
+        context = std::make_shared<RhythmContext>(config);
+        context->audioPlayer = &audio;
+        engine::GameObject* object = engine::GameObject::Create("Game");
+        pool = object->AddComponent<TemplatePool>(context);
+        game = object->AddComponent<MatchGame>(context);
+        context->OnTileStatusChange += engine::Delegate<TileContext&>::Owned(this, [this](TileContext& tile) {
+            if (const auto data = matchData()) data->CalculateScore(tile);
+        });
+        Step(3);
+    }
+
+    void TearDown() override {
+        context->RemoveSubscriber(this);
+        context->Shutdown();
+        CVPEventSystem::Events().ClearAllCallbacks();
+        EngineTest::TearDown();
+    }
+
+    std::shared_ptr<CVPMatchData> matchData() const { return context->GetMatchData<CVPMatchData>(); }
+
+    void Start(const std::vector<std::shared_ptr<SongNote>>& notes, std::optional<float> duration = {}) {
+        game->ReloadSong(notes, duration);
+        context->StartGame();
+    }
+
+    // Steps until the clock reaches the audio time (at most a minute of frames).
+    void StepToAudioTime(float time) {
+        for (int i = 0; i < 3600 && context->audioTime() < time; ++i)
+            Step();
+    }
+
+    template <typename Predicate>
+    bool StepUntil(Predicate predicate, int maxFrames = 600) {
+        for (int i = 0; i < maxFrames && !predicate(); ++i)
+            Step();
+        return predicate();
+    }
+
+    // Touches the note's tile when the clock is diff short-tile durations before its time.
+    std::optional<float> TouchAt(int32_t noteIndex, float diff) {
+        const float time = context->songNotes()->notes[static_cast<size_t>(noteIndex)]->time;
+        StepToAudioTime(time - diff * config->shortTileDuration() - 1.0f / 30);
+        context->tm.Seek(time + context->gameDepartTime() - diff * config->shortTileDuration());
+        return config->BeginTileTouch(noteIndex);
+    }
+
+    static MatchTileView* ViewOf(const TileContext& tile) {
+        return dynamic_cast<MatchTileView*>(tile.view());
+    }
+
+    rhythm_test::FakeAudioPlayer audio;
+    std::shared_ptr<TestMatchConfig> config;
+    std::shared_ptr<RhythmContext> context;
+    TemplatePool* pool = nullptr;
+    MatchGame* game = nullptr;
+};
+
+}  // namespace match_test
