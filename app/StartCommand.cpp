@@ -55,22 +55,37 @@ std::vector<std::string> CallsOf(const QTX::Adapter2& adapter) {
     return calls;
 }
 
+// Events the host queues once start-up is over, for runs that check the analytics record.
+struct ScriptedEvent {
+    std::string kind;
+    std::string name;
+};
+
 // "kind:name" items separated by commas; kind is plain, accumulated or funnel.
-void QueueScriptedEvents(const std::string& list) {
+std::vector<ScriptedEvent> ParseScriptedEvents(const std::string& list) {
+    std::vector<ScriptedEvent> events;
     std::istringstream items(list);
     for (std::string item; std::getline(items, item, ',');) {
         const size_t colon = item.find(':');
-        const std::string kind = colon == std::string::npos ? std::string() : item.substr(0, colon);
-        const std::string name = colon == std::string::npos ? item : item.substr(colon + 1);
+        ScriptedEvent event{item.substr(0, colon == std::string::npos ? 0 : colon),
+                            colon == std::string::npos ? item : item.substr(colon + 1)};
+        if ((event.kind != "plain" && event.kind != "accumulated" && event.kind != "funnel") ||
+            event.name.empty())
+            throw UsageError("--log-events items are plain:NAME, accumulated:NAME or funnel:NAME, not " +
+                             item);
+        events.push_back(std::move(event));
+    }
+    return events;
+}
+
+void QueueScriptedEvents(const std::vector<ScriptedEvent>& events) {
+    for (const auto& [kind, name] : events) {
         if (kind == "accumulated")
             KelQTX::Analytics::LogEvent(name, QTX::QTXDictionary{}).SetAsAccumulated(false);
         else if (kind == "funnel")
             KelQTX::Analytics::LogFunnelEvent(name, QTX::QTXDictionary{}, "");
-        else if (kind == "plain")
-            KelQTX::Analytics::LogEvent(name, QTX::QTXDictionary{});
         else
-            throw UsageError("--log-events items are plain:NAME, accumulated:NAME or funnel:NAME, not " +
-                             item);
+            KelQTX::Analytics::LogEvent(name, QTX::QTXDictionary{});
     }
 }
 
@@ -124,6 +139,7 @@ int RunStart(const CommandLine& commandLine) {
     const int frames = commandLine.GetInt("frames", -1);
     if (commandLine.Has("frames") && frames < 0) throw UsageError("--frames cannot be negative");
     const fs::path persistent = commandLine.Get("persistent-dir").value_or(dataDir.string());
+    const auto scripted = ParseScriptedEvents(commandLine.Get("log-events").value_or(""));
 
     engine::RuntimeOptions options;
     options.clock = std::make_unique<engine::RealClock>(60);
@@ -155,7 +171,7 @@ int RunStart(const CommandLine& commandLine) {
             ++stepped;
         }
     }
-    if (const auto scripted = commandLine.Get("log-events")) QueueScriptedEvents(*scripted);
+    QueueScriptedEvents(scripted);
     // A final pump step hands queued analytics events to the adapters.
     KelQTX::Analytics::ProcessEventQueue();
     StartReport report = BuildReport(stepped, *sentEvents);

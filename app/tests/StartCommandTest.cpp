@@ -81,7 +81,8 @@ TEST_F(StartCommandTest, BadOptionsAreUsageErrors) {
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{"start"},
           std::vector<std::string>{"start", "--data-dir", GAME_DATA_DIR, "--frames", "-1"},
-          std::vector<std::string>{"start", "--data-dir", GAME_DATA_DIR, "--colour", "red"}}) {
+          std::vector<std::string>{"start", "--data-dir", GAME_DATA_DIR, "--colour", "red"},
+          std::vector<std::string>{"start", "--data-dir", GAME_DATA_DIR, "--log-events", "loud:x"}}) {
         const auto result = RunHost(arguments);
         EXPECT_EQ(result.exitCode, 2) << result.err;
         EXPECT_EQ(result.out, "");
