@@ -125,4 +125,52 @@ TEST_F(CV3GameConfigSceneTest, ClosestTileIsTheNearestUntouchedOne) {
     EXPECT_EQ(closest->index, 0);
 }
 
+// Places every live view where the match driver would: its lane, at its distance above the perfect line.
+void PlaceViews(RhythmContext& context, const CV3GameConfig& config) {
+    for (const auto& [index, tile] : context.tileMap()) {
+        if (!tile->hasView()) continue;
+        const float y = config.currentPerfectY() + config.GetY(config.GetTimeDistanceToTile(*tile));
+        tile->viewTrans()->setPosition({config.GetXFromLane1N(static_cast<float>(tile->note->lane)), y, 0});
+    }
+}
+
+TEST_F(CV3GameConfigSceneTest, WrongLaneTapFindsTheNearestTileOfAnotherLane) {
+    Start({rhythm_test::MakeNote(3, 1), rhythm_test::MakeNote(3.3f, 3)});
+    StepToAudioTime(2.8f);
+    PlaceViews(*context, *config);
+    const engine::Transform* first = context->GetTileContext(0)->viewTrans();
+    const float y = first->position().y;
+    const float y1 = context->GetTileContext(1)->viewTrans()->position().y;
+    struct Case {
+        int32_t lane;
+        float y;
+        int32_t target;
+    };
+    // A tap in a lane that holds a tile near it belongs there; elsewhere the closest tile wins.
+    for (const Case& c : {Case{1, y, -1}, Case{2, y, 0}, Case{4, y1 - 0.1f, 1}}) {
+        const auto target =
+            config->FindWrongTileTarget({config->GetXFromLane1N(static_cast<float>(c.lane)), c.y, 0});
+        EXPECT_EQ(target ? target->index : -1, c.target) << c.lane;
+    }
+    const auto tile = context->GetTileContext(0);
+    EXPECT_TRUE(config->IsWrongTileInRange(*tile, {0, y, 0}));
+    EXPECT_FALSE(config->IsWrongTileInRange(*tile, {0, y + config->shortTileHeight, 0}));
+}
+
+TEST_F(CV3GameConfigSceneTest, RaisingTheLineFreezesTheTilesOnScreen) {
+    config->adjustPerfectPos = true;
+    Start({rhythm_test::MakeNote(3, 1), rhythm_test::MakeNote(9, 2)});
+    StepToAudioTime(2.5f);
+    config->SetPerfectPos(0.5f);
+    EXPECT_FLOAT_EQ(config->perfectPos, 0.5f);
+    const auto onScreen = context->GetTileContext(0);
+    ASSERT_TRUE(onScreen);
+    EXPECT_EQ(onScreen->perfectLinePos, 0.25f);
+    const float distance = context->GetTimeDistanceToNote(0);
+    EXPECT_NEAR(config->GetTimeDistanceToTile(*onScreen), distance - 0.25f * config->tileTotalVisibleTime(),
+                1e-4f);
+    EXPECT_NEAR(config->GetRewindEndTime(*onScreen->note),
+                3 + context->gameDepartTime() - 0.25f * config->tileTotalVisibleTime(), 1e-4f);
+}
+
 }  // namespace

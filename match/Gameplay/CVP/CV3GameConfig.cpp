@@ -107,7 +107,7 @@ float CV3GameConfig::GetY(float timeDist) const {
 }
 
 float CV3GameConfig::CalculateYDistanceToNote(int32_t noteIndex) const {
-    if (!context) return 0;
+    if (!context || !NoteAt(*context, noteIndex)) return 0;
     return context->GetPositionDistanceToNote(noteIndex) * shortTileHeight;
 }
 
