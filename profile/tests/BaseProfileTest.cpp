@@ -14,14 +14,15 @@ protected:
 
 TEST_F(BaseProfileTest, InitializeSetsCreationTimeOnlyOnce) {
     struct Case {
+        const char* text;
         int32_t storedCreatedAt;
         int32_t createdAt;
         int creationHooks;
     };
-    for (const Case c : {Case{0, 1000, 1}, Case{5, 5, 0}}) {
-        SCOPED_TRACE(c.storedCreatedAt);
-        auto profile = engine::JsonSerializer::FromJson<std::shared_ptr<TestProfile>>(
-            "{\"created_at\":" + std::to_string(c.storedCreatedAt) + "}");
+    for (const Case c : {Case{"{}", 0, 1000, 1}, Case{R"({"created_at":0})", 0, 1000, 1},
+                         Case{R"({"created_at":5})", 5, 5, 0}}) {
+        SCOPED_TRACE(c.text);
+        auto profile = engine::JsonSerializer::FromJson<std::shared_ptr<TestProfile>>(c.text);
         TestProfile::Setup(profile);
         auto saver = std::make_shared<TestProfileObject>();
         profile->Initialize(saver);

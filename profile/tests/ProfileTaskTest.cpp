@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -34,14 +35,15 @@ public:
     int Amount;
 };
 
-// Adds one to the section's value; built like the game's tasks: existence first, stop on failure.
+// Adds one to the section's value; built like the game's tasks: existence first (when a record is looked
+// up), stop on failure.
 class AddTask final : public Sorvane::Profile::ProfileTask<TestProfile, TestSection, int> {
 public:
-    AddTask(std::shared_ptr<TestSection> section, std::shared_ptr<int> found, std::vector<bool> prices,
-            bool fail = false)
+    AddTask(std::shared_ptr<TestSection> section, std::optional<std::shared_ptr<int>> found,
+            std::vector<bool> prices, bool fail = false)
         : ProfileTask(std::move(section)), _fail(fail) {
-        if (!ProfileTaskConditionExtensions::AddCondition(
-                *this, std::make_shared<ObjectExistsCondition<std::shared_ptr<int>>>(found)))
+        if (found && !ProfileTaskConditionExtensions::AddCondition(
+                         *this, std::make_shared<ObjectExistsCondition<std::shared_ptr<int>>>(*found)))
             return;
         int amount = 100;
         for (const bool price : prices)
@@ -81,7 +83,7 @@ protected:
 TEST_F(ProfileTaskTest, ConditionsDecideAndSuccessSavesOnce) {
     struct Case {
         const char* name;
-        bool found;
+        std::optional<bool> found;  // nothing: no record is looked up
         std::vector<bool> prices;
         bool proceeds;
         size_t conditions;
@@ -91,12 +93,15 @@ TEST_F(ProfileTaskTest, ConditionsDecideAndSuccessSavesOnce) {
         {"missing object stops the list", false, {true, true}, false, 1},
         {"every price is added even after a failing one", true, {false, true}, false, 3},
         {"no price", true, {}, true, 1},
+        {"no conditions", std::nullopt, {}, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const int savesBefore = _object->Saves;
         const int valueBefore = Section()->Value;
-        AddTask task(Section(), c.found ? std::make_shared<int>(1) : nullptr, c.prices);
+        std::optional<std::shared_ptr<int>> found;
+        if (c.found) found = *c.found ? std::make_shared<int>(1) : nullptr;
+        AddTask task(Section(), found, c.prices);
         EXPECT_EQ(task.Conditions.size(), c.conditions);
         EXPECT_EQ(ProfileTaskConditionExtensions::CanProceed(task), c.proceeds);
         if (c.proceeds) {
@@ -111,7 +116,7 @@ TEST_F(ProfileTaskTest, ConditionsDecideAndSuccessSavesOnce) {
 }
 
 TEST_F(ProfileTaskTest, ConditionQueriesFollowListOrder) {
-    AddTask missing(Section(), nullptr, {true});
+    AddTask missing(Section(), std::shared_ptr<int>(), {true});
     EXPECT_EQ(ProfileTaskConditionExtensions::GetCondition<PriceCondition>(missing), nullptr);
     EXPECT_FALSE(ProfileTaskConditionExtensions::IsSatisfied<PriceCondition>(missing));
 
@@ -135,7 +140,7 @@ TEST_F(ProfileTaskTest, FailedProceedLeavesTheFileAlone) {
     Section()->Value = 11;
     _object->Save();
     Section()->Value = 12;
-    AddTask task(Section(), nullptr, {});
+    AddTask task(Section(), std::shared_ptr<int>(), {});
     EXPECT_THROW(task.Proceed(), ProfileTaskConditionNotSatisfiedException);
     TestProfileObject reader;
     EXPECT_EQ(reader.Load()->Section->Value, 11);

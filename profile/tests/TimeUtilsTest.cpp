@@ -10,7 +10,8 @@ namespace {
 using Sorvane::Utils::TimeUtils;
 
 struct CycleCase {
-    int32_t now, last, cycle;
+    int32_t now, last;
+    int64_t cycle;
     int32_t remaining;
     bool newCycle;
 };
@@ -29,6 +30,9 @@ TEST(TimeUtilsTest, RemainingSecondsToNextCycle) {
         {INT_MIN, INT_MAX, INT_MAX, INT_MAX, false},
         {1700000000, 1699990000, 86400, 1700006400 - 1700000000, false},
         {1700006400, 1699990000, 86400, 0, true},
+        {0, 0, int64_t{INT_MAX} * 3600, INT_MAX, false},  // hours beyond 32 bits of seconds
+        {INT_MAX, INT_MIN, INT64_MAX, INT_MAX, false},
+        {INT_MIN, INT_MAX, INT64_MIN, INT_MIN, true},
     };
     for (const CycleCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.now << " " << c.last << " " << c.cycle);

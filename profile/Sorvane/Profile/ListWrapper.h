@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "profile/Sorvane/Profile/IHasId.h"
+#include "profile/Sorvane/Utils/ListExtensions.h"
 
 namespace Sorvane::Profile {
 
@@ -17,10 +18,7 @@ public:
     using ItemPtr = std::shared_ptr<T>;
     using ItemList = std::vector<ItemPtr>;
 
-    explicit ListWrapper(ItemList& data) : Data(data) {
-        for (const ItemPtr& item : Data)
-            if (item) Dict.insert_or_assign(item->Id, item);
-    }
+    explicit ListWrapper(ItemList& data) : Data(data), Dict(Utils::ListExtensions::ToDictionary(data)) {}
     virtual ~ListWrapper() = default;
 
     int Count() const { return static_cast<int>(Data.size()); }

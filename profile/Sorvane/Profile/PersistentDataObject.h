@@ -11,6 +11,7 @@
 #include "platform/Log/Debug.h"
 #include "platform/Serialization/JsonReader.h"
 #include "platform/Serialization/JsonSerializer.h"
+#include "platform/Storage/AtomicFile.h"
 #include "profile/Sorvane/Profile/PersistentFile.h"
 #include "profile/Sorvane/Profile/PersistentPath.h"
 
@@ -56,7 +57,7 @@ public:
         try {
             if (_cachedPath.empty()) throw std::logic_error("no file path is known before Load");
             if (!Data) throw std::logic_error("there is no data to write");
-            PersistentFile::WriteText(_cachedPath, engine::JsonSerializer::ToJson(*Data));
+            engine::AtomicFile::Write(_cachedPath, engine::JsonSerializer::ToJson(*Data));
         } catch (const std::exception& error) {
             engine::Debug::LogError("Cannot save " + Filename + ": " + error.what());
             engine::Debug::LogError("  at PersistentDataObject.Save(" + _cachedPath + ")");

@@ -7,7 +7,6 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "platform/Storage/AtomicFile.h"
 #include "platform/Text/Utf16.h"
 
 namespace Sorvane::Profile {
@@ -29,25 +28,15 @@ std::string FromUtf16(std::string_view bytes, bool bigEndian) {
 }
 
 std::string FromUtf32(std::string_view bytes, bool bigEndian) {
-    std::u16string units;
-    units.reserve(bytes.size() / 2);
+    std::string text;
+    text.reserve(bytes.size() / 4);
     for (size_t i = 0; i + 3 < bytes.size(); i += 4) {
-        uint32_t codePoint = 0;
-        for (size_t k = 0; k < 4; ++k) {
-            const auto byte = static_cast<unsigned char>(bytes[i + (bigEndian ? k : 3 - k)]);
-            codePoint = codePoint << 8 | byte;
-        }
-        if (codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
-            codePoint = engine::Utf16::kReplacementCharacter;
-        if (codePoint > 0xFFFF) {
-            codePoint -= 0x10000;
-            units.push_back(static_cast<char16_t>(0xD800 + (codePoint >> 10)));
-            units.push_back(static_cast<char16_t>(0xDC00 + (codePoint & 0x3FF)));
-        } else {
-            units.push_back(static_cast<char16_t>(codePoint));
-        }
+        char32_t codePoint = 0;
+        for (size_t k = 0; k < 4; ++k)
+            codePoint = codePoint << 8 | static_cast<unsigned char>(bytes[i + (bigEndian ? k : 3 - k)]);
+        engine::Utf16::AppendUtf8(text, codePoint);
     }
-    return engine::Utf16::ToUtf8(units);
+    return text;
 }
 
 }  // namespace
@@ -85,10 +74,6 @@ std::filesystem::path PersistentFile::SetAside(const std::filesystem::path& path
         return {};
     }
     return target;
-}
-
-void PersistentFile::WriteText(const std::filesystem::path& path, std::string_view text) {
-    engine::AtomicFile::Write(path, text);
 }
 
 }  // namespace Sorvane::Profile

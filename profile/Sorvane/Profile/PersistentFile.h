@@ -18,8 +18,6 @@ public:
     // first free name of path + ".unreadable", ".unreadable.1", ... Returns the new path, or an empty path
     // when the move failed (error says why).
     static std::filesystem::path SetAside(const std::filesystem::path& path, std::string& error);
-    // Writes the whole text through a temporary file renamed over path; throws std::system_error.
-    static void WriteText(const std::filesystem::path& path, std::string_view text);
 };
 
 }  // namespace Sorvane::Profile

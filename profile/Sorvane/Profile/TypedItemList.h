@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "platform/Log/Debug.h"
 #include "platform/Serialization/JsonReader.h"
 #include "platform/Serialization/JsonWriter.h"

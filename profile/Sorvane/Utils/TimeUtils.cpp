@@ -29,11 +29,11 @@ int32_t TimeUtils::GetDayDifference(int32_t now, int32_t last) {
     return static_cast<int32_t>(DayNumber(now) - DayNumber(last));
 }
 
-bool TimeUtils::IsNewCycle(int32_t now, int32_t last, int32_t cycleSeconds) {
+bool TimeUtils::IsNewCycle(int32_t now, int32_t last, int64_t cycleSeconds) {
     return RemainingSeconds(now, last, cycleSeconds) <= 0;
 }
 
-int32_t TimeUtils::GetRemainingSecondsToNextCycle(int32_t now, int32_t last, int32_t cycleSeconds) {
+int32_t TimeUtils::GetRemainingSecondsToNextCycle(int32_t now, int32_t last, int64_t cycleSeconds) {
     return Clamp(RemainingSeconds(now, last, cycleSeconds));
 }
 
@@ -46,8 +46,11 @@ int32_t TimeUtils::GetDayEnd(int32_t now) {
     return Clamp(int64_t{GetDayStart(now)} + SecondsPerDay);
 }
 
-int64_t TimeUtils::RemainingSeconds(int32_t now, int32_t last, int32_t cycleSeconds) {
-    const int64_t cycle = cycleSeconds;
+int64_t TimeUtils::RemainingSeconds(int32_t now, int32_t last, int64_t cycleSeconds) {
+    // Beyond 2^40 seconds every result leaves the 32-bit range with the same sign, so bounding the cycle
+    // there changes no clamped result and keeps the sum below from overflowing.
+    constexpr int64_t kCycleBound = int64_t{1} << 40;
+    const int64_t cycle = std::clamp(cycleSeconds, -kCycleBound, kCycleBound);
     // The remainder keeps the sign of last; a cycle of 0 leaves last whole.
     const int64_t remainder = cycle == 0 ? int64_t{last} : int64_t{last} % cycle;
     return int64_t{last} + cycle - int64_t{now} - remainder;

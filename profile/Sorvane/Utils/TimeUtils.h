@@ -24,18 +24,19 @@ public:
     // Whole UTC dates from last's to now's; negative when now's date is earlier.
     static int32_t GetDayDifference(int32_t now, int32_t last);
 
-    static bool IsNewCycle(int32_t now, int32_t last, int32_t cycleSeconds);
+    // The cycle length is 64-bit so that a length worked out from hours reaches here whole.
+    static bool IsNewCycle(int32_t now, int32_t last, int64_t cycleSeconds);
     // Seconds from now to the start of the cycle after the one holding last, cycles being aligned to
     // multiples of cycleSeconds from the epoch. A cycle of 0 gives -now (every moment starts a cycle);
     // a cycle of -1 gives last - 1 - now.
-    static int32_t GetRemainingSecondsToNextCycle(int32_t now, int32_t last, int32_t cycleSeconds);
+    static int32_t GetRemainingSecondsToNextCycle(int32_t now, int32_t last, int64_t cycleSeconds);
 
     // now rounded toward zero to a multiple of a day.
     static int32_t GetDayStart(int32_t now);
     static int32_t GetDayEnd(int32_t now);
 
 private:
-    static int64_t RemainingSeconds(int32_t now, int32_t last, int32_t cycleSeconds);
+    static int64_t RemainingSeconds(int32_t now, int32_t last, int64_t cycleSeconds);
     static int64_t DayNumber(int32_t seconds);
     static int32_t Clamp(int64_t value);
 };
