@@ -55,7 +55,26 @@ std::vector<std::string> CallsOf(const QTX::Adapter2& adapter) {
     return calls;
 }
 
-StartReport BuildReport(int32_t frames) {
+// "kind:name" items separated by commas; kind is plain, accumulated or funnel.
+void QueueScriptedEvents(const std::string& list) {
+    std::istringstream items(list);
+    for (std::string item; std::getline(items, item, ',');) {
+        const size_t colon = item.find(':');
+        const std::string kind = colon == std::string::npos ? std::string() : item.substr(0, colon);
+        const std::string name = colon == std::string::npos ? item : item.substr(colon + 1);
+        if (kind == "accumulated")
+            KelQTX::Analytics::LogEvent(name, QTX::QTXDictionary{}).SetAsAccumulated(false);
+        else if (kind == "funnel")
+            KelQTX::Analytics::LogFunnelEvent(name, QTX::QTXDictionary{}, "");
+        else if (kind == "plain")
+            KelQTX::Analytics::LogEvent(name, QTX::QTXDictionary{});
+        else
+            throw UsageError("--log-events items are plain:NAME, accumulated:NAME or funnel:NAME, not " +
+                             item);
+    }
+}
+
+StartReport BuildReport(int32_t frames, std::vector<std::string> sentEvents) {
     StartReport report;
     report.status = std::string(QTX::ToString(KelQTX::status()));
     report.frames = frames;
@@ -82,8 +101,7 @@ StartReport BuildReport(int32_t frames) {
             {id, adapter->initOrder, std::string(QTX::ToString(adapter->status())), CallsOf(*adapter)});
     report.userId = KelQTX::User().UserId();
     report.session = KelQTX::User().Session();
-    for (const auto& event : KelQTX::Analytics::history())
-        report.events.push_back(event.name);
+    report.events = std::move(sentEvents);
     return report;
 }
 
@@ -100,7 +118,7 @@ std::vector<std::string> FilesUnder(const fs::path& folder) {
 }  // namespace
 
 int RunStart(const CommandLine& commandLine) {
-    commandLine.CheckKnown({"data-dir", "frames", "persistent-dir"});
+    commandLine.CheckKnown({"data-dir", "frames", "persistent-dir", "log-events"});
     const fs::path dataDir = commandLine.Require("data-dir");
     if (!fs::is_directory(dataDir)) throw UsageError("no data folder at " + dataDir.string());
     const int frames = commandLine.GetInt("frames", -1);
@@ -117,6 +135,9 @@ int RunStart(const CommandLine& commandLine) {
     // The host's own configuration type, loaded before the SDK asks for the resource.
     engine::Resources::Load<StartConfigAsset>(QTX::ConfigAsset::kResourceName);
     RegisterAdapters();
+    auto sentEvents = std::make_shared<std::vector<std::string>>();
+    KelQTX::Analytics::AddOnEventSent(KelQTX::Analytics::EventSentCallback::Lambda(
+        [sentEvents](const std::string& name, const QTX::QTXDictionary&) { sentEvents->push_back(name); }));
     engine::GameObject::Create("KelQTX")->AddComponent<KelQTX>();
     if (!KelQTX::Config()) {
         engine::Runtime::Shutdown();
@@ -134,9 +155,10 @@ int RunStart(const CommandLine& commandLine) {
             ++stepped;
         }
     }
-    // A final frame hands queued analytics events to the adapters.
-    KelQTX::Analytics::Pump();
-    StartReport report = BuildReport(stepped);
+    if (const auto scripted = commandLine.Get("log-events")) QueueScriptedEvents(*scripted);
+    // A final pump step hands queued analytics events to the adapters.
+    KelQTX::Analytics::ProcessEventQueue();
+    StartReport report = BuildReport(stepped, *sentEvents);
     // Quitting writes the SDK's pending saves.
     engine::Runtime::Shutdown();
     report.files = FilesUnder(persistent / "KelQTX");

@@ -57,7 +57,7 @@ TEST_F(StartCommandTest, ReportsTheStartUpAndCountsOneSessionPerRun) {
         for (size_t i = 0; i < std::size(adapterLines); ++i)
             EXPECT_TRUE(summary[5 + i].get<std::string>().starts_with(adapterLines[i])) << summary[5 + i];
         EXPECT_EQ(summary.back(), "Mapping UserId: " + report["userId"].get<std::string>());
-        EXPECT_EQ(report["files"], engine::Json::parse(R"(["UserProfile"])"));
+        EXPECT_EQ(report["files"], engine::Json::parse(R"(["AnalyticsData","UserProfile"])"));
         // The attribution service saw the start-up event with its key masked.
         const std::string attribution = report["adapters"][0].dump();
         EXPECT_NE(attribution.find("appsflyer_key"), std::string::npos) << attribution;

@@ -20,6 +20,7 @@ void ConfigAsset::FromJson(const engine::JsonReader& reader) {
     reader.Read("autoGetConsent", autoGetConsent);
     reader.Read("enableGeoLocation", enableGeoLocation);
     reader.Read("enableServerTime", enableServerTime);
+    reader.Read("analytics", analytics);
 }
 
 }  // namespace QTX

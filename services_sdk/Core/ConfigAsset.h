@@ -5,6 +5,7 @@
 
 #include "platform/Assets/Asset.h"
 #include "platform/Serialization/JsonReader.h"
+#include "services_sdk/Analytics/AnalyticsConfig.h"
 #include "services_sdk/Internal/QTXDebug.h"
 
 namespace QTX {
@@ -41,6 +42,7 @@ public:
     bool autoGetConsent = true;
     bool enableGeoLocation = false;
     bool enableServerTime = false;
+    AnalyticsConfig analytics;
 
     void FromJson(const engine::JsonReader& reader);
 };

@@ -201,7 +201,7 @@ void KelQTX::UserProfile::StartModule() {
 }
 
 void KelQTX::UserProfile::SendMapUserId() {
-    KelQTX::Analytics::LogEvent("map_user_id", CollectAllUserIds(), AdapterID::FirebaseAnalytics);
+    KelQTX::Analytics::LogEvent("map_user_id", CollectAllUserIds()).OnlyTo({AdapterID::FirebaseAnalytics});
 }
 
 void KelQTX::UserProfile::GetAdvertisingId() {

@@ -301,7 +301,7 @@ TEST_F(KelQTXStartupTest, QTXInitCarriesMaskedKeysAndPackageVersions) {
                       QTXDevice::ToString(KelQTX::Device().GetDeviceSpec(QTXDevice::QualitySetting::Auto))) +
                   "\",\"reserved_memory\":0,\"allocated_memory\":0,\"unused_memory\":0,"
                   "\"appsflyer_key\":\"**************1234\",\"ironsource_key\":\"****\","
-                  "\"AppsFlyerSDK\":\"6.12.22\",\"Mediation\":\"8.3.0\"}");
+                  "\"AppsFlyerSDK\":\"6.12.22\",\"Mediation\":\"8.3.0\",\"kel_device_id\":\"abc123\"}");
     EXPECT_EQ(qtxInit.find("secret"), std::string::npos);
 }
 
