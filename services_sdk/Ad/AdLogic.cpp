@@ -297,6 +297,8 @@ void AdLogic::AfterShow() {
 
 void AdLogic::StopShowAd() {
     QTXDebug::Log(Tagged("StopShowAd"));
+    // A show stopped before its ad was on screen was cancelled, not shown.
+    const bool wasShowing = _showState == ShowAdsState::Showing;
     _showState = ShowAdsState::None;
     if (_loadState == LoadAdsState::Ready && !isAdReady()) {
         _loadState = LoadAdsState::None;
@@ -307,6 +309,7 @@ void AdLogic::StopShowAd() {
     _showAdRoutine->StopRoutine();
     _showAdRoutine.reset();
     const auto current = context();
+    if (current && !wasShowing) current->adCallback |= AdCallback::Cancel;
     const bool result =
         current && (_isInterstitial() ? !current->hasFailedOrCancelled() : current->hasReward());
     CompleteShow(result);

@@ -16,7 +16,7 @@ void AdShowContext::ToJson(engine::JsonWriter& writer) const {
         writer.Write("userData",
                      engine::JsonSerializer::Parse(JsonUtils::DictionaryToJson(*userData, false, false)));
     else
-        writer.Write("userData", nullptr);
+        writer.Write("userData", engine::Json(nullptr));
     writer.Write("adCallback", adCallback);
     writer.Write("showCallAt", showCallAt);
     writer.Write("showFinishAt", showFinishAt);

@@ -171,7 +171,10 @@ TEST_F(KelQTXAdsTest, ARewardInTheFrameAfterTheCloseCounts) {
 TEST_F(KelQTXAdsTest, ASecondShowIsRefusedAndNeverCallsBack) {
     adConfig().adShowTimeoutInSecs = 0;
     int refusedCalls = 0;
-    ASSERT_TRUE(KelQTX::Ads::ShowInterstitial(RecordResult(), "first"));
+    auto data = std::make_shared<QTXDictionary>();
+    data->Set("level", 3);
+    ASSERT_TRUE(KelQTX::Ads::ShowInterstitial(RecordResult(), "first", data));
+    EXPECT_EQ(_adapter->userData(), data);
     EXPECT_FALSE(KelQTX::Ads::ShowRewardedVideo(engine::Delegate<bool>::Lambda([&](bool) { ++refusedCalls; }),
                                                 "second"));
     const auto warnings = Lines(LogType::Warning);
@@ -180,9 +183,11 @@ TEST_F(KelQTXAdsTest, ASecondShowIsRefusedAndNeverCallsBack) {
                   "KelQTX [AD] ShowRequest IGNORED as another ad is showing (elapsedTime: 0.00s):\n{", 0),
               0u);
     EXPECT_NE(warnings.back().find("\"placementName\": \"first\""), std::string::npos);
+    EXPECT_NE(warnings.back().find("\"level\": 3"), std::string::npos);
     Step(5);
     EXPECT_EQ(_results, std::vector<bool>{false});
     EXPECT_EQ(refusedCalls, 0);
+    EXPECT_FALSE(_adapter->userData());
     EXPECT_EQ(KelQTX::Ads::localData().reward.callCount, 0);
 }
 
@@ -242,6 +247,24 @@ INSTANTIATE_TEST_SUITE_P(
                       WatchdogCase{"RewardedWithoutReward", AdType::VideoReward, false, false},
                       WatchdogCase{"RewardedWithReward", AdType::VideoReward, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(KelQTXAdsTest, StoppingTheWaitCancelsTheShow) {
+    adConfig().adShowTimeoutInSecs = -1;
+    adConfig().checkInternet = false;
+    ASSERT_TRUE(KelQTX::Ads::ShowInterstitial(RecordResult()));
+    StepSeconds(3);
+    EXPECT_EQ(inter().showState(), ShowAdsState::WaitForAd);
+    KelQTX::Ads::StopWaitForAd();
+    EXPECT_EQ(_results, std::vector<bool>{false});
+    EXPECT_FALSE(KelQTX::Ads::IsAdShowing());
+    EXPECT_EQ(KelQTX::Ads::localData().interstitial.failedTotal, 1);
+    EXPECT_EQ(KelQTX::Ads::localData().interstitial.successTotal, 0);
+    // The stopped wait never comes back, even once an ad arrives.
+    inter().Load();
+    StepSeconds(3);
+    EXPECT_EQ(_results.size(), 1u);
+    EXPECT_EQ(inter().shows, 0);
+}
 
 TEST_F(KelQTXAdsTest, ASecondCloseIsOnlyWarned) {
     inter().ready = true;
