@@ -1,6 +1,5 @@
 #include "services_sdk/AudioToolkit/AudioDeviceDetector.h"
 
-#include <array>
 #include <vector>
 
 #include "platform/Text/Utf16.h"

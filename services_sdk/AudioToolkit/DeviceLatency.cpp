@@ -37,8 +37,9 @@ std::string DeviceLatency::ToLower(std::string_view text) {
 }
 
 std::vector<std::string> DeviceLatency::Tokenize(std::string_view deviceName) {
+    const std::string lower = ToLower(engine::Unicode::Trim(deviceName));
     std::vector<std::string> tokens;
-    for (const std::string_view token : Split(ToLower(engine::Unicode::Trim(deviceName)), ' '))
+    for (const std::string_view token : Split(lower, ' '))
         tokens.emplace_back(token);
     return tokens;
 }
