@@ -46,6 +46,36 @@ INSTANTIATE_TEST_SUITE_P(CodePoints, UnicodeClassTest,
                                            ClassCase{0xFEFF, false, false}),
                          [](const auto& info) { return std::to_string(info.index); });
 
+struct LetterCase {
+    char32_t codePoint;
+    bool letter;
+    bool ascii;
+};
+
+class UnicodeLetterTest : public ::testing::TestWithParam<LetterCase> {};
+
+TEST_P(UnicodeLetterTest, ClassifiesLetters) {
+    EXPECT_EQ(Unicode::IsLetter(GetParam().codePoint), GetParam().letter);
+    EXPECT_EQ(Unicode::IsAsciiLetter(GetParam().codePoint), GetParam().ascii);
+}
+
+INSTANTIATE_TEST_SUITE_P(CodePoints, UnicodeLetterTest,
+                         ::testing::Values(LetterCase{U'A', true, true}, LetterCase{U'z', true, true},
+                                           LetterCase{U'@', false, false}, LetterCase{U'[', false, false},
+                                           LetterCase{U'5', false, false}, LetterCase{U'_', false, false},
+                                           LetterCase{0x00E9, true, false},    // e with acute: Ll
+                                           LetterCase{0x00D7, false, false},   // multiplication sign: Sm
+                                           LetterCase{0x01C5, true, false},    // title-case DZ: Lt
+                                           LetterCase{0x02B0, true, false},    // modifier small h: Lm
+                                           LetterCase{0x05D0, true, false},    // Hebrew alef: Lo
+                                           LetterCase{0x0663, false, false},   // Arabic-Indic three: Nd
+                                           LetterCase{0x4E00, true, false},    // first unified ideograph
+                                           LetterCase{0x3000, false, false},   // ideographic space
+                                           LetterCase{0x1D400, true, false},   // mathematical bold A
+                                           LetterCase{0x1F600, false, false},  // emoji
+                                           LetterCase{0x10FFFF, false, false}),
+                         [](const auto& info) { return std::to_string(info.index); });
+
 TEST(UnicodeTest, TrimsWhiteSpaceOfEveryScriptAtBothEnds) {
     EXPECT_EQ(Unicode::Trim("  level_up \t"), "level_up");
     EXPECT_EQ(Unicode::Trim("\xE3\x80\x80"

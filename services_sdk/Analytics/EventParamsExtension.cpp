@@ -192,7 +192,7 @@ void EventParamsExtension::LogImmediately(const Builder& builder) {
     // The counters and adapters belong to the main thread.
     if (!OnMainThread()) return;
     record->isLoggedImmediately = true;
-    Analytics::SendEvent(*record);
+    Analytics::SendEvent(*record, Analytics::adapters());
     Analytics::SaveSessionStat();
     Analytics::SaveIfDirty();
 }

@@ -46,7 +46,8 @@ struct ModuleState {
 
     std::mutex rulesMutex;
     std::unordered_map<std::string, Analytics::EventConfig> sendAtCount;
-    std::function<bool(const EventParams&)> logEventHook;
+    // Shared, so that a send takes it without copying the callable.
+    std::shared_ptr<const std::function<bool(const EventParams&)>> logEventHook;
 
     std::mutex listenersMutex;
     std::shared_ptr<const std::vector<Analytics::EventSentCallback>> onEventSent =
@@ -263,7 +264,9 @@ void Analytics::SetLogEventCondition(std::function<bool(const EventParams&)> pre
     std::lock_guard lock(s.rulesMutex);
     if (s.logEventHook)
         QTXDebug::LogWarning("LogEventCondition has already set! Please make sure to call it once.");
-    s.logEventHook = std::move(predicate);
+    s.logEventHook =
+        predicate ? std::make_shared<const std::function<bool(const EventParams&)>>(std::move(predicate))
+                  : nullptr;
 }
 
 void Analytics::SetSendAtCount(const std::string& eventName, EventConfig config) {
@@ -452,6 +455,7 @@ void Analytics::ProcessEventQueue() {
     }
     if (s.sessionStat) s.sessionStat->DropWaitingRows();
     const auto& immediate = config().immediatelyLoggedEvents;
+    const auto targets = adapters();
     while (true) {
         std::unique_ptr<EventParams> record;
         {
@@ -465,7 +469,7 @@ void Analytics::ProcessEventQueue() {
                 QTXDebug::LogError(
                     "This event '" + record->eventName +
                     "' must be sent immediately by KelQTX.Analytics.LogEvent(eventName).LogImmediately()");
-            SendEvent(*record);
+            SendEvent(*record, targets);
         }
         s.epPool.Return(std::move(record));
     }
@@ -496,7 +500,8 @@ std::string Analytics::AdapterListText() {
 
 // Counters, the funnel signature and the caller's count take effect only once an adapter has the event, so
 // an event no adapter got can be sent again and is not counted.
-bool Analytics::SendEvent(EventParams& record) {
+bool Analytics::SendEvent(EventParams& record,
+                          const std::vector<std::shared_ptr<AnalyticsAdapter>>& targets) {
     auto& s = state();
     const std::string& name = record.eventName;
     if (name.empty()) {
@@ -506,7 +511,7 @@ bool Analytics::SendEvent(EventParams& record) {
 
     // 1. The send decision.
     std::optional<EventConfig> rule;
-    std::function<bool(const EventParams&)> hook;
+    std::shared_ptr<const std::function<bool(const EventParams&)>> hook;
     {
         std::lock_guard lock(s.rulesMutex);
         if (const auto found = s.sendAtCount.find(name); found != s.sendAtCount.end()) rule = found->second;
@@ -523,7 +528,7 @@ bool Analytics::SendEvent(EventParams& record) {
             std::ranges::find(rule->listCount, GetAccumulatedCount(name, rule->withinSession)) ==
                 rule->listCount.end())
             return false;
-        if (hook && !hook(record)) return false;
+        if (hook && !(*hook)(record)) return false;
     }
 
     // 2. The counts this event will have.
@@ -572,7 +577,7 @@ bool Analytics::SendEvent(EventParams& record) {
 
     // 7, 8. Routing; a throwing adapter is logged and does not count as a receiver.
     std::vector<std::string> receivers;
-    for (const auto& adapter : adapters()) {
+    for (const auto& adapter : targets) {
         if (IsForbidden(record, *adapter)) continue;
         try {
             adapter->LogEvent(nameToSend, record.parameters);
@@ -636,7 +641,7 @@ void Analytics::Reset() {
     {
         std::lock_guard lock(s.rulesMutex);
         s.sendAtCount.clear();
-        s.logEventHook = {};
+        s.logEventHook.reset();
     }
     {
         std::lock_guard lock(s.listenersMutex);

@@ -224,8 +224,9 @@ private:
 
     static IEventParamsBuilder Prepare(const std::string& eventName);
     static void Enqueue(std::unique_ptr<EventParams> record);
-    // Sends one record as the pump and immediate sending do; false when no adapter got it.
-    static bool SendEvent(EventParams& record);
+    // Sends one record to the adapters given, as the pump and immediate sending do; false when no adapter
+    // got it.
+    static bool SendEvent(EventParams& record, const std::vector<std::shared_ptr<AnalyticsAdapter>>& targets);
     static void SaveIfDirty();
     static void SaveSessionStat();
     static bool IsForbidden(const EventParams& record, AnalyticsAdapter& adapter);

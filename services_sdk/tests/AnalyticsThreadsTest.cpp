@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "services_sdk/Core/KelQTXUserProfile.h"
 #include "services_sdk/tests/AnalyticsTest.h"
 
 namespace QTX::testing {
@@ -16,6 +17,8 @@ class AnalyticsThreadsTest : public AnalyticsTest {};
 
 // Workers queue events with options while the main thread pumps and reads counters; every event arrives once.
 TEST_F(AnalyticsThreadsTest, EventsQueuedFromManyThreadsAreEachSentAndCountedOnce) {
+    // The facade's user record exists before any worker reads the device id, as it does after start-up.
+    KelQTX::User().SetKelDeviceId("dev-7");
     auto adapter = AddAdapter("A");
     AddAdapter("B")->NeverSend = {"never"};
     constexpr int kThreads = 4;
