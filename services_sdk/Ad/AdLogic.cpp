@@ -5,6 +5,7 @@
 
 #include "platform/App/Application.h"
 #include "platform/Async/Waits.h"
+#include "platform/Net/WebRequest.h"
 #include "platform/Util/Format.h"
 #include "services_sdk/Ad/AdsData.h"
 #include "services_sdk/Core/ConfigAsset.h"
@@ -237,7 +238,17 @@ engine::Task<void> AdLogic::ExecuteShow() {
 }
 
 void AdLogic::StartInternetProbe(const std::shared_ptr<std::optional<bool>>& answer) {
-    (void)answer;  // WIP-PROBE
+    QTXUtils::StartCoroutine([answer] { return InternetProbe(answer); });
+}
+
+engine::Task<void> AdLogic::InternetProbe(std::shared_ptr<std::optional<bool>> answer) {
+    const auto config = KelQTX::Config();
+    auto request =
+        engine::WebRequest::Get(config ? config->common.internetCheckUrl : SDKConfig{}.internetCheckUrl);
+    request->setTimeout(kInternetCheckTimeoutSeconds);
+    co_await request->SendWebRequest();
+    // A server that refuses for load still answered.
+    *answer = request->result() == engine::WebRequest::Result::Success || request->responseCode() == 429;
 }
 
 void AdLogic::FailShow(AdShowReadyStatus status) {

@@ -29,6 +29,8 @@ public:
         bool hasFocusAgain = false;
     };
 
+    static constexpr int kInternetCheckTimeoutSeconds = 10;
+
     // The statuses raised as not-ready events.
     static const std::set<AdShowReadyStatus> NotReadyStatuses;
 
@@ -84,8 +86,10 @@ private:
     engine::Task<void> ExecuteShow();
     engine::Task<void> HandleAdActivityKilledSilently();
 
-    // The answer of one internet probe lands in `answer` whenever it comes.
+    // One GET of the configured check address; its answer lands in `answer` whenever it comes, even after
+    // the wait that asked has ended.
     static void StartInternetProbe(const std::shared_ptr<std::optional<bool>>& answer);
+    static engine::Task<void> InternetProbe(std::shared_ptr<std::optional<bool>> answer);
     void FailShow(AdShowReadyStatus status);
     void OnAdShowReadyStatus(bool ready, AdShowReadyStatus status);
     void CompleteShow(bool success);

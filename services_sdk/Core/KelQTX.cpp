@@ -19,6 +19,7 @@
 #include "services_sdk/Core/ConfigAsset.h"
 #include "services_sdk/Core/KelQTXAds.h"
 #include "services_sdk/Core/KelQTXAnalytics.h"
+#include "services_sdk/Core/KelQTXAudio.h"
 #include "services_sdk/Core/KelQTXHook.h"
 #include "services_sdk/Core/KelQTXRemoteConfig.h"
 #include "services_sdk/Core/KelQTXUserProfile.h"
@@ -210,6 +211,7 @@ void KelQTX::ResetStatics() {
     Adapter2::ResetRegistry();
     Analytics::Reset();
     Ads::Reset();
+    Audio::Reset();
     RemoteConfig::Reset();
     Consent::Reset();
     Hook::Reset();
@@ -288,12 +290,13 @@ void KelQTX::InitModules() {
     Analytics::InitModule();
     Ads::InitModule();
     RemoteConfig::InitModule();
-    // The audio module, when enabled, joins here with its own issue.
+    if (Config()->enableAudioModule) Audio::InitModule();
 }
 
 void KelQTX::StartModules() {
     User().StartModule();
     Analytics::StartModule();
+    Ads::StartModule();
 }
 
 engine::Task<void> KelQTX::InitHook() {

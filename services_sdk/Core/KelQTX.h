@@ -35,6 +35,9 @@ public:
     class Consent;
     class Analytics;
     class Ads;
+    class AdStat;
+    class AdsData;
+    class Audio;
     class RemoteConfig;
 
     static constexpr std::string_view VERSION = "0.2.92";
