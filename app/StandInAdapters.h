@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/StandInAdLogic.h"
 #include "app/StandInService.h"
 #include "services_sdk/Core/AdAdapter.h"
 #include "services_sdk/Core/AnalyticsAdapter.h"
@@ -34,12 +35,16 @@ public:
     void Init(std::function<void(bool)> onComplete) override;
     std::string GetServiceKey() override { return _serviceKey; }
     ConfigStatus configStatus() override { return ConfigStatus::Ok; }
+    QTX::AdLogic& interstitial() override { return _interstitial; }
+    QTX::AdLogic& rewardVideo() override { return _rewardVideo; }
     void ShowBanner() override { _service.Record("ShowBanner"); }
     void HideBanner() override { _service.Record("HideBanner"); }
     void SetUserId(const std::string& userId) override { _service.Record("SetUserId", userId); }
 
 private:
     std::string _serviceKey;
+    StandInAdLogic _interstitial{QTX::AdType::Interstitial, _service};
+    StandInAdLogic _rewardVideo{QTX::AdType::VideoReward, _service};
 };
 
 class StandInRemoteConfigAdapter final : public QTX::RemoteConfigAdapter, public StandInService {

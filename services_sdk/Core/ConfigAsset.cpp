@@ -16,6 +16,7 @@ void InitOrder::FromJson(const engine::JsonReader& reader) {
 }
 
 void ConfigAsset::FromJson(const engine::JsonReader& reader) {
+    reader.Read("ad", ad);
     reader.Read("simpleOrder", simpleOrder);
     reader.Read("initOrder", initOrder);
     reader.Read("common", common);

@@ -5,6 +5,7 @@
 
 #include "platform/Assets/Asset.h"
 #include "platform/Serialization/JsonReader.h"
+#include "services_sdk/Ad/AdModuleConfig.h"
 #include "services_sdk/Analytics/AnalyticsConfig.h"
 #include "services_sdk/Core/RemoteConfigConfig.h"
 #include "services_sdk/Fps/FPSConfig.h"
@@ -41,6 +42,7 @@ class ConfigAsset : public engine::Asset {
 public:
     static constexpr const char* kResourceName = "KelQTXConfig";
 
+    AdModuleConfig ad;
     bool simpleOrder = true;
     std::vector<InitOrder> initOrder;
     SDKConfig common;

@@ -20,6 +20,7 @@
 #include "services_sdk/Core/ForceQuitMonitor.h"
 #include "services_sdk/Core/KelQTXAds.h"
 #include "services_sdk/Core/KelQTXAnalytics.h"
+#include "services_sdk/Core/KelQTXAudio.h"
 #include "services_sdk/Core/KelQTXHook.h"
 #include "services_sdk/Core/KelQTXRemoteConfig.h"
 #include "services_sdk/Core/KelQTXUserProfile.h"
@@ -253,6 +254,7 @@ void KelQTX::ResetStatics() {
     Adapter2::ResetRegistry();
     Analytics::Reset();
     Ads::Reset();
+    Audio::Reset();
     RemoteConfig::Reset();
     Consent::Reset();
     Hook::Reset();
@@ -336,12 +338,13 @@ void KelQTX::InitModules() {
     Analytics::InitModule();
     Ads::InitModule();
     RemoteConfig::InitModule();
-    // The audio module, when enabled, joins here with its own issue.
+    if (Config()->enableAudioModule) Audio::InitModule();
 }
 
 void KelQTX::StartModules() {
     User().StartModule();
     Analytics::StartModule();
+    Ads::StartModule();
     RemoteConfig::StartModule();
 }
 

@@ -39,6 +39,9 @@ public:
     class Consent;
     class Analytics;
     class Ads;
+    class AdStat;
+    class AdsData;
+    class Audio;
     class RemoteConfig;
     enum class RemoteConfigSource : int32_t;
 

@@ -11,6 +11,7 @@
 #include "services_sdk/Core/ConfigAsset.h"
 #include "services_sdk/Core/RemoteConfigAdapter.h"
 #include "services_sdk/Utils/JsonUtils.h"
+#include "services_sdk/tests/TestAdLogic.h"
 
 namespace QTX::testing {
 
@@ -55,6 +56,11 @@ public:
 
 class TestAdAdapter : public AdAdapter, public TestAdapterCore {
 public:
+    TestAdLogic interstitialLogic{AdType::Interstitial};
+    TestAdLogic rewardLogic{AdType::VideoReward};
+
+    AdLogic& interstitial() override { return interstitialLogic; }
+    AdLogic& rewardVideo() override { return rewardLogic; }
     void Init(std::function<void(bool)> onComplete) override { TestAdapterCore::Init(std::move(onComplete)); }
     std::string GetServiceKey() override { return serviceKey; }
     ConfigStatus configStatus() override { return ConfigStatus::Ok; }
