@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -55,9 +56,10 @@ public:
           requestJson(std::move(json)) {}
 
     using engine::WebRequest::SetRequestHeader;
+    // A header the client refuses (a line break, a bad name) is warned about and makes Send fail unsent.
     JsonWebRequest& SetRequestHeader(const std::unordered_map<std::string, std::string>& headers) {
         for (const auto& [name, value] : headers)
-            engine::WebRequest::SetRequestHeader(name, value);
+            TrySetHeader(name, value);
         return *this;
     }
 
@@ -73,9 +75,13 @@ public:
             co_return;
         }
         SetBody(requestJson, {});
-        engine::WebRequest::SetRequestHeader("Authorization", "bearer " + requestHeader);
-        engine::WebRequest::SetRequestHeader("Content-Type", "application/json");
-        engine::WebRequest::SetRequestHeader("api-token", requestHeader);
+        TrySetHeader("Authorization", "bearer " + requestHeader);
+        TrySetHeader("Content-Type", "application/json");
+        TrySetHeader("api-token", requestHeader);
+        if (_badHeader) {
+            isResponseError = true;
+            co_return;
+        }
         co_await SendWebRequest();
         if (!error().empty()) {
             QTXDebug::LogWarning(
@@ -86,6 +92,15 @@ public:
     }
 
 private:
+    void TrySetHeader(const std::string& name, const std::string& value) {
+        try {
+            engine::WebRequest::SetRequestHeader(name, value);
+        } catch (const std::invalid_argument& failure) {
+            QTXDebug::LogWarning(url() + " not sent: " + failure.what());
+            _badHeader = true;
+        }
+    }
+
     void ReadEnvelope(const std::string& body) {
         engine::Json root;
         try {
@@ -121,6 +136,7 @@ private:
 
     std::string requestHeader;
     std::string requestJson;
+    bool _badHeader = false;
 };
 
 }  // namespace QTX

@@ -3,6 +3,9 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "services_sdk/Utils/JsonWebRequest.h"
 #include "services_sdk/Utils/QTXUtils.h"
@@ -185,6 +188,23 @@ TEST_F(JsonWebRequestTest, ATokenIsNeverSentInClearTextToAnotherMachine) {
     const auto request = Run("http://example.invalid/api");
     EXPECT_TRUE(request->isResponseError);
     EXPECT_FALSE(request->isDone());
+}
+
+TEST_F(JsonWebRequestTest, AHeaderTheClientRefusesFailsTheRequestUnsent) {
+    Answer(R"({"data":{"score":7}})");
+    using Headers = std::unordered_map<std::string, std::string>;
+    const std::vector<std::pair<std::string, Headers>> cases{{"to\r\nken", {}},
+                                                             {"tok", {{"X-Bad", "a\nInjected: 1"}}}};
+    for (const auto& [token, headers] : cases) {
+        const auto request = std::make_shared<JsonWebRequest<Payload>>(_server.url("/api"), "{}", token);
+        request->SetRequestHeader(headers);
+        const auto task = request->Send();
+        ASSERT_TRUE(StepUntil([&] { return task.IsCompleted(); }));
+        EXPECT_TRUE(request->isResponseError) << token;
+        EXPECT_EQ(request->data.score, 0);
+    }
+    EXPECT_TRUE(_server.requests().empty());
+    EXPECT_TRUE(_log.Contains(LogType::Warning, "KelQTX " + _server.url("/api") + " not sent: "));
 }
 
 struct AddressCase {
