@@ -1,16 +1,12 @@
 #pragma once
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <string_view>
-#include <typeinfo>
 #include <unordered_map>
 
+#include "platform/Core/Object.h"
 #include "platform/Net/WebRequest.h"
 #include "platform/Serialization/JsonReader.h"
 #include "platform/Serialization/JsonSerializer.h"
@@ -102,16 +98,13 @@ private:
     }
 
     void ReadEnvelope(const std::string& body) {
-        engine::Json root;
         try {
-            root = engine::JsonSerializer::Parse(body);
-        } catch (const std::exception&) {
-        }
-        if (!root.is_object()) {
-            QTXDebug::LogWarning("Response parse fail???\n" + body);
-            return;
-        }
-        try {
+            // Empty text reads as null: an answer with nothing in it, not a broken one.
+            const engine::Json root = engine::JsonSerializer::Parse(body);
+            if (root.is_null()) {
+                QTXDebug::LogWarning("Response parse fail???\n" + body);
+                return;
+            }
             ResponseT response;
             response.FromJson(engine::JsonReader(root));
             if (!response.error.message.empty()) {
@@ -122,16 +115,9 @@ private:
             data = std::move(response.data);
         } catch (const std::exception& failure) {
             QTXDebug::LogWarning(
-                engine::Format::String("Error parsing {0}: {1}\n", TypeName(), failure.what()));
+                engine::Format::String("Error parsing {0}: {1}\n", engine::TypeName<T>(), failure.what()));
             isResponseError = true;
         }
-    }
-
-    static std::string TypeName() {
-        int status = 0;
-        std::unique_ptr<char, decltype(&std::free)> name(
-            abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status), &std::free);
-        return status == 0 && name ? std::string(name.get()) : std::string(typeid(T).name());
     }
 
     std::string requestHeader;

@@ -162,20 +162,34 @@ TEST_F(JsonWebRequestTest, AnErrorMessageMarksTheAnswerAndKeepsData) {
     EXPECT_TRUE(_log.Contains(LogType::Warning, "KelQTX server return error: errorMessage = denied"));
 }
 
-TEST_F(JsonWebRequestTest, AnUnreadableBodyOnlyWarns) {
-    Answer("not json");
-    const auto request = Run(_server.url("/api"));
-    EXPECT_FALSE(request->isResponseError);
-    EXPECT_TRUE(_log.Contains(LogType::Warning, "KelQTX Response parse fail???\nnot json"));
+struct BodyCase {
+    const char* body;
+    bool responseError;
+    const char* warning;
+};
+
+void PrintTo(const BodyCase& value, std::ostream* out) {
+    *out << ::testing::PrintToString(std::string(value.body));
 }
 
-TEST_F(JsonWebRequestTest, AWrongPayloadTypeIsAnError) {
-    Answer(R"({"data":{"score":"seven"}})");
+class JsonWebRequestBodyTest : public JsonWebRequestTest, public ::testing::WithParamInterface<BodyCase> {};
+
+// An empty answer only warns; one that is not the envelope is a parse failure.
+TEST_P(JsonWebRequestBodyTest, AnAnswerOutsideTheEnvelopeKeepsData) {
+    Answer(GetParam().body);
     const auto request = Run(_server.url("/api"));
-    EXPECT_TRUE(request->isResponseError);
-    EXPECT_TRUE(
-        _log.Contains(LogType::Warning, "KelQTX Error parsing QTX::(anonymous namespace)::Payload: "));
+    EXPECT_EQ(request->isResponseError, GetParam().responseError);
+    EXPECT_EQ(request->data.score, 0);
+    EXPECT_TRUE(_log.Contains(LogType::Warning, GetParam().warning));
 }
+
+INSTANTIATE_TEST_SUITE_P(Bodies, JsonWebRequestBodyTest,
+                         ::testing::Values(BodyCase{"", false, "KelQTX Response parse fail???\n"},
+                                           BodyCase{"null", false, "KelQTX Response parse fail???\nnull"},
+                                           BodyCase{"not json", true, "KelQTX Error parsing Payload: "},
+                                           BodyCase{"[1]", true, "KelQTX Error parsing Payload: "},
+                                           BodyCase{R"({"data":{"score":"seven"}})", true,
+                                                    "KelQTX Error parsing Payload: "}));
 
 TEST_F(JsonWebRequestTest, ATransportFailureWarnsWithTheStatus) {
     _server.Post("/api", [](const httplib::Request&, httplib::Response& response) { response.status = 502; });
