@@ -76,6 +76,23 @@ TEST(TimeApiResponseTest, ReportsAParseFailureAsAnError) {
     }
 }
 
+TEST(CountryLookupResponseTest, ReadsTheCountryOrReportsWhyNot) {
+    struct Case {
+        const char* body;
+        std::optional<std::string> code;
+        bool error;
+    };
+    for (const Case& c :
+         {Case{R"({"ip":"1.2.3.4","country":"vn"})", "vn", false}, Case{"{}", std::nullopt, false},
+          Case{R"({"country":null})", std::nullopt, false}, Case{R"({"country":5})", std::nullopt, true},
+          Case{"[1]", std::nullopt, true}, Case{"", std::nullopt, true}, Case{"{", std::nullopt, true}}) {
+        const GeoLocationData data = CountryLookupGeoLocationProvider::ParseResponse(c.body);
+        EXPECT_EQ(data.countryCode, c.code) << c.body;
+        EXPECT_EQ(data.errorMessage.has_value(), c.error) << c.body;
+        if (data.errorMessage) EXPECT_TRUE(data.errorMessage->starts_with("Error parsing location data: "));
+    }
+}
+
 struct PageCase {
     const char* page;
     std::optional<int64_t> milliseconds;
