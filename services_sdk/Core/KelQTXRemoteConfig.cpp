@@ -197,7 +197,7 @@ void KelQTX::RemoteConfig::SaveCache() {
 bool KelQTX::RemoteConfig::CheckCacheVersion(std::string_view firstLine) {
     const std::string expected =
         std::string(RemoteConfigCache::VERSION_PREFIX) + std::to_string(EmbedVersion());
-    if (firstLine.starts_with(RemoteConfigCache::VERSION_PREFIX) && firstLine == expected) return true;
+    if (firstLine == expected) return true;
     QTXFileUtils::Delete(kFileName);
     const std::string was = firstLine.starts_with(RemoteConfigCache::VERSION_PREFIX) ? std::string(firstLine)
                                                                                      : std::string("<none>");
