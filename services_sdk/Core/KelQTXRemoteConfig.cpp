@@ -169,10 +169,7 @@ void KelQTX::RemoteConfig::Fetch() {
             if (module().generation == generation) OnFetched(success, std::move(values));
         };
         // The contract asks adapters to answer on the main thread; one that does not is handed over.
-        if (QTXUtils::isOnMainThread())
-            handle();
-        else
-            QTXUtils::DoOnMainThread(engine::Delegate<>::Lambda(std::move(handle)));
+        QTXUtils::DoOnMainThread(engine::Delegate<>::Lambda(std::move(handle)));
     });
 }
 
