@@ -169,10 +169,7 @@ void KelQTX::RemoteConfig::Fetch() {
             if (module().generation == generation) OnFetched(success, std::move(values));
         };
         // The contract asks adapters to answer on the main thread; one that does not is handed over.
-        if (QTXUtils::isOnMainThread())
-            handle();
-        else
-            QTXUtils::DoOnMainThread(engine::Delegate<>::Lambda(std::move(handle)));
+        QTXUtils::DoOnMainThread(engine::Delegate<>::Lambda(std::move(handle)));
     });
 }
 
@@ -197,7 +194,7 @@ void KelQTX::RemoteConfig::SaveCache() {
 bool KelQTX::RemoteConfig::CheckCacheVersion(std::string_view firstLine) {
     const std::string expected =
         std::string(RemoteConfigCache::VERSION_PREFIX) + std::to_string(EmbedVersion());
-    if (firstLine.starts_with(RemoteConfigCache::VERSION_PREFIX) && firstLine == expected) return true;
+    if (firstLine == expected) return true;
     QTXFileUtils::Delete(kFileName);
     const std::string was = firstLine.starts_with(RemoteConfigCache::VERSION_PREFIX) ? std::string(firstLine)
                                                                                      : std::string("<none>");

@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/Events/Delegate.h"
@@ -89,6 +91,12 @@ private:
     static void OnFetched(bool success, RemoteConfigAdapter::FetchResult values);
     // False (and logged) when the cache must go: no version line or one of another version.
     static bool CheckCacheVersion(std::string_view firstLine);
+    // A value outside T's range fails the conversion instead of wrapping round.
+    template <typename T>
+    static T CheckedCast(int64_t value) {
+        if (!std::in_range<T>(value)) throw std::out_of_range("Value was either too large or too small.");
+        return static_cast<T>(value);
+    }
     static void LogConvertFailure(const std::string& key, const std::string& text,
                                   const std::exception_ptr& error);
 };
@@ -107,10 +115,8 @@ T KelQTX::RemoteConfig::Get(const std::string& key, T defaultValue) {
             return engine::Parse::Float(text);
         else if constexpr (std::is_same_v<T, double>)
             return engine::Parse::Double(text);
-        else if constexpr (std::is_same_v<T, int64_t>)
-            return engine::Parse::Int64(text);
         else if constexpr (std::is_integral_v<T>)
-            return static_cast<T>(engine::Parse::Int(text));
+            return CheckedCast<T>(engine::Parse::Int64(text));
         else if constexpr (std::is_enum_v<T>)
             return static_cast<T>(engine::Parse::Int(text));
         else

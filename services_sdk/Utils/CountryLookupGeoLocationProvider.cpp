@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/Net/WebRequest.h"
+#include "platform/Serialization/JsonReader.h"
 #include "platform/Serialization/JsonSerializer.h"
 #include "services_sdk/Core/ConfigAsset.h"
 #include "services_sdk/Core/KelQTX.h"
@@ -23,10 +24,11 @@ void CountryLookupGeoLocationProvider::FetchGeoLocation(
 GeoLocationData CountryLookupGeoLocationProvider::ParseResponse(const std::string& text) {
     try {
         const engine::Json root = engine::JsonSerializer::Parse(text);
-        const auto found = root.is_object() ? root.find("country") : root.end();
-        if (found == root.end() || found->is_null()) return {std::nullopt, std::nullopt};
-        if (!found->is_string()) throw std::invalid_argument("\"country\" is not a text");
-        return {found->get<std::string>(), std::nullopt};
+        if (!root.is_object()) throw std::invalid_argument("the answer is not a JSON object");
+        // A missing or null "country" is an answer without a code, not a failure.
+        std::optional<std::string> country;
+        engine::JsonReader(root).Read("country", country);
+        return {std::move(country), std::nullopt};
     } catch (const std::exception& failure) {
         return GeoLocationData::WithErrorMessage(std::string("Error parsing location data: ") +
                                                  failure.what());

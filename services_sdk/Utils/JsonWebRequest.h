@@ -1,15 +1,12 @@
 #pragma once
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <exception>
 #include <memory>
+#include <stdexcept>
 #include <string>
-#include <string_view>
-#include <typeinfo>
 #include <unordered_map>
 
+#include "platform/Core/Object.h"
 #include "platform/Net/WebRequest.h"
 #include "platform/Serialization/JsonReader.h"
 #include "platform/Serialization/JsonSerializer.h"
@@ -55,9 +52,10 @@ public:
           requestJson(std::move(json)) {}
 
     using engine::WebRequest::SetRequestHeader;
+    // A header the client refuses (a line break, a bad name) is warned about and makes Send fail unsent.
     JsonWebRequest& SetRequestHeader(const std::unordered_map<std::string, std::string>& headers) {
         for (const auto& [name, value] : headers)
-            engine::WebRequest::SetRequestHeader(name, value);
+            TrySetHeader(name, value);
         return *this;
     }
 
@@ -73,9 +71,13 @@ public:
             co_return;
         }
         SetBody(requestJson, {});
-        engine::WebRequest::SetRequestHeader("Authorization", "bearer " + requestHeader);
-        engine::WebRequest::SetRequestHeader("Content-Type", "application/json");
-        engine::WebRequest::SetRequestHeader("api-token", requestHeader);
+        TrySetHeader("Authorization", "bearer " + requestHeader);
+        TrySetHeader("Content-Type", "application/json");
+        TrySetHeader("api-token", requestHeader);
+        if (_badHeader) {
+            isResponseError = true;
+            co_return;
+        }
         co_await SendWebRequest();
         if (!error().empty()) {
             QTXDebug::LogWarning(
@@ -86,17 +88,23 @@ public:
     }
 
 private:
+    void TrySetHeader(const std::string& name, const std::string& value) {
+        try {
+            engine::WebRequest::SetRequestHeader(name, value);
+        } catch (const std::invalid_argument& failure) {
+            QTXDebug::LogWarning(url() + " not sent: " + failure.what());
+            _badHeader = true;
+        }
+    }
+
     void ReadEnvelope(const std::string& body) {
-        engine::Json root;
         try {
-            root = engine::JsonSerializer::Parse(body);
-        } catch (const std::exception&) {
-        }
-        if (!root.is_object()) {
-            QTXDebug::LogWarning("Response parse fail???\n" + body);
-            return;
-        }
-        try {
+            // Empty text reads as null: an answer with nothing in it, not a broken one.
+            const engine::Json root = engine::JsonSerializer::Parse(body);
+            if (root.is_null()) {
+                QTXDebug::LogWarning("Response parse fail???\n" + body);
+                return;
+            }
             ResponseT response;
             response.FromJson(engine::JsonReader(root));
             if (!response.error.message.empty()) {
@@ -107,20 +115,14 @@ private:
             data = std::move(response.data);
         } catch (const std::exception& failure) {
             QTXDebug::LogWarning(
-                engine::Format::String("Error parsing {0}: {1}\n", TypeName(), failure.what()));
+                engine::Format::String("Error parsing {0}: {1}\n", engine::TypeName<T>(), failure.what()));
             isResponseError = true;
         }
     }
 
-    static std::string TypeName() {
-        int status = 0;
-        std::unique_ptr<char, decltype(&std::free)> name(
-            abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status), &std::free);
-        return status == 0 && name ? std::string(name.get()) : std::string(typeid(T).name());
-    }
-
     std::string requestHeader;
     std::string requestJson;
+    bool _badHeader = false;
 };
 
 }  // namespace QTX

@@ -14,10 +14,6 @@ namespace QTX {
 
 QTXGeoLocation::QTXGeoLocation() : provider(std::make_shared<CountryLookupGeoLocationProvider>()) {}
 
-QTXGeoLocation::~QTXGeoLocation() {
-    *_alive = false;
-}
-
 void QTXGeoLocation::ThrowIfDisabled() {
     const auto config = KelQTX::Config();
     QTXUtils::ThrowIf(!config || !config->enableGeoLocation,
@@ -41,8 +37,7 @@ void QTXGeoLocation::GetCountryCode(CountryCallback callback) {
     }
     provider->FetchGeoLocation(
         [alive = std::weak_ptr<bool>(_alive), callback](const GeoLocationData& answer) {
-            const auto flag = alive.lock();
-            if (!flag || !*flag) return;
+            if (alive.expired()) return;
             std::optional<std::string> code = answer.countryCode;
             if (code)
                 std::transform(code->begin(), code->end(), code->begin(),

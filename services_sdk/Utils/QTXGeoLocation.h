@@ -16,7 +16,6 @@ public:
     using CountryCallback = std::function<void(std::optional<std::string>)>;
 
     QTXGeoLocation();
-    ~QTXGeoLocation();
     QTXGeoLocation(const QTXGeoLocation&) = delete;
     QTXGeoLocation& operator=(const QTXGeoLocation&) = delete;
 
@@ -32,6 +31,7 @@ private:
 
     std::shared_ptr<IGeoLocationProvider> provider;
     std::optional<std::string> localCountryCode;
+    // Answers hold it weakly, so those arriving after destruction are dropped.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

@@ -15,10 +15,6 @@ namespace QTX {
 QTXServerTime::QTXServerTime()
     : providers{std::make_shared<TimeApiTimeProvider>(), std::make_shared<TimePageTimeProvider>()} {}
 
-QTXServerTime::~QTXServerTime() {
-    *_alive = false;
-}
-
 void QTXServerTime::ThrowIfDisabled() {
     const auto config = KelQTX::Config();
     QTXUtils::ThrowIf(!config || !config->enableServerTime,
@@ -51,8 +47,7 @@ void QTXServerTime::UpdateTime(TimeCallback callback) {
     const auto asked = provider();
     asked->FetchServerTime(
         [this, alive = std::weak_ptr<bool>(_alive), callback](const ServerTimeData& answer) {
-            const auto flag = alive.lock();
-            if (flag && *flag) OnAnswer(answer, callback);
+            if (!alive.expired()) OnAnswer(answer, callback);
         });
 }
 
@@ -78,8 +73,7 @@ void QTXServerTime::Retry() {
     }
     const float wait = std::min(static_cast<float>(std::pow(2.0, _retryCount - count + 1)), MAX_WAIT_TIME);
     QTXUtils::DelayCall(wait, [alive = std::weak_ptr<bool>(_alive), this] {
-        const auto flag = alive.lock();
-        if (flag && *flag) UpdateTime();
+        if (!alive.expired()) UpdateTime();
     });
 }
 

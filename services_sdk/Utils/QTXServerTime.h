@@ -21,7 +21,6 @@ public:
     static constexpr float MAX_WAIT_TIME = 60;
 
     QTXServerTime();
-    ~QTXServerTime();
     QTXServerTime(const QTXServerTime&) = delete;
     QTXServerTime& operator=(const QTXServerTime&) = delete;
 
@@ -50,7 +49,7 @@ private:
     std::optional<engine::DateTime> serverTime;
     double timeSinceFetchServerTime = 0;
     int32_t _retryCount = 0;
-    // Cleared on destruction, so an answer arriving afterwards is dropped.
+    // Answers and retries hold it weakly, so those arriving after destruction are dropped.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

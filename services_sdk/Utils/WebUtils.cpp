@@ -1,6 +1,6 @@
 #include "services_sdk/Utils/WebUtils.h"
 
-#include <exception>
+#include <stdexcept>
 
 #include "platform/Net/WebRequest.h"
 #include "services_sdk/Core/ConfigAsset.h"
@@ -42,17 +42,14 @@ engine::Task<void> WebUtils::PostJsonCoroutine(std::string url, std::string json
                                                std::optional<HeaderList> headers) {
     // The text is already UTF-8; it goes out as raw bytes with no content type of our own and no time-out.
     const auto request = engine::WebRequest::Post(std::move(url), std::move(json), {});
-    std::string headerError;
     try {
         if (headers) {
             for (const auto& [name, value] : *headers)
                 request->SetRequestHeader(name, value);
         }
-    } catch (const std::exception& failure) {
-        headerError = failure.what();
-    }
-    if (!headerError.empty()) {
-        QTXUtils::SafeInvoke(onComplete, false, headerError);
+    } catch (const std::invalid_argument& failure) {
+        // A header the client refuses (a line break, a bad name) fails the request before anything is sent.
+        QTXUtils::SafeInvoke(onComplete, false, std::string(failure.what()));
         co_return;
     }
     co_await request->SendWebRequest();

@@ -240,7 +240,8 @@ TEST_F(KelQTXRemoteConfigTest, TheAdapterReadsItsTimeOutsFromTheConfiguration) {
 }
 
 TEST_F(KelQTXRemoteConfigTest, GetConvertsWithTheInvariantCultureOrGivesTheDefault) {
-    _adapter->values = {{"n", "42"}, {"f", "1.5"}, {"b", "True"}, {"s", "text"}, {"bad", "abc"}};
+    _adapter->values = {{"n", "42"},    {"f", "1.5"},          {"b", "True"}, {"s", "text"},
+                        {"bad", "abc"}, {"big", "4000000000"}, {"neg", "-1"}};
     Launch();
     EXPECT_EQ(RemoteConfig::Get<int32_t>("n", 0), 42);
     EXPECT_FLOAT_EQ(RemoteConfig::Get<float>("f", 0.0f), 1.5f);
@@ -251,6 +252,10 @@ TEST_F(KelQTXRemoteConfigTest, GetConvertsWithTheInvariantCultureOrGivesTheDefau
     EXPECT_EQ(RemoteConfig::Get<int32_t>("bad", 9), 9);
     EXPECT_TRUE(_log.Contains(
         LogType::Error, "KelQTX [RemoteConfig] Convert failed with key: 'bad', value: 'abc'.\nError: "));
+    EXPECT_EQ(RemoteConfig::Get<int64_t>("big", 0), int64_t{4000000000});
+    EXPECT_EQ(RemoteConfig::Get<int32_t>("big", 9), 9);
+    EXPECT_EQ(RemoteConfig::Get<uint8_t>("n", 0), 42);
+    EXPECT_EQ(RemoteConfig::Get<uint8_t>("neg", 9), 9);
 }
 
 struct Tuning {

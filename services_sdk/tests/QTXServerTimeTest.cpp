@@ -9,6 +9,7 @@
 #include "platform/Loop/Time.h"
 #include "services_sdk/Core/KelQTXUserProfile.h"
 #include "services_sdk/Core/QTXException.h"
+#include "services_sdk/Utils/CountryLookupGeoLocationProvider.h"
 #include "services_sdk/Utils/QTXGeoLocation.h"
 #include "services_sdk/Utils/QTXServerTime.h"
 #include "services_sdk/Utils/QTXUtils.h"
@@ -72,6 +73,23 @@ TEST(TimeApiResponseTest, ReportsAParseFailureAsAnError) {
         EXPECT_FALSE(data.time) << body;
         ASSERT_TRUE(data.errorMessage) << body;
         EXPECT_TRUE(data.errorMessage->starts_with("Error parsing time data: ")) << *data.errorMessage;
+    }
+}
+
+TEST(CountryLookupResponseTest, ReadsTheCountryOrReportsWhyNot) {
+    struct Case {
+        const char* body;
+        std::optional<std::string> code;
+        bool error;
+    };
+    for (const Case& c :
+         {Case{R"({"ip":"1.2.3.4","country":"vn"})", "vn", false}, Case{"{}", std::nullopt, false},
+          Case{R"({"country":null})", std::nullopt, false}, Case{R"({"country":5})", std::nullopt, true},
+          Case{"[1]", std::nullopt, true}, Case{"", std::nullopt, true}, Case{"{", std::nullopt, true}}) {
+        const GeoLocationData data = CountryLookupGeoLocationProvider::ParseResponse(c.body);
+        EXPECT_EQ(data.countryCode, c.code) << c.body;
+        EXPECT_EQ(data.errorMessage.has_value(), c.error) << c.body;
+        if (data.errorMessage) EXPECT_TRUE(data.errorMessage->starts_with("Error parsing location data: "));
     }
 }
 
@@ -184,6 +202,27 @@ TEST_F(QTXServerTimeTest, AnswersTheFetchedTimePlusTheRealTimeSince) {
     serverTime.GetTime([&](std::optional<DateTime> time) { again = time; });
     EXPECT_EQ(again, now);
     EXPECT_EQ(_requests.size(), requests);
+}
+
+TEST_F(QTXServerTimeTest, AnswersAfterTheServicesAreGoneAreDropped) {
+    _server.Get("/", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(R"({"country":"vn"})", "application/json");
+    });
+    const auto provider = Provider();
+    int calls = 0;
+    {
+        QTXServerTime serverTime;
+        serverTime.SetTimeProviders({provider});
+        serverTime.UpdateTime([&](std::optional<DateTime>) { ++calls; });
+        QTXGeoLocation geoLocation;
+        geoLocation.SetGeoLocationProvider(std::make_shared<CountryLookupGeoLocationProvider>());
+        geoLocation.GetCountryCode([&](std::optional<std::string>) { ++calls; });
+    }
+    ASSERT_TRUE(StepUntil([&] { return _server.requests().size() == 1; }));
+    Step(10 * 60);
+    EXPECT_EQ(calls, 0);
+    // The failed time fetch was not retried by the service that is gone.
+    EXPECT_EQ(_requests.size(), 1u);
 }
 
 TEST_F(QTXServerTimeTest, FetchesFromTheTimeServiceOverHttp) {

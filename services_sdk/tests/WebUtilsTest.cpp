@@ -3,6 +3,9 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "services_sdk/Utils/JsonWebRequest.h"
 #include "services_sdk/Utils/QTXUtils.h"
@@ -159,20 +162,34 @@ TEST_F(JsonWebRequestTest, AnErrorMessageMarksTheAnswerAndKeepsData) {
     EXPECT_TRUE(_log.Contains(LogType::Warning, "KelQTX server return error: errorMessage = denied"));
 }
 
-TEST_F(JsonWebRequestTest, AnUnreadableBodyOnlyWarns) {
-    Answer("not json");
-    const auto request = Run(_server.url("/api"));
-    EXPECT_FALSE(request->isResponseError);
-    EXPECT_TRUE(_log.Contains(LogType::Warning, "KelQTX Response parse fail???\nnot json"));
+struct BodyCase {
+    const char* body;
+    bool responseError;
+    const char* warning;
+};
+
+void PrintTo(const BodyCase& value, std::ostream* out) {
+    *out << ::testing::PrintToString(std::string(value.body));
 }
 
-TEST_F(JsonWebRequestTest, AWrongPayloadTypeIsAnError) {
-    Answer(R"({"data":{"score":"seven"}})");
+class JsonWebRequestBodyTest : public JsonWebRequestTest, public ::testing::WithParamInterface<BodyCase> {};
+
+// An empty answer only warns; one that is not the envelope is a parse failure.
+TEST_P(JsonWebRequestBodyTest, AnAnswerOutsideTheEnvelopeKeepsData) {
+    Answer(GetParam().body);
     const auto request = Run(_server.url("/api"));
-    EXPECT_TRUE(request->isResponseError);
-    EXPECT_TRUE(
-        _log.Contains(LogType::Warning, "KelQTX Error parsing QTX::(anonymous namespace)::Payload: "));
+    EXPECT_EQ(request->isResponseError, GetParam().responseError);
+    EXPECT_EQ(request->data.score, 0);
+    EXPECT_TRUE(_log.Contains(LogType::Warning, GetParam().warning));
 }
+
+INSTANTIATE_TEST_SUITE_P(Bodies, JsonWebRequestBodyTest,
+                         ::testing::Values(BodyCase{"", false, "KelQTX Response parse fail???\n"},
+                                           BodyCase{"null", false, "KelQTX Response parse fail???\nnull"},
+                                           BodyCase{"not json", true, "KelQTX Error parsing Payload: "},
+                                           BodyCase{"[1]", true, "KelQTX Error parsing Payload: "},
+                                           BodyCase{R"({"data":{"score":"seven"}})", true,
+                                                    "KelQTX Error parsing Payload: "}));
 
 TEST_F(JsonWebRequestTest, ATransportFailureWarnsWithTheStatus) {
     _server.Post("/api", [](const httplib::Request&, httplib::Response& response) { response.status = 502; });
@@ -185,6 +202,23 @@ TEST_F(JsonWebRequestTest, ATokenIsNeverSentInClearTextToAnotherMachine) {
     const auto request = Run("http://example.invalid/api");
     EXPECT_TRUE(request->isResponseError);
     EXPECT_FALSE(request->isDone());
+}
+
+TEST_F(JsonWebRequestTest, AHeaderTheClientRefusesFailsTheRequestUnsent) {
+    Answer(R"({"data":{"score":7}})");
+    using Headers = std::unordered_map<std::string, std::string>;
+    const std::vector<std::pair<std::string, Headers>> cases{{"to\r\nken", {}},
+                                                             {"tok", {{"X-Bad", "a\nInjected: 1"}}}};
+    for (const auto& [token, headers] : cases) {
+        const auto request = std::make_shared<JsonWebRequest<Payload>>(_server.url("/api"), "{}", token);
+        request->SetRequestHeader(headers);
+        const auto task = request->Send();
+        ASSERT_TRUE(StepUntil([&] { return task.IsCompleted(); }));
+        EXPECT_TRUE(request->isResponseError) << token;
+        EXPECT_EQ(request->data.score, 0);
+    }
+    EXPECT_TRUE(_server.requests().empty());
+    EXPECT_TRUE(_log.Contains(LogType::Warning, "KelQTX " + _server.url("/api") + " not sent: "));
 }
 
 struct AddressCase {
