@@ -59,6 +59,22 @@ bool WebRequest::HeaderNameLess::operator()(std::string_view a, std::string_view
                                         [](char x, char y) { return Lower(x) < Lower(y); });
 }
 
+std::string_view WebRequest::ResultName(Result result) {
+    switch (result) {
+        case Result::InProgress:
+            return "InProgress";
+        case Result::Success:
+            return "Success";
+        case Result::ConnectionError:
+            return "ConnectionError";
+        case Result::ProtocolError:
+            return "ProtocolError";
+        case Result::DataProcessingError:
+            return "DataProcessingError";
+    }
+    return "Unknown";
+}
+
 WebRequest::WebRequest(std::string url, std::string method)
     : _url(std::move(url)), _method(std::move(method)) {
     if (_method.empty()) throw std::invalid_argument("WebRequest: empty method");

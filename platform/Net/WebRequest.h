@@ -24,6 +24,8 @@ struct WebTransfer;
 class WebRequest : public std::enable_shared_from_this<WebRequest> {
 public:
     enum class Result { InProgress, Success, ConnectionError, ProtocolError, DataProcessingError };
+    // The result's enumerator name, as logs print it.
+    static std::string_view ResultName(Result result);
 
     // Orders header names without regard to case, as HTTP compares them.
     struct HeaderNameLess {

@@ -250,24 +250,6 @@ void QTXUtils::RegisterServerTimeProvider(std::vector<std::shared_ptr<IServerTim
     KelQTX::ServerTime().SetTimeProviders(std::move(providers));
 }
 
-namespace {
-std::string_view ResultName(engine::WebRequest::Result result) {
-    switch (result) {
-        case engine::WebRequest::Result::InProgress:
-            return "InProgress";
-        case engine::WebRequest::Result::Success:
-            return "Success";
-        case engine::WebRequest::Result::ConnectionError:
-            return "ConnectionError";
-        case engine::WebRequest::Result::ProtocolError:
-            return "ProtocolError";
-        case engine::WebRequest::Result::DataProcessingError:
-            return "DataProcessingError";
-    }
-    return "Unknown";
-}
-}  // namespace
-
 std::shared_ptr<QTXRoutine> QTXUtils::DownloadURL(std::string url,
                                                   std::function<void(std::optional<std::string>)> onComplete,
                                                   std::function<void(const std::string&)> onError) {
@@ -286,8 +268,8 @@ engine::Task<void> QTXUtils::RequestRoutine(std::string url,
         SafeInvoke(onComplete, std::optional<std::string>(request->text()));
         co_return;
     }
-    QTXDebug::LogWarning(
-        engine::Format::String("Download error <{0}>\n{1}", url, std::string(ResultName(request->result()))));
+    QTXDebug::LogWarning(engine::Format::String(
+        "Download error <{0}>\n{1}", url, std::string(engine::WebRequest::ResultName(request->result()))));
     SafeInvoke(onError, request->error());
     SafeInvoke(onComplete, std::optional<std::string>());
 }

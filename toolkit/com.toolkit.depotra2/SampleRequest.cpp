@@ -11,26 +11,6 @@
 #include "toolkit/com.toolkit.depotra2/RequestTextureModule.h"
 
 namespace Toolkit::Depotra2 {
-namespace {
-
-const char* ResultName(engine::WebRequest::Result result) {
-    switch (result) {
-        case engine::WebRequest::Result::InProgress:
-            return "InProgress";
-        case engine::WebRequest::Result::Success:
-            return "Success";
-        case engine::WebRequest::Result::ConnectionError:
-            return "ConnectionError";
-        case engine::WebRequest::Result::ProtocolError:
-            return "ProtocolError";
-        case engine::WebRequest::Result::DataProcessingError:
-            return "DataProcessingError";
-    }
-    return "Unknown";
-}
-
-}  // namespace
-
 void SampleRequest::Update() {
     if (textLoad) LoadText2(0);
     if (textureLoad) LoadTexture2();
@@ -125,7 +105,7 @@ engine::Task<void> SampleRequest::RunGetFile() {
             engine::Debug::LogError(error.what());
         }
     }
-    engine::Debug::LogError(ResultName(request->result()));
+    engine::Debug::LogError(engine::WebRequest::ResultName(request->result()));
     engine::Debug::LogError(std::to_string(request->responseCode()));
 }
 
