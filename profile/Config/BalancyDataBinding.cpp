@@ -201,7 +201,11 @@ int32_t BalancyDataBinding::GetDefaultProfileDataInt(const std::string& key, int
     const std::optional<std::string> text = GetDefaultProfileData(key);
     if (!text) return defaultValue;
     int32_t value = 0;
-    return engine::Parse::TryParseInt(*text, value) ? value : defaultValue;
+    if (engine::Parse::TryParseInt(*text, value)) return value;
+    engine::Debug::LogWarningFormat(
+        "[BalancyDataBinding] Default profile data '{}' is '{}', not a whole number; using {}", key, *text,
+        defaultValue);
+    return defaultValue;
 }
 
 std::string BalancyDataBinding::CurrentSongListId() {
