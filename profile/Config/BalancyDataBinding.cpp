@@ -1,5 +1,7 @@
 #include "profile/Config/BalancyDataBinding.h"
 
+#include <functional>
+
 #include "platform/Log/Debug.h"
 #include "platform/Util/Parse.h"
 #include "profile/Config/DebugListOverride.h"
@@ -19,7 +21,6 @@ std::unordered_map<std::string, std::shared_ptr<const T>> BuildIndex(const Model
     index.reserve(list.size());
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::shared_ptr<const T>& record = list[i];
-        if (!record) continue;
         const std::string& key = keyOf(*record);
         if (key.empty()) {
             engine::Debug::LogWarningFormat("[BalancyDataBinding] {}[{}] has no key; it cannot be looked up",
@@ -57,6 +58,15 @@ std::shared_ptr<const T> Lookup(IndexField<T>& index, const ModelList<T>& list, 
 template <typename T>
 const std::string& IdOf(const T& record) {
     return record.Id;
+}
+
+// The debug panel's override when the index holds it; otherwise the remote id, even one naming no list.
+template <typename T>
+std::string CurrentListId(const std::unordered_map<std::string, std::shared_ptr<const T>>& index,
+                          const std::function<std::string()>& debugOverride, const std::string& remoteId) {
+    std::string debugId = DebugListOverride::Read(debugOverride);
+    if (!debugId.empty() && index.contains(debugId)) return debugId;
+    return remoteId;
 }
 
 }  // namespace
@@ -201,21 +211,23 @@ int32_t BalancyDataBinding::GetDefaultProfileDataInt(const std::string& key, int
     const std::optional<std::string> text = GetDefaultProfileData(key);
     if (!text) return defaultValue;
     int32_t value = 0;
-    return engine::Parse::TryParseInt(*text, value) ? value : defaultValue;
+    if (engine::Parse::TryParseInt(*text, value)) return value;
+    engine::Debug::LogWarningFormat(
+        "[BalancyDataBinding] Default profile data '{}' is '{}', not a whole number; using {}", key, *text,
+        defaultValue);
+    return defaultValue;
 }
 
 std::string BalancyDataBinding::CurrentSongListId() {
-    const auto& index = EnsureIndex(_songListDict, SongLists(), "SongLists", IdOf<SongList>);
-    std::string debugId = DebugListOverride::Read(DebugListOverride::songListId);
-    if (!debugId.empty() && index.contains(debugId)) return debugId;
-    return FirebaseRemoteConfigInitializer::FirebaseConfig.song_list_id;
+    return CurrentListId(EnsureIndex(_songListDict, SongLists(), "SongLists", IdOf<SongList>),
+                         DebugListOverride::songListId,
+                         FirebaseRemoteConfigInitializer::FirebaseConfig.song_list_id);
 }
 
 std::string BalancyDataBinding::CurrentDancerListId() {
-    const auto& index = EnsureIndex(_dancerListDict, DancerLists(), "DancerLists", IdOf<DancerList>);
-    std::string debugId = DebugListOverride::Read(DebugListOverride::dancerListId);
-    if (!debugId.empty() && index.contains(debugId)) return debugId;
-    return FirebaseRemoteConfigInitializer::FirebaseConfig.dancer_list_id;
+    return CurrentListId(EnsureIndex(_dancerListDict, DancerLists(), "DancerLists", IdOf<DancerList>),
+                         DebugListOverride::dancerListId,
+                         FirebaseRemoteConfigInitializer::FirebaseConfig.dancer_list_id);
 }
 
 std::shared_ptr<const SongList> BalancyDataBinding::MainSongList() {

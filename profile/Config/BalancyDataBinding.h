@@ -107,7 +107,7 @@ public:
     // The Value of the record with this Key; none when there is none.
     static std::optional<std::string> GetDefaultProfileData(const std::string& key);
     // The value read as a whole 32-bit number (optional sign, optional surrounding white space);
-    // defaultValue when the key is absent or its value is not such a number.
+    // defaultValue when the key is absent, or (with a warning) when its value is not such a number.
     static int32_t GetDefaultProfileDataInt(const std::string& key, int32_t defaultValue);
 
     // The debug panel's song-list override when it names a list, else the remote configuration's

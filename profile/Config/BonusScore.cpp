@@ -1,7 +1,5 @@
 #include "profile/Config/BonusScore.h"
 
-#include "profile/Config/ModelJson.h"
-
 namespace LiveContent {
 
 void BonusScore::FromJson(const engine::JsonReader& reader) {

@@ -1,7 +1,5 @@
 #include "profile/Config/BotName.h"
 
-#include "profile/Config/ModelJson.h"
-
 namespace LiveContent {
 
 void BotName::FromJson(const engine::JsonReader& reader) {

@@ -1,7 +1,5 @@
 #include "profile/Config/CoinOffer.h"
 
-#include "profile/Config/ModelJson.h"
-
 namespace LiveContent {
 
 void CoinOffer::FromJson(const engine::JsonReader& reader) {
@@ -9,7 +7,7 @@ void CoinOffer::FromJson(const engine::JsonReader& reader) {
     reader.Read("coinAmount", CoinAmount);
     reader.Read("gemAmount", GemAmount);
     reader.Read("title", Title);
-    ModelJson::ReadAsset(reader, "icon", Icon);
+    reader.Read("icon", Icon);
     reader.Read("bonusAmount", BonusAmount);
 }
 

@@ -8,7 +8,7 @@ void DanceAnimation::FromJson(const engine::JsonReader& reader) {
     BaseModel::FromJson(reader);
     ModelJson::ReadEnum(reader, "stage", "DanceAnimationStage", Stage);
     reader.Read("type", Type);
-    ModelJson::ReadAsset(reader, "assetBundleFile", AssetBundleFile);
+    reader.Read("assetBundleFile", AssetBundleFile);
     reader.Read("id", Id);
     reader.Read("resourceId", ResourceId);
     reader.Read("tempo", Tempo);

@@ -13,8 +13,8 @@ std::vector<std::shared_ptr<const LiveContent::ResourceItem>> Dancer::UnlockCost
 void Dancer::FromJson(const engine::JsonReader& reader) {
     BaseModel::FromJson(reader);
     reader.Read("name", Name);
-    ModelJson::ReadAsset(reader, "fullImage", FullImage);
-    ModelJson::ReadAsset(reader, "iconImage", IconImage);
+    reader.Read("fullImage", FullImage);
+    reader.Read("iconImage", IconImage);
     reader.Read("id", Id);
     ModelJson::ReadEnum(reader, "rarity", "Rarity", Rarity);
     reader.Read("resourceId", ResourceId);

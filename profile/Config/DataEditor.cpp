@@ -247,8 +247,11 @@ bool DataEditor::LoadFromJson(std::string_view text) {
 }
 
 bool DataEditor::LoadFromFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    // A folder opens as a stream that reads nothing; ask for a regular file first.
+    std::error_code error;
+    std::ifstream file;
+    if (std::filesystem::is_regular_file(path, error)) file.open(path, std::ios::binary);
+    if (!file.is_open()) {
         engine::Debug::LogErrorFormat("[DataEditor] Cannot read live content file '{}'", path.string());
         return false;
     }

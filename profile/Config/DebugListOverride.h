@@ -5,8 +5,9 @@
 
 namespace LiveContent {
 
-// The debug panel's song-list and dancer-list overrides. The panel lives in a folder that cannot see this
-// one, so whoever wires it in sets these readers; unset, or while the panel is inactive, they read empty.
+// The debug panel's song-list and dancer-list overrides. The panel reaches into the profile, so the profile
+// cannot reach into it: whoever wires the panel in sets these readers. Unset, or while the panel is
+// inactive, they read empty.
 struct DebugListOverride {
     static inline std::function<std::string()> songListId;
     static inline std::function<std::string()> dancerListId;

@@ -1,7 +1,5 @@
 #include "profile/Config/DefaultProfileData.h"
 
-#include "profile/Config/ModelJson.h"
-
 namespace LiveContent {
 
 void DefaultProfileData::FromJson(const engine::JsonReader& reader) {

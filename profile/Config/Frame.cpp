@@ -15,7 +15,7 @@ void Frame::FromJson(const engine::JsonReader& reader) {
     reader.Read("id", Id);
     reader.Read("name", Name);
     reader.Read("resourceId", ResourceId);
-    ModelJson::ReadAsset(reader, "image", Image);
+    reader.Read("image", Image);
     ModelJson::ReadReferences(reader, "UnlockCost", UnlockCostIds);
 }
 

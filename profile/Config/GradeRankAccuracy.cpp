@@ -1,7 +1,5 @@
 #include "profile/Config/GradeRankAccuracy.h"
 
-#include "profile/Config/ModelJson.h"
-
 namespace LiveContent {
 
 void GradeRankAccuracy::FromJson(const engine::JsonReader& reader) {

@@ -10,11 +10,6 @@ std::string ModelJson::ReferenceKey(std::string_view member) {
     return fmt::format("{}{}", ReferencePrefix, member);
 }
 
-void ModelJson::ReadAsset(const engine::JsonReader& reader, std::string_view key,
-                          std::optional<AssetReference>& field) {
-    reader.Read(key, field);
-}
-
 void ModelJson::ReadReference(const engine::JsonReader& reader, std::string_view member, std::string& id) {
     reader.Read(ReferenceKey(member), id);
 }

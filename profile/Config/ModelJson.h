@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -9,12 +8,11 @@
 
 #include "platform/Serialization/JsonError.h"
 #include "platform/Serialization/JsonReader.h"
-#include "profile/Config/AssetReference.h"
 
 namespace LiveContent {
 
-// The member readers the records share: enumerations checked against their named values, assets, and
-// references stored under the reference prefix followed by the member name.
+// The member readers the records share: enumerations checked against their named values, and references
+// stored under the reference prefix followed by the member name.
 class ModelJson {
 public:
     static constexpr std::string_view ReferencePrefix = "ref";
@@ -46,8 +44,6 @@ public:
         field = static_cast<E>(raw);
     }
 
-    static void ReadAsset(const engine::JsonReader& reader, std::string_view key,
-                          std::optional<AssetReference>& field);
     static void ReadReference(const engine::JsonReader& reader, std::string_view member, std::string& id);
     static void ReadReferences(const engine::JsonReader& reader, std::string_view member,
                                std::vector<std::string>& ids);

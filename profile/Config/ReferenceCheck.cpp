@@ -5,7 +5,6 @@
 namespace LiveContent {
 
 void ReferenceCheck::Report(std::string_view member, const std::string& id, std::string_view problem) {
-    ++_problems;
     engine::Debug::LogWarningFormat("[DataEditor] {}.{} {} '{}'; it reads as null", _record, member, problem,
                                     id);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "profile/Config/BaseModel.h"
@@ -33,8 +34,6 @@ public:
             Check<T>(member, id);
     }
 
-    int problems() const { return _problems; }
-
 private:
     template <typename T>
     void Check(std::string_view member, const std::string& id) {
@@ -49,7 +48,6 @@ private:
 
     Lookup _lookup;
     std::string _record;
-    int _problems = 0;
 };
 
 }  // namespace LiveContent

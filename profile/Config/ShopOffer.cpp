@@ -1,7 +1,5 @@
 #include "profile/Config/ShopOffer.h"
 
-#include "profile/Config/ModelJson.h"
-
 namespace LiveContent {
 
 void ShopOffer::FromJson(const engine::JsonReader& reader) {

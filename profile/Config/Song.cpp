@@ -28,7 +28,7 @@ std::vector<std::shared_ptr<const LiveContent::VCamScaledPreset>> Song::OutroVCa
 
 void Song::FromJson(const engine::JsonReader& reader) {
     BaseModel::FromJson(reader);
-    ModelJson::ReadAsset(reader, "coverImage", CoverImage);
+    reader.Read("coverImage", CoverImage);
     reader.Read("id", Id);
     reader.Read("title", Title);
     reader.Read("artist", Artist);

@@ -1,7 +1,5 @@
 #include "profile/Config/StreakConfig.h"
 
-#include "profile/Config/ModelJson.h"
-
 namespace LiveContent {
 
 void StreakConfig::FromJson(const engine::JsonReader& reader) {

@@ -1,7 +1,5 @@
 #include "profile/Config/VCamItem.h"
 
-#include "profile/Config/ModelJson.h"
-
 namespace LiveContent {
 
 void VCamItem::FromJson(const engine::JsonReader& reader) {

@@ -23,7 +23,7 @@ constexpr std::string_view kDocument = R"({
   "FreeOffer": [{"uid": "fo", "id": "free_coins", "maxCount": 3}],
   "CareerPass": [{"uid": "cp", "id": "default"}],
   "DefaultProfileData": [
-    {"key": "spaced", "value": " 7 "}, {"key": "signed", "value": "+12"}, {"key": "negative", "value": "-3"},
+    {"key": "ftue_profile_rename_song_ends", "value": " 7 "}, {"key": "signed", "value": "+12"}, {"key": "negative", "value": "-3"},
     {"key": "decimal", "value": "7.5"}, {"key": "letters", "value": "7a"}, {"key": "empty", "value": ""},
     {"key": "big", "value": "2147483648"}, {"key": "max", "value": "2147483647"}, {"key": "min", "value": "-2147483648"},
     {"key": "doubleSign", "value": "+-4"}, {"key": "inner", "value": "1 2"}, {"key": "dancer", "value": "lina"}
@@ -95,18 +95,36 @@ TEST_F(BalancyDataBindingTest, DefaultProfileDataReadsValuesAndWholeNumbers) {
     EXPECT_EQ(BalancyDataBinding::GetDefaultProfileData("absent"), std::nullopt);
     EXPECT_EQ(BalancyDataBinding::GetDefaultProfileData("empty"), "");
 
+    // A value that is there but not a whole number is an authoring slip worth a warning; an absent key is
+    // not.
     const struct {
         const char* key;
         int32_t expected;
+        bool warned;
     } cases[] = {
-        {"spaced", 7},      {"signed", 12},    {"negative", -3}, {"decimal", 5},
-        {"letters", 5},     {"empty", 5},      {"big", 5},       {"max", 2147483647},
-        {"min", INT32_MIN}, {"doubleSign", 5}, {"inner", 5},     {"absent", 5},
+        {"ftue_profile_rename_song_ends", 7, false},
+        {"signed", 12, false},
+        {"negative", -3, false},
+        {"decimal", 5, true},
+        {"letters", 5, true},
+        {"empty", 5, true},
+        {"big", 5, true},
+        {"max", 2147483647, false},
+        {"min", INT32_MIN, false},
+        {"doubleSign", 5, true},
+        {"inner", 5, true},
+        {"absent", 5, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
+        engine::testing::LogCapture log;
         EXPECT_EQ(BalancyDataBinding::GetDefaultProfileDataInt(c.key, 5), c.expected);
+        EXPECT_EQ(log.Count(engine::LogType::Warning), c.warned ? 1 : 0);
     }
+    engine::testing::LogCapture log;
+    BalancyDataBinding::GetDefaultProfileDataInt("decimal", 5);
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning,
+                             "Default profile data 'decimal' is '7.5', not a whole number; using 5"));
 }
 
 TEST_F(BalancyDataBindingTest, ServerTimeRunsOnFromTheSetTimeWithTheFrameClock) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "profile/tests/LiveContentTest.h"
@@ -184,11 +185,15 @@ TEST_F(LiveContentRecordsTest, ADocumentThatCannotBeReadChangesNothing) {
     EXPECT_EQ(FirstSong().Id, "demo");
 }
 
-TEST_F(LiveContentRecordsTest, AMissingFileChangesNothing) {
-    engine::testing::LogCapture log;
-    EXPECT_FALSE(DataEditor::LoadFromFile(tempFolder() / "absent.json"));
-    EXPECT_TRUE(log.Contains(engine::LogType::Error, "Cannot read live content file"));
-    EXPECT_TRUE(DataEditor::Songs().empty());
+TEST_F(LiveContentRecordsTest, AFileThatCannotBeReadChangesNothing) {
+    Load(kDocument);
+    for (const std::filesystem::path& path : {tempFolder() / "absent.json", tempFolder()}) {
+        SCOPED_TRACE(path.string());
+        engine::testing::LogCapture log;
+        EXPECT_FALSE(DataEditor::LoadFromFile(path));
+        EXPECT_TRUE(log.Contains(engine::LogType::Error, "Cannot read live content file"));
+    }
+    EXPECT_EQ(FirstSong().Id, "demo");
 }
 
 TEST_F(LiveContentRecordsTest, ARefillReplacesTheListsAndRaisesTheEvent) {
