@@ -30,10 +30,16 @@ const EventNameAttribute* BrisnelEventType::eventName() const {
 }
 
 std::vector<const BrisnelField*> BrisnelEventType::Fields() const {
-    std::vector<const BrisnelField*> fields = _base ? _base->Fields() : std::vector<const BrisnelField*>{};
-    for (const auto& field : _fields)
-        fields.push_back(&field);
+    std::vector<const BrisnelField*> fields;
+    AppendFields(fields, true);
     return fields;
+}
+
+void BrisnelEventType::AppendFields(std::vector<const BrisnelField*>& fields, bool ownClass) const {
+    if (_base) _base->AppendFields(fields, false);
+    for (const auto& field : _fields) {
+        if (ownClass || field.inherited()) fields.push_back(&field);
+    }
 }
 
 const BrisnelEventType::EventMethod* BrisnelEventType::FindMethod(const std::string& name) const {

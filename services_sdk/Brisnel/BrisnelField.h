@@ -21,10 +21,15 @@ public:
     using Getter = std::function<engine::Payload(const BrisnelEvent&)>;
     using Attributes = std::vector<std::shared_ptr<const BrisnelEventAttribute>>;
 
-    BrisnelField(std::string name, Getter getter, Attributes attributes)
-        : _name(std::move(name)), _getter(std::move(getter)), _attributes(std::move(attributes)) {}
+    BrisnelField(std::string name, Getter getter, Attributes attributes, bool inherited = true)
+        : _name(std::move(name)),
+          _getter(std::move(getter)),
+          _attributes(std::move(attributes)),
+          _inherited(inherited) {}
 
     const std::string& name() const { return _name; }
+    // False for a private member, which classes derived from its own do not see.
+    bool inherited() const { return _inherited; }
     const Attributes& attributes() const { return _attributes; }
     engine::Payload GetValue(const BrisnelEvent& event) const { return _getter(event); }
 
@@ -64,6 +69,7 @@ private:
     std::string _name;
     Getter _getter;
     Attributes _attributes;
+    bool _inherited;
 };
 
 }  // namespace QTX

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "platform/Serialization/JsonSerializer.h"
 #include "platform/Text/Unicode.h"
 #include "services_sdk/Core/KelQTXAnalytics.h"
 #include "services_sdk/Internal/QTXDebug.h"
@@ -28,7 +29,8 @@ void ForceQuitMonitor::AdsEvent::ToJson(engine::JsonWriter& writer) const {
 void ForceQuitMonitor::ForceQuitData::SaveIfDirty(bool forceSave) {
     if (!isDirty && !forceSave) return;
     try {
-        QTXFileUtils::SaveJsonToFile(*this, true);
+        // Not SaveJsonToFile: it logs a failure and returns, and the record would be taken as saved.
+        QTXFileUtils::Save(kClassName, engine::JsonSerializer::ToJson(*this), true);
         isDirty = false;
     } catch (const std::exception& error) {
         QTXDebug::LogError(std::string("[ForceQuit] Could not save ForceQuitData: ") + error.what());

@@ -1,7 +1,6 @@
 #include "services_sdk/Fps/FPSConfig.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "services_sdk/Internal/QTXDebug.h"
@@ -14,11 +13,10 @@ template <typename T>
 void ReadInRange(const engine::JsonReader& reader, const char* key, T& field, T min, T max) {
     if (!reader.Read(key, field)) return;
     const T clamped = std::clamp(field, min, max);
-    // Also catches a NaN deviation, which no clamp would move.
     if (clamped == field) return;
     QTXDebug::LogError(std::string("[FPS] fpsConfig.") + key + " is out of range; using " +
-                       std::to_string(std::isnan(static_cast<double>(field)) ? min : clamped));
-    field = std::isnan(static_cast<double>(field)) ? min : clamped;
+                       std::to_string(clamped));
+    field = clamped;
 }
 
 }  // namespace

@@ -20,13 +20,13 @@ void FrameRecorder::UpdateFrame(float seconds) {
     gFrameTime += seconds;
     if (gFrameCount < std::max(config.frameGroup, 1)) return;
     lastFPS = static_cast<float>(gFrameCount) / gFrameTime;
-    fpsHistory.push_back(lastFPS);
     UpdateGroupFrame();
     gFrameTime = 0;
     gFrameCount = 0;
 }
 
 void FrameRecorder::UpdateGroupFrame() {
+    fpsHistory.push_back(lastFPS);
     if (minFPS < 0) {
         minFPS = maxFPS = avgFPS = lastFPS;
         bands.Reset(lastFPS);

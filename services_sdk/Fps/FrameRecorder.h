@@ -63,7 +63,7 @@ public:
     bool isRecording = false;
 
 protected:
-    // After each completed group.
+    // After each completed group: records it in the history, the extremes, the average and the bands.
     virtual void UpdateGroupFrame();
 };
 

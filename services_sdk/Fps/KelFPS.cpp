@@ -15,9 +15,11 @@ namespace QTX {
 
 namespace {
 
-FPSConfig ConfiguredSettings() {
+// The asset's own section, not a copy, so that drop listeners bound to it later are heard.
+std::shared_ptr<const FPSConfig> ConfiguredSettings() {
     const auto config = KelQTX::Config();
-    return config ? config->fpsConfig : FPSConfig{};
+    if (!config) return std::make_shared<const FPSConfig>();
+    return std::shared_ptr<const FPSConfig>(config, &config->fpsConfig);
 }
 
 }  // namespace
@@ -28,7 +30,8 @@ KelFPS::KelFPS() : _registered(true) {
 }
 
 KelFPS::KelFPS(const FPSConfig& config)
-    : _realtime(std::make_unique<FrameRecorder>(config)), _config(config) {}
+    : _realtime(std::make_unique<FrameRecorder>(config)),
+      _config(std::make_shared<const FPSConfig>(config)) {}
 
 KelFPS::~KelFPS() {
     if (_registered) QTXUtils::RemoveEngineCallbacks(this);
@@ -88,7 +91,7 @@ void KelFPS::OnFrameDrop() {
 }
 
 void KelFPS::StartRecordFPS(const std::string& context, std::optional<QTXDictionary> userData) {
-    if (!_recorder) _recorder = std::make_unique<FrameRecorder>(_config ? *_config : ConfiguredSettings());
+    if (!_recorder) _recorder = std::make_unique<FrameRecorder>(_config ? *_config : *ConfiguredSettings());
     if (_recorder->isRecording) {
         QTXDebug::LogWarning(
             "Not yet support - Start multiple recorders at the same time! Please stop the previous session "

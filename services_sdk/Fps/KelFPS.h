@@ -60,7 +60,7 @@ private:
     std::unique_ptr<FrameRecorder> _recorder;
     std::unique_ptr<FrameRecorder> _realtime;
     int32_t _skipFrames = 0;
-    std::optional<FPSConfig> _config;
+    std::shared_ptr<const FPSConfig> _config;
     bool _registered = false;
 };
 

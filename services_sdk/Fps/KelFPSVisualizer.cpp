@@ -67,8 +67,6 @@ const std::string& KelFPSVisualizer::FPSTextUpdate::TextOf(float fps) {
 void KelFPSVisualizer::FPSGraph::UpdateGroupFrame() {
     ring[static_cast<size_t>(vCount % RESOLUTION)] = lastFPS;
     ++vCount;
-    // The graph reads only its ring; the recorder's full history would grow for the whole run.
-    fpsHistory.clear();
 }
 
 float KelFPSVisualizer::FPSGraph::HeightOf(float fps) const {

@@ -81,6 +81,7 @@ public:
         int32_t vCount = 0;
 
     protected:
+        // Only the ring: no history, extremes, average or drop detection.
         void UpdateGroupFrame() override;
     };
 

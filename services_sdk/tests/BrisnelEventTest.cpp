@@ -202,6 +202,21 @@ TEST_F(BrisnelEventTest, FieldsBecomeParametersInDeclarationOrderBasesFirst) {
     EXPECT_EQ(event.ReportedEventName(), "reward_given");
 }
 
+TEST_F(BrisnelEventTest, ABasesPrivateFieldsAreNotInherited) {
+    BrisnelEventType base("Tests.Base");
+    base.EventName("base").PrivateField("secret", &ProbeEvent::value).Field("shared", &ProbeEvent::value);
+    BrisnelEventType derived("Tests.Derived", &base);
+    derived.PrivateField("own", &ProbeEvent::value);
+    const auto keys = [](const QTXDictionary& parameters) {
+        std::vector<std::string> found;
+        for (const auto& [key, value] : parameters)
+            found.push_back(key);
+        return found;
+    };
+    EXPECT_EQ(keys(ProbeEvent(base, 1).ToDict()), (std::vector<std::string>{"secret", "shared"}));
+    EXPECT_EQ(keys(ProbeEvent(derived, 1).ToDict()), (std::vector<std::string>{"shared", "own"}));
+}
+
 TEST_F(BrisnelEventTest, ToStringKeepsNoneAndUsesTheNumberOfAnUnmarkedMember) {
     RewardEvent event;
     const auto parameters = event.ToDict();

@@ -115,6 +115,20 @@ TEST_F(ForceQuitMonitorTest, AnImpressionIsSavedAtOnceAndPausesAndFocusLossSaveO
     EXPECT_EQ(RecordText(), R"({"adsEvent":{"reason":"watch_fullads","detail":""}})");
 }
 
+TEST_F(ForceQuitMonitorTest, AFailedSaveIsLoggedAndTriedAgainAtTheNextPause) {
+    // A folder where the file should be: the write cannot replace it.
+    fs::create_directories(RecordPath());
+    ForceQuitMonitor monitor;
+    monitor.OnLogEvent("fullads_show_called", {});
+    monitor.OnAppPause(true);
+    EXPECT_TRUE(_log.Contains(engine::LogType::Error, "[ForceQuit] Could not save ForceQuitData: "));
+    EXPECT_TRUE(monitor.localData().isDirty);
+    fs::remove_all(RecordPath());
+    monitor.OnAppPause(true);
+    EXPECT_EQ(RecordText(), R"({"adsEvent":{"reason":"watch_fullads","detail":""}})");
+    EXPECT_FALSE(monitor.localData().isDirty);
+}
+
 TEST_F(ForceQuitMonitorTest, APendingShowIsReportedOnceAtTheNextStart) {
     WriteRecord(R"({"adsEvent":{"reason":"watch_videoads","detail":"{\"ad_source\":\"a\"}"}})");
     {

@@ -12,6 +12,7 @@
 #include "services_sdk/Fps/BollingerBands.h"
 #include "services_sdk/Fps/FrameRecorder.h"
 #include "services_sdk/Fps/KelFPS.h"
+#include "services_sdk/tests/AnalyticsTest.h"
 #include "services_sdk/tests/SdkTest.h"
 
 namespace QTX {
@@ -260,12 +261,13 @@ TEST_F(FrameRateMonitorTest, LaunchTimeIsSentOnce) {
 TEST_F(FrameRateMonitorTest, TheFacadeMonitorTakesItsSettingsAtInitAndRaisesTheDropEvent) {
     auto config = std::make_shared<ConfigAsset>();
     config->fpsConfig = Config(1, 10, 0.1f);
-    int32_t drops = 0;
-    config->fpsConfig.onFrameDrop += engine::Delegate<>::Owned(&drops, [&drops] { ++drops; });
     engine::Resources::Register(ConfigAsset::kResourceName, config);
     KelFPS fps;
     fps.OnQTXInit();
     fps.OnQTXInit();
+    // Bound after the monitor took its settings, as a visualiser made later would.
+    int32_t drops = 0;
+    config->fpsConfig.onFrameDrop += engine::Delegate<>::Owned(&drops, [&drops] { ++drops; });
     FeedGroups(fps, {60, 60, 20, 20, 60, 20}, 1);
     EXPECT_EQ(drops, 2);
     engine::Resources::Register(ConfigAsset::kResourceName, nullptr);
@@ -310,6 +312,26 @@ TEST_F(FrameRateMonitorTest, TheFacadesMonitorMeasuresTheRealFramesOnceTheModule
     ASSERT_NE(KelQTX::FPS().realtimeRecorder(), nullptr);
     EXPECT_NEAR(KelQTX::FPS().CurrentFPS(), 60, 0.01f);
     engine::Resources::Register(ConfigAsset::kResourceName, nullptr);
+}
+
+class FrameRateEventsTest : public testing::AnalyticsTest {};
+
+TEST_F(FrameRateEventsTest, WithoutAHookBothEventsGoThroughThePipeline) {
+    const auto adapter = AddAdapter("A");
+    FPSConfig config;
+    config.frameGroup = 1;
+    KelFPS fps(config);
+    fps.StartRecordFPS("menu");
+    for (const float rate : {60.0f, 60.0f, 30.0f})
+        fps.UpdateFrame(1.0f / rate);
+    fps.StopRecordFPS(true);
+    fps.TrackLaunchTime();
+    Pump();
+    ASSERT_EQ(adapter->events().size(), 2u);
+    EXPECT_EQ(adapter->events()[0].name, "fps_measurement");
+    EXPECT_EQ(adapter->events()[0].parameters.Find("game_context")->Get<std::string>(), "menu");
+    EXPECT_EQ(adapter->events()[0].parameters.Find("fps_total_drop_count")->Get<int32_t>(), 1);
+    EXPECT_EQ(adapter->events()[1].name, "pm_launch_time");
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "platform/App/Application.h"
+#include "platform/App/Screen.h"
 #include "platform/Core/GameObject.h"
+#include "platform/UI/RectTransform.h"
 #include "platform/UI/Text.h"
 #include "services_sdk/Fps/KelFPSVisualizer.h"
 #include "services_sdk/tests/SdkTest.h"
@@ -97,6 +100,31 @@ TEST_F(KelFPSVisualizerTest, ADropFlashesAndTheFlashFades) {
     EXPECT_NEAR(flash.alpha, 0.3f, 1e-5f);
     flash.Update(1);
     EXPECT_EQ(flash.alpha, 0.0f);
+}
+
+TEST_F(KelFPSVisualizerTest, TheComponentSitsInTheSafeAreaAndGraphsTheFramesWhilePlaying) {
+    QTXDebug::setLogLevel(LogLevel::Verbose);
+    engine::Screen::setCurrentResolution({720, 1280, 59.94});
+    engine::Screen::setSafeArea({72, 120, 720, 1200});
+    auto* object = engine::GameObject::Create("FPS");
+    object->AddComponent<engine::RectTransform>()->setSizeDelta({630.0f, 90.0f});
+    auto* visualizer = object->AddComponent<KelFPSVisualizer>();
+    EXPECT_EQ(engine::Application::targetFrameRate(), 59);
+    EXPECT_TRUE(_log.Contains(engine::LogType::Log, "Target FrameRate: 59"));
+
+    // Two groups of 20 frames at the fixed 60 fps.
+    Step(40);
+    const auto position = object->GetComponent<engine::RectTransform>()->anchoredPosition();
+    EXPECT_NEAR(position.x, 63, 1e-3f);
+    EXPECT_NEAR(position.y, -9, 1e-3f);
+    ASSERT_EQ(visualizer->graph->vCount, 2);
+    EXPECT_EQ(visualizer->vertices().size(), 2u * 2 + 12);
+    EXPECT_NEAR(visualizer->vertices()[3].position.x, 630, 1e-3f);
+    EXPECT_NEAR(visualizer->vertices()[3].position.y, 90, 1e-2f);
+
+    engine::Application::setIsPlaying(false);
+    Step(20);
+    EXPECT_EQ(visualizer->graph->vCount, 2);
 }
 
 }  // namespace
