@@ -260,7 +260,7 @@ void CVPMatchData::OnTileMissed(TileContext& tile) {
     }
     LogSongNoteHitIfEnabled(tile, "miss");
     if (IsFirstTimeTutorial()) HandleTutorialMiss(kind);
-    setMissedTile(tile.weak_from_this().lock());
+    CV3MatchData::OnTileMissed(tile);
 }
 
 void CVPMatchData::HandleTutorialMiss(CVPTileKind kind) {
