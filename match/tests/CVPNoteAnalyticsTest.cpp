@@ -132,6 +132,30 @@ TEST_F(CVPNoteAnalyticsTest, HitAndMissCarryTheSongAndTheNote) {
     EXPECT_EQ(hits[1].at("song_progress"), Rounded(missProgress));
 }
 
+TEST_F(CVPNoteAnalyticsTest, EachGradeIsReportedByName) {
+    struct Case {
+        float diff;
+        const char* hitType;
+        int32_t points;
+    };
+    SwitchNoteHits(true);
+    UseGameData();
+    // Live windows: a touch beyond the Cool window grades Miss and scores nothing.
+    config->perfectOffsetTolerance = {0.2f, 0.4f, 0.6f, 9999};
+    config->perfectScore = {3, 2, 1, 0};
+    for (const Case& c :
+         {Case{0, "perfect", 3}, Case{0.3f, "great", 2}, Case{-0.5f, "cool", 1}, Case{0.8f, "miss", 0}}) {
+        Start({MakeNote(3)});
+        ASSERT_TRUE(TouchAt(0, c.diff)) << c.hitType;
+        const auto data = matchData();
+        EXPECT_EQ(data->score(), c.points) << c.hitType;
+        EXPECT_EQ(data->MissHits(), c.points == 0 ? 1 : 0) << c.hitType;
+        EXPECT_EQ(SentNamed("song_note_hit").back().at("note_hit_type"), c.hitType);
+        context->StopGame();
+        context->ResetGame();
+    }
+}
+
 TEST_F(CVPNoteAnalyticsTest, NoteTypeFollowsTheTileKind) {
     struct Case {
         const char* type;
