@@ -60,6 +60,45 @@ TEST_F(CVPMatchDataTest, SpacebarStreakMultipliesPerfectsOnly) {
     EXPECT_EQ(data->CurrentSequenceScore(), 0);
 }
 
+TEST_F(CVPMatchDataTest, SequenceHoldsThePointsUpToItsSpacebarTile) {
+    std::vector<int32_t> sequenceScores;
+    CVPEventSystem::Events().OnSequenceScoreChange +=
+        engine::Delegate<int32_t>::Owned(this, [&](int32_t s) { sequenceScores.push_back(s); });
+    Start({MakeNote(3, 1), MakeNote(4, 2), MakeNote(5, 3, "perfect"), MakeNote(6, 4)});
+    EXPECT_EQ(TouchAll({0, 0.3f, 0, 0}), (std::vector<int32_t>{3, 2, 6, 3}));
+    EXPECT_EQ(sequenceScores, (std::vector<int32_t>{3, 5, 11, 0, 3}));
+    EXPECT_EQ(sequenceCounts, (std::vector<int32_t>{1}));
+    EXPECT_EQ(matchData()->CurrentSequenceScore(), 3);
+    EXPECT_EQ(matchData()->RegularTileScore(), 8);
+}
+
+TEST_F(CVPMatchDataTest, HitSoundMarksTheFirstSpacebarHitOfShowTime) {
+    std::vector<TileHitSoundData> sounds;
+    CVPEventSystem::Events().OnTileHitSound += engine::Delegate<const TileHitSoundData&>::Owned(
+        this, [&](const TileHitSoundData& sound) { sounds.push_back(sound); });
+    auto notes = Notes("perfect", 4);
+    notes[0]->metas.push_back(SongData::Meta{"stage", "verse"});
+    notes[2]->metas.push_back(SongData::Meta{"stage", "showTime"});
+    Start(notes);
+    // Touched a little late, so that the stage of each note's time is in force.
+    TouchAll({-0.1f, -0.1f, -0.1f, 0.3f});
+    struct Expected {
+        int32_t grade;
+        bool inShowTime;
+        bool start;
+        int32_t streak;
+    };
+    const std::vector<Expected> expected{
+        {0, false, false, 1}, {0, false, false, 2}, {0, true, true, 3}, {1, true, false, 0}};
+    ASSERT_EQ(sounds.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(sounds[i].ToleranceIndex, expected[i].grade) << i;
+        EXPECT_EQ(sounds[i].IsInShowTime, expected[i].inShowTime) << i;
+        EXPECT_EQ(sounds[i].IsShowTimeStart, expected[i].start) << i;
+        EXPECT_EQ(sounds[i].Streak, expected[i].streak) << i;
+    }
+}
+
 TEST_F(CVPMatchDataTest, StreakMultiplierFollowsTheTableSteps) {
     struct Case {
         std::vector<int32_t> thresholds;

@@ -78,8 +78,16 @@ bool CV3GameConfig::IsTileTouchable(const TileContext& tile) const {
     return -lateTap <= d && d <= earlyTap;
 }
 
+float CV3GameConfig::VisualSpeed() const {
+    return context ? context->visualSpeed() : 1.0f;
+}
+
+int32_t CV3GameConfig::laneCount() const {
+    return context ? context->nLanes() : nLanes;
+}
+
 float CV3GameConfig::shortTileDuration() const {
-    return 1.0f / (context ? context->visualSpeed() : 1.0f);
+    return 1.0f / VisualSpeed();
 }
 
 float CV3GameConfig::touchLatencyPercentage() const {
@@ -88,16 +96,15 @@ float CV3GameConfig::touchLatencyPercentage() const {
 }
 
 float CV3GameConfig::laneWidth() const {
-    return screenWidth / static_cast<float>(context ? context->nLanes() : nLanes);
+    return screenWidth / static_cast<float>(laneCount());
 }
 
 float CV3GameConfig::unitTickRate() const {
-    return (context ? context->visualSpeed() : 1.0f) * shortTileDuration();
+    return VisualSpeed() * shortTileDuration();
 }
 
 float CV3GameConfig::GetLaneOffsetFromCenter1N(float lane_1_N) const {
-    const auto lanes = static_cast<float>(context ? context->nLanes() : nLanes);
-    return lane_1_N - 1 + 0.5f - lanes * 0.5f;
+    return lane_1_N - 1 + 0.5f - static_cast<float>(laneCount()) * 0.5f;
 }
 
 float CV3GameConfig::GetY(float timeDist) const {
@@ -124,14 +131,14 @@ std::pair<engine::Vector2, float> CV3GameConfig::GetTileSize(const SongNote& not
 }
 
 float CV3GameConfig::GetLongNoteNormalizedDuration(float timeDuration) const {
-    const float unit = (context ? context->visualSpeed() : 1.0f) * shortTileDuration();
+    const float unit = unitTickRate();
     // A stopped scroll (visual speed 0) has no unit to measure in.
     if (!std::isfinite(unit) || unit <= 0) return 0;
     return timeDuration / unit;
 }
 
 int32_t CV3GameConfig::GetLaneFromX(float x) const {
-    const int32_t lanes = context ? context->nLanes() : nLanes;
+    const int32_t lanes = laneCount();
     const float half = laneWidth() / 2;
     for (int32_t lane = 1; lane <= lanes; ++lane) {
         const float centre = GetXFromLane1N(static_cast<float>(lane));

@@ -33,6 +33,9 @@ public:
                                         const TileContext* tileContext) const;
     virtual bool IsTileTouchable(const TileContext& tile) const;
 
+    // The lanes of the match, as the context's configuration holds them.
+    int32_t laneCount() const;
+
     // Derived values; recomputed on every read since the visual speed changes during the song.
     float nShortTileVisible() const { return screenHeight / shortTileHeight; }
     float shortTileDuration() const;
@@ -93,5 +96,7 @@ protected:
     static float ViewY(const TileContext& tile);
 
 private:
+    float VisualSpeed() const;
+
     std::optional<int32_t> _touchStartIndex;
 };

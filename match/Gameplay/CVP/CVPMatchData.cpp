@@ -260,7 +260,7 @@ void CVPMatchData::OnTileMissed(TileContext& tile) {
     }
     LogSongNoteHitIfEnabled(tile, "miss");
     if (IsFirstTimeTutorial()) HandleTutorialMiss(kind);
-    setMissedTile(tile.weak_from_this().lock());
+    CV3MatchData::OnTileMissed(tile);
 }
 
 void CVPMatchData::HandleTutorialMiss(CVPTileKind kind) {
@@ -298,11 +298,6 @@ void CVPMatchData::LogSongNoteHitIfEnabled(const TileContext& tile, const std::s
     if (!data) return;
     const int32_t songProgress = RoundToEven(context->gameProgress() * 100);
     const int32_t songPlaytime = RoundToEven(context->audioTime());
-    int32_t lastNote = -1;
-    const float now = context->audioTime();
-    for (const auto& note : context->songNotes()->notes) {
-        if (note && note->time <= now) lastNote = std::max(lastNote, note->index);
-    }
     std::string bot1DiffType;
     std::string bot2DiffType;
     const auto& cached = BotMatchmakingService::cachedBotConfigs;
@@ -332,7 +327,7 @@ void CVPMatchData::LogSongNoteHitIfEnabled(const TileContext& tile, const std::s
         progression ? progression->CurrentDancer : std::string(), _playerInfo ? _playerInfo->Level : 1,
         bot1DiffType, bot2DiffType, data->SongId, data->SongTitle, data->SongDifficulty, data->SongOrder,
         std::string(ToString(data->SongPlayType)), std::string(ToString(data->SongUniqueType)), songProgress,
-        songPlaytime, lastNote, noteHitType, noteType);
+        songPlaytime, context->GetCurrentNoteIndex(), noteHitType, noteType);
 }
 
 const std::string& CVPMatchData::PlayerAvatar() {
@@ -400,7 +395,7 @@ void CVPMatchData::UpdateRanking() {
 
 void CVPMatchData::CalculateMaxScore() {
     const auto config = MatchConfig();
-    if (!context || !config) return;
+    if (!context || !config || !context->songNotes()) return;
     _maxScore = std::make_shared<MaxScoreResult>(
         MaxScoreCalculator::CalculateMaxScore(context->songNotes()->notes, *config));
 }

@@ -1,16 +1,11 @@
 #include "match/Gameplay/CVP/MaxScoreCalculator.h"
 
 #include "match/Gameplay/CVP/CVPGameConfig.h"
-#include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 
 namespace {
 
 int32_t PerfectPoints(const CVPGameConfig& config) {
     return config.perfectScore.empty() ? 0 : config.perfectScore.front();
-}
-
-int32_t LaneCount(const CVPGameConfig& config) {
-    return config.context ? config.context->nLanes() : config.nLanes;
 }
 
 }  // namespace
@@ -34,7 +29,7 @@ TileCounts MaxScoreCalculator::CountTileTypes(const std::vector<std::shared_ptr<
 
 MaxScoreResult MaxScoreCalculator::CalculateMaxScore(const std::vector<std::shared_ptr<SongNote>>& songData,
                                                      const CVPGameConfig& config) {
-    const TileCounts counts = CountTileTypes(songData, LaneCount(config));
+    const TileCounts counts = CountTileTypes(songData, config.laneCount());
     MaxScoreResult result;
     result.TotalTileCount = counts.TotalTiles;
     result.RegularTileCount = counts.RegularTiles;

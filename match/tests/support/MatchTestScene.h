@@ -54,11 +54,12 @@ public:
 
 // A match scene on the fixed 60 fps clock: the match configuration, a driver that makes CVPMatchData, a
 // pool of match tile views for every note type and a fake audio player. Status changes reach the match
-// data's scoring the way the match driver hands them on.
-class MatchSceneTest : public engine::testing::EngineTest {
+// data's scoring the way the match driver hands them on. Base is the engine fixture the scene sits on.
+template <typename Base = engine::testing::EngineTest>
+class MatchSceneTestOn : public Base {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        Base::SetUp();
         CVPEventSystem::Events().ClearAllCallbacks();
         engine::Prefabs::Register("MatchTile",
                                   [](engine::GameObject& root) { root.AddComponent<MatchTileView>(); });
@@ -74,14 +75,14 @@ protected:
         context->OnTileStatusChange += engine::Delegate<TileContext&>::Owned(this, [this](TileContext& tile) {
             if (const auto data = matchData()) data->CalculateScore(tile);
         });
-        Step(3);
+        this->Step(3);
     }
 
     void TearDown() override {
         context->RemoveSubscriber(this);
         context->Shutdown();
         CVPEventSystem::Events().ClearAllCallbacks();
-        EngineTest::TearDown();
+        Base::TearDown();
     }
 
     std::shared_ptr<CVPMatchData> matchData() const { return context->GetMatchData<CVPMatchData>(); }
@@ -94,13 +95,13 @@ protected:
     // Steps until the clock reaches the audio time (at most a minute of frames).
     void StepToAudioTime(float time) {
         for (int i = 0; i < 3600 && context->audioTime() < time; ++i)
-            Step();
+            this->Step();
     }
 
     template <typename Predicate>
     bool StepUntil(Predicate predicate, int maxFrames = 600) {
         for (int i = 0; i < maxFrames && !predicate(); ++i)
-            Step();
+            this->Step();
         return predicate();
     }
 
@@ -122,5 +123,7 @@ protected:
     TemplatePool* pool = nullptr;
     MatchGame* game = nullptr;
 };
+
+class MatchSceneTest : public MatchSceneTestOn<> {};
 
 }  // namespace match_test
