@@ -1,10 +1,10 @@
 #include "match/Bot/BotData.h"
 
 #include <utility>
-#include <vector>
 
 #include "match/Bot/BotConfig.h"
 #include "match/Gameplay/CVP/CVPGameConfig.h"
+#include "match/Gameplay/CVP/MaxScoreCalculator.h"
 
 void BotData::Init(std::shared_ptr<const CVPGameConfig> config, std::shared_ptr<::BotConfig> botConfig) {
     _config = std::move(config);
@@ -24,18 +24,7 @@ int32_t BotData::AddScore(int32_t baseScore, bool isSpacebar, bool isPerfect) {
 }
 
 int32_t BotData::GetStreakMultiplier(int32_t streak) const {
-    if (!_config) return 1;
-    const std::vector<int32_t>& thresholds = _config->StreakThresholds();
-    if (thresholds.empty() || streak < thresholds[0]) return 1;
-    size_t step = thresholds.size() - 1;
-    for (size_t i = 1; i < thresholds.size(); ++i) {
-        if (thresholds[i] > streak) {
-            step = i - 1;
-            break;
-        }
-    }
-    const std::vector<int32_t>& multipliers = _config->StreakMultipliers();
-    return step < multipliers.size() ? multipliers[step] : 1;
+    return _config ? MaxScoreCalculator::GetStreakMultiplier(streak, *_config) : 1;
 }
 
 void BotData::AddPerformanceStats(int32_t toleranceIndex) {

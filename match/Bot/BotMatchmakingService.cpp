@@ -6,6 +6,7 @@
 
 #include "match/Bot/BotConfig.h"
 #include "platform/Log/Debug.h"
+#include "platform/Util/Format.h"
 #include "platform/Util/Random.h"
 #include "profile/Config/BalancyDataBinding.h"
 #include "profile/Profile/Profile.h"
@@ -284,13 +285,14 @@ void BotMatchmakingService::LogBotConfig(const BotConfig* botConfig) {
     const auto& general = botConfig->GeneralAccuracy();
     const auto& spacebar = botConfig->PerfectTileAccuracy();
     Info("[BotMatchmakingService] Bot ID: " + botConfig->BotId());
-    Info(fmt::format(
-        "[BotMatchmakingService] General Accuracy - Perfect: {:.2f}, Cool: {:.2f}, Great: {:.2f}, "
-        "Miss: {:.2f}",
+    // Two decimals rounded half away from zero, so a rate of 0.125 reads 0.13.
+    Info(engine::Format::String(
+        "[BotMatchmakingService] General Accuracy - Perfect: {0:F2}, Cool: {1:F2}, Great: {2:F2}, Miss: "
+        "{3:F2}",
         general.PerfectRate(), general.CoolRate(), general.GreatRate(), general.MissRate()));
-    Info(fmt::format(
-        "[BotMatchmakingService] Perfect Tile Accuracy - Perfect: {:.2f}, Cool: {:.2f}, Great: {:.2f}, "
-        "Miss: {:.2f}",
+    Info(engine::Format::String(
+        "[BotMatchmakingService] Perfect Tile Accuracy - Perfect: {0:F2}, Cool: {1:F2}, "
+        "Great: {2:F2}, Miss: {3:F2}",
         spacebar.PerfectRate(), spacebar.CoolRate(), spacebar.GreatRate(), spacebar.MissRate()));
 }
 

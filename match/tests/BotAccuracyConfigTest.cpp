@@ -7,6 +7,8 @@
 
 #include "match/Bot/BotAccuracyConfig.h"
 #include "match/Bot/BotConfig.h"
+#include "match/Bot/BotMatchmakingService.h"
+#include "match/Bot/BotScoreManager.h"
 #include "match/tests/BotTestSupport.h"
 
 namespace bot_test {
@@ -22,6 +24,11 @@ struct NormaliseCase {
     Rates given;
     Rates expected;
 };
+
+std::ostream& operator<<(std::ostream& out, const NormaliseCase& c) {
+    return out << "rates (" << c.given.perfect << ", " << c.given.cool << ", " << c.given.great << ", "
+               << c.given.miss << ")";
+}
 
 class BotAccuracyNormaliseTest : public ::testing::TestWithParam<NormaliseCase> {};
 
@@ -52,6 +59,12 @@ TEST(BotAccuracyConfigTest, ValidityIsASumOfOneWithinAHundredth) {
     EXPECT_EQ(slot.GetAccuracyForTileType(true), slot.PerfectTileAccuracy());
     EXPECT_FLOAT_EQ(slot.PerfectTileAccuracy().PerfectRate(), 0.6f);
     EXPECT_FLOAT_EQ(slot.PerfectTileAccuracy().CoolRate(), 0.25f);
+}
+
+TEST(BotAccuracyConfigTest, SlotWithoutAProfileIdIsNotValid) {
+    BotConfig slot;
+    BotMatchmakingService::SetBotConfigData(slot, "", slot.GeneralAccuracy(), slot.PerfectTileAccuracy());
+    EXPECT_FALSE(slot.IsValid());
 }
 
 TEST(BotAccuracyConfigTest, ToleranceIndexOfEachGrade) {
@@ -94,6 +107,32 @@ INSTANTIATE_TEST_SUITE_P(Draws, BotAccuracyDrawTest,
                                            DrawCase{kNone, {0.51f, 0.74f}, HitAccuracy::Great},
                                            DrawCase{kNone, {0.76f, 1.01f}, HitAccuracy::Miss},
                                            DrawCase{{1, 0, 0, 0}, {0.0f, 0.99f}, HitAccuracy::Perfect}));
+
+struct CompletionCase {
+    HitAccuracy grade;
+    Draw draw;
+    bool completed;
+};
+
+std::ostream& operator<<(std::ostream& out, const CompletionCase& c) {
+    return out << "grade " << static_cast<int>(c.grade) << ", draw in [" << c.draw.low << ", " << c.draw.high
+               << ")";
+}
+
+class BotLongNoteCompletionTest : public BotTest, public ::testing::WithParamInterface<CompletionCase> {};
+
+TEST_P(BotLongNoteCompletionTest, CompletesWhenTheGradesChanceReachesTheDraw) {
+    ScriptDraws({GetParam().draw});
+    EXPECT_EQ(BotScoreManager::SimulateLongNoteCompletion(GetParam().grade), GetParam().completed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Grades, BotLongNoteCompletionTest,
+                         ::testing::Values(CompletionCase{HitAccuracy::Perfect, {0.99f, 1.01f}, true},
+                                           CompletionCase{HitAccuracy::Great, {0.8f, 0.84f}, true},
+                                           CompletionCase{HitAccuracy::Great, {0.86f, 1.01f}, false},
+                                           CompletionCase{HitAccuracy::Cool, {0.55f, 0.59f}, true},
+                                           CompletionCase{HitAccuracy::Cool, {0.61f, 1.01f}, false},
+                                           CompletionCase{HitAccuracy::Miss, {0.01f, 1.01f}, false}));
 
 }  // namespace
 }  // namespace bot_test

@@ -191,6 +191,19 @@ INSTANTIATE_TEST_SUITE_P(
              {Info, "[BotMatchmakingService] User WinStreak: 0, LoseStreak: 2. Bots should win: False"},
              {Info, "[BotMatchmakingService] Selected 2 bots with BotWin=False"}}},
         MatchmakingCase{
+            "NegativeFinishedCountIsAnExhaustedScenario",
+            Document(kProfiles, {Rule("r1", 1, 3, 2, "\"win_easy\"")}),
+            true,
+            0,
+            2,
+            -1,
+            std::nullopt,
+            {"lose_easy", "lose_easy"},
+            {{Info,
+              "[BotMatchmakingService] GameEndCount (-1) exceeds BotScenario length (1). Scenario "
+              "exhausted."},
+             {Info, "[BotMatchmakingService] User WinStreak: 0, LoseStreak: 2. Bots should win: False"}}},
+        MatchmakingCase{
             "ScenarioEntryNamingNoProfile",
             Document(kProfiles, {Rule("r1", 1, 3, 2, "\"missing\"")}),
             true,
@@ -321,6 +334,21 @@ TEST_F(BotTest, LogsASlotWithTwoDecimals) {
             "[BotMatchmakingService] General Accuracy - Perfect: 0.40, Cool: 0.30, Great: 0.20, Miss: 0.10",
             "[BotMatchmakingService] Perfect Tile Accuracy - Perfect: 0.60, Cool: 0.25, Great: 0.10, Miss: "
             "0.05"}));
+
+    // Eighths lie halfway between two hundredths and round up.
+    LoadContent(Document({BotProfile("eighths", 0, false, 1, 1, 1, 5)}, {}));
+    auto eighths = std::make_shared<BotConfig>();
+    ASSERT_TRUE(
+        BotMatchmakingService::ConvertToCustomBotConfig(BalancyDataBinding::BotConfigs()[0], eighths));
+    engine::testing::LogCapture rounded;
+    BotMatchmakingService::LogBotConfig(eighths.get());
+    EXPECT_EQ(
+        rounded.messages(engine::LogType::Log),
+        (std::vector<std::string>{
+            "[BotMatchmakingService] Bot ID: eighths",
+            "[BotMatchmakingService] General Accuracy - Perfect: 0.13, Cool: 0.13, Great: 0.13, Miss: 0.63",
+            "[BotMatchmakingService] Perfect Tile Accuracy - Perfect: 0.63, Cool: 0.13, Great: 0.13, "
+            "Miss: 0.13"}));
 }
 
 TEST_F(BotTest, ShouldBotsWinDrawsOnlyWhenNoThresholdIsReached) {

@@ -11,6 +11,7 @@
 #include "match_flow/VirtualCamera/CameraConfigList.h"
 #include "platform/Assets/Asset.h"
 #include "platform/Audio/AudioClip.h"
+#include "platform/Core/Prefab.h"
 #include "platform/Rendering/Sprite.h"
 
 // The blackboard a match shares between the menu flow and the gameplay scene: the flow overwrites every
@@ -45,6 +46,8 @@ public:
     std::shared_ptr<CameraConfigList> OutroCamera;
     // One shot list per show-time preset, in the song's order; entries may be absent.
     std::vector<std::shared_ptr<CameraConfigList>> ShowTimeCamera;
+    // The dancers' stage model templates, player first.
+    std::vector<engine::Prefab> DancerObjectTemplates;
     // The participants, player first.
     std::vector<MatchPlayerInfo> MatchPlayerInfoList;
     // Tutorial topic 9002 (the first solo song) is not yet done.

@@ -26,6 +26,7 @@ TEST(MatchRecordsTest, NewRecordsStartEmpty) {
     const CVPGameData data;
     EXPECT_FALSE(data.SongAudio);
     EXPECT_FALSE(data.IntroCamera);
+    EXPECT_TRUE(data.DancerObjectTemplates.empty());
     EXPECT_TRUE(data.MatchPlayerInfoList.empty());
     EXPECT_EQ(data.SongPlayType, SongPlayType::specific);
     EXPECT_EQ(data.SongUniqueType, SongUniqueType::unique);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,10 @@ struct BadDocument {
     const char* json;
     const char* reported;
 };
+
+std::ostream& operator<<(std::ostream& out, const BadDocument& c) {
+    return out << c.json;
+}
 
 class FirebaseConfigBadDocumentTest : public FirebaseConfigTest,
                                       public ::testing::WithParamInterface<BadDocument> {};

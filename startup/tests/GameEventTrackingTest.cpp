@@ -197,6 +197,10 @@ struct ConnectionCase {
     const char* expected;
 };
 
+std::ostream& operator<<(std::ostream& out, const ConnectionCase& c) {
+    return out << "reachability " << static_cast<int>(c.reachability) << " is " << c.expected;
+}
+
 class GameEventTrackingConnectionTest : public GameEventTrackingTest,
                                         public ::testing::WithParamInterface<ConnectionCase> {};
 
