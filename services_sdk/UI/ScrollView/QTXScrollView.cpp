@@ -55,7 +55,8 @@ void QTXScrollView::UpdateDataIncrementally(bool immediately) {
 }
 
 void QTXScrollView::ScheduleUpdate() {
-    if (_scheduled.IsRunning()) return;
+    // A routine stopped by a disable still looks running until its wait ends, so always start afresh.
+    _scheduled.Stop();
     _scheduled = StartCoroutine([this]() -> engine::Task<void> {
         co_await engine::WaitForEndOfFrame();
         if (isUpdatePending()) InternalUpdateData();
@@ -64,10 +65,6 @@ void QTXScrollView::ScheduleUpdate() {
 
 void QTXScrollView::OnEnable() {
     if (isUpdatePending()) ScheduleUpdate();
-}
-
-void QTXScrollView::OnDisable() {
-    StopCoroutine(_scheduled);
 }
 
 void QTXScrollView::OnDestroy() {
@@ -123,6 +120,8 @@ void QTXScrollView::CheckDataCount() {
         }
     }
     _dataCount = count;
+    // No entry will size the content, so close it over the now empty list.
+    if (count == 0) ResizeContent(engine::Rect());
 }
 
 engine::Vector2 QTXScrollView::ItemSize(int32_t index) const {
@@ -175,14 +174,13 @@ void QTXScrollView::EnsureItemRect(int32_t index) {
         _managedItems[i].rectDirty = false;
         StepCorner(corner, size);
     }
-    ResizeContent(index);
+    ResizeContent(_managedItems[index].rect);
 }
 
 // The content reaches to the far edge of the entry, so the last entry can be scrolled fully into view.
-void QTXScrollView::ResizeContent(int32_t index) {
+void QTXScrollView::ResizeContent(const engine::Rect& rect) {
     engine::RectTransform* contentRect = content();
     if (!contentRect) return;
-    const engine::Rect& rect = _managedItems[index].rect;
     using Axis = engine::RectTransform::Axis;
     switch (layoutType) {
         case ItemLayoutType::Vertical:
@@ -342,6 +340,12 @@ bool QTXScrollView::TryShowDown() {
 }
 
 void QTXScrollView::CheckCriticalItems() {
+    // With nothing in view the edge indexes mark no edge (entries may come in anywhere, e.g. when a shrunk
+    // list is pulled back inside the view), so only a full pass finds them.
+    if (_criticalItemIndex[CriticalItemType::UpToHide] < 0) {
+        UpdateAllItems();
+        return;
+    }
     while (TryHideUp() || TryHideDown() || TryShowUp() || TryShowDown()) {
     }
 }

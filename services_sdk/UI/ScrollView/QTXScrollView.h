@@ -85,7 +85,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
     void SetContentAnchoredPosition(engine::Vector2 position) override;
     void SetNormalizedPosition(float value, int axis) override;
@@ -104,7 +103,7 @@ private:
     void EnsureItemRect(int32_t index);
     engine::Vector2 ItemSize(int32_t index) const;
     void StepCorner(engine::Vector2& corner, const engine::Vector2& size) const;
-    void ResizeContent(int32_t index);
+    void ResizeContent(const engine::Rect& rect);
     engine::Rect ViewRectInContent() const;
     bool IsItemVisible(int32_t index);
     void UpdateAllItems();
