@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <ostream>
 #include <set>
 #include <string>
@@ -140,13 +141,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QTXScrollViewTest, ScrollingByOneEntryRecyclesTheTopItemIntoTheNewOne) {
+    using Edges = std::array<int32_t, 4>;
     _view->UpdateData(true);
+    EXPECT_EQ(_view->criticalItemIndex(), (Edges{0, 9, 0, 10}));
     RectTransform* top = _view->ItemAt(0);
     _filled.clear();
     _view->Drag({0.0f, 100.0f});
     EXPECT_EQ(_view->ItemAt(0), nullptr);
     EXPECT_EQ(_view->ItemAt(10), top);
     EXPECT_EQ(_filled, std::vector<int32_t>{10});
+    EXPECT_EQ(_view->criticalItemIndex(), (Edges{1, 10, 0, 11}));
     EXPECT_EQ(top->anchoredPosition(), Vector2(0.0f, -1100.0f));
     EXPECT_EQ(top->GetComponent<engine::ui::Text>()->text(), "10");
 }
@@ -290,12 +294,24 @@ TEST_F(QTXScrollViewTest, ADeferredUpdateRunsAtTheEndOfTheFrameAndWaitsWhileInac
     EXPECT_EQ(Shown(), Overlapping());
     EXPECT_FALSE(_view->isUpdatePending());
 
+    // While an update is pending, scrolling leaves the items alone.
+    _view->UpdateDataIncrementally(false);
+    _filled.clear();
+    _view->Drag({0.0f, 100.0f});
+    EXPECT_TRUE(_filled.empty());
+    EXPECT_TRUE(Shown().contains(0));
+    Step();
+    EXPECT_EQ(Shown(), Overlapping());
+
     _view->gameObject()->SetActive(false);
     _count = 3;
     _view->UpdateData(false);
     Step();
     EXPECT_TRUE(_view->isUpdatePending());
     _view->gameObject()->SetActive(true);
+    Step();
+    EXPECT_EQ(Shown(), Overlapping());
+    // The next frame pulls the shortened content back to the top.
     Step();
     EXPECT_EQ(Shown(), (std::set<int32_t>{0, 1, 2}));
 

@@ -316,7 +316,7 @@ bool QTXScrollView::TryShowUp() {
     if (index < 0 || index >= _dataCount || _managedItems[index].item || !IsItemVisible(index)) return false;
     ShowItem(index);
     auto& upToHide = _criticalItemIndex[CriticalItemType::UpToHide];
-    upToHide = ClampIndex(upToHide < 0 ? index : std::min(upToHide, index));
+    upToHide = ClampIndex(std::min(upToHide, index));
     _criticalItemIndex[CriticalItemType::UpToShow] = ClampIndex(index - 1);
     if (_criticalItemIndex[CriticalItemType::UpToShow] >= _criticalItemIndex[CriticalItemType::DownToShow]) {
         UpdateAllItems();
