@@ -325,6 +325,23 @@ TEST_F(QTXScrollViewTest, ADeferredUpdateRunsAtTheEndOfTheFrameAndWaitsWhileInac
     EXPECT_EQ(Shown(), Overlapping());
 }
 
+TEST_F(QTXScrollViewTest, AnEntryThatGetsNoItemDoesNotStopTheOthers) {
+    // The get callback has nothing for the first and the last entry.
+    _view->SetItemGetAndRecycleFunc(
+        [this](int32_t index) {
+            return index == 0 || index == 999 ? nullptr : QTXPrefabPool::Spawn(_template);
+        },
+        [](RectTransform* item) { QTXPrefabPool::Recycle(item); });
+    _view->UpdateData(true);
+    for (const float step : {10.0f, 99000.0f, -10.0f}) {
+        _view->Drag({0.0f, step});
+        std::set<int32_t> expected = Overlapping();
+        expected.erase(0);
+        expected.erase(999);
+        EXPECT_EQ(Shown(), expected) << "at " << Position().y;
+    }
+}
+
 TEST_F(QTXScrollViewTest, GetAndRecycleCallbacksReplaceThePool) {
     std::vector<RectTransform*> made;
     std::vector<RectTransform*> returned;

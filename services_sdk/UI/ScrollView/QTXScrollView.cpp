@@ -243,7 +243,7 @@ void QTXScrollView::UpdateAllItems() {
     _criticalItemIndex[CriticalItemType::DownToShow] = std::min(last + 1, _dataCount - 1);
 }
 
-void QTXScrollView::ShowItem(int32_t index) {
+bool QTXScrollView::ShowItem(int32_t index) {
     engine::RectTransform* item = nullptr;
     if (_itemGetFunc)
         item = _itemGetFunc(index);
@@ -252,13 +252,14 @@ void QTXScrollView::ShowItem(int32_t index) {
         QTXPrefabPool::CreatePool(itemTemplate.get(), 0);
         item = QTXPrefabPool::Spawn(itemTemplate.get());
     }
-    if (!item) return;
+    if (!item) return false;
     item->setAnchorMin(kTopLeft);
     item->setAnchorMax(kTopLeft);
     item->setPivot(kBottomLeft);
     item->transform()->SetParent(content()->transform(), false);
     _managedItems[index].item = item;
     PlaceItem(index);
+    return true;
 }
 
 void QTXScrollView::PlaceItem(int32_t index) {
@@ -269,24 +270,28 @@ void QTXScrollView::PlaceItem(int32_t index) {
     item->setSizeDelta(rect.size());
 }
 
-void QTXScrollView::HideItem(int32_t index) {
+bool QTXScrollView::HideItem(int32_t index) {
     engine::RectTransform* item = _managedItems[index].item.get();
     _managedItems[index].item = nullptr;
-    if (!item) return;
+    if (!item) return false;
     if (_itemRecycleFunc)
         _itemRecycleFunc(item);
     else
         QTXPrefabPool::Recycle(item);
+    return true;
 }
 
 int32_t QTXScrollView::ClampIndex(int32_t index) const {
     return std::clamp(index, 0, std::max(_dataCount - 1, 0));
 }
 
+// Each edge step counts as acting when it moved an item or an edge index. An entry that got no item (the get
+// callback had none) is passed over like one that has it, so it cannot hold the edges in place.
 bool QTXScrollView::TryHideUp() {
     const int32_t index = _criticalItemIndex[CriticalItemType::UpToHide];
-    if (index < 0 || index >= _dataCount || !_managedItems[index].item || IsItemVisible(index)) return false;
-    HideItem(index);
+    if (index < 0 || index >= _dataCount || IsItemVisible(index)) return false;
+    const std::array<int32_t, 4> before = _criticalItemIndex;
+    const bool hidden = HideItem(index);
     auto& upToShow = _criticalItemIndex[CriticalItemType::UpToShow];
     upToShow = ClampIndex(std::max(upToShow, index));
     _criticalItemIndex[CriticalItemType::UpToHide] = ClampIndex(index + 1);
@@ -294,13 +299,14 @@ bool QTXScrollView::TryHideUp() {
         UpdateAllItems();
         return false;
     }
-    return true;
+    return hidden || _criticalItemIndex != before;
 }
 
 bool QTXScrollView::TryHideDown() {
     const int32_t index = _criticalItemIndex[CriticalItemType::DownToHide];
-    if (index < 0 || index >= _dataCount || !_managedItems[index].item || IsItemVisible(index)) return false;
-    HideItem(index);
+    if (index < 0 || index >= _dataCount || IsItemVisible(index)) return false;
+    const std::array<int32_t, 4> before = _criticalItemIndex;
+    const bool hidden = HideItem(index);
     auto& downToShow = _criticalItemIndex[CriticalItemType::DownToShow];
     downToShow = ClampIndex(std::min(downToShow, index));
     _criticalItemIndex[CriticalItemType::DownToHide] = ClampIndex(index - 1);
@@ -308,13 +314,14 @@ bool QTXScrollView::TryHideDown() {
         UpdateAllItems();
         return false;
     }
-    return true;
+    return hidden || _criticalItemIndex != before;
 }
 
 bool QTXScrollView::TryShowUp() {
     const int32_t index = _criticalItemIndex[CriticalItemType::UpToShow];
     if (index < 0 || index >= _dataCount || _managedItems[index].item || !IsItemVisible(index)) return false;
-    ShowItem(index);
+    const std::array<int32_t, 4> before = _criticalItemIndex;
+    const bool shown = ShowItem(index);
     auto& upToHide = _criticalItemIndex[CriticalItemType::UpToHide];
     upToHide = ClampIndex(std::min(upToHide, index));
     _criticalItemIndex[CriticalItemType::UpToShow] = ClampIndex(index - 1);
@@ -322,13 +329,14 @@ bool QTXScrollView::TryShowUp() {
         UpdateAllItems();
         return false;
     }
-    return true;
+    return shown || _criticalItemIndex != before;
 }
 
 bool QTXScrollView::TryShowDown() {
     const int32_t index = _criticalItemIndex[CriticalItemType::DownToShow];
     if (index < 0 || index >= _dataCount || _managedItems[index].item || !IsItemVisible(index)) return false;
-    ShowItem(index);
+    const std::array<int32_t, 4> before = _criticalItemIndex;
+    const bool shown = ShowItem(index);
     auto& downToHide = _criticalItemIndex[CriticalItemType::DownToHide];
     downToHide = ClampIndex(std::max(downToHide, index));
     _criticalItemIndex[CriticalItemType::DownToShow] = ClampIndex(index + 1);
@@ -336,7 +344,7 @@ bool QTXScrollView::TryShowDown() {
         UpdateAllItems();
         return false;
     }
-    return true;
+    return shown || _criticalItemIndex != before;
 }
 
 void QTXScrollView::CheckCriticalItems() {

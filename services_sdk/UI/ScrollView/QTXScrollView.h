@@ -107,9 +107,11 @@ private:
     engine::Rect ViewRectInContent() const;
     bool IsItemVisible(int32_t index);
     void UpdateAllItems();
-    void ShowItem(int32_t index);
+    // False when neither the get callback nor the template gave an item.
+    bool ShowItem(int32_t index);
     void PlaceItem(int32_t index);
-    void HideItem(int32_t index);
+    // False when the entry had no item.
+    bool HideItem(int32_t index);
     void CheckCriticalItems();
     bool TryHideUp();
     bool TryHideDown();
