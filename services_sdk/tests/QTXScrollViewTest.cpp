@@ -342,6 +342,16 @@ TEST_F(QTXScrollViewTest, AnEntryThatGetsNoItemDoesNotStopTheOthers) {
     }
 }
 
+TEST_F(QTXScrollViewTest, AViewWithoutARectangleWaitsForOne) {
+    auto* view = GameObject::Create("Bare")->AddComponent<QTXScrollView>();
+    view->setContent(_view->content());
+    view->itemTemplate = _template;
+    view->SetItemCountFunc([] { return 10; });
+    view->UpdateData(true);
+    EXPECT_TRUE(view->isUpdatePending());
+    EXPECT_EQ(view->ItemAt(0), nullptr);
+}
+
 TEST_F(QTXScrollViewTest, GetAndRecycleCallbacksReplaceThePool) {
     std::vector<RectTransform*> made;
     std::vector<RectTransform*> returned;

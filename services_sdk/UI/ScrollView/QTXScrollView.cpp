@@ -72,7 +72,8 @@ void QTXScrollView::OnDestroy() {
 }
 
 void QTXScrollView::InternalUpdateData() {
-    if (!isActiveAndEnabled() || !content()) {
+    // Without a content, or a rectangle to view it through, nothing can be laid out yet.
+    if (!isActiveAndEnabled() || !content() || !viewRect()) {
         _willUpdateData |= kUpdatePending | kRecomputeRects;
         return;
     }
