@@ -34,18 +34,16 @@ void QTXScrollView::ResetAllDelegates() {
 }
 
 void QTXScrollView::UpdateData(bool immediately) {
-    const bool wasPending = isUpdatePending();
-    _willUpdateData |= kUpdatePending | kRecomputeRects;
-    if (immediately) {
-        InternalUpdateData();
-        return;
-    }
-    if (!wasPending && isActiveAndEnabled()) ScheduleUpdate();
+    RequestUpdate(kUpdatePending | kRecomputeRects, immediately);
 }
 
 void QTXScrollView::UpdateDataIncrementally(bool immediately) {
+    RequestUpdate(kUpdatePending, immediately);
+}
+
+void QTXScrollView::RequestUpdate(int32_t flags, bool immediately) {
     const bool wasPending = isUpdatePending();
-    _willUpdateData |= kUpdatePending;
+    _willUpdateData |= flags;
     if (immediately) {
         InternalUpdateData();
         return;

@@ -96,6 +96,7 @@ private:
     bool scrollsVertically() const { return (static_cast<int32_t>(layoutType) & FLAG_SCROLL_DIRECTION) != 0; }
     int32_t scrollAxis() const { return scrollsVertically() ? 1 : 0; }
 
+    void RequestUpdate(int32_t flags, bool immediately);
     void ScheduleUpdate();
     void InternalUpdateData();
     void InitContent();
