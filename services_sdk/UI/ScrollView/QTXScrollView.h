@@ -94,7 +94,6 @@ private:
     static constexpr int32_t kRecomputeRects = 2;
 
     bool scrollsVertically() const { return (static_cast<int32_t>(layoutType) & FLAG_SCROLL_DIRECTION) != 0; }
-    int32_t scrollAxis() const { return scrollsVertically() ? 1 : 0; }
 
     void RequestUpdate(int32_t flags, bool immediately);
     void ScheduleUpdate();
