@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <ostream>
 #include <set>
 #include <string>
@@ -61,17 +63,30 @@ protected:
             if (_view->ItemAt(i)) shown.insert(i);
         return shown;
     }
-    // The entries a vertical list of 100-high entries overlaps with the content scrolled by offset.
-    std::set<int32_t> Overlapping(float offset) const {
+    // The entries of 100 x 100 that overlap the view at the content's position, worked out from the layout
+    // (10 to a column, 5 to a row when wrapping).
+    std::set<int32_t> Overlapping() const {
+        const Vector2 position = Position();
+        const Rect view(-position.x, -position.y - 1000.0f, 500.0f, 1000.0f);
         std::set<int32_t> seen;
-        for (int32_t i = 0; i < _count; ++i)
-            if (i * 100.0f < offset + 1000.0f && (i + 1) * 100.0f > offset) seen.insert(i);
+        for (int32_t i = 0; i < _count; ++i) {
+            Vector2 cell(0.0f, static_cast<float>(i));
+            if (_view->layoutType == Layout::Horizontal) cell = {static_cast<float>(i), 0.0f};
+            if (_view->layoutType == Layout::VerticalThenHorizontal)
+                cell = {static_cast<float>(i / 10), static_cast<float>(i % 10)};
+            if (_view->layoutType == Layout::HorizontalThenVertical)
+                cell = {static_cast<float>(i % 5), static_cast<float>(i / 5)};
+            const Rect rect(cell.x * 100.0f, -(cell.y + 1.0f) * 100.0f, 100.0f, 100.0f);
+            if (rect.xMin() < view.xMax() && rect.xMax() > view.xMin() && rect.yMin() < view.yMax() &&
+                rect.yMax() > view.yMin())
+                seen.insert(i);
+        }
         return seen;
     }
     int32_t CopiesMade() const {
         return QTXPrefabPool::CountSpawned(_template) + QTXPrefabPool::CountPooled(_template);
     }
-    float Offset() const { return _view->content()->anchoredPosition().y; }
+    Vector2 Position() const { return _view->content()->anchoredPosition(); }
 
     RectTransform* _template = nullptr;
     QTXScrollView* _view = nullptr;
@@ -80,74 +95,135 @@ protected:
     std::vector<int32_t> _filled;
 };
 
-TEST_F(QTXScrollViewTest, KeepsItemsOnlyForTheEntriesInViewWhileScrollingThroughTheList) {
-    _view->UpdateData(true);
-    EXPECT_EQ(Shown(), Overlapping(0.0f));
-    EXPECT_EQ(_view->content()->rect().height, 100000.0f);
-    const int32_t warm = CopiesMade();
+struct ScrollCase {
+    const char* name;
+    Layout layout;
+    Vector2 step;
+    Vector2 end;
+    Vector2 contentSize;
+};
 
-    for (int step = 0; step < 3000 && Offset() < 99000.0f; ++step) {
-        ASSERT_TRUE(_view->Drag({0.0f, 47.0f}));
-        ASSERT_EQ(Shown(), Overlapping(Offset())) << "at " << Offset();
-    }
-    EXPECT_EQ(Offset(), 99000.0f);
-    EXPECT_EQ(Shown(), (std::set<int32_t>{990, 991, 992, 993, 994, 995, 996, 997, 998, 999}));
-    // One more item than fit at rest covers a view cut across two entries; nothing else was made.
-    EXPECT_LE(CopiesMade(), warm + 1);
-    // Dragging past the end is held at the last entry.
-    _view->Drag({0.0f, 500.0f});
-    EXPECT_EQ(Offset(), 99000.0f);
+void PrintTo(const ScrollCase& value, std::ostream* out) {
+    *out << value.name;
 }
 
-TEST_F(QTXScrollViewTest, ScrollingByOneEntryRecyclesTheTopItemIntoTheNewOne) {
+class ScrollThroughTest : public QTXScrollViewTest, public ::testing::WithParamInterface<ScrollCase> {};
+
+TEST_P(ScrollThroughTest, KeepsItemsOnlyForTheEntriesInViewAndReusesThem) {
+    const ScrollCase& c = GetParam();
+    _view->layoutType = c.layout;
     _view->UpdateData(true);
+    EXPECT_EQ(Shown(), Overlapping());
+    EXPECT_EQ(_view->content()->rect().size(), c.contentSize);
+
+    size_t peak = Shown().size();
+    for (int step = 0; step < 3000 && Position() != c.end; ++step) {
+        ASSERT_TRUE(_view->Drag(c.step));
+        ASSERT_EQ(Shown(), Overlapping()) << "at " << Position().x << ", " << Position().y;
+        peak = std::max(peak, Shown().size());
+    }
+    EXPECT_EQ(Position(), c.end);
+    EXPECT_TRUE(Shown().contains(999));
+    // Every item that left the view was handed to an entry coming in: no more copies than were ever shown.
+    EXPECT_EQ(CopiesMade(), static_cast<int32_t>(peak));
+    // Dragging past the end is held at the last entry.
+    _view->Drag(c.step * 10.0f);
+    EXPECT_EQ(Position(), c.end);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, ScrollThroughTest,
+    ::testing::Values(ScrollCase{"Vertical", Layout::Vertical, {0, 47}, {0, 99000}, {100, 100000}},
+                      ScrollCase{"Horizontal", Layout::Horizontal, {-47, 0}, {-99500, 0}, {100000, 100}},
+                      ScrollCase{
+                          "Columns", Layout::VerticalThenHorizontal, {-47, 0}, {-9500, 0}, {10000, 1000}},
+                      ScrollCase{"Rows", Layout::HorizontalThenVertical, {0, 47}, {0, 19000}, {500, 20000}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(QTXScrollViewTest, ScrollingByOneEntryRecyclesTheTopItemIntoTheNewOne) {
+    using Edges = std::array<int32_t, 4>;
+    _view->UpdateData(true);
+    EXPECT_EQ(_view->criticalItemIndex(), (Edges{0, 9, 0, 10}));
     RectTransform* top = _view->ItemAt(0);
     _filled.clear();
     _view->Drag({0.0f, 100.0f});
     EXPECT_EQ(_view->ItemAt(0), nullptr);
     EXPECT_EQ(_view->ItemAt(10), top);
     EXPECT_EQ(_filled, std::vector<int32_t>{10});
+    EXPECT_EQ(_view->criticalItemIndex(), (Edges{1, 10, 0, 11}));
     EXPECT_EQ(top->anchoredPosition(), Vector2(0.0f, -1100.0f));
     EXPECT_EQ(top->GetComponent<engine::ui::Text>()->text(), "10");
 }
 
-TEST_F(QTXScrollViewTest, ShrinkingTheDataReturnsTheItemsPastTheEnd) {
-    _count = 50;
-    _view->UpdateData(true);
-    _view->ScrollTo(5);
-    ASSERT_EQ(Shown(), Overlapping(500.0f));
-    _count = 10;
-    _view->UpdateData(true);
-    EXPECT_EQ(_view->managedItemCount(), 50);
-    EXPECT_EQ(_view->dataCount(), 10);
-    for (const int32_t index : Shown())
-        EXPECT_LT(index, 10);
-    EXPECT_EQ(QTXPrefabPool::CountSpawned(_template), static_cast<int32_t>(Shown().size()));
-    EXPECT_EQ(_view->content()->rect().height, 1000.0f);
-    EXPECT_EQ(_view->GetItemLocalRect(10), Rect());
+struct ShrinkCase {
+    int32_t count;
+    float contentHeight;
+};
+
+void PrintTo(const ShrinkCase& value, std::ostream* out) {
+    *out << value.count;
 }
 
+class ShrinkTest : public QTXScrollViewTest, public ::testing::WithParamInterface<ShrinkCase> {};
+
+TEST_P(ShrinkTest, ReturnsTheItemsPastTheEndAndKeepsTheEntries) {
+    _count = 50;
+    _view->UpdateData(true);
+    _view->ScrollTo(40);
+    ASSERT_FALSE(Shown().empty());
+    _count = GetParam().count;
+    _view->UpdateData(true);
+    EXPECT_EQ(_view->managedItemCount(), 50);
+    EXPECT_EQ(_view->dataCount(), _count);
+    EXPECT_EQ(Shown(), Overlapping());
+    EXPECT_EQ(QTXPrefabPool::CountSpawned(_template), static_cast<int32_t>(Shown().size()));
+    EXPECT_EQ(_view->content()->rect().height, GetParam().contentHeight);
+    EXPECT_EQ(_view->GetItemLocalRect(_count), Rect());
+
+    // The content is brought back inside the view, and the entries that come into view get items.
+    Step();
+    EXPECT_EQ(Position().y, std::max(0.0f, GetParam().contentHeight - 1000.0f));
+    EXPECT_EQ(Shown(), Overlapping());
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, ShrinkTest,
+                         ::testing::Values(ShrinkCase{10, 1000.0f}, ShrinkCase{15, 1500.0f},
+                                           ShrinkCase{0, 0.0f}));
+
 struct JumpCase {
+    Layout layout;
     int32_t index;
-    float offset;
+    Vector2 position;
 };
 
 void PrintTo(const JumpCase& value, std::ostream* out) {
-    *out << value.index;
+    *out << static_cast<int>(value.layout) << " to " << value.index;
 }
 
 class ScrollToTest : public QTXScrollViewTest, public ::testing::WithParamInterface<JumpCase> {};
 
-TEST_P(ScrollToTest, PutsTheEntryAtTheTopOrStopsAtAnEnd) {
+TEST_P(ScrollToTest, PutsTheEntryAtTheLeadingEdgeOrStopsAtAnEnd) {
+    _view->layoutType = GetParam().layout;
     _view->UpdateData(true);
     _view->ScrollTo(GetParam().index);
-    EXPECT_NEAR(Offset(), GetParam().offset, 0.5f);
-    EXPECT_EQ(Shown(), Overlapping(Offset()));
+    EXPECT_NEAR(Position().x, GetParam().position.x, 0.5f);
+    EXPECT_NEAR(Position().y, GetParam().position.y, 0.5f);
+    EXPECT_EQ(Shown(), Overlapping());
 }
 
 INSTANTIATE_TEST_SUITE_P(Indexes, ScrollToTest,
-                         ::testing::Values(JumpCase{500, 50000.0f}, JumpCase{0, 0.0f}, JumpCase{-5, 0.0f},
-                                           JumpCase{995, 99000.0f}, JumpCase{5000, 99000.0f}));
+                         ::testing::Values(JumpCase{Layout::Vertical, 500, {0, 50000}},
+                                           JumpCase{Layout::Vertical, 0, {0, 0}},
+                                           JumpCase{Layout::Vertical, -5, {0, 0}},
+                                           JumpCase{Layout::Vertical, 995, {0, 99000}},
+                                           JumpCase{Layout::Vertical, 5000, {0, 99000}},
+                                           JumpCase{Layout::Horizontal, 500, {-50000, 0}},
+                                           JumpCase{Layout::Horizontal, -5, {0, 0}},
+                                           JumpCase{Layout::Horizontal, 5000, {-99500, 0}},
+                                           JumpCase{Layout::VerticalThenHorizontal, 505, {-5000, 0}},
+                                           JumpCase{Layout::VerticalThenHorizontal, 999, {-9500, 0}},
+                                           JumpCase{Layout::HorizontalThenVertical, 503, {0, 10000}},
+                                           JumpCase{Layout::HorizontalThenVertical, 999, {0, 19000}}));
 
 TEST_F(QTXScrollViewTest, FullySeenFollowsTheScrollAxis) {
     _view->UpdateData(true);
@@ -215,8 +291,17 @@ TEST_F(QTXScrollViewTest, ADeferredUpdateRunsAtTheEndOfTheFrameAndWaitsWhileInac
     EXPECT_TRUE(Shown().empty());
     EXPECT_TRUE(_view->isUpdatePending());
     Step();
-    EXPECT_EQ(Shown(), Overlapping(0.0f));
+    EXPECT_EQ(Shown(), Overlapping());
     EXPECT_FALSE(_view->isUpdatePending());
+
+    // While an update is pending, scrolling leaves the items alone.
+    _view->UpdateDataIncrementally(false);
+    _filled.clear();
+    _view->Drag({0.0f, 100.0f});
+    EXPECT_TRUE(_filled.empty());
+    EXPECT_TRUE(Shown().contains(0));
+    Step();
+    EXPECT_EQ(Shown(), Overlapping());
 
     _view->gameObject()->SetActive(false);
     _count = 3;
@@ -225,7 +310,46 @@ TEST_F(QTXScrollViewTest, ADeferredUpdateRunsAtTheEndOfTheFrameAndWaitsWhileInac
     EXPECT_TRUE(_view->isUpdatePending());
     _view->gameObject()->SetActive(true);
     Step();
+    EXPECT_EQ(Shown(), Overlapping());
+    // The next frame pulls the shortened content back to the top.
+    Step();
     EXPECT_EQ(Shown(), (std::set<int32_t>{0, 1, 2}));
+
+    // Turned off and on again within one frame, the view still runs the update at its end.
+    _count = 5;
+    _view->UpdateData(false);
+    _view->gameObject()->SetActive(false);
+    _view->gameObject()->SetActive(true);
+    Step();
+    EXPECT_FALSE(_view->isUpdatePending());
+    EXPECT_EQ(Shown(), Overlapping());
+}
+
+TEST_F(QTXScrollViewTest, AnEntryThatGetsNoItemDoesNotStopTheOthers) {
+    // The get callback has nothing for the first and the last entry.
+    _view->SetItemGetAndRecycleFunc(
+        [this](int32_t index) {
+            return index == 0 || index == 999 ? nullptr : QTXPrefabPool::Spawn(_template);
+        },
+        [](RectTransform* item) { QTXPrefabPool::Recycle(item); });
+    _view->UpdateData(true);
+    for (const float step : {10.0f, 99000.0f, -10.0f}) {
+        _view->Drag({0.0f, step});
+        std::set<int32_t> expected = Overlapping();
+        expected.erase(0);
+        expected.erase(999);
+        EXPECT_EQ(Shown(), expected) << "at " << Position().y;
+    }
+}
+
+TEST_F(QTXScrollViewTest, AViewWithoutARectangleWaitsForOne) {
+    auto* view = GameObject::Create("Bare")->AddComponent<QTXScrollView>();
+    view->setContent(_view->content());
+    view->itemTemplate = _template;
+    view->SetItemCountFunc([] { return 10; });
+    view->UpdateData(true);
+    EXPECT_TRUE(view->isUpdatePending());
+    EXPECT_EQ(view->ItemAt(0), nullptr);
 }
 
 TEST_F(QTXScrollViewTest, GetAndRecycleCallbacksReplaceThePool) {
@@ -297,6 +421,30 @@ TEST_F(QTXScrollViewTest, ScrollableTextShowsFiveLineChunks) {
     ASSERT_EQ(Shown(), (std::set<int32_t>{0, 1, 2}));
     EXPECT_EQ(_view->ItemAt(2)->GetComponent<engine::ui::Text>()->text(), "11\n12");
     EXPECT_TRUE(_view->ItemAt(2)->gameObject()->activeSelf());
+}
+
+TEST_F(QTXScrollViewTest, ScrollableTextRecyclesItsChunksThroughALongText) {
+    auto* text = _view->gameObject()->AddComponent<QTXScrollableText>();
+    _view->SetItemSizeFunc({});
+    _view->SetUpdateFunc({});
+    std::string lines;
+    for (int i = 0; i < 200; ++i)
+        lines += std::to_string(i) + "\n";
+    text->Init(lines);
+    ASSERT_EQ(text->chunks().size(), 41u);
+    EXPECT_EQ(text->chunks().back(), "");
+    Step();
+    _count = text->ItemCountFunc();
+    ASSERT_EQ(Shown(), Overlapping());
+
+    RectTransform* top = _view->ItemAt(0);
+    _view->Drag({0.0f, 100.0f});
+    EXPECT_EQ(_view->ItemAt(10), top);
+    EXPECT_EQ(top->GetComponent<engine::ui::Text>()->text(), "50\n51\n52\n53\n54");
+    _view->ScrollTo(39);
+    EXPECT_EQ(Shown(), Overlapping());
+    EXPECT_EQ(_view->ItemAt(39)->GetComponent<engine::ui::Text>()->text(), "195\n196\n197\n198\n199");
+    EXPECT_EQ(CopiesMade(), 10);
 }
 
 }  // namespace

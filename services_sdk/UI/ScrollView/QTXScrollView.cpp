@@ -34,18 +34,16 @@ void QTXScrollView::ResetAllDelegates() {
 }
 
 void QTXScrollView::UpdateData(bool immediately) {
-    const bool wasPending = isUpdatePending();
-    _willUpdateData |= kUpdatePending | kRecomputeRects;
-    if (immediately) {
-        InternalUpdateData();
-        return;
-    }
-    if (!wasPending && isActiveAndEnabled()) ScheduleUpdate();
+    RequestUpdate(kUpdatePending | kRecomputeRects, immediately);
 }
 
 void QTXScrollView::UpdateDataIncrementally(bool immediately) {
+    RequestUpdate(kUpdatePending, immediately);
+}
+
+void QTXScrollView::RequestUpdate(int32_t flags, bool immediately) {
     const bool wasPending = isUpdatePending();
-    _willUpdateData |= kUpdatePending;
+    _willUpdateData |= flags;
     if (immediately) {
         InternalUpdateData();
         return;
@@ -55,7 +53,8 @@ void QTXScrollView::UpdateDataIncrementally(bool immediately) {
 }
 
 void QTXScrollView::ScheduleUpdate() {
-    if (_scheduled.IsRunning()) return;
+    // A routine stopped by a disable still looks running until its wait ends, so always start afresh.
+    _scheduled.Stop();
     _scheduled = StartCoroutine([this]() -> engine::Task<void> {
         co_await engine::WaitForEndOfFrame();
         if (isUpdatePending()) InternalUpdateData();
@@ -66,16 +65,13 @@ void QTXScrollView::OnEnable() {
     if (isUpdatePending()) ScheduleUpdate();
 }
 
-void QTXScrollView::OnDisable() {
-    StopCoroutine(_scheduled);
-}
-
 void QTXScrollView::OnDestroy() {
     if (itemTemplate) QTXPrefabPool::DestroyPooled(itemTemplate.get());
 }
 
 void QTXScrollView::InternalUpdateData() {
-    if (!isActiveAndEnabled() || !content()) {
+    // Without a content, or a rectangle to view it through, nothing can be laid out yet.
+    if (!isActiveAndEnabled() || !content() || !viewRect()) {
         _willUpdateData |= kUpdatePending | kRecomputeRects;
         return;
     }
@@ -123,6 +119,8 @@ void QTXScrollView::CheckDataCount() {
         }
     }
     _dataCount = count;
+    // No entry will size the content, so close it over the now empty list.
+    if (count == 0) ResizeContent(engine::Rect());
 }
 
 engine::Vector2 QTXScrollView::ItemSize(int32_t index) const {
@@ -175,14 +173,13 @@ void QTXScrollView::EnsureItemRect(int32_t index) {
         _managedItems[i].rectDirty = false;
         StepCorner(corner, size);
     }
-    ResizeContent(index);
+    ResizeContent(_managedItems[index].rect);
 }
 
 // The content reaches to the far edge of the entry, so the last entry can be scrolled fully into view.
-void QTXScrollView::ResizeContent(int32_t index) {
+void QTXScrollView::ResizeContent(const engine::Rect& rect) {
     engine::RectTransform* contentRect = content();
     if (!contentRect) return;
-    const engine::Rect& rect = _managedItems[index].rect;
     using Axis = engine::RectTransform::Axis;
     switch (layoutType) {
         case ItemLayoutType::Vertical:
@@ -245,7 +242,7 @@ void QTXScrollView::UpdateAllItems() {
     _criticalItemIndex[CriticalItemType::DownToShow] = std::min(last + 1, _dataCount - 1);
 }
 
-void QTXScrollView::ShowItem(int32_t index) {
+bool QTXScrollView::ShowItem(int32_t index) {
     engine::RectTransform* item = nullptr;
     if (_itemGetFunc)
         item = _itemGetFunc(index);
@@ -254,13 +251,14 @@ void QTXScrollView::ShowItem(int32_t index) {
         QTXPrefabPool::CreatePool(itemTemplate.get(), 0);
         item = QTXPrefabPool::Spawn(itemTemplate.get());
     }
-    if (!item) return;
+    if (!item) return false;
     item->setAnchorMin(kTopLeft);
     item->setAnchorMax(kTopLeft);
     item->setPivot(kBottomLeft);
     item->transform()->SetParent(content()->transform(), false);
     _managedItems[index].item = item;
     PlaceItem(index);
+    return true;
 }
 
 void QTXScrollView::PlaceItem(int32_t index) {
@@ -271,24 +269,28 @@ void QTXScrollView::PlaceItem(int32_t index) {
     item->setSizeDelta(rect.size());
 }
 
-void QTXScrollView::HideItem(int32_t index) {
+bool QTXScrollView::HideItem(int32_t index) {
     engine::RectTransform* item = _managedItems[index].item.get();
     _managedItems[index].item = nullptr;
-    if (!item) return;
+    if (!item) return false;
     if (_itemRecycleFunc)
         _itemRecycleFunc(item);
     else
         QTXPrefabPool::Recycle(item);
+    return true;
 }
 
 int32_t QTXScrollView::ClampIndex(int32_t index) const {
     return std::clamp(index, 0, std::max(_dataCount - 1, 0));
 }
 
+// Each edge step counts as acting when it moved an item or an edge index. An entry that got no item (the get
+// callback had none) is passed over like one that has it, so it cannot hold the edges in place.
 bool QTXScrollView::TryHideUp() {
     const int32_t index = _criticalItemIndex[CriticalItemType::UpToHide];
-    if (index < 0 || index >= _dataCount || !_managedItems[index].item || IsItemVisible(index)) return false;
-    HideItem(index);
+    if (index < 0 || index >= _dataCount || IsItemVisible(index)) return false;
+    const std::array<int32_t, 4> before = _criticalItemIndex;
+    const bool hidden = HideItem(index);
     auto& upToShow = _criticalItemIndex[CriticalItemType::UpToShow];
     upToShow = ClampIndex(std::max(upToShow, index));
     _criticalItemIndex[CriticalItemType::UpToHide] = ClampIndex(index + 1);
@@ -296,13 +298,14 @@ bool QTXScrollView::TryHideUp() {
         UpdateAllItems();
         return false;
     }
-    return true;
+    return hidden || _criticalItemIndex != before;
 }
 
 bool QTXScrollView::TryHideDown() {
     const int32_t index = _criticalItemIndex[CriticalItemType::DownToHide];
-    if (index < 0 || index >= _dataCount || !_managedItems[index].item || IsItemVisible(index)) return false;
-    HideItem(index);
+    if (index < 0 || index >= _dataCount || IsItemVisible(index)) return false;
+    const std::array<int32_t, 4> before = _criticalItemIndex;
+    const bool hidden = HideItem(index);
     auto& downToShow = _criticalItemIndex[CriticalItemType::DownToShow];
     downToShow = ClampIndex(std::min(downToShow, index));
     _criticalItemIndex[CriticalItemType::DownToHide] = ClampIndex(index - 1);
@@ -310,27 +313,29 @@ bool QTXScrollView::TryHideDown() {
         UpdateAllItems();
         return false;
     }
-    return true;
+    return hidden || _criticalItemIndex != before;
 }
 
 bool QTXScrollView::TryShowUp() {
     const int32_t index = _criticalItemIndex[CriticalItemType::UpToShow];
     if (index < 0 || index >= _dataCount || _managedItems[index].item || !IsItemVisible(index)) return false;
-    ShowItem(index);
+    const std::array<int32_t, 4> before = _criticalItemIndex;
+    const bool shown = ShowItem(index);
     auto& upToHide = _criticalItemIndex[CriticalItemType::UpToHide];
-    upToHide = ClampIndex(upToHide < 0 ? index : std::min(upToHide, index));
+    upToHide = ClampIndex(std::min(upToHide, index));
     _criticalItemIndex[CriticalItemType::UpToShow] = ClampIndex(index - 1);
     if (_criticalItemIndex[CriticalItemType::UpToShow] >= _criticalItemIndex[CriticalItemType::DownToShow]) {
         UpdateAllItems();
         return false;
     }
-    return true;
+    return shown || _criticalItemIndex != before;
 }
 
 bool QTXScrollView::TryShowDown() {
     const int32_t index = _criticalItemIndex[CriticalItemType::DownToShow];
     if (index < 0 || index >= _dataCount || _managedItems[index].item || !IsItemVisible(index)) return false;
-    ShowItem(index);
+    const std::array<int32_t, 4> before = _criticalItemIndex;
+    const bool shown = ShowItem(index);
     auto& downToHide = _criticalItemIndex[CriticalItemType::DownToHide];
     downToHide = ClampIndex(std::max(downToHide, index));
     _criticalItemIndex[CriticalItemType::DownToShow] = ClampIndex(index + 1);
@@ -338,10 +343,16 @@ bool QTXScrollView::TryShowDown() {
         UpdateAllItems();
         return false;
     }
-    return true;
+    return shown || _criticalItemIndex != before;
 }
 
 void QTXScrollView::CheckCriticalItems() {
+    // With nothing in view the edge indexes mark no edge (entries may come in anywhere, e.g. when a shrunk
+    // list is pulled back inside the view), so only a full pass finds them.
+    if (_criticalItemIndex[CriticalItemType::UpToHide] < 0) {
+        UpdateAllItems();
+        return;
+    }
     while (TryHideUp() || TryHideDown() || TryShowUp() || TryShowDown()) {
     }
 }

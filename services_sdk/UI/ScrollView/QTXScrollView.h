@@ -85,7 +85,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
     void SetContentAnchoredPosition(engine::Vector2 position) override;
     void SetNormalizedPosition(float value, int axis) override;
@@ -95,8 +94,8 @@ private:
     static constexpr int32_t kRecomputeRects = 2;
 
     bool scrollsVertically() const { return (static_cast<int32_t>(layoutType) & FLAG_SCROLL_DIRECTION) != 0; }
-    int32_t scrollAxis() const { return scrollsVertically() ? 1 : 0; }
 
+    void RequestUpdate(int32_t flags, bool immediately);
     void ScheduleUpdate();
     void InternalUpdateData();
     void InitContent();
@@ -104,13 +103,15 @@ private:
     void EnsureItemRect(int32_t index);
     engine::Vector2 ItemSize(int32_t index) const;
     void StepCorner(engine::Vector2& corner, const engine::Vector2& size) const;
-    void ResizeContent(int32_t index);
+    void ResizeContent(const engine::Rect& rect);
     engine::Rect ViewRectInContent() const;
     bool IsItemVisible(int32_t index);
     void UpdateAllItems();
-    void ShowItem(int32_t index);
+    // False when neither the get callback nor the template gave an item.
+    bool ShowItem(int32_t index);
     void PlaceItem(int32_t index);
-    void HideItem(int32_t index);
+    // False when the entry had no item.
+    bool HideItem(int32_t index);
     void CheckCriticalItems();
     bool TryHideUp();
     bool TryHideDown();

@@ -1,5 +1,7 @@
 #include "services_sdk/UI/ScrollView/QTXScrollableText.h"
 
+#include <algorithm>
+
 #include "platform/Core/GameObject.h"
 #include "platform/UI/Text.h"
 #include "services_sdk/UI/ScrollView/StringExtensionMethods.h"
