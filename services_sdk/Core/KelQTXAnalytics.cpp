@@ -63,11 +63,6 @@ ModuleState& state() {
     return instance;
 }
 
-// Before the facade exists everything runs on the thread that starts the program.
-bool OnMainThread() {
-    return KelQTX::mainThreadId() == std::thread::id() || QTXUtils::isOnMainThread();
-}
-
 int32_t ParseCount(const std::string& text) {
     int32_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -282,21 +277,22 @@ void Analytics::SetUserProperty(const std::string& key, const std::string& value
 
 void Analytics::OnlyAllowEvents(const std::vector<std::string>& eventNames,
                                 const std::vector<std::string>& adapterIds) {
-    const auto list = adapters();
-    for (const auto& id : adapterIds) {
-        const auto found =
-            std::ranges::find_if(list, [&](const auto& adapter) { return adapter->adapterId == id; });
-        if (found != list.end()) (*found)->AlwaysSend = eventNames;
-    }
+    SetAdapterList(eventNames, adapterIds, &AnalyticsAdapter::AlwaysSend);
 }
 
 void Analytics::OnlyBanEvents(const std::vector<std::string>& eventNames,
                               const std::vector<std::string>& adapterIds) {
-    const auto list = adapters();
+    SetAdapterList(eventNames, adapterIds, &AnalyticsAdapter::NeverSend);
+}
+
+// The first adapter with each id takes the names as the given list; ids without an adapter are ignored.
+void Analytics::SetAdapterList(const std::vector<std::string>& eventNames,
+                               const std::vector<std::string>& adapterIds,
+                               std::vector<std::string> AnalyticsAdapter::*list) {
+    const auto registered = adapters();
     for (const auto& id : adapterIds) {
-        const auto found =
-            std::ranges::find_if(list, [&](const auto& adapter) { return adapter->adapterId == id; });
-        if (found != list.end()) (*found)->NeverSend = eventNames;
+        const auto found = std::ranges::find(registered, id, &AnalyticsAdapter::adapterId);
+        if (found != registered.end()) (**found).*list = eventNames;
     }
 }
 
@@ -326,7 +322,7 @@ Analytics::AnalyticsData& Analytics::localData() {
     std::lock_guard lock(s.dataMutex);
     if (!s.localData) {
         auto data = std::make_unique<AnalyticsData>();
-        if (!QTXFileUtils::Load(AnalyticsData::kClassName).empty()) QTXFileUtils::LoadJsonFromFile(*data);
+        QTXFileUtils::LoadJsonFromFile(*data);
         data->dirty = false;
         data->BuildCache();
         s.localData = std::move(data);
@@ -424,6 +420,11 @@ AnalyticsConfig& Analytics::config() {
 }
 
 // Lifecycle.
+
+// Before the facade exists everything runs on the thread that starts the program.
+bool Analytics::OnMainThread() {
+    return KelQTX::mainThreadId() == std::thread::id() || QTXUtils::isOnMainThread();
+}
 
 void Analytics::InitModule() {
     auto& s = state();
