@@ -505,7 +505,7 @@ bool Analytics::SendEvent(EventParams& record,
                           const std::vector<std::shared_ptr<AnalyticsAdapter>>& targets) {
     auto& s = state();
     const std::string& name = record.eventName;
-    if (name.empty()) {
+    if (engine::Unicode::IsEmptyOrWhiteSpace(name)) {
         QTXDebug::LogError("[Analytics] Event name should not be null or empty! The event is dropped.");
         return false;
     }

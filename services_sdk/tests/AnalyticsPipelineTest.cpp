@@ -251,6 +251,7 @@ TEST_F(AnalyticsTest, AThrowingAdapterLosesNothingForTheOthersAndCountsOnlyHande
 TEST_F(AnalyticsTest, ABlankNameIsRefusedAndTheRestOfTheQueueIsSent) {
     auto adapter = AddAdapter("A");
     Analytics::LogEvent("", QTXDictionary{{"a", 1}});
+    Analytics::LogEvent("  ");
     Analytics::LogEvent("after");
     Pump();
     EXPECT_THAT(adapter->names(), ElementsAre("after"));
