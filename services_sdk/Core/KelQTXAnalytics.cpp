@@ -510,7 +510,7 @@ bool Analytics::SendEvent(EventParams& record,
         return false;
     }
 
-    // 1. The send decision.
+    // The send decision.
     std::optional<EventConfig> rule;
     std::shared_ptr<const std::function<bool(const EventParams&)>> hook;
     {
@@ -532,7 +532,7 @@ bool Analytics::SendEvent(EventParams& record,
         if (hook && !(*hook)(record)) return false;
     }
 
-    // 2. The counts this event will have.
+    // The counts this event will have.
     int32_t countInSession = 0;
     int32_t totalCount = 0;
     {
@@ -547,7 +547,7 @@ bool Analytics::SendEvent(EventParams& record,
         ++totalCount;
     }
 
-    // 3. The accumulated count.
+    // The accumulated count.
     const AnalyticsConfig& settings = config();
     bool totalOverridden = false;
     const engine::Payload* supplied = record.parameters.Find(kAccumulatedCount);
@@ -566,17 +566,17 @@ bool Analytics::SendEvent(EventParams& record,
         }
     }
 
-    // 4, 5. The name to send.
+    // The name to send.
     std::string nameToSend = name;
     if (rule && rule->appendCountToEventName)
         nameToSend += "_" + engine::Format::Number(rule->withinSession ? countInSession : totalCount,
                                                    rule->numberFormat);
     if (settings.normalizeEventName) NormalizeEventName(nameToSend, false);
 
-    // 6. The quality check, on the queued name.
+    // The quality check, on the queued name.
     settings.quality.CheckEventQuality(name, record.parameters);
 
-    // 7, 8. Routing; a throwing adapter is logged and does not count as a receiver.
+    // Routing; a throwing adapter is logged and does not count as a receiver.
     std::vector<std::string> receivers;
     for (const auto& adapter : targets) {
         if (IsForbidden(record, *adapter)) continue;
@@ -589,7 +589,7 @@ bool Analytics::SendEvent(EventParams& record,
         }
     }
 
-    // 9. The result.
+    // The result.
     if (receivers.empty()) {
         QTXDebug::LogError("Event <" + name + "> has been skipped (no matching Adapter)\n" +
                            FlagsJson(record));
