@@ -12,7 +12,9 @@ constexpr const char* kUsage =
     "usage: game <command> [options]\n"
     "  demo --data-dir DIR [--frames N] [--persistent-dir DIR]   run the engine demo scene headless\n"
     "  start --data-dir DIR [--frames N] [--persistent-dir DIR]  run the services SDK start-up\n"
-    "        [--live-content FILE]                              live content (default: the bundled one)\n";
+    "        [--live-content FILE]                              live content (default: the bundled one)\n"
+    "        [--log-events KIND:NAME,...]                       analytics events queued after start-up\n"
+    "                                                           (KIND: plain, accumulated or funnel)\n";
 
 int Dispatch(const app::CommandLine& commandLine) {
     if (commandLine.command() == "demo") return app::RunDemo(commandLine);

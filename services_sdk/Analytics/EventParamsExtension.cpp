@@ -15,10 +15,6 @@ namespace {
 
 using Analytics = KelQTX::Analytics;
 
-bool OnMainThread() {
-    return KelQTX::mainThreadId() == std::thread::id() || QTXUtils::isOnMainThread();
-}
-
 std::string Shown(std::string_view text) {
     return engine::Unicode::IsEmptyOrWhiteSpace(text) ? "\"\"" : std::string(text);
 }
@@ -190,7 +186,7 @@ void EventParamsExtension::LogImmediately(const Builder& builder) {
     auto* record = builder.record();
     if (!record) return;
     // The counters and adapters belong to the main thread.
-    if (!OnMainThread()) return;
+    if (!Analytics::OnMainThread()) return;
     record->isLoggedImmediately = true;
     Analytics::SendEvent(*record, Analytics::adapters());
     Analytics::SaveSessionStat();

@@ -63,11 +63,6 @@ ModuleState& state() {
     return instance;
 }
 
-// Before the facade exists everything runs on the thread that starts the program.
-bool OnMainThread() {
-    return KelQTX::mainThreadId() == std::thread::id() || QTXUtils::isOnMainThread();
-}
-
 int32_t ParseCount(const std::string& text) {
     int32_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -282,21 +277,22 @@ void Analytics::SetUserProperty(const std::string& key, const std::string& value
 
 void Analytics::OnlyAllowEvents(const std::vector<std::string>& eventNames,
                                 const std::vector<std::string>& adapterIds) {
-    const auto list = adapters();
-    for (const auto& id : adapterIds) {
-        const auto found =
-            std::ranges::find_if(list, [&](const auto& adapter) { return adapter->adapterId == id; });
-        if (found != list.end()) (*found)->AlwaysSend = eventNames;
-    }
+    SetAdapterList(eventNames, adapterIds, &AnalyticsAdapter::AlwaysSend);
 }
 
 void Analytics::OnlyBanEvents(const std::vector<std::string>& eventNames,
                               const std::vector<std::string>& adapterIds) {
-    const auto list = adapters();
+    SetAdapterList(eventNames, adapterIds, &AnalyticsAdapter::NeverSend);
+}
+
+// The first adapter with each id takes the names as the given list; ids without an adapter are ignored.
+void Analytics::SetAdapterList(const std::vector<std::string>& eventNames,
+                               const std::vector<std::string>& adapterIds,
+                               std::vector<std::string> AnalyticsAdapter::*list) {
+    const auto registered = adapters();
     for (const auto& id : adapterIds) {
-        const auto found =
-            std::ranges::find_if(list, [&](const auto& adapter) { return adapter->adapterId == id; });
-        if (found != list.end()) (*found)->NeverSend = eventNames;
+        const auto found = std::ranges::find(registered, id, &AnalyticsAdapter::adapterId);
+        if (found != registered.end()) (**found).*list = eventNames;
     }
 }
 
@@ -326,7 +322,7 @@ Analytics::AnalyticsData& Analytics::localData() {
     std::lock_guard lock(s.dataMutex);
     if (!s.localData) {
         auto data = std::make_unique<AnalyticsData>();
-        if (!QTXFileUtils::Load(AnalyticsData::kClassName).empty()) QTXFileUtils::LoadJsonFromFile(*data);
+        QTXFileUtils::LoadJsonFromFile(*data);
         data->dirty = false;
         data->BuildCache();
         s.localData = std::move(data);
@@ -425,6 +421,11 @@ AnalyticsConfig& Analytics::config() {
 
 // Lifecycle.
 
+// Before the facade exists everything runs on the thread that starts the program.
+bool Analytics::OnMainThread() {
+    return KelQTX::mainThreadId() == std::thread::id() || QTXUtils::isOnMainThread();
+}
+
 void Analytics::InitModule() {
     auto& s = state();
     if (config().enableEventStat) s.sessionStat = std::make_unique<SessionStat>();
@@ -504,12 +505,12 @@ bool Analytics::SendEvent(EventParams& record,
                           const std::vector<std::shared_ptr<AnalyticsAdapter>>& targets) {
     auto& s = state();
     const std::string& name = record.eventName;
-    if (name.empty()) {
+    if (engine::Unicode::IsEmptyOrWhiteSpace(name)) {
         QTXDebug::LogError("[Analytics] Event name should not be null or empty! The event is dropped.");
         return false;
     }
 
-    // 1. The send decision.
+    // The send decision.
     std::optional<EventConfig> rule;
     std::shared_ptr<const std::function<bool(const EventParams&)>> hook;
     {
@@ -531,7 +532,7 @@ bool Analytics::SendEvent(EventParams& record,
         if (hook && !(*hook)(record)) return false;
     }
 
-    // 2. The counts this event will have.
+    // The counts this event will have.
     int32_t countInSession = 0;
     int32_t totalCount = 0;
     {
@@ -546,7 +547,7 @@ bool Analytics::SendEvent(EventParams& record,
         ++totalCount;
     }
 
-    // 3. The accumulated count.
+    // The accumulated count.
     const AnalyticsConfig& settings = config();
     bool totalOverridden = false;
     const engine::Payload* supplied = record.parameters.Find(kAccumulatedCount);
@@ -565,17 +566,17 @@ bool Analytics::SendEvent(EventParams& record,
         }
     }
 
-    // 4, 5. The name to send.
+    // The name to send.
     std::string nameToSend = name;
     if (rule && rule->appendCountToEventName)
         nameToSend += "_" + engine::Format::Number(rule->withinSession ? countInSession : totalCount,
                                                    rule->numberFormat);
     if (settings.normalizeEventName) NormalizeEventName(nameToSend, false);
 
-    // 6. The quality check, on the queued name.
+    // The quality check, on the queued name.
     settings.quality.CheckEventQuality(name, record.parameters);
 
-    // 7, 8. Routing; a throwing adapter is logged and does not count as a receiver.
+    // Routing; a throwing adapter is logged and does not count as a receiver.
     std::vector<std::string> receivers;
     for (const auto& adapter : targets) {
         if (IsForbidden(record, *adapter)) continue;
@@ -588,7 +589,7 @@ bool Analytics::SendEvent(EventParams& record,
         }
     }
 
-    // 9. The result.
+    // The result.
     if (receivers.empty()) {
         QTXDebug::LogError("Event <" + name + "> has been skipped (no matching Adapter)\n" +
                            FlagsJson(record));

@@ -231,6 +231,10 @@ private:
     static void SaveSessionStat();
     static bool IsForbidden(const EventParams& record, AnalyticsAdapter& adapter);
     static std::string AdapterListText();
+    static bool OnMainThread();
+    static void SetAdapterList(const std::vector<std::string>& eventNames,
+                               const std::vector<std::string>& adapterIds,
+                               std::vector<std::string> AnalyticsAdapter::*list);
     static int32_t CountedEventTypes();
 };
 

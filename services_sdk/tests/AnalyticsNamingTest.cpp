@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "services_sdk/Internal/QTXDebug.h"
@@ -90,7 +91,7 @@ TEST_F(AnalyticsTest, AReservedNameWarnsOnceAndIsSentUnderThatName) {
 
 TEST_F(AnalyticsTest, TheNameSentIsRewrittenOnlyWhileNormalizingIsOn) {
     auto adapter = AddAdapter("A");
-    Analytics::LogEvent("Level Up!", QTXDictionary{{"my-key", 1}});
+    Analytics::LogEvent("Level Up!", QTXDictionary{{"my-key", 1}, {"other key", 2}});
     Pump();
     _config->analytics.normalizeEventName = false;
     Analytics::LogEvent("Level Up!", QTXDictionary{{"my-key", 1}});
@@ -105,6 +106,12 @@ TEST_F(AnalyticsTest, TheNameSentIsRewrittenOnlyWhileNormalizingIsOn) {
     EXPECT_TRUE(
         Logged(engine::LogType::Warning,
                "[Analytics] normalized KeyValue applied for Event <Level Up!> { my-key : 1, ... }\n"));
+    // One such warning per event name, whatever the key.
+    EXPECT_EQ(std::ranges::count_if(Lines(engine::LogType::Warning),
+                                    [](const std::string& line) {
+                                        return line.find("normalized KeyValue applied") != std::string::npos;
+                                    }),
+              1);
 }
 
 TEST_F(AnalyticsTest, TheFiveHundredAndFirstNameWarnsOnEveryCallAndIsStillSent) {

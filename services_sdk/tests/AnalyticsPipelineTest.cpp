@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -199,6 +200,7 @@ TEST_F(AnalyticsTest, ACallerSuppliedCountOverwritesTheStoredTotal) {
 TEST_F(AnalyticsTest, AFunnelEventIsSentOncePerInstallWhateverThePredicateSays) {
     auto adapter = AddAdapter("A");
     Analytics::SetLogEventCondition([](const Analytics::EventParams&) { return false; });
+    Analytics::SetSendAtCount("fn_step", {{5}, false, false, ""});
     Analytics::LogFunnelEvent("fn_step", QTXDictionary{}, "");
     Analytics::LogFunnelEvent("fn_step", QTXDictionary{}, "");
     Analytics::LogEvent("plain");
@@ -244,6 +246,53 @@ TEST_F(AnalyticsTest, AThrowingAdapterLosesNothingForTheOthersAndCountsOnlyHande
     EXPECT_THAT(working->names(), ElementsAre("e", "f"));
     EXPECT_THAT(sent, ElementsAre("e", "f"));
     EXPECT_EQ(Analytics::GetAccumulatedCount("e", false), 1);
+}
+
+TEST_F(AnalyticsTest, ABlankNameIsRefusedAndTheRestOfTheQueueIsSent) {
+    auto adapter = AddAdapter("A");
+    Analytics::LogEvent("", QTXDictionary{{"a", 1}});
+    Analytics::LogEvent("  ");
+    Analytics::LogEvent("after");
+    Pump();
+    EXPECT_THAT(adapter->names(), ElementsAre("after"));
+    EXPECT_TRUE(Logged(engine::LogType::Error, "[Analytics] Event name should not be null or empty!"));
+    EXPECT_EQ(Analytics::localData().totalEventDetailCount(), 1);
+}
+
+TEST_F(AnalyticsTest, OnlyTheNameOverloadLogsTheQueuedLineAndANullMapIsNoParameters) {
+    _config->common.logLevel = LogLevel::Verbose;
+    auto adapter = AddAdapter("A");
+    Analytics::LogEvent("a");
+    Analytics::LogEvent("b", nullptr);
+    Pump();
+    EXPECT_TRUE(Logged(engine::LogType::Log, "Queued Event <a>"));
+    EXPECT_FALSE(Logged(engine::LogType::Log, "Queued Event <b>"));
+    ASSERT_EQ(adapter->events().size(), 2u);
+    EXPECT_TRUE(adapter->events()[1].parameters.empty());
+}
+
+// A listener that fails stops the chain for that event only; events queued while a step runs go out in it.
+TEST_F(AnalyticsTest, ListenersRunInOrderAndWhatTheyQueueIsSentInTheSameStep) {
+    auto adapter = AddAdapter("A");
+    std::vector<std::string> first, last;
+    Analytics::AddOnEventSent(
+        Analytics::EventSentCallback::Lambda([&first](const std::string& name, const QTXDictionary&) {
+            first.push_back(name);
+            if (name == "start") Analytics::LogEvent("follow_up");
+        }));
+    Analytics::AddOnEventSent(
+        Analytics::EventSentCallback::Lambda([](const std::string& name, const QTXDictionary&) {
+            if (name == "start") throw std::runtime_error("listener broke");
+        }));
+    Analytics::AddOnEventSent(Analytics::EventSentCallback::Lambda(
+        [&last](const std::string& name, const QTXDictionary&) { last.push_back(name); }));
+    Analytics::LogEvent("start");
+    Pump();
+    EXPECT_THAT(adapter->names(), ElementsAre("start", "follow_up"));
+    EXPECT_THAT(first, ElementsAre("start", "follow_up"));
+    EXPECT_THAT(last, ElementsAre("follow_up"));
+    EXPECT_TRUE(Logged(engine::LogType::Error, "listener broke"));
+    EXPECT_TRUE(Analytics::HasSent("start"));
 }
 
 TEST_F(AnalyticsTest, AnImmediateEventIsSentBeforeThePumpAndListedOnesQueuedNormallyAreStillSent) {
