@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/App/Application.h"
+#include "platform/Audio/AudioListener.h"
 #include "platform/Loop/Time.h"
 #include "platform/Util/Format.h"
 #include "services_sdk/Ad/AdLogic.h"
@@ -23,6 +24,7 @@ struct AdsState {
     std::shared_ptr<AdAdapter> adapter;
     std::optional<KelQTX::AdsData> localData;
     std::shared_ptr<AdShowContext> context;
+    float savedVolume = -1;
     float savedTimeScale = -1;
     bool isBannerShowing = false;
 };
@@ -169,8 +171,7 @@ void KelQTX::Ads::PreloadBanner() {
 void KelQTX::Ads::StopWaitForAd() {
     auto& state = ads();
     if (!state.adapter || !state.context) return;
-    Engine(state.context->adType == AdType::VideoReward ? AdType::VideoReward : AdType::Interstitial)
-        .StopShowAd();
+    Engine(state.context->adType).StopShowAd();
 }
 
 bool KelQTX::Ads::HasInterstitial() {
@@ -274,8 +275,14 @@ void KelQTX::Ads::ClearContext() {
 void KelQTX::Ads::BeforeShow() {
     if (engine::Application::platform() != engine::RuntimePlatform::IPhonePlayer) return;
     auto& state = ads();
+    const auto& config = moduleConfig();
+    const float volume = engine::AudioListener::volume();
+    if (config.autoMute && volume > 0 && state.savedVolume < 0) {
+        state.savedVolume = volume;
+        engine::AudioListener::setVolume(0);
+    }
     const float timeScale = engine::Time::timeScale();
-    if (moduleConfig().autoTimeScale && timeScale > 0 && state.savedTimeScale < 0) {
+    if (config.autoTimeScale && timeScale > 0 && state.savedTimeScale < 0) {
         state.savedTimeScale = timeScale;
         engine::Time::setTimeScale(0);
     }
@@ -284,8 +291,12 @@ void KelQTX::Ads::BeforeShow() {
 void KelQTX::Ads::AfterShow() {
     if (engine::Application::platform() != engine::RuntimePlatform::IPhonePlayer) return;
     auto& state = ads();
-    if (moduleConfig().autoTimeScale && Approximately(engine::Time::timeScale()) &&
-        state.savedTimeScale > 0) {
+    const auto& config = moduleConfig();
+    if (config.autoMute && Approximately(engine::AudioListener::volume()) && state.savedVolume > 0) {
+        engine::AudioListener::setVolume(state.savedVolume);
+        state.savedVolume = -1;
+    }
+    if (config.autoTimeScale && Approximately(engine::Time::timeScale()) && state.savedTimeScale > 0) {
         engine::Time::setTimeScale(state.savedTimeScale);
         state.savedTimeScale = -1;
     }
