@@ -1,12 +1,11 @@
 #include "services_sdk/Core/KelQTXAds.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 #include "platform/App/Application.h"
 #include "platform/Audio/AudioListener.h"
 #include "platform/Loop/Time.h"
+#include "platform/Math/Mathf.h"
 #include "platform/Util/Format.h"
 #include "services_sdk/Ad/AdLogic.h"
 #include "services_sdk/Ad/AdShowContext.h"
@@ -32,11 +31,6 @@ struct AdsState {
 AdsState& ads() {
     static AdsState state;
     return state;
-}
-
-// |value| below the larger of 1e-6 x |value| and eight times the smallest positive float.
-bool Approximately(float value) {
-    return std::abs(value) < std::max(1e-6f * std::abs(value), std::numeric_limits<float>::min() * 8);
 }
 
 void AddPermanentListener(const char* eventName, const QTXDispatcher::Listener& listener) {
@@ -292,11 +286,13 @@ void KelQTX::Ads::AfterShow() {
     if (engine::Application::platform() != engine::RuntimePlatform::IPhonePlayer) return;
     auto& state = ads();
     const auto& config = moduleConfig();
-    if (config.autoMute && Approximately(engine::AudioListener::volume()) && state.savedVolume > 0) {
+    if (config.autoMute && engine::Mathf::Approximately(engine::AudioListener::volume(), 0) &&
+        state.savedVolume > 0) {
         engine::AudioListener::setVolume(state.savedVolume);
         state.savedVolume = -1;
     }
-    if (config.autoTimeScale && Approximately(engine::Time::timeScale()) && state.savedTimeScale > 0) {
+    if (config.autoTimeScale && engine::Mathf::Approximately(engine::Time::timeScale(), 0) &&
+        state.savedTimeScale > 0) {
         engine::Time::setTimeScale(state.savedTimeScale);
         state.savedTimeScale = -1;
     }
