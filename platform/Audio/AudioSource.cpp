@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/Audio/AudioListener.h"
 #include "platform/Audio/AudioOutput.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Log/Debug.h"
@@ -112,7 +113,8 @@ void AudioSource::setVolume(float volume) {
 
 float AudioSource::effectiveVolume() const {
     if (_mute) return 0.0f;
-    return _output ? _volume * _output->attenuation() : _volume;
+    const float volume = _volume * AudioListener::volume();
+    return _output ? volume * _output->attenuation() : volume;
 }
 
 void AudioSource::OnEnable() {
@@ -124,13 +126,14 @@ void AudioSource::OnDisable() {
 }
 
 void AudioSource::AdvanceAll(float unscaledDeltaTime) {
+    if (AudioListener::pause()) return;
     for (AudioSource* source : sources()) {
         if (source->isPlaying() && !source->destroyed()) source->Advance(unscaledDeltaTime);
     }
 }
 
 void AudioSource::MixAll(std::span<float> out, int32_t channels, int32_t frequency) {
-    if (channels <= 0 || frequency <= 0) return;
+    if (channels <= 0 || frequency <= 0 || AudioListener::pause()) return;
     for (const AudioSource* source : sources()) {
         if (source->isPlaying() && !source->destroyed()) source->MixInto(out, channels, frequency);
     }

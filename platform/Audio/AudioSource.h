@@ -19,9 +19,10 @@ namespace engine {
 // buffers (BufferSamples), so readers see it jump in coarse steps, as from real hardware. At the clip's end
 // a looping source wraps around; any other stops (not playing, time 0).
 //
-// Volume, mute and the output group set what the sound output mixes (effectiveVolume); they do not change
-// the playhead. A delayed play counts as playing while it waits; its playhead starts moving once the delay
-// (unscaled seconds, not scaled by pitch) has run out.
+// Volume, mute, the output group and the listener's volume set what the sound output mixes
+// (effectiveVolume); they do not change the playhead. While the listener is paused no playhead moves. A
+// delayed play counts as playing while it waits; its playhead starts moving once the delay (unscaled seconds,
+// not scaled by pitch) has run out.
 class AudioSource : public Behaviour {
 public:
     static constexpr const char* StepMarker = "engine.AudioUpdate";
@@ -68,7 +69,8 @@ public:
     // Where the source's sound goes; none plays at full level.
     const std::shared_ptr<AudioMixerGroup>& outputAudioMixerGroup() const { return _output; }
     void setOutputAudioMixerGroup(std::shared_ptr<AudioMixerGroup> group) { _output = std::move(group); }
-    // The gain the output applies: 0 when muted, else volume × the output group's attenuation.
+    // The gain the output applies: 0 when muted, else volume × the listener's volume × the output group's
+    // attenuation.
     float effectiveVolume() const;
     void setPlayOnAwake(bool playOnAwake) { _playOnAwake = playOnAwake; }
 

@@ -11,6 +11,7 @@ struct AdCapping {
     float sinceLastVideoReward = 10;
 
     void FromJson(const engine::JsonReader& reader);
+    bool operator==(const AdCapping&) const = default;
 };
 
 }  // namespace QTX

@@ -5,14 +5,13 @@
 
 #include "platform/App/Application.h"
 #include "platform/Async/Waits.h"
-#include "platform/Net/WebRequest.h"
 #include "platform/Util/Format.h"
 #include "services_sdk/Ad/AdsData.h"
-#include "services_sdk/Core/ConfigAsset.h"
 #include "services_sdk/Core/KelQTX.h"
 #include "services_sdk/Core/KelQTXAds.h"
 #include "services_sdk/Internal/QTXDebug.h"
 #include "services_sdk/Utils/QTXUtils.h"
+#include "services_sdk/Utils/WebUtils.h"
 
 namespace QTX {
 
@@ -196,7 +195,8 @@ engine::Task<bool> AdLogic::WaitForAd(int32_t timeout) {
     const bool checkInternet = adConfig().checkInternet;
     // Written by the probe whenever it answers, even after this wait has ended.
     auto probeAnswer = std::make_shared<std::optional<bool>>();
-    if (checkInternet) StartInternetProbe(probeAnswer);
+    if (checkInternet)
+        WebUtils::CheckInternetConnection([probeAnswer](bool online) { *probeAnswer = online; });
     for (;;) {
         if (counter >= timeout && timeout != -1) co_return false;
         co_await WaitOneSecond();
@@ -235,20 +235,6 @@ engine::Task<void> AdLogic::ExecuteShow() {
         co_await engine::NextFrame();
     const auto current = context();
     CompleteShow(current && current->isSuccess());
-}
-
-void AdLogic::StartInternetProbe(const std::shared_ptr<std::optional<bool>>& answer) {
-    QTXUtils::StartCoroutine([answer] { return InternetProbe(answer); });
-}
-
-engine::Task<void> AdLogic::InternetProbe(std::shared_ptr<std::optional<bool>> answer) {
-    const auto config = KelQTX::Config();
-    auto request =
-        engine::WebRequest::Get(config ? config->common.internetCheckUrl : SDKConfig{}.internetCheckUrl);
-    request->setTimeout(kInternetCheckTimeoutSeconds);
-    co_await request->SendWebRequest();
-    // A server that refuses for load still answered.
-    *answer = request->result() == engine::WebRequest::Result::Success || request->responseCode() == 429;
 }
 
 void AdLogic::FailShow(AdShowReadyStatus status) {

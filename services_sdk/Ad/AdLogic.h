@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <set>
 #include <string>
 
@@ -28,8 +27,6 @@ public:
         bool hasOutOfFocus = false;
         bool hasFocusAgain = false;
     };
-
-    static constexpr int kInternetCheckTimeoutSeconds = 10;
 
     // The statuses raised as not-ready events.
     static const std::set<AdShowReadyStatus> NotReadyStatuses;
@@ -86,10 +83,6 @@ private:
     engine::Task<void> ExecuteShow();
     engine::Task<void> HandleAdActivityKilledSilently();
 
-    // One GET of the configured check address; its answer lands in `answer` whenever it comes, even after
-    // the wait that asked has ended.
-    static void StartInternetProbe(const std::shared_ptr<std::optional<bool>>& answer);
-    static engine::Task<void> InternetProbe(std::shared_ptr<std::optional<bool>> answer);
     void FailShow(AdShowReadyStatus status);
     void OnAdShowReadyStatus(bool ready, AdShowReadyStatus status);
     void CompleteShow(bool success);

@@ -28,6 +28,7 @@ struct AdModuleConfig {
     float adCallBackTimeOut = 5;
 
     void FromJson(const engine::JsonReader& reader);
+    bool operator==(const AdModuleConfig&) const = default;
 };
 
 }  // namespace QTX

@@ -1,11 +1,11 @@
 #include "services_sdk/Core/KelQTXAds.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 #include "platform/App/Application.h"
+#include "platform/Audio/AudioListener.h"
 #include "platform/Loop/Time.h"
+#include "platform/Math/Mathf.h"
 #include "platform/Util/Format.h"
 #include "services_sdk/Ad/AdLogic.h"
 #include "services_sdk/Ad/AdShowContext.h"
@@ -23,6 +23,7 @@ struct AdsState {
     std::shared_ptr<AdAdapter> adapter;
     std::optional<KelQTX::AdsData> localData;
     std::shared_ptr<AdShowContext> context;
+    float savedVolume = -1;
     float savedTimeScale = -1;
     bool isBannerShowing = false;
 };
@@ -30,11 +31,6 @@ struct AdsState {
 AdsState& ads() {
     static AdsState state;
     return state;
-}
-
-// |value| below the larger of 1e-6 x |value| and eight times the smallest positive float.
-bool Approximately(float value) {
-    return std::abs(value) < std::max(1e-6f * std::abs(value), std::numeric_limits<float>::min() * 8);
 }
 
 void AddPermanentListener(const char* eventName, const QTXDispatcher::Listener& listener) {
@@ -169,8 +165,7 @@ void KelQTX::Ads::PreloadBanner() {
 void KelQTX::Ads::StopWaitForAd() {
     auto& state = ads();
     if (!state.adapter || !state.context) return;
-    Engine(state.context->adType == AdType::VideoReward ? AdType::VideoReward : AdType::Interstitial)
-        .StopShowAd();
+    Engine(state.context->adType).StopShowAd();
 }
 
 bool KelQTX::Ads::HasInterstitial() {
@@ -274,8 +269,14 @@ void KelQTX::Ads::ClearContext() {
 void KelQTX::Ads::BeforeShow() {
     if (engine::Application::platform() != engine::RuntimePlatform::IPhonePlayer) return;
     auto& state = ads();
+    const auto& config = moduleConfig();
+    const float volume = engine::AudioListener::volume();
+    if (config.autoMute && volume > 0 && state.savedVolume < 0) {
+        state.savedVolume = volume;
+        engine::AudioListener::setVolume(0);
+    }
     const float timeScale = engine::Time::timeScale();
-    if (moduleConfig().autoTimeScale && timeScale > 0 && state.savedTimeScale < 0) {
+    if (config.autoTimeScale && timeScale > 0 && state.savedTimeScale < 0) {
         state.savedTimeScale = timeScale;
         engine::Time::setTimeScale(0);
     }
@@ -284,7 +285,13 @@ void KelQTX::Ads::BeforeShow() {
 void KelQTX::Ads::AfterShow() {
     if (engine::Application::platform() != engine::RuntimePlatform::IPhonePlayer) return;
     auto& state = ads();
-    if (moduleConfig().autoTimeScale && Approximately(engine::Time::timeScale()) &&
+    const auto& config = moduleConfig();
+    if (config.autoMute && engine::Mathf::Approximately(engine::AudioListener::volume(), 0) &&
+        state.savedVolume > 0) {
+        engine::AudioListener::setVolume(state.savedVolume);
+        state.savedVolume = -1;
+    }
+    if (config.autoTimeScale && engine::Mathf::Approximately(engine::Time::timeScale(), 0) &&
         state.savedTimeScale > 0) {
         engine::Time::setTimeScale(state.savedTimeScale);
         state.savedTimeScale = -1;

@@ -87,6 +87,7 @@ private:
     static std::shared_ptr<IAdCallback> Show(AdType type, const engine::Delegate<bool>& onAdResult,
                                              const std::string& placementName,
                                              std::shared_ptr<const QTXDictionary> userData);
+    // The rewarded engine for VideoReward, the interstitial engine for any other format.
     static AdLogic& Engine(AdType type);
     static void ClearContext();
     // On iOS the game is silenced and frozen while a full-screen ad covers it.

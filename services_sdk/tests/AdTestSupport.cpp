@@ -64,10 +64,6 @@ int AdTest::Count(const std::string& event) const {
     return static_cast<int>(std::count(_events.begin(), _events.end(), event));
 }
 
-}  // namespace QTX::testing
-
-namespace QTX::testing {
-
 std::string AdTest::Last(engine::LogType type) const {
     const auto lines = Lines(type);
     return lines.empty() ? std::string() : lines.back();

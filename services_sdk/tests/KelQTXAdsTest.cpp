@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "platform/App/Application.h"
+#include "platform/Audio/AudioListener.h"
 #include "platform/Loop/Time.h"
+#include "platform/Serialization/JsonSerializer.h"
 #include "services_sdk/Ad/AdExtension.h"
 #include "services_sdk/Ad/AdsData.h"
 #include "services_sdk/Core/KelQTXAds.h"
@@ -339,7 +345,10 @@ TEST_F(KelQTXAdsTest, TheLoadLoopRetriesAnUnansweredRequestAfterItsTimeOut) {
 TEST_F(KelQTXAdsTest, TheLoadLoopWaitsWhileRequestsAreNotAllowed) {
     KelQTX::Ads::allowAdRequest = false;
     reward().StartLoadAd();
-    StepSeconds(5);
+    StepSeconds(2.5);
+    // Still None while it waits: a second start replaces the loop instead of running two.
+    reward().StartLoadAd();
+    StepSeconds(2.5);
     EXPECT_EQ(reward().requests, 0);
     EXPECT_EQ(Last(LogType::Log), "KelQTX [Ad] LoadAdRoutine: allowAdRequest = false");
     KelQTX::Ads::allowAdRequest = true;
@@ -391,19 +400,82 @@ TEST_F(KelQTXAdsTest, WithoutAnAdapterShowsReturnNothing) {
     EXPECT_TRUE(_results.empty());
 }
 
-TEST_F(KelQTXAdsTest, OnIOSTheTimeScaleStopsDuringTheShow) {
+// On iOS a full-screen ad covers a game that is silenced and frozen, each as its switch allows.
+TEST_F(KelQTXAdsTest, OnIOSTheGameIsSilencedAndFrozenDuringTheShow) {
+    const struct {
+        engine::RuntimePlatform platform;
+        bool autoMute;
+        bool autoTimeScale;
+        float volumeDuring;
+        float timeScaleDuring;
+    } cases[] = {{engine::RuntimePlatform::IPhonePlayer, true, true, 0, 0},
+                 {engine::RuntimePlatform::IPhonePlayer, false, true, 0.8f, 0},
+                 {engine::RuntimePlatform::IPhonePlayer, true, false, 0, 0.5f},
+                 {engine::RuntimePlatform::Android, true, true, 0.8f, 0.5f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << static_cast<int>(c.platform) << c.autoMute << c.autoTimeScale);
+        engine::Application::setPlatform(c.platform);
+        adConfig().autoMute = c.autoMute;
+        adConfig().autoTimeScale = c.autoTimeScale;
+        engine::AudioListener::setVolume(0.8f);
+        engine::Time::setTimeScale(0.5f);
+        _results.clear();
+        inter().ready = true;
+        float volumeDuring = -1;
+        float timeScaleDuring = -1;
+        inter().onShow = [&](testing::TestAdLogic&) {
+            volumeDuring = engine::AudioListener::volume();
+            timeScaleDuring = engine::Time::timeScale();
+        };
+        ASSERT_TRUE(KelQTX::Ads::ShowInterstitial(RecordResult()));
+        Step();
+        EXPECT_EQ(volumeDuring, c.volumeDuring);
+        EXPECT_EQ(timeScaleDuring, c.timeScaleDuring);
+        inter().OnAdClosed();
+        Step(2);
+        EXPECT_EQ(_results, std::vector<bool>{true});
+        EXPECT_EQ(engine::AudioListener::volume(), 0.8f);
+        EXPECT_EQ(engine::Time::timeScale(), 0.5f);
+    }
+}
+
+TEST_F(KelQTXAdsTest, OnIOSAVolumeTheGameChangedDuringTheShowIsKept) {
     engine::Application::setPlatform(engine::RuntimePlatform::IPhonePlayer);
-    engine::Time::setTimeScale(0.5f);
+    engine::AudioListener::setVolume(0.8f);
     inter().ready = true;
-    float during = -1;
-    inter().onShow = [&](testing::TestAdLogic&) { during = engine::Time::timeScale(); };
+    inter().onShow = [](testing::TestAdLogic&) { engine::AudioListener::setVolume(0.3f); };
     ASSERT_TRUE(KelQTX::Ads::ShowInterstitial(RecordResult()));
     Step();
-    EXPECT_EQ(during, 0.0f);
     inter().OnAdClosed();
     Step(2);
-    EXPECT_EQ(_results, std::vector<bool>{true});
-    EXPECT_EQ(engine::Time::timeScale(), 0.5f);
+    EXPECT_EQ(engine::AudioListener::volume(), 0.3f);
+}
+
+TEST(AdModuleConfigTest, TheBundledSettingsAreTheDefaults) {
+    const auto file = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data" /
+                      "Resources" / "KelQTXConfig.json";
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto document = engine::JsonSerializer::Parse(text.str());
+    ASSERT_TRUE(document.contains("ad"));
+    // Every field away from its default first, so a key the file lacks shows.
+    AdModuleConfig config{-1, 0, false, false, false, false, {1, 2, 3}, false, false, true, 0.5f, 1};
+    engine::JsonSerializer::FromJsonOverwrite(engine::JsonSerializer::Dump(document["ad"]), config);
+    EXPECT_EQ(config, AdModuleConfig{});
+}
+
+TEST(AdModuleConfigTest, TheEditorSuccessRateIsAProbability) {
+    const struct {
+        const char* json;
+        float rate;
+    } cases[] = {{R"({"rewardAdShowSuccessRate": 0.25})", 0.25f},
+                 {R"({"rewardAdShowSuccessRate": 1.5})", 1},
+                 {R"({"rewardAdShowSuccessRate": -0.5})", 0},
+                 {R"({})", 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(engine::JsonSerializer::FromJson<AdModuleConfig>(c.json).rewardAdShowSuccessRate, c.rate)
+            << c.json;
 }
 
 }  // namespace

@@ -214,6 +214,15 @@ TEST_F(KelQTXAudioTest, ADeviceChangeIsReportedASecondLater) {
     EXPECT_EQ(begins, 1);
     EXPECT_EQ(ends, 1);
 
+    // Each report within the second gets its own delayed detection.
+    changes.clear();
+    AudioDevicePlugin::SetAudioInfo("Speaker;TYPE_BUILTIN_SPEAKER");
+    AudioDevicePlugin::SendMessage("OnAudioRouteChanged", "");
+    Step(30);
+    AudioDevicePlugin::SendMessage("OnAudioDeviceRemoved", "Galaxy Buds Pro");
+    Step(61);
+    EXPECT_EQ(changes, (std::vector<std::string>{" 30", " 30"}));
+
     Audio::SetOnAudioDeviceChangeCallback({});
     EXPECT_EQ(Lines(LogType::Warning).back(), "KelQTX Cannot add a null callback!");
 }
