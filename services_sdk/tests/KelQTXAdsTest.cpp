@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 
 #include "platform/App/Application.h"
@@ -115,6 +116,11 @@ struct ResultCase {
     std::function<void(testing::TestAdLogic&)> onShow;
     bool result;
 };
+
+// Names the case in test output instead of printing its bytes.
+void PrintTo(const ResultCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class KelQTXAdsResultTest : public testing::AdTest, public ::testing::WithParamInterface<ResultCase> {};
 
