@@ -82,7 +82,7 @@ class BotMatchmakingCaseTest : public BotTest, public ::testing::WithParamInterf
 
 TEST_P(BotMatchmakingCaseTest, FillsBothSlotsWithTheChosenProfilesAndSaysWhy) {
     const MatchmakingCase& c = GetParam();
-    LoadContent(c.document);
+    Load(c.document);
     if (c.hasProfile) SetProgression(c.winStreak, c.loseStreak, c.gameEndCount);
     const std::vector<std::shared_ptr<BotConfig>> slots{std::make_shared<BotConfig>(),
                                                         std::make_shared<BotConfig>()};
@@ -282,7 +282,7 @@ TEST_F(BotTest, EmptySlotListIsAnErrorAndFillsNothing) {
 }
 
 TEST_F(BotTest, CopyingMoreSlotsThanProfilesKeepsTheRestAndNamesTheMismatch) {
-    LoadContent(Document(kProfiles, {}));
+    Load(Document(kProfiles, {}));
     const auto& live = BalancyDataBinding::BotConfigs();
     const std::vector<std::shared_ptr<BotConfig>> slots{std::make_shared<BotConfig>(), nullptr,
                                                         std::make_shared<BotConfig>()};
@@ -298,7 +298,7 @@ TEST_F(BotTest, CopyingMoreSlotsThanProfilesKeepsTheRestAndNamesTheMismatch) {
 }
 
 TEST_F(BotTest, CopiedRatesAreNormalisedPerSetWithCoolAndGreatInPlace) {
-    LoadContent(Document({BotProfile("spread", 0, false), BotProfile("zero", 0, false, 0, 0, 0, 0)}, {}));
+    Load(Document({BotProfile("spread", 0, false), BotProfile("zero", 0, false, 0, 0, 0, 0)}, {}));
     const auto& live = BalancyDataBinding::BotConfigs();
     auto slot = std::make_shared<BotConfig>();
 
@@ -336,7 +336,7 @@ TEST_F(BotTest, LogsASlotWithTwoDecimals) {
             "0.05"}));
 
     // Eighths lie halfway between two hundredths and round up.
-    LoadContent(Document({BotProfile("eighths", 0, false, 1, 1, 1, 5)}, {}));
+    Load(Document({BotProfile("eighths", 0, false, 1, 1, 1, 5)}, {}));
     auto eighths = std::make_shared<BotConfig>();
     ASSERT_TRUE(
         BotMatchmakingService::ConvertToCustomBotConfig(BalancyDataBinding::BotConfigs()[0], eighths));
@@ -352,7 +352,7 @@ TEST_F(BotTest, LogsASlotWithTwoDecimals) {
 }
 
 TEST_F(BotTest, ShouldBotsWinDrawsOnlyWhenNoThresholdIsReached) {
-    LoadContent(Document({}, {Rule("r1", 1, 3, 2)}));
+    Load(Document({}, {Rule("r1", 1, 3, 2)}));
     const auto rule = BalancyDataBinding::MatchRules()[0];
     EXPECT_TRUE(BotMatchmakingService::ShouldBotsWin(3, 2, *rule));
     EXPECT_FALSE(BotMatchmakingService::ShouldBotsWin(0, 2, *rule));

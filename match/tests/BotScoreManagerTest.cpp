@@ -18,6 +18,8 @@
 #include "match/tests/BotTestSupport.h"
 #include "platform/Events/Delegate.h"
 #include "platform/tests/support/LogCapture.h"
+#include "profile/Config/BalancyDataBinding.h"
+#include "profile/Config/DataEditor.h"
 #include "rhythm_engine/Rhythm/Core/IRhythmTile.h"
 #include "rhythm_engine/Rhythm/Core/ListSongNote.h"
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
@@ -84,7 +86,7 @@ protected:
             engine::Delegate<const BotScoreHitData&>::Owned(this, [this](const BotScoreHitData& hit) {
                 hits.push_back({hit.BotIndex, hit.ToleranceIndex, hit.Score, hit.Streak});
             });
-        LoadContent(R"({"Avatar": [{"uid": "a1", "id": "avatar_1"}]})");
+        Load(R"({"Avatar": [{"uid": "a1", "id": "avatar_1"}]})");
         config = std::make_shared<TableConfig>();
         context = std::make_shared<RhythmContext>();
     }

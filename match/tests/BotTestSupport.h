@@ -3,18 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "match/Bot/BotMatchmakingService.h"
 #include "platform/Util/Random.h"
 #include "platform/Util/RandomGenerator.h"
-#include "platform/tests/support/EngineTest.h"
-#include "profile/Config/BalancyDataBinding.h"
-#include "profile/Config/DataEditor.h"
 #include "profile/Profile/Profile.h"
 #include "profile/Sorvane/Profile/DataSingleton.h"
+#include "profile/tests/LiveContentTest.h"
 #include "startup/Init/FirebaseRemoteConfigInitializer.h"
 
 namespace bot_test {
@@ -47,21 +44,17 @@ inline void ScriptDraws(const std::vector<Draw>& draws) {
     FAIL() << "no seed gives the scripted draws";
 }
 
-// An engine with empty live content, no profile, the remote configuration at its defaults and no cached
-// bot slots.
-class BotTest : public engine::testing::EngineTest {
+// Empty live content as for any live-content test, plus no profile, the remote configuration at its
+// defaults and no cached bot slots.
+class BotTest : public profile_testing::LiveContentTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        LiveContentTest::SetUp();
         Forget();
     }
     void TearDown() override {
         Forget();
-        EngineTest::TearDown();
-    }
-
-    static void LoadContent(std::string_view document) {
-        ASSERT_TRUE(LiveContent::DataEditor::LoadFromJson(document));
+        LiveContentTest::TearDown();
     }
 
     // A profile whose progression holds these counts; its level is 1 (no career pass content).
@@ -75,8 +68,6 @@ protected:
 
 private:
     static void Forget() {
-        LiveContent::DataEditor::Clear();
-        BalancyDataBinding::ResetIndexes();
         Sorvane::Profile::DataSingleton<Profile>::Shutdown();
         FirebaseRemoteConfigInitializer::FirebaseConfig = FirebaseConfig{};
         BotMatchmakingService::cachedBotConfigs.clear();

@@ -5,31 +5,13 @@
 #include <vector>
 
 #include "match/Gameplay/CVP/CVPGameConfig.h"
-#include "platform/tests/support/EngineTest.h"
-#include "profile/Config/BalancyDataBinding.h"
-#include "profile/Config/DataEditor.h"
+#include "profile/tests/LiveContentTest.h"
 
 namespace {
 
 // Scoring tables from a live-content document of each test's own.
-class CVPGameConfigInitTest : public engine::testing::EngineTest {
+class CVPGameConfigInitTest : public profile_testing::LiveContentTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        Forget();
-    }
-    void TearDown() override {
-        Forget();
-        EngineTest::TearDown();
-    }
-    static void Forget() {
-        LiveContent::DataEditor::Clear();
-        BalancyDataBinding::ResetIndexes();
-    }
-    static void Load(const std::string& document) {
-        ASSERT_TRUE(LiveContent::DataEditor::LoadFromJson(document));
-    }
-
     static std::string Score(int grade, float window, int score, float spacebar) {
         return "{\"uid\":\"s" + std::to_string(grade) + std::to_string(score) +
                "\",\"hitAccuracy\":" + std::to_string(grade) +

@@ -9,6 +9,7 @@
 
 #include "match/Gameplay/CVP/CVPMatchData.h"
 #include "match/Gameplay/CVP/Tile/ICVPTileView.h"
+#include "rhythm_engine/Input/DirectionUtil.h"
 
 namespace {
 
@@ -20,21 +21,20 @@ struct SwipeVariant {
 };
 
 constexpr float kDiagonal = 0.70710677f;
-constexpr uint8_t kAnyDirection = 8;
 
 const std::array<SwipeVariant, 12> kVariants{{
-    {"up", 180, {0, 1}, 1},
-    {"down", 0, {0, -1}, 3},
-    {"left", -90, {-1, 0}, 2},
-    {"right", 90, {1, 0}, 0},
-    {"upright", 135, {kDiagonal, kDiagonal}, 4},
-    {"right-up", 135, {kDiagonal, kDiagonal}, 4},
-    {"upleft", 45, {-kDiagonal, kDiagonal}, 5},
-    {"left-up", 45, {-kDiagonal, kDiagonal}, 5},
-    {"downleft", -45, {-kDiagonal, -kDiagonal}, 6},
-    {"left-down", -45, {-kDiagonal, -kDiagonal}, 6},
-    {"downright", -135, {kDiagonal, -kDiagonal}, 7},
-    {"right-down", -135, {kDiagonal, -kDiagonal}, 7},
+    {"up", 180, {0, 1}, DirectionUtil::Up},
+    {"down", 0, {0, -1}, DirectionUtil::Down},
+    {"left", -90, {-1, 0}, DirectionUtil::Left},
+    {"right", 90, {1, 0}, DirectionUtil::Right},
+    {"upright", 135, {kDiagonal, kDiagonal}, DirectionUtil::UpRight},
+    {"right-up", 135, {kDiagonal, kDiagonal}, DirectionUtil::UpRight},
+    {"upleft", 45, {-kDiagonal, kDiagonal}, DirectionUtil::UpLeft},
+    {"left-up", 45, {-kDiagonal, kDiagonal}, DirectionUtil::UpLeft},
+    {"downleft", -45, {-kDiagonal, -kDiagonal}, DirectionUtil::DownLeft},
+    {"left-down", -45, {-kDiagonal, -kDiagonal}, DirectionUtil::DownLeft},
+    {"downright", -135, {kDiagonal, -kDiagonal}, DirectionUtil::DownRight},
+    {"right-down", -135, {kDiagonal, -kDiagonal}, DirectionUtil::DownRight},
 }};
 
 const SwipeVariant* Find(std::string_view variant) {
@@ -96,26 +96,26 @@ engine::Vector2 CVPExtensions::GetSwipeDirectionVector(const std::string& varian
 
 uint8_t CVPExtensions::GetSwipeDirectionCode(const std::string& variant) {
     const SwipeVariant* found = Find(Lower(variant));
-    return found ? found->code : kAnyDirection;
+    return found ? found->code : DirectionUtil::None;
 }
 
 uint8_t CVPExtensions::GetTileExpectedDirection(const TileContext& tile) {
-    if (!tile.note || tile.note->variant.empty()) return kAnyDirection;
+    if (!tile.note || tile.note->variant.empty()) return DirectionUtil::None;
     return GetSwipeDirectionCode(tile.note->variant);
 }
 
 bool CVPExtensions::IsDirectionMatch(uint8_t swipeDirection, uint8_t tileDirection) {
-    if (tileDirection == kAnyDirection || swipeDirection == tileDirection) return true;
-    // The two 45-degree neighbours of each direction.
+    if (tileDirection == DirectionUtil::None || swipeDirection == tileDirection) return true;
+    // The two 45-degree neighbours of each direction, indexed by direction code.
     static constexpr std::array<std::array<uint8_t, 2>, 8> kNeighbours{{
-        {4, 7},  // right
-        {4, 5},  // up
-        {5, 6},  // left
-        {6, 7},  // down
-        {0, 1},  // up-right
-        {1, 2},  // up-left
-        {2, 3},  // down-left
-        {3, 0},  // down-right
+        {DirectionUtil::UpRight, DirectionUtil::DownRight},   // Right
+        {DirectionUtil::UpRight, DirectionUtil::UpLeft},      // Up
+        {DirectionUtil::UpLeft, DirectionUtil::DownLeft},     // Left
+        {DirectionUtil::DownLeft, DirectionUtil::DownRight},  // Down
+        {DirectionUtil::Right, DirectionUtil::Up},            // UpRight
+        {DirectionUtil::Up, DirectionUtil::Left},             // UpLeft
+        {DirectionUtil::Left, DirectionUtil::Down},           // DownLeft
+        {DirectionUtil::Down, DirectionUtil::Right},          // DownRight
     }};
     if (tileDirection >= kNeighbours.size()) return false;
     const auto& accepted = kNeighbours[tileDirection];
