@@ -102,6 +102,9 @@ public:
         }
     }
 
+    // The path of a member of this object, as errors name it ("song.notes").
+    std::string KeyPath(std::string_view key) const;
+
 private:
     struct Member {
         const std::string* key;
@@ -109,7 +112,6 @@ private:
     };
 
     std::optional<Member> FindMember(std::string_view key) const;
-    std::string KeyPath(std::string_view key) const;
     std::string IndexPath(std::size_t index) const;
     [[noreturn]] void ThrowExpected(std::string_view expected) const;
     void RequireObject() const;

@@ -19,19 +19,15 @@ void ModelJson::ReadReferences(const engine::JsonReader& reader, std::string_vie
     reader.Read(ReferenceKey(member), ids);
 }
 
-std::string ModelJson::KeyPath(const engine::JsonReader& reader, std::string_view key) {
-    return reader.path().empty() ? std::string(key) : fmt::format("{}.{}", reader.path(), key);
-}
-
 void ModelJson::WarnUnknownEnum(const engine::JsonReader& reader, std::string_view key,
                                 std::string_view enumName, int64_t value, int64_t fallback) {
-    engine::Debug::LogWarningFormat("[DataEditor] {}: {} is not a {} value; using {}", KeyPath(reader, key),
+    engine::Debug::LogWarningFormat("[DataEditor] {}: {} is not a {} value; using {}", reader.KeyPath(key),
                                     value, enumName, fallback);
 }
 
 void ModelJson::ThrowUnknownEnum(const engine::JsonReader& reader, std::string_view key,
                                  std::string_view enumName, int64_t value) {
-    throw engine::JsonError::At(KeyPath(reader, key), fmt::format("{} is not a {} value", value, enumName));
+    throw engine::JsonError::At(reader.KeyPath(key), fmt::format("{} is not a {} value", value, enumName));
 }
 
 }  // namespace LiveContent

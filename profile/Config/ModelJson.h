@@ -53,7 +53,6 @@ private:
                                 std::string_view enumName, int64_t value, int64_t fallback);
     [[noreturn]] static void ThrowUnknownEnum(const engine::JsonReader& reader, std::string_view key,
                                               std::string_view enumName, int64_t value);
-    static std::string KeyPath(const engine::JsonReader& reader, std::string_view key);
 };
 
 }  // namespace LiveContent

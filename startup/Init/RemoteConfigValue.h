@@ -28,7 +28,7 @@ public:
             field = parsed;
             return;
         }
-        throw engine::JsonError::At(PathOf(reader, key),
+        throw engine::JsonError::At(reader.KeyPath(key),
                                     fmt::format("expected a boolean, found {}", value->dump()));
     }
 
@@ -42,7 +42,7 @@ public:
             return;
         }
         if (value->is_string())
-            throw engine::JsonError::At(PathOf(reader, key),
+            throw engine::JsonError::At(reader.KeyPath(key),
                                         fmt::format("expected a 32-bit integer, found {}", value->dump()));
         reader.Read(key, field);
     }
@@ -52,11 +52,6 @@ public:
     static void ReadOver(const engine::JsonReader& reader, std::string_view key, T& record) {
         const engine::Json* value = reader.Find(key);
         if (!value || value->is_null()) return;
-        engine::JsonReader(*value, PathOf(reader, key)).ReadValue(record);
-    }
-
-private:
-    static std::string PathOf(const engine::JsonReader& reader, std::string_view key) {
-        return reader.path().empty() ? std::string(key) : fmt::format("{}.{}", reader.path(), key);
+        engine::JsonReader(*value, reader.KeyPath(key)).ReadValue(record);
     }
 };
