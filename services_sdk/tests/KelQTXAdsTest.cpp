@@ -22,7 +22,7 @@ using engine::NetworkReachability;
 
 class KelQTXAdsTest : public testing::AdTest {};
 
-// A show that cannot find an ad fails once, with its not-ready status, at the step the text gives.
+// A show that cannot find an ad fails once, with its not-ready status, in the frame its wait ends.
 struct NotReadyCase {
     const char* name;
     NetworkReachability reachability;
