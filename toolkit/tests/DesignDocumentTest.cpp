@@ -61,6 +61,15 @@ TEST(FigmaNodeTest, InitGivesFreshRecordsAndEmptyLists) {
     ASSERT_TRUE(node.fills && node.strokes && node.effects);
     EXPECT_TRUE(node.fills->empty());
     EXPECT_FALSE(node.children);
+
+    FigmaStyle style;
+    style.Init();
+    EXPECT_TRUE(style.fills && style.strokes && style.effects);
+    EXPECT_FALSE(style.textStyle);
+    FigmaDocument document;
+    document.Init();
+    ASSERT_TRUE(document.children);
+    EXPECT_TRUE(document.children->empty());
 }
 
 TEST(FigmaDocumentTest, ReadsAFileAnswerWithNestedNodesAndDesignToolColours) {

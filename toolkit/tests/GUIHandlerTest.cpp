@@ -285,6 +285,20 @@ TEST_F(GUIHandlerTest, AutoPlayAnimationsRunOnShowAndEndOnHide) {
     EXPECT_FALSE(animation->isPlaying());
 }
 
+TEST_F(GUIHandlerTest, BackKeyUsesThePanelCallbackElseHidesABackKeyPanel) {
+    handler->processBackKey = true;
+    handler->Show();
+    int calls = 0;
+    panel()->onBackKeyAndroid = [&] { ++calls; };
+    panel()->OnBackKeyAndroid();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(handler->status, GUIStatus::Showed);
+
+    panel()->onBackKeyAndroid = nullptr;
+    panel()->OnBackKeyAndroid();
+    EXPECT_EQ(handler->status, GUIStatus::Hidden);
+}
+
 struct FlagCase {
     const char* name;
     friend void PrintTo(const FlagCase& c, std::ostream* os) { *os << c.name; }
