@@ -28,6 +28,8 @@ bool UIViewAdapter::IsShowing() const {
 
 engine::Task<engine::Ref<UIView>> UIViewAdapter::Show(LayerSetting layer, ViewDataList data) {
     const auto self = shared_from_this();
+    // A view object destroyed from outside (its root unloaded with a scene) no longer counts as shown.
+    if (!_view) _viewStatus = ViewState::Hided;
     if (_viewStatus == ViewState::Showed || _viewStatus == ViewState::Showing) {
         engine::Debug::LogWarning("[UIView] " + _assetIdentifier + " is Showed");
         co_return _view;

@@ -121,9 +121,7 @@ void UIViewManager::PopView() {
         GoToScreen(_defaultViewName);
         return;
     }
-    const ViewStack popped = _viewStack.Pop();
-    std::shared_ptr<UIViewAdapter> adapter;
-    if (TryFindAdaterByName(popped.viewName, adapter)) adapter->Hide();
+    HideViewByName(_viewStack.Pop().viewName, false);
     UIView* top = nullptr;
     if (!TryGetTopView(top)) return;
     top->OnViewBecomeTop();

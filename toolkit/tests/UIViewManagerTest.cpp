@@ -214,7 +214,9 @@ INSTANTIATE_TEST_SUITE_P(
                 {"Home"},
                 {"Shop"},
                 {"Home"}},
-        PopCase{"TopLeaves", {"Home", "Shop", "Popup"}, nullptr, {"Home", "Shop"}, {"Popup"}, {"Shop"}}),
+        PopCase{"TopLeaves", {"Home", "Shop", "Popup"}, nullptr, {"Home", "Shop"}, {"Popup"}, {"Shop"}},
+        // The view leaves the screen, so none of its entries stays behind.
+        PopCase{"RepeatedViewLeavesWholly", {"Home", "Shop", "Home"}, nullptr, {"Shop"}, {"Home"}, {"Shop"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UIViewManagerTest, PoppingToAViewTellsItItIsOnTop) {
@@ -385,6 +387,19 @@ TEST_F(UIViewManagerTest, DestroyingViewsAreMadeAgainOnTheirNextShow) {
     manager->PushView("Dialog");
     ExpectShown("Dialog");
     EXPECT_NE(Adapter("Dialog").View(), nullptr);
+}
+
+TEST_F(UIViewManagerTest, ViewsLostWithTheirRootAreMadeAgain) {
+    manager->PushView("Home");
+    engine::Object::Destroy(root->gameObject());
+    Step();
+    EXPECT_FALSE(manager->IsShowingView("Home"));
+
+    root = engine::GameObject::Create("NewViews")->transform();
+    manager->SetRoot(root);
+    manager->PushView("Home");
+    ExpectShown("Home");
+    EXPECT_EQ(View("Home")->transform()->parent(), root);
 }
 
 TEST_F(UIViewManagerTest, ForceDestroyAllHiddenViewSparesViewsOnScreen) {

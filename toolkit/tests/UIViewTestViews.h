@@ -17,11 +17,12 @@ public:
     int beforeShowFrames = 0;
     int beforeHideFrames = 0;
 
-    engine::Task<void> BeforeShow(ViewData data, engine::CancellationToken cancel) override {
+    // Leaves the token alone on purpose: the job must end it all the same.
+    engine::Task<void> BeforeShow(ViewData data, engine::CancellationToken) override {
         calls.push_back("BeforeShow");
         lastData.assign(data.begin(), data.end());
         for (int i = 0; i < beforeShowFrames; ++i)
-            co_await engine::NextFrame(cancel);
+            co_await engine::NextFrame();
     }
     engine::Task<void> AfterShow(ViewData, engine::CancellationToken) override {
         calls.push_back("AfterShow");
