@@ -10,6 +10,7 @@ void SafeAreaRect::Awake() {
 }
 
 void SafeAreaRect::Start() {
+    if (!_rectTransform) _rectTransform = GetComponent<engine::RectTransform>();
     if (!_rectTransform || engine::Screen::width() <= 0) return;
     const engine::Rect rect = _rectTransform->rect();
     _defaultSize = {rect.width, rect.height};
