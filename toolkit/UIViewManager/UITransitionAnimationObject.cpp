@@ -1,0 +1,65 @@
+#include "toolkit/UIViewManager/UITransitionAnimationObject.h"
+
+#include "platform/Async/OperationCanceledException.h"
+#include "platform/Async/Waits.h"
+#include "platform/Core/GameObject.h"
+#include "platform/Core/Ref.h"
+#include "platform/Effects/Animation.h"
+#include "platform/Log/Debug.h"
+#include "platform/Loop/Time.h"
+#include "toolkit/UIViewManager/UIView.h"
+#include "toolkit/UIViewManager/UIViewAdapter.h"
+
+namespace Toolkit::Views {
+
+engine::Task<void> UITransitionAnimationObject::PlayShow(UIView* view, engine::CancellationToken cancel) {
+    return PlayAnimation(view, _animationShow, ShowClipName, std::move(cancel));
+}
+
+engine::Task<void> UITransitionAnimationObject::PlayHide(UIView* view, engine::CancellationToken cancel) {
+    return PlayAnimation(view, _animationHide, HideClipName, std::move(cancel));
+}
+
+// The engine's animation player keeps its own clock, so the transition paces itself: it ends once the
+// clip's length of unscaled time has passed, and stops the clip.
+engine::Task<void> UITransitionAnimationObject::PlayAnimation(UIView* view, std::optional<AnimationClip> clip,
+                                                              std::string clipName,
+                                                              engine::CancellationToken cancel) {
+    if (!engine::Object::IsAlive(view)) {
+        const std::string identifier = view && view->Adapter ? view->Adapter->AssetIdentifier() : "";
+        engine::Debug::LogWarning("Can not see panel view to play Animation " + identifier);
+        co_return;
+    }
+    auto* animation = view->GetComponent<engine::Animation>();
+    if (!animation) {
+        animation = view->gameObject()->AddComponent<engine::Animation>();
+        animation->setPlayAutomatically(false);
+    }
+    if (!clip) co_return;
+
+    const engine::Ref<engine::Animation> player(animation);
+    animation->Stop();
+    animation->AddClip(clipName, clip->length);
+    animation->setClip(clipName);
+    if (!animation->Play(clipName)) {
+        engine::Debug::LogWarning("Cannot find animation state.");
+        co_return;
+    }
+
+    const float duration = clip->length;
+    float elapsed = 0.0f;
+    while (elapsed < duration) {
+        elapsed += engine::Time::unscaledDeltaTime();
+        try {
+            co_await engine::NextFrame(cancel);
+        } catch (const engine::OperationCanceledException&) {
+            if (player) player->Stop();
+            throw;
+        }
+        if (!player) co_return;
+    }
+    player->Stop();
+    co_await engine::NextFrame(cancel);
+}
+
+}  // namespace Toolkit::Views
