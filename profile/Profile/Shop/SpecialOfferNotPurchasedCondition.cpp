@@ -1,6 +1,7 @@
 #include "profile/Profile/Shop/SpecialOfferNotPurchasedCondition.h"
 
 #include "profile/Profile/Profile.h"
+#include "profile/Profile/Shop/ShopSection.h"
 
 bool SpecialOfferNotPurchasedCondition::Satisfied() const {
     const auto& profile = Profile::Instance();
