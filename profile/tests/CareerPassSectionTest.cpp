@@ -58,9 +58,9 @@ TEST_F(CareerPassSectionTest, LevelIndexAndProgressFollowThePoints) {
         int32_t level;
         std::pair<int32_t, int32_t> progress;
     };
-    for (const Case c : {Case{0, 0, 0, {0, 100}}, Case{99, 0, 0, {99, 100}}, Case{100, 1, 0, {100, 100}},
-                         Case{100, 1, 1, {0, 200}}, Case{299, 1, 1, {199, 200}}, Case{300, 2, 1, {200, 200}},
-                         Case{650, 2, 2, {350, 300}}, Case{650, 2, 3, {0, 0}}, Case{650, 2, -1, {0, 0}}}) {
+    for (const Case& c : {Case{0, 0, 0, {0, 100}}, Case{99, 0, 0, {99, 100}}, Case{100, 1, 0, {100, 100}},
+                          Case{100, 1, 1, {0, 200}}, Case{299, 1, 1, {199, 200}}, Case{300, 2, 1, {200, 200}},
+                          Case{650, 2, 2, {350, 300}}, Case{650, 2, 3, {0, 0}}, Case{650, 2, -1, {0, 0}}}) {
         SetPoints(c.points);
         EXPECT_EQ(Pass().GetCurrentLevelIndex("default"), c.levelIndex) << c.points;
         EXPECT_EQ(Pass().GetLevelProgress("default", c.level), c.progress)
@@ -240,8 +240,8 @@ TEST_F(CareerPassSectionTest, HelpersFindTheClaimableLevels) {
         int32_t maxPremium;
         int32_t earliest;
     };
-    for (const Case c : {Case{0, false, 0, -1, -1, 0}, Case{100, false, 1, 0, -1, 0},
-                         Case{300, true, 4, 1, 1, 0}, Case{650, true, 5, 2, 1, 0}}) {
+    for (const Case& c : {Case{0, false, 0, -1, -1, 0}, Case{100, false, 1, 0, -1, 0},
+                          Case{300, true, 4, 1, 1, 0}, Case{650, true, 5, 2, 1, 0}}) {
         SetPoints(c.points);
         Pass().GetOrCreateState("default")->PremiumBought = c.premium;
         EXPECT_EQ(CareerPassHelpers::GetClaimableRewardsCount(Pass(), "default"), c.count) << c.points;

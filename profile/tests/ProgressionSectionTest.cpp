@@ -73,7 +73,7 @@ TEST_F(ProgressionSectionTest, NewPlayerGetsNameDancerAndFreeContentInOneSave) {
         const char* id;
         bool seen;
     };
-    for (const Owned o : {Owned{"starter", false}, Owned{"free_a", true}}) {
+    for (const Owned& o : {Owned{"starter", false}, Owned{"free_a", true}}) {
         const auto dancer = progression->UnlockedDancers().TryGet(o.id);
         ASSERT_TRUE(dancer) << o.id;
         EXPECT_EQ(dancer->IsSeen, o.seen) << o.id;

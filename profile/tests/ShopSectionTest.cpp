@@ -163,9 +163,10 @@ TEST_F(ShopSectionTest, DayStreakCountsConsecutiveUtcDays) {
     const uint64_t hour = 3600;
     FreeOfferState state("any");
     EXPECT_EQ(state.GetCurrentDayStreak(static_cast<int32_t>(kDay)), 0);
-    for (const Claim c : {Claim{kDay + 10 * hour, 1}, Claim{kDay + 20 * hour, 1},
-                          Claim{kDay + kDayLength + 9 * hour, 2}, Claim{kDay + 2 * kDayLength + 23 * hour, 3},
-                          Claim{kDay + 3 * kDayLength + 1, 4}, Claim{kDay + 5 * kDayLength + 12 * hour, 1}}) {
+    for (const Claim& c :
+         {Claim{kDay + 10 * hour, 1}, Claim{kDay + 20 * hour, 1}, Claim{kDay + kDayLength + 9 * hour, 2},
+          Claim{kDay + 2 * kDayLength + 23 * hour, 3}, Claim{kDay + 3 * kDayLength + 1, 4},
+          Claim{kDay + 5 * kDayLength + 12 * hour, 1}}) {
         state.MarkClaimed(static_cast<int32_t>(c.at));
         EXPECT_EQ(state.DayStreak, c.streak) << c.at;
     }
