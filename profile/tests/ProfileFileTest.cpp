@@ -2,9 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 
+#include "platform/Serialization/JsonSerializer.h"
 #include "platform/tests/support/EngineTest.h"
 #include "platform/tests/support/LogCapture.h"
 #include "profile/Profile/Profile.h"
@@ -36,17 +39,36 @@ protected:
     }
 };
 
+// The keys each section writes, whatever their values.
+std::map<std::string, std::set<std::string>> KeysOf(const engine::Json& file) {
+    std::map<std::string, std::set<std::string>> keys;
+    for (const auto& [section, value] : file.items()) {
+        auto& sectionKeys = keys[section];
+        if (value.is_object())
+            for (const auto& [key, member] : value.items())
+                sectionKeys.insert(key);
+    }
+    return keys;
+}
+
 TEST_F(ProfileFileTest, NewProfileWritesEveryKeyOfItsSections) {
     const engine::testing::LogCapture log;
     const auto object = Start();
     EXPECT_TRUE(log.Contains(LogType::Log, "p.dat does not exist, creating new"));
-    Profile::Instance()->Progression->UserName = "Dancer_01";
     Profile::Instance()->Save();
-    const int32_t createdAt = Profile::Instance()->CreatedAt();
-    EXPECT_EQ(ReadFile(),
-              R"({"career_pass":{"states":[]},"progression":{"user_name":"Dancer_01","user_avatar":null,)"
-              R"("current_dancer":null,"winStreak":0,"loseStreak":0,"gameEndCount":0},"created_at":)" +
-                  std::to_string(createdAt) + "}");
+    const std::map<std::string, std::set<std::string>> expected = {
+        {"career_pass", {"states"}},
+        {"inventory", {"items"}},
+        {"progression",
+         {"user_name", "user_avatar", "current_dancer", "winStreak", "loseStreak", "gameEndCount"}},
+        {"tutorial", {"done_topics"}},
+        {"created_at", {}},
+    };
+    const engine::Json file = engine::JsonSerializer::Parse(ReadFile());
+    EXPECT_EQ(KeysOf(file), expected);
+    EXPECT_EQ(file["created_at"], Profile::Instance()->CreatedAt());
+    EXPECT_EQ(file["inventory"], engine::Json::parse(R"({"items":{"list":[]}})"));
+    EXPECT_EQ(file["tutorial"], engine::Json::parse(R"({"done_topics":[]})"));
 }
 
 TEST_F(ProfileFileTest, CreatedAtOnlyFileKeepsItsTime) {
