@@ -36,7 +36,7 @@ constexpr const char* kContent = R"({
   "DefaultProfileData": [{"uid": "dp", "key": "dancer", "value": "starter"}]
 })";
 
-class CareerPassSectionTest : public profile_testing::SectionTest {
+class CareerPassSectionTest : public section_testing::SectionTest {
 protected:
     void SetUp() override {
         SectionTest::SetUp();

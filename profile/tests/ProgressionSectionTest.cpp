@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -47,7 +48,7 @@ constexpr const char* kContent = R"({
   "CareerPass": [{"uid": "cp", "id": "default", "refLevels": ["l0", "l1", "l2"]}]
 })";
 
-class ProgressionSectionTest : public profile_testing::SectionTest {
+class ProgressionSectionTest : public section_testing::SectionTest {
 protected:
     void SetUp() override {
         SectionTest::SetUp();
@@ -180,6 +181,10 @@ struct FinishCase {
     int32_t pointsAfter;
     const char* location;
 };
+
+std::ostream& operator<<(std::ostream& out, const FinishCase& c) {
+    return out << c.name;
+}
 
 class ProgressionFinishSongTest : public ProgressionSectionTest,
                                   public ::testing::WithParamInterface<FinishCase> {};
@@ -396,6 +401,10 @@ struct PurchaseCase {
     bool succeeds;
     int32_t coinsAfter;
 };
+
+std::ostream& operator<<(std::ostream& out, const PurchaseCase& c) {
+    return out << c.name;
+}
 
 class ProgressionDancerPurchaseTest : public ProgressionSectionTest,
                                       public ::testing::WithParamInterface<PurchaseCase> {};

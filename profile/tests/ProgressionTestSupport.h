@@ -25,10 +25,10 @@
 #include "startup/tests/RecordingAnalytics.h"
 #include "view_framework/UI/BadgeNotification/BadgeNotification.h"
 
-namespace profile_testing {
+namespace section_testing {
 
 // Counts the profile's saves and keeps the document of the last one.
-class CountingSaver final : public Sorvane::Profile::IProfileSaver {
+class SectionSaver final : public Sorvane::Profile::IProfileSaver {
 public:
     void Save() override {
         ++Saves;
@@ -62,6 +62,7 @@ protected:
     // A new profile, made the single instance and initialised with the counting saver.
     std::shared_ptr<Profile> MakeProfile() {
         auto profile = std::make_shared<Profile>();
+        if (!profile->Shop) profile->Shop = std::make_shared<ShopSection>();
         Profile::Setup(profile);
         profile->Initialize(Saver);
         return profile;
@@ -100,7 +101,7 @@ protected:
         return task.Result();
     }
 
-    std::shared_ptr<CountingSaver> Saver = std::make_shared<CountingSaver>();
+    std::shared_ptr<SectionSaver> Saver = std::make_shared<SectionSaver>();
 
 private:
     static void Forget() {
@@ -125,4 +126,4 @@ private:
     }
 };
 
-}  // namespace profile_testing
+}  // namespace section_testing
