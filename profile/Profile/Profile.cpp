@@ -16,12 +16,14 @@ Profile::Profile()
     : CareerPass(std::make_shared<CareerPassSection>()),
       Inventory(std::make_shared<InventorySection>()),
       Progression(std::make_shared<ProgressionSection>()),
+      Shop(std::make_shared<ShopSection>()),
       Tutorial(std::make_shared<TutorialSection>()) {}
 
 void Profile::InitializeSections() {
     CareerPass->Initialize();
     Progression->Initialize();
     Inventory->Initialize();
+    Shop->Initialize();
     Tutorial->Initialize();
 }
 
@@ -34,6 +36,7 @@ void Profile::FromJson(const engine::JsonReader& reader) {
     ReadSection(reader, "career_pass", CareerPass);
     ReadSection(reader, "inventory", Inventory);
     ReadSection(reader, "progression", Progression);
+    ReadSection(reader, "shop", Shop);
     ReadSection(reader, "tutorial", Tutorial);
     ReadCreatedAt(reader);
 }
@@ -42,6 +45,7 @@ void Profile::ToJson(engine::JsonWriter& writer) const {
     writer.Write("career_pass", CareerPass);
     writer.Write("inventory", Inventory);
     writer.Write("progression", Progression);
+    writer.Write("shop", Shop);
     writer.Write("tutorial", Tutorial);
     WriteCreatedAt(writer);
 }

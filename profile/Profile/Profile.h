@@ -8,10 +8,9 @@
 #include "profile/Profile/CareerPass/CareerPassSection.h"
 #include "profile/Profile/Inventory/InventorySection.h"
 #include "profile/Profile/Progression/ProgressionSection.h"
+#include "profile/Profile/Shop/ShopSection.h"
 #include "profile/Profile/Tutorial/TutorialSection.h"
 #include "profile/Sorvane/Profile/BaseProfile.h"
-
-class ShopSection;
 
 // The player's whole persistent state, one JSON document in "p.dat", reached as
 // DataSingleton<Profile>::Instance(). Its times come from the live-operations server clock.

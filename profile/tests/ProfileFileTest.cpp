@@ -57,10 +57,30 @@ TEST_F(ProfileFileTest, NewProfileWritesEveryKeyOfItsSections) {
     EXPECT_TRUE(log.Contains(LogType::Log, "p.dat does not exist, creating new"));
     Profile::Instance()->Save();
     const std::map<std::string, std::set<std::string>> expected = {
-        {"career_pass", {"states"}},
+        {"career_pass", {"states", "seen_state"}},
         {"inventory", {"items"}},
         {"progression",
-         {"user_name", "user_avatar", "current_dancer", "winStreak", "loseStreak", "gameEndCount"}},
+         {"user_name",
+          "user_avatar",
+          "user_frame",
+          "current_dancer",
+          "unlocked_dancers",
+          "unlocked_songs",
+          "unlocked_avatars",
+          "unlocked_frames",
+          "winStreak",
+          "loseStreak",
+          "gameEndCount",
+          "rename_free_times",
+          "song_played_list",
+          "last_interstitial_ad_time",
+          "interstitial_ad_daily_counter",
+          "dancer_list_seen_state",
+          "song_list_seen_state",
+          "all_songs_seen_state",
+          "profile_seen_state",
+          "profile_rename_seen_state"}},
+        {"shop", {"is_paid_user", "total_iap_dollars", "offer_states", "free_offer_states"}},
         {"tutorial", {"done_topics"}},
         {"created_at", {}},
     };
@@ -69,6 +89,8 @@ TEST_F(ProfileFileTest, NewProfileWritesEveryKeyOfItsSections) {
     EXPECT_EQ(file["created_at"], Profile::Instance()->CreatedAt());
     EXPECT_EQ(file["inventory"], engine::Json::parse(R"({"items":{"list":[]}})"));
     EXPECT_EQ(file["tutorial"], engine::Json::parse(R"({"done_topics":[]})"));
+    EXPECT_EQ(file["career_pass"]["seen_state"],
+              engine::Json::parse(R"({"is_seen":false,"path":"career_pass/unseen"})"));
 }
 
 TEST_F(ProfileFileTest, CreatedAtOnlyFileKeepsItsTime) {
@@ -114,14 +136,14 @@ TEST_F(ProfileFileTest, StreakAndCountUpdatesSaveTheProfile) {
 }
 
 TEST_F(ProfileFileTest, CareerPassStatesRoundTrip) {
-    const std::string states =
-        R"({"career_pass":{"states":[{"id":"default","current_points":40,"claimed_free_levels":[true,false],)"
-        R"("claimed_premium_levels":[false,false],"premium_bought":true}]},)";
-    WriteFile(states + R"("created_at":3})");
+    const std::string states = R"([{"id":"default","current_points":40,"claimed_free_levels":[true,false],)"
+                               R"("claimed_premium_levels":[false,false],"premium_bought":true}])";
+    WriteFile(R"({"career_pass":{"states":)" + states + R"(},"created_at":3})");
     const auto object = Start();
     EXPECT_EQ(Profile::Instance()->CareerPass->GetCurrentPoints("default"), 40);
     object->Save();
-    EXPECT_EQ(ReadFile().rfind(states, 0), 0u) << ReadFile();
+    EXPECT_EQ(engine::JsonSerializer::Parse(ReadFile())["career_pass"]["states"],
+              engine::Json::parse(states));
 }
 
 TEST_F(ProfileFileTest, LevelIsOneWithoutThePass) {

@@ -126,11 +126,31 @@ void InventorySection::CheckSpend(const std::vector<LocalResourceItem>& items) {
 }
 
 void InventorySection::Apply(const LocalResourceItem& item, const SourceSinkInfo& info) {
-    if (!IsStacked(item.Type))
-        throw InvalidOperationException("Item " + item.Id +
-                                        " cannot be granted before the career pass and "
-                                        "progression sections take rewards");
-    Stack(item, info);
+    if (IsStacked(item.Type)) {
+        Stack(item, info);
+        return;
+    }
+    const auto& profile = Profile();
+    if (!profile)
+        throw InvalidOperationException("Item " + item.Id + " needs the live profile to be granted");
+    switch (item.Type) {
+        case ResourceType::Exp:
+            profile->CareerPass->AddPoints(CareerPassSection::DefaultPassId, item.Amount);
+            return;
+        case ResourceType::Avatar:
+            profile->Progression->UnlockAvatarByResourceItem(item.Id);
+            return;
+        case ResourceType::Frame:
+            profile->Progression->UnlockFrameByResourceItem(item.Id);
+            return;
+        case ResourceType::Dancer:
+            if (!profile->Progression->IsDancerUnlocked(item.Id))
+                profile->Progression->UnlockDancerByResourceItem(item.Id);
+            OnItemUpdated.Invoke(ResourceType::Dancer, item.Id, item.Amount);
+            return;
+        default:
+            profile->CareerPass->UnlockPremium(item.Id);
+    }
 }
 
 void InventorySection::Stack(const LocalResourceItem& item, const SourceSinkInfo& info) {
