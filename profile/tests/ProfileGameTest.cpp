@@ -54,26 +54,44 @@ protected:
 };
 
 TEST_F(ProfileGameTest, NewPlayerStartsWithFreeContentInOneSave) {
-    const auto& profile = StartProfile();
-    const auto& progression = *profile->Progression;
-    EXPECT_TRUE(std::regex_match(progression.UserName, std::regex("Player#[1-9][0-9]{3}")))
-        << progression.UserName;
-    EXPECT_LE(std::stoi(progression.UserName.substr(7)), 9998);
-    EXPECT_EQ(progression.CurrentDancer, "lina");
-    EXPECT_EQ(BadgeNotification::Count("dancers/unseen/lina"), 1) << "the starting dancer is not seen yet";
-    EXPECT_EQ(BadgeNotification::Count("dancers/unseen/max"), 0);
-    EXPECT_TRUE(progression.IsDancerUnlocked("max"));
-    EXPECT_FALSE(progression.IsDancerUnlocked("kim"));
-    EXPECT_TRUE(progression.IsSongUnlocked("1001"));
-    EXPECT_FALSE(progression.IsSongUnlocked("2001")) << "tutorial songs are owned once played";
-    EXPECT_EQ(progression.UserAvatar, "av_free");
-    EXPECT_EQ(progression.UserFrame, "fr_free");
+    const struct {
+        const char* name;
+        const char* file;
+        int32_t firstSavedCreation;
+        int32_t creation;
+    } cases[] = {
+        {"no file", nullptr, 0, 1'700'000'000},
+        {"a file with only its creation time", R"({"created_at":1600000000})", 1'600'000'000, 1'600'000'000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(File());
+        BadgeNotification::RemoveInstance();
+        if (c.file) WriteFile(c.file);
+        const auto& profile = StartProfile();
+        const auto& progression = *profile->Progression;
+        EXPECT_TRUE(std::regex_match(progression.UserName, std::regex("Player#[1-9][0-9]{3}")))
+            << progression.UserName;
+        EXPECT_LE(std::stoi(progression.UserName.substr(7)), 9998);
+        EXPECT_EQ(progression.CurrentDancer, "lina");
+        EXPECT_EQ(BadgeNotification::Count("dancers/unseen/lina"), 1)
+            << "the starting dancer is not seen yet";
+        EXPECT_EQ(BadgeNotification::Count("dancers/unseen/max"), 0);
+        EXPECT_TRUE(progression.IsDancerUnlocked("max"));
+        EXPECT_FALSE(progression.IsDancerUnlocked("kim"));
+        EXPECT_TRUE(progression.IsSongUnlocked("1001"));
+        EXPECT_FALSE(progression.IsSongUnlocked("2001")) << "tutorial songs are owned once played";
+        EXPECT_EQ(progression.UserAvatar, "av_free");
+        EXPECT_EQ(progression.UserFrame, "fr_free");
 
-    ASSERT_EQ(saver().Saves(), 1);
-    EXPECT_EQ(saver().Files[0]["created_at"], 0) << "the creation time reaches the file with the next save";
-    EXPECT_EQ(profile->CreatedAt(), 1'700'000'000);
-    profile->Save();
-    EXPECT_EQ(saver().Files.back()["created_at"], 1'700'000'000);
+        ASSERT_EQ(saver().Saves(), 1);
+        // On a first start the creation time reaches the file with the next save.
+        EXPECT_EQ(saver().Files[0]["created_at"], c.firstSavedCreation);
+        EXPECT_EQ(saver().Files[0]["progression"]["user_name"], progression.UserName);
+        profile->Save();
+        EXPECT_EQ(saver().Files.back()["created_at"], c.creation);
+        Profile::Shutdown();
+    }
 }
 
 TEST_F(ProfileGameTest, TheEndOfAMatchRoutesItsRewards) {

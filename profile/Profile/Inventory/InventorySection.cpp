@@ -1,5 +1,6 @@
 #include "profile/Profile/Inventory/InventorySection.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 #include <stdexcept>
