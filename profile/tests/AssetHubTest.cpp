@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -205,7 +207,7 @@ TEST_F(AssetHubTest, DancerPicturesAreCachedPerDancer) {
     EXPECT_EQ(iconKept.picture, maxPicture[0]) << "the icon cache is never emptied";
 }
 
-TEST_F(AssetHubTest, LiveDancerPictureReachesItsCacheAfterTheHubIsGone) {
+TEST_F(AssetHubTest, ALiveDancerPictureStillArrivesAfterTheHubIsGone) {
     LivePictureLoader::Register("full-lina", MakePicture("full"));
     Received late;
     {

@@ -77,14 +77,6 @@ protected:
     }
     CountingSaver& saver() { return *_saver; }
 
-    // The events the adapter received with this name, in order.
-    std::vector<startup_test::SentEvent> SentNamed(std::string_view name) const {
-        std::vector<startup_test::SentEvent> named;
-        for (auto& event : Sent())
-            if (event.name == name) named.push_back(std::move(event));
-        return named;
-    }
-
 private:
     static void Forget() {
         Profile::Shutdown();
