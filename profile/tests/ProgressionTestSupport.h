@@ -62,7 +62,6 @@ protected:
     // A new profile, made the single instance and initialised with the counting saver.
     std::shared_ptr<Profile> MakeProfile() {
         auto profile = std::make_shared<Profile>();
-        if (!profile->Shop) profile->Shop = std::make_shared<ShopSection>();
         Profile::Setup(profile);
         profile->Initialize(Saver);
         return profile;

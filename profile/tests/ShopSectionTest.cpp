@@ -253,7 +253,7 @@ TEST_F(ShopSectionTest, SpecialOfferIsGrantedOnce) {
 TEST_F(ShopSectionTest, StatesSurviveTheSaveFile) {
     EXPECT_TRUE(ClaimOnce("no_ads"));
     Await(Shop().BuyGemOffer("gems_50")->Proceed());
-    const auto document = engine::JsonSerializer::Parse(engine::JsonSerializer::ToJson(Shop()));
+    const auto document = engine::JsonSerializer::Parse(Saver->LastDocument).at("shop");
     EXPECT_EQ(document.at("offer_states"), engine::Json::parse(R"([{"id": "gems_50", "buy_count": 1}])"));
     const auto& free = document.at("free_offer_states").at(0);
     EXPECT_EQ(free.at("id"), "no_ads");
