@@ -14,11 +14,17 @@ void ReadSection(const engine::JsonReader& reader, const char* key, std::shared_
 
 Profile::Profile()
     : CareerPass(std::make_shared<CareerPassSection>()),
-      Progression(std::make_shared<ProgressionSection>()) {}
+      Inventory(std::make_shared<InventorySection>()),
+      Progression(std::make_shared<ProgressionSection>()),
+      Shop(std::make_shared<ShopSection>()),
+      Tutorial(std::make_shared<TutorialSection>()) {}
 
 void Profile::InitializeSections() {
     CareerPass->Initialize();
     Progression->Initialize();
+    Inventory->Initialize();
+    Shop->Initialize();
+    Tutorial->Initialize();
 }
 
 int32_t Profile::GetCurrentTime() {
@@ -28,12 +34,18 @@ int32_t Profile::GetCurrentTime() {
 
 void Profile::FromJson(const engine::JsonReader& reader) {
     ReadSection(reader, "career_pass", CareerPass);
+    ReadSection(reader, "inventory", Inventory);
     ReadSection(reader, "progression", Progression);
+    ReadSection(reader, "shop", Shop);
+    ReadSection(reader, "tutorial", Tutorial);
     ReadCreatedAt(reader);
 }
 
 void Profile::ToJson(engine::JsonWriter& writer) const {
     writer.Write("career_pass", CareerPass);
+    writer.Write("inventory", Inventory);
     writer.Write("progression", Progression);
+    writer.Write("shop", Shop);
+    writer.Write("tutorial", Tutorial);
     WriteCreatedAt(writer);
 }

@@ -2,9 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 
+#include "platform/Serialization/JsonSerializer.h"
 #include "platform/tests/support/EngineTest.h"
 #include "platform/tests/support/LogCapture.h"
 #include "profile/Profile/Profile.h"
@@ -36,17 +39,58 @@ protected:
     }
 };
 
+// The keys each section writes, whatever their values.
+std::map<std::string, std::set<std::string>> KeysOf(const engine::Json& file) {
+    std::map<std::string, std::set<std::string>> keys;
+    for (const auto& [section, value] : file.items()) {
+        auto& sectionKeys = keys[section];
+        if (value.is_object())
+            for (const auto& [key, member] : value.items())
+                sectionKeys.insert(key);
+    }
+    return keys;
+}
+
 TEST_F(ProfileFileTest, NewProfileWritesEveryKeyOfItsSections) {
     const engine::testing::LogCapture log;
     const auto object = Start();
     EXPECT_TRUE(log.Contains(LogType::Log, "p.dat does not exist, creating new"));
-    Profile::Instance()->Progression->UserName = "Dancer_01";
     Profile::Instance()->Save();
-    const int32_t createdAt = Profile::Instance()->CreatedAt();
-    EXPECT_EQ(ReadFile(),
-              R"({"career_pass":{"states":[]},"progression":{"user_name":"Dancer_01","user_avatar":null,)"
-              R"("current_dancer":null,"winStreak":0,"loseStreak":0,"gameEndCount":0},"created_at":)" +
-                  std::to_string(createdAt) + "}");
+    const std::map<std::string, std::set<std::string>> expected = {
+        {"career_pass", {"states", "seen_state"}},
+        {"inventory", {"items"}},
+        {"progression",
+         {"user_name",
+          "user_avatar",
+          "user_frame",
+          "current_dancer",
+          "unlocked_dancers",
+          "unlocked_songs",
+          "unlocked_avatars",
+          "unlocked_frames",
+          "winStreak",
+          "loseStreak",
+          "gameEndCount",
+          "rename_free_times",
+          "song_played_list",
+          "last_interstitial_ad_time",
+          "interstitial_ad_daily_counter",
+          "dancer_list_seen_state",
+          "song_list_seen_state",
+          "all_songs_seen_state",
+          "profile_seen_state",
+          "profile_rename_seen_state"}},
+        {"shop", {"is_paid_user", "total_iap_dollars", "offer_states", "free_offer_states"}},
+        {"tutorial", {"done_topics"}},
+        {"created_at", {}},
+    };
+    const engine::Json file = engine::JsonSerializer::Parse(ReadFile());
+    EXPECT_EQ(KeysOf(file), expected);
+    EXPECT_EQ(file["created_at"], Profile::Instance()->CreatedAt());
+    EXPECT_EQ(file["inventory"], engine::Json::parse(R"({"items":{"list":[]}})"));
+    EXPECT_EQ(file["tutorial"], engine::Json::parse(R"({"done_topics":[]})"));
+    EXPECT_EQ(file["career_pass"]["seen_state"],
+              engine::Json::parse(R"({"is_seen":false,"path":"career_pass/unseen"})"));
 }
 
 TEST_F(ProfileFileTest, CreatedAtOnlyFileKeepsItsTime) {
@@ -92,14 +136,14 @@ TEST_F(ProfileFileTest, StreakAndCountUpdatesSaveTheProfile) {
 }
 
 TEST_F(ProfileFileTest, CareerPassStatesRoundTrip) {
-    const std::string states =
-        R"({"career_pass":{"states":[{"id":"default","current_points":40,"claimed_free_levels":[true,false],)"
-        R"("claimed_premium_levels":[false,false],"premium_bought":true}]},)";
-    WriteFile(states + R"("created_at":3})");
+    const std::string states = R"([{"id":"default","current_points":40,"claimed_free_levels":[true,false],)"
+                               R"("claimed_premium_levels":[false,false],"premium_bought":true}])";
+    WriteFile(R"({"career_pass":{"states":)" + states + R"(},"created_at":3})");
     const auto object = Start();
     EXPECT_EQ(Profile::Instance()->CareerPass->GetCurrentPoints("default"), 40);
     object->Save();
-    EXPECT_EQ(ReadFile().rfind(states, 0), 0u) << ReadFile();
+    EXPECT_EQ(engine::JsonSerializer::Parse(ReadFile())["career_pass"]["states"],
+              engine::Json::parse(states));
 }
 
 TEST_F(ProfileFileTest, LevelIsOneWithoutThePass) {

@@ -1,10 +1,49 @@
 #include "profile/Profile/CareerPass/CareerPassSection.h"
 
+#include <algorithm>
+#include <limits>
+
+#include <fmt/format.h>
+
+#include "platform/Log/Debug.h"
 #include "profile/Config/BalancyDataBinding.h"
+#include "profile/Profile/CareerPass/BuyCareerPassPremiumTask.h"
+#include "profile/Profile/CareerPass/CareerPassHelpers.h"
+#include "profile/Profile/CareerPass/ClaimAllCareerPassRewardsTask.h"
+#include "profile/Profile/CareerPass/ClaimCareerPassRewardTask.h"
+#include "profile/Profile/Inventory/InventorySection.h"
 #include "profile/Profile/Profile.h"
+#include "profile/Resources/LocalResourceItem.h"
+#include "startup/Gameplay/EventTracking/GameEventTracking.h"
+#include "view_framework/UI/BadgeNotification/BadgeNotification.h"
+
+using Keltonar::Vantrel::BadgeNotification;
+
+namespace {
+
+constexpr const char* ClaimableBadge = "career_pass/claimable";
+
+std::string RewardLabel(LiveContent::ResourceType type) {
+    switch (type) {
+        case LiveContent::ResourceType::Coin:
+            return "coin";
+        case LiveContent::ResourceType::Gem:
+            return "gem";
+        case LiveContent::ResourceType::Dancer:
+            return "dancer";
+        default:
+            return "item";
+    }
+}
+
+}  // namespace
 
 void CareerPassSection::Initialize() {
     States();
+    if (!SeenState) SeenState = std::make_shared<::SeenState>();
+    SeenState->Init("career_pass/unseen");
+    RefreshClaimableBadge(DefaultPassId);
+    OnInitialized.Invoke();
 }
 
 std::shared_ptr<CareerPassState> CareerPassSection::GetOrCreateState(const std::string& passId) {
@@ -23,6 +62,14 @@ int32_t CareerPassSection::GetCurrentPoints(const std::string& passId) {
     return GetOrCreateState(passId)->CurrentPoints;
 }
 
+bool CareerPassSection::IsPremiumBought(const std::string& passId) {
+    return GetOrCreateState(passId)->PremiumBought;
+}
+
+bool CareerPassSection::IsCheckpointClaimed(const std::string& passId, int32_t levelIndex, bool premium) {
+    return GetOrCreateState(passId)->IsCheckpointClaimed(levelIndex, premium);
+}
+
 int32_t CareerPassSection::GetCurrentLevelIndex(const std::string& passId) {
     const auto levels = RequiredPoints(passId);
     if (!levels || levels->empty()) return 0;
@@ -34,16 +81,88 @@ int32_t CareerPassSection::GetCurrentLevelIndex(const std::string& passId) {
     return static_cast<int32_t>(levels->size() - 1);
 }
 
+std::pair<int32_t, int32_t> CareerPassSection::GetLevelProgress(const std::string& passId,
+                                                                int32_t levelIndex) {
+    const auto pass = BalancyDataBinding::GetCareerPass(passId);
+    if (!pass) return {0, 0};
+    const auto levels = pass->Levels();
+    if (levelIndex < 0 || static_cast<size_t>(levelIndex) >= levels.size()) return {0, 0};
+    const auto& level = levels[static_cast<size_t>(levelIndex)];
+    if (!level) return {0, 0};
+    int64_t remainder = GetOrCreateState(passId)->CurrentPoints;
+    for (size_t i = 0; i < static_cast<size_t>(levelIndex) && remainder > 0; ++i)
+        if (levels[i]) remainder -= levels[i]->RequiredPoints;
+    return {static_cast<int32_t>(std::clamp<int64_t>(remainder, 0, std::numeric_limits<int32_t>::max())),
+            level->RequiredPoints};
+}
+
+bool CareerPassSection::HasClaimableRewards(const std::string& passId) {
+    return BalancyDataBinding::GetCareerPass(passId) &&
+           CareerPassHelpers::GetClaimableRewardsCount(*this, passId) > 0;
+}
+
+void CareerPassSection::AddPoints(const std::string& passId, int32_t points) {
+    if (points <= 0) return;
+    const auto state = GetOrCreateState(passId);
+    const auto& profile = Profile();
+    const auto levelOf = [&profile] {
+        return profile && profile->Progression ? profile->Progression->Level() : 1;
+    };
+    const int32_t levelBefore = levelOf();
+    state->AddPoints(points);
+    RefreshClaimableBadge(passId);
+    GameEventTracking::CoreloopHome::LogLevelPassProgressUpdate(levelBefore, levelOf(), points);
+    OnPointsAdded.Invoke(points);
+}
+
+void CareerPassSection::UnlockPremium(const std::string& passId) {
+    if (!BalancyDataBinding::GetCareerPass(passId)) {
+        engine::Debug::LogError("Career pass premium not found for pass: " + passId);
+        return;
+    }
+    const auto state = GetOrCreateState(passId);
+    if (state->PremiumBought) return;
+    state->SetPremiumBought(true);
+    OnPremiumBought.Invoke(passId);
+    RefreshClaimableBadge(passId);
+}
+
+void CareerPassSection::UnlockPremiumByResourceItem(const LocalResourceItem& item) {
+    UnlockPremium(item.Id);
+}
+
+std::shared_ptr<CareerPassSection::ClaimCareerPassRewardTask> CareerPassSection::ClaimCareerPassReward(
+    const std::string& passId, int32_t levelIndex, bool premium) {
+    return std::make_shared<ClaimCareerPassRewardTask>(Self(), passId, levelIndex, premium);
+}
+
+std::shared_ptr<CareerPassSection::ClaimAllCareerPassRewardsTask>
+CareerPassSection::ClaimAllCareerPassRewards(const std::string& passId) {
+    return std::make_shared<ClaimAllCareerPassRewardsTask>(Self(), passId);
+}
+
+std::shared_ptr<CareerPassSection::BuyCareerPassPremiumTask> CareerPassSection::BuyCareerPassPremium(
+    const std::string& passId) {
+    return std::make_shared<BuyCareerPassPremiumTask>(Self(), passId);
+}
+
+std::string CareerPassSection::MilestoneName(int32_t levelIndex) {
+    return fmt::format("lp_{:02}", levelIndex);
+}
+
 void CareerPassSection::FromJson(const engine::JsonReader& reader) {
     std::vector<std::shared_ptr<CareerPassState>> states;
-    if (!reader.Read("states", states)) return;
-    std::erase(states, nullptr);
-    _states = std::move(states);
-    _statesView.reset();
+    if (reader.Read("states", states)) {
+        std::erase(states, nullptr);
+        _states = std::move(states);
+        _statesView.reset();
+    }
+    reader.Read("seen_state", SeenState);
 }
 
 void CareerPassSection::ToJson(engine::JsonWriter& writer) const {
     writer.Write("states", _states);
+    writer.Write("seen_state", SeenState);
 }
 
 std::optional<std::vector<int64_t>> CareerPassSection::RequiredPoints(const std::string& passId) {
@@ -59,4 +178,29 @@ Sorvane::Profile::ProfileListWrapper<CareerPassState>& CareerPassSection::States
     if (!_statesView)
         _statesView = std::make_unique<Sorvane::Profile::ProfileListWrapper<CareerPassState>>(_states);
     return *_statesView;
+}
+
+std::shared_ptr<CareerPassSection> CareerPassSection::Self() {
+    return std::static_pointer_cast<CareerPassSection>(shared_from_this());
+}
+
+void CareerPassSection::RefreshClaimableBadge(const std::string& passId) {
+    BadgeNotification::Set(ClaimableBadge, CareerPassHelpers::GetClaimableRewardsCount(*this, passId));
+}
+
+LocalResourceItem CareerPassSection::GrantReward(CareerPassState& state, int32_t levelIndex, bool premium,
+                                                 const LiveContent::ResourceItem& model) {
+    LocalResourceItem reward(model);
+    const std::string tier = premium ? "premium" : "free";
+    const std::string milestone = MilestoneName(levelIndex);
+    const auto& profile = Profile();
+    profile->Inventory->Add(reward,
+                            SourceSinkInfo("career_pass", fmt::format("level_{}_{}", levelIndex, tier)));
+    state.MarkClaimed(levelIndex, premium);
+    const std::string label = RewardLabel(reward.Type);
+    GameEventTracking::CoreloopHome::LogLevelPassClaimReward(milestone, tier, label, reward.Amount);
+    GameEventTracking::FTUEEvents::LogLevelPassClaimReward(
+        milestone, tier, label, reward.Amount, "explore",
+        profile->Progression ? profile->Progression->GameEndCount : 0);
+    return reward;
 }

@@ -1,11 +1,32 @@
 #include "profile/Profile/CareerPass/CareerPassState.h"
 
 #include <algorithm>
+#include <limits>
 
 CareerPassState::CareerPassState(std::string id, int32_t levelCount)
     : DataWithId(std::move(id)),
       ClaimedFreeLevels(static_cast<size_t>(std::max(levelCount, 0)), false),
       ClaimedPremiumLevels(static_cast<size_t>(std::max(levelCount, 0)), false) {}
+
+bool CareerPassState::IsCheckpointClaimed(int32_t levelIndex, bool premium) const {
+    const auto& claimed = premium ? ClaimedPremiumLevels : ClaimedFreeLevels;
+    if (levelIndex < 0 || static_cast<size_t>(levelIndex) >= claimed.size()) return false;
+    return claimed[static_cast<size_t>(levelIndex)];
+}
+
+void CareerPassState::MarkClaimed(int32_t levelIndex, bool premium) {
+    if (levelIndex < 0) return;
+    auto& claimed = premium ? ClaimedPremiumLevels : ClaimedFreeLevels;
+    const auto index = static_cast<size_t>(levelIndex);
+    if (claimed.size() <= index) claimed.resize(index + 1, false);
+    claimed[index] = true;
+}
+
+void CareerPassState::AddPoints(int32_t points) {
+    const int64_t sum = int64_t{CurrentPoints} + points;
+    CurrentPoints = static_cast<int32_t>(
+        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
 
 void CareerPassState::FromJson(const engine::JsonReader& reader) {
     DataWithId::FromJson(reader);
