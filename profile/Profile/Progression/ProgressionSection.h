@@ -95,7 +95,7 @@ public:
     void AddSongToPlayedList(const std::string& songId);
     // Ignores an empty id or a negative score; otherwise saves, also when the best stays.
     void UpdateBestScore(const std::string& songId, int32_t score);
-    // Save only when the entry is owned.
+    // Each saves only when the entry is owned.
     void MarkDancerSeen(const std::string& dancerId);
     void MarkAvatarSeen(const std::string& avatarId);
     void MarkFrameSeen(const std::string& frameId);
