@@ -42,14 +42,15 @@ TEST_P(TileLongTest, TheHoldEndsAsTheFillGoes) {
     StepToAudioTime(kNoteTime - 1.0f / 60);
     auto* view = ViewOf<TileLong>(0);
     ASSERT_NE(view, nullptr);
-    ASSERT_EQ(view->fillAmount, 0.0f);
-
     if (!c.autoplay) {
+        ASSERT_EQ(view->fillAmount, 0.0f);
         // On the tile's head, which is on the perfect line now.
         engine::Input::PressPointer(1, TileScreenPos(0, 0.5f));
-        Step();
-        ASSERT_EQ(Tile(0)->Status(), TileStatus::Touching);
     }
+    ASSERT_TRUE(StepUntil([&] { return Tile(0)->Status() == TileStatus::Touching; }));
+    // The hit's own points; a completed hold adds the bonus.
+    const int32_t hitPoints = game->matchData()->LongTileBonusScore();
+    ASSERT_GT(hitPoints, 0);
     if (c.releaseAt) {
         ASSERT_TRUE(StepUntil([&] { return view->fillAmount >= *c.releaseAt; }));
         engine::Input::ReleasePointer(1);
@@ -62,11 +63,11 @@ TEST_P(TileLongTest, TheHoldEndsAsTheFillGoes) {
         EXPECT_NEAR(context->audioTime(), kNoteTime + kDuration * view->completionThreshold, 1.5f / 60);
         // Ended by the fill: the input lets the hold go at once.
         EXPECT_FALSE(view->holdInput->isHolding);
-        EXPECT_EQ(game->matchData()->LongTileBonusScore(), config->BonusTileLongScore());
+        EXPECT_EQ(game->matchData()->LongTileBonusScore(), hitPoints + config->BonusTileLongScore());
     } else {
         // The release takes effect a tenth of a second later.
         EXPECT_LT(view->fillAmount, view->completionThreshold);
-        EXPECT_EQ(game->matchData()->LongTileBonusScore(), 0);
+        EXPECT_EQ(game->matchData()->LongTileBonusScore(), hitPoints);
     }
     EXPECT_EQ(game->handedMisses,
               c.firstTimeTutorial && !c.completed ? std::vector<int32_t>{0} : std::vector<int32_t>{});

@@ -23,8 +23,8 @@ struct SwipeCase {
     std::vector<engine::Vector2> moves;
     bool hit;
     bool handedAsMiss;
-    // The touchable window before the note, in short-tile durations.
-    float earlyTap = 1;
+    // The chart's scroll speed; empty keeps the default, which shows a tile well under a second ahead.
+    const char* speed = "";
 };
 
 // The playfield surface of the screen-wide swipe recognition sits behind the tiles.
@@ -62,21 +62,26 @@ protected:
 
 TEST_P(TileSwipeTest, OnlyASwipeTheTilesWayNearItAndSoonHitsIt) {
     const SwipeCase& c = GetParam();
-    config->earlyTap = c.earlyTap;
     auto note = MakeNote(kNoteTime, 2, "swipe");
     note->variant = "right";
+    if (*c.speed) note->metas.push_back({"speed", c.speed});
     Start({note});
     StepToAudioTime(kNoteTime - c.early);
     auto* view = ViewOf<TileSwipe>(0);
     ASSERT_NE(view, nullptr);
 
-    Gesture(TileScreenPos(0) + c.start, c.moves);
+    // The tile scrolls down while the finger moves; aim where it will be at the last move.
+    const float pixelsPerFrame = config->shortTileHeight / config->shortTileDuration() * 100 / 60;
+    const float lead = pixelsPerFrame * static_cast<float>(c.moves.size());
+    Gesture(TileScreenPos(0) + c.start - engine::Vector2(0, lead), c.moves);
 
     if (c.hit) {
         EXPECT_EQ(Tile(0)->Status(), TileStatus::End);
         EXPECT_EQ(Tile(0)->stTouchDiff, 0.0f);
         EXPECT_GT(view->realTouchDiff(), 0.0f);
-        EXPECT_EQ(game->matchData()->PerfectHits(), 1);
+        // Scored once, by the swipe's own timing.
+        const auto data = game->matchData();
+        EXPECT_EQ(data->PerfectHits() + data->GreatHits() + data->CoolHits(), 1);
         engine::HapticPulse pulse;
         ASSERT_TRUE(engine::Haptics::TryGetLast(pulse));
         EXPECT_EQ(pulse.type, engine::HapticType::Success);
@@ -96,9 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
         SwipeCase{"ShortLeftFromTheTile", 0.05f, {0, 0}, {{-20, 0}, {-20, 0}}, false, false},
         SwipeCase{"LongLeftOverTheTile", 0.05f, {40, 0}, {{-30, 0}, {-30, 0}, {-30, 0}}, false, true},
         SwipeCase{"Tap", 0.05f, {0, 0}, {}, false, false},
-        // Touchable, but too far off in time for a screen-wide swipe.
-        SwipeCase{"RightTooEarly", 1.55f, {0, 0}, {{20, 0}, {20, 0}}, false, false, 3},
-        SwipeCase{"RightJustInTime", 1.45f, {0, 0}, {{20, 0}, {20, 0}}, true, false, 3}),
+        // Slowed down, the tile is on screen and touchable, but too far off in time for a screen-wide swipe.
+        SwipeCase{"RightTooEarly", 1.65f, {0, 0}, {{20, 0}, {20, 0}}, false, false, "0.5"},
+        SwipeCase{"RightJustInTime", 1.45f, {0, 0}, {{20, 0}, {20, 0}}, true, false, "0.5"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class TileSwipeTimingTest : public TileSwipeTest {};

@@ -21,6 +21,9 @@ void TileSwipe::OnInputEnd(const InputData& data) {
         if (CVPExtensions::IsDirectionMatch(data.direction(),
                                             CVPExtensions::GetTileExpectedDirection(*tile))) {
             _realTouchDiff = rhythm->GetTimeDistanceToNote(*tile->note) / settings->shortTileDuration();
+            // Scoring takes a start only from the configuration's touch record, so an untouched tile begins
+            // through it (and is graded there); from then on the swipe counts as on time.
+            if (tile->Status() == TileStatus::None) settings->BeginTileTouch(tile->index);
             tile->stTouchDiff = 0;
             tile->SetStatus(TileStatus::Touching);
             tile->SetStatus(TileStatus::End);
