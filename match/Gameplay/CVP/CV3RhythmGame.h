@@ -11,10 +11,7 @@
 
 #include "match/Gameplay/CVP/CV3GameConfig.h"
 #include "match/Gameplay/CVP/CV3MatchData.h"
-#if __has_include("match/Gameplay/CVP/Tile/CV3TileData.h")
 #include "match/Gameplay/CVP/Tile/CV3TileData.h"
-#define S7C_HAS_TILE_DATA 1
-#endif
 #include "platform/App/Application.h"
 #include "platform/Async/Task.h"
 #include "platform/Async/Waits.h"
@@ -178,14 +175,10 @@ private:
         // Placing moves no tile in or out of the map, so the map itself is walked.
         for (const auto& [index, tile] : rhythm.tileMap()) {
             if (!tile->hasView() || !tile->note) continue;
-                // A tile without geometry (a view of another layer) stands on its lane's centre.
-#ifdef S7C_HAS_TILE_DATA
+            // A tile without geometry (a view of another layer) stands on its lane's centre.
             const auto* data = dynamic_cast<const CV3TileData*>(tile->data.get());
             const float x =
                 data ? data->tilePos.x : settings->GetXFromLane1N(static_cast<float>(tile->note->lane));
-#else
-            const float x = settings->GetXFromLane1N(static_cast<float>(tile->note->lane));
-#endif
             const float line = tile->perfectLinePos.value_or(settings->perfectPos);
             const float y =
                 settings->GetY(rhythm.GetTimeDistanceToNote(*tile->note)) + settings->GetPerfectY(line);

@@ -180,9 +180,7 @@ void CVPGame::RunPrewarm() {
     note->controls.push_back(control);
     RhythmContext* rhythm = context();
     auto tile = std::make_shared<TileContext>(0, note, rhythm);
-#ifdef S7C_HAS_TILE_DATA
     tile->SetTileData(std::make_shared<CV3TileData>());
-#endif
 
     if (rhythm) {
         rhythm->GetTimeDistanceToNote(*note);
