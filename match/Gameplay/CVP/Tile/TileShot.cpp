@@ -1,0 +1,11 @@
+#include "match/Gameplay/CVP/Tile/TileShot.h"
+
+#include "platform/Haptics/Haptics.h"
+#include "rhythm_engine/Rhythm/Core/TileContext.h"
+
+void TileShot::RefreshTileStatus() {
+    CVPTile::RefreshTileStatus();
+    const auto& tile = tileContext();
+    if (tile && tile->Status() == TileStatus::Touching)
+        engine::Haptics::Play(engine::HapticType::LightImpact);
+}

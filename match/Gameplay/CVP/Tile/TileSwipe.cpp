@@ -1,0 +1,43 @@
+#include "match/Gameplay/CVP/Tile/TileSwipe.h"
+
+#include "match/Gameplay/CVP/CV3GameConfig.h"
+#include "match/Gameplay/CVP/CVPExtensions.h"
+#include "platform/Haptics/Haptics.h"
+#include "rhythm_engine/Rhythm/Core/RhythmContext.h"
+#include "rhythm_engine/Rhythm/Core/TileContext.h"
+#include "rhythm_engine/Rhythm/Game/RhythmGame.h"
+
+void TileSwipe::OnAttach(TileContext& tile) {
+    CVPTile::OnAttach(tile);
+    if (arrow && tile.note) arrow->setLocalRotation(CVPExtensions::GetSwipeArrowRotation(tile.note->variant));
+    _realTouchDiff = -1;
+}
+
+void TileSwipe::OnInputEnd(const InputData& data) {
+    const auto tile = tileContext();
+    RhythmContext* rhythm = context();
+    const auto settings = config();
+    if (tile && rhythm && settings && tile->note) {
+        if (CVPExtensions::IsDirectionMatch(data.direction(),
+                                            CVPExtensions::GetTileExpectedDirection(*tile))) {
+            _realTouchDiff = rhythm->GetTimeDistanceToNote(*tile->note) / settings->shortTileDuration();
+            // Scoring takes a start only from the configuration's touch record, so an untouched tile begins
+            // through it (and is graded there); from then on the swipe counts as on time.
+            if (tile->Status() == TileStatus::None) settings->BeginTileTouch(tile->index);
+            tile->stTouchDiff = 0;
+            tile->SetStatus(TileStatus::Touching);
+            tile->SetStatus(TileStatus::End);
+            engine::Haptics::Play(engine::HapticType::Success);
+        } else if (RhythmGame* game = rhythm->game.get()) {
+            game->HandleMissedTile(*tile);
+        }
+    }
+    CVPTile::OnInputEnd(data);
+}
+
+bool TileSwipe::CanSnapWithRealTiming(int32_t maxToleranceIndex) const {
+    const auto settings = config();
+    const auto& tile = tileContext();
+    if (!settings || !tile || _realTouchDiff < 0) return false;
+    return settings->GetPerfectTolerance(_realTouchDiff, tile.get()) <= maxToleranceIndex;
+}
