@@ -14,8 +14,6 @@ public:
 
     // The decoded file; throws PlayError naming it when it is missing, cannot be decoded or holds no sound.
     static std::shared_ptr<engine::AudioClip> Load(const std::filesystem::path& path);
-    // A silent clip of the given length in seconds (at least one sample).
-    static std::shared_ptr<engine::AudioClip> Silent(float seconds);
 };
 
 }  // namespace app
