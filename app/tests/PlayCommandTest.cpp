@@ -159,6 +159,25 @@ TEST_F(PlayCommandTest, ScriptedTapsAreJudgedWhereTheyFall) {
     EXPECT_EQ(report["player"]["missHits"], 1);
 }
 
+TEST_F(PlayCommandTest, ScriptedSwipesGoTheirWayAndHoldsFollowTheirTile) {
+    const std::string notes = Note(3, "swipe", 2, R"(, "variant": "up")") + ", " +
+                              Note(4, "swipe", 1, R"(, "variant": "left")") + ", " +
+                              Note(5, "long", 3, R"(, "controls": [{"time": 6, "lane": 3}])");
+    // The right way, the wrong way (nothing, so the tile is missed), and a hold to the long tile's end.
+    const std::string taps = Write("taps.json", R"([
+        {"time": 3, "lane": 2, "action": "swipe", "direction": "up"},
+        {"time": 4, "lane": 1, "action": "swipe", "direction": "right"},
+        {"time": 5, "lane": 3, "action": "down"},
+        {"time": 6, "lane": 3, "action": "up"}
+    ])");
+    const auto report =
+        Play({"--chart", Write("swipes.json", "{\"notes\": [" + notes + "]}"), "--taps", taps});
+    EXPECT_EQ(report["player"]["perfectHits"], 2);
+    EXPECT_EQ(report["player"]["missHits"], 1);
+    // A perfect swipe, and a perfect long tile with its completion bonus.
+    EXPECT_EQ(report["player"]["score"], 3 + 3 + 1);
+}
+
 struct BadRun {
     const char* name;
     std::vector<std::string> arguments;
