@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/App/Screen.h"
 #include "platform/Core/Transform.h"
