@@ -4,12 +4,17 @@
 
 #include "app/CommandLine.h"
 #include "app/DemoCommand.h"
+#include "app/PlayCommand.h"
 #include "app/StartCommand.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: game <command> [options]\n"
+    "  play --chart FILE [--audio FILE] [--autoplay | --taps FILE]  play one match headless, print its "
+    "report\n"
+    "       [--seed N] [--live-content FILE] [--fps N]            (fps default 60)\n"
+    "       [--data-dir DIR]                                      data folder (default: the bundled one)\n"
     "  demo --data-dir DIR [--frames N] [--persistent-dir DIR]   run the engine demo scene headless\n"
     "  start --data-dir DIR [--frames N] [--persistent-dir DIR]  run the services SDK start-up\n"
     "        [--live-content FILE]                              live content (default: the bundled one)\n"
@@ -17,6 +22,7 @@ constexpr const char* kUsage =
     "                                                           (KIND: plain, accumulated or funnel)\n";
 
 int Dispatch(const app::CommandLine& commandLine) {
+    if (commandLine.command() == "play") return app::RunPlay(commandLine);
     if (commandLine.command() == "demo") return app::RunDemo(commandLine);
     if (commandLine.command() == "start") return app::RunStart(commandLine);
     if (commandLine.command() == "help" || commandLine.command() == "--help") {
@@ -31,7 +37,7 @@ int Dispatch(const app::CommandLine& commandLine) {
 int main(int argc, char** argv) {
     try {
         const std::vector<std::string> arguments(argv + 1, argv + argc);
-        return Dispatch(app::CommandLine(arguments, {}));
+        return Dispatch(app::CommandLine(arguments, {"autoplay"}));
     } catch (const app::UsageError& error) {
         std::cerr << "game: " << error.what() << '\n' << kUsage;
         return 2;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "rhythm_engine/Rhythm/Core/SongDataContainer.h"
+
+namespace app {
+
+// Reads a chart document for a play session.
+class ChartFile {
+public:
+    ChartFile() = delete;
+
+    // Throws PlayError naming the file when it cannot be read, is not a chart, or has no notes.
+    static std::shared_ptr<SongDataContainer> Load(const std::filesystem::path& path);
+    // The same checks on text already read; `source` names it in messages.
+    static std::shared_ptr<SongDataContainer> Parse(std::string_view text, std::string_view source);
+};
+
+}  // namespace app

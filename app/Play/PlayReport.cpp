@@ -1,0 +1,76 @@
+#include "app/Play/PlayReport.h"
+
+namespace app {
+
+namespace {
+
+engine::Json MaxScoreJson(const MaxScoreResult& result) {
+    engine::JsonWriter writer;
+    writer.Write("TotalTileCount", result.TotalTileCount);
+    writer.Write("RegularTileCount", result.RegularTileCount);
+    writer.Write("SpacebarTileCount", result.SpacebarTileCount);
+    writer.Write("LongTileCount", result.LongTileCount);
+    writer.Write("RegularTileMaxScore", result.RegularTileMaxScore);
+    writer.Write("SpacebarTileMaxScore", result.SpacebarTileMaxScore);
+    writer.Write("LongTileBonusScore", result.LongTileBonusScore);
+    writer.Write("TotalMaxScore", result.TotalMaxScore);
+    return writer.TakeValue();
+}
+
+engine::Json RankJson(const RankData& row) {
+    engine::JsonWriter writer;
+    writer.Write("Rank", row.Rank);
+    writer.Write("PlayerName", row.PlayerName);
+    writer.Write("PlayerIndex", row.PlayerIndex);
+    writer.Write("Score", row.Score);
+    writer.Write("IsPlayer", row.IsPlayer);
+    writer.Write("Streak", row.Streak);
+    writer.Write("PerfectHits", row.PerfectHits);
+    writer.Write("GreatHits", row.GreatHits);
+    writer.Write("CoolHits", row.CoolHits);
+    writer.Write("MissHits", row.MissHits);
+    writer.Write("UserAvatar", row.UserAvatar);
+    writer.Write("Level", row.Level);
+    return writer.TakeValue();
+}
+
+}  // namespace
+
+void PlayChartSummary::ToJson(engine::JsonWriter& writer) const {
+    writer.Write("songName", songName);
+    writer.Write("notes", notes);
+    writer.Write("notesByKind", notesByKind);
+    writer.Write("scheduledNotes", scheduledNotes);
+    writer.Write("audioLength", audioLength);
+    writer.Write("silentAudio", silentAudio);
+}
+
+void PlayPlayerTotals::ToJson(engine::JsonWriter& writer) const {
+    writer.Write("score", score);
+    writer.Write("perfectHits", perfectHits);
+    writer.Write("greatHits", greatHits);
+    writer.Write("coolHits", coolHits);
+    writer.Write("missHits", missHits);
+    writer.Write("bestStreak", bestStreak);
+}
+
+void PlayReport::ToJson(engine::JsonWriter& writer) const {
+    writer.Write("chart", chart);
+    writer.Write("maxScore", MaxScoreJson(maxScore));
+    writer.Write("player", player);
+    engine::Json rows = engine::Json::array();
+    for (const RankData& row : ranking)
+        rows.push_back(RankJson(row));
+    writer.Write("ranking", rows);
+    engine::Json counts = engine::Json::object();
+    for (const auto& [name, count] : events)
+        counts[name] = count;
+    writer.Write("events", counts);
+    writer.Write("seed", seed);
+    writer.Write("fps", fps);
+    writer.Write("frames", frames);
+    writer.Write("songTime", songTime);
+    writer.Write("endState", endState);
+}
+
+}  // namespace app

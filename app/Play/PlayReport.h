@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "match/Gameplay/CVP/MaxScoreResult.h"
+#include "match_flow/Gameplay/RankData.h"
+#include "platform/Serialization/JsonWriter.h"
+
+namespace app {
+
+// The chart as the session loaded it.
+struct PlayChartSummary {
+    std::string songName;
+    // Notes in the file, before the match adds its "shadow" copies.
+    int32_t notes = 0;
+    // Notes in the file by type.
+    std::map<std::string, int32_t> notesByKind;
+    // Notes the match scheduled, "shadow" copies included.
+    int32_t scheduledNotes = 0;
+    // Seconds of the song's clip; silent when no audio file was given.
+    float audioLength = 0;
+    bool silentAudio = false;
+
+    void ToJson(engine::JsonWriter& writer) const;
+};
+
+// The player's own line of the match.
+struct PlayPlayerTotals {
+    int32_t score = 0;
+    int32_t perfectHits = 0;
+    int32_t greatHits = 0;
+    int32_t coolHits = 0;
+    int32_t missHits = 0;
+    // The longest spacebar perfect streak reached.
+    int32_t bestStreak = 0;
+
+    void ToJson(engine::JsonWriter& writer) const;
+};
+
+// What `game play` prints: one document whose keys stay in a fixed order.
+struct PlayReport {
+    PlayChartSummary chart;
+    MaxScoreResult maxScore;
+    PlayPlayerTotals player;
+    std::vector<RankData> ranking;
+    // Every match event by name, raised or not, in the hub's order.
+    std::vector<std::pair<std::string, int32_t>> events;
+    int32_t seed = 0;
+    int32_t fps = 60;
+    int32_t frames = 0;
+    // Song seconds at the end of the match.
+    float songTime = 0;
+    std::string endState;
+
+    void ToJson(engine::JsonWriter& writer) const;
+};
+
+}  // namespace app

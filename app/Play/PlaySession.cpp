@@ -1,0 +1,191 @@
+#include "app/Play/PlaySession.h"
+
+#include <stdlib.h>
+
+#include <cmath>
+
+#include "app/Play/ChartFile.h"
+#include "app/Play/PlayError.h"
+#include "app/Play/SongAudio.h"
+#include "app/Play/TapPlayer.h"
+#include "app/Play/TapScript.h"
+#include "match/Gameplay/CVP/CVPExtensions.h"
+#include "match/Gameplay/CVP/CVPMatchData.h"
+#include "match/Gameplay/CVP/Input/GlobalSwipeInputManager.h"
+#include "match/Gameplay/CVP/Scene/CVPMatchScene.h"
+#include "match_flow/Gameplay/GameConfig.h"
+#include "platform/Loop/Clock.h"
+#include "platform/Loop/PlayerLoop.h"
+#include "platform/Runtime/Runtime.h"
+#include "platform/Util/Random.h"
+#include "profile/Config/Main.h"
+#include "rhythm_engine/Rhythm/Core/GameEvent.h"
+#include "rhythm_engine/Rhythm/Core/RhythmContext.h"
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Song seconds a match may run past its song and ending before the host gives up on it.
+constexpr float kOverrunSeconds = 30;
+// Frames the scene may take to initialise its components and warm its pools.
+constexpr int32_t kReadyFrameLimit = 600;
+
+float ChartLength(const SongDataContainer& chart) {
+    float end = 0;
+    for (const auto& note : chart.notes)
+        end = std::max(end, note->time + note->duration());
+    return end;
+}
+
+// A fresh folder per session, so that no saved profile of an earlier run changes this one.
+fs::path MakePersistentFolder() {
+    std::string pattern = (fs::temp_directory_path() / "game-play-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw PlayError("cannot create a temporary folder for the session");
+    return pattern;
+}
+
+}  // namespace
+
+PlaySession::PlaySession(const PlayOptions& options) : PlaySession(options, ChartFile::Load(options.chart)) {}
+
+PlaySession::PlaySession(const PlayOptions& options, std::shared_ptr<SongDataContainer> chart)
+    : _options(options), _chart(std::move(chart)) {
+    if (!_chart || _chart->notes.empty())
+        throw PlayError("the chart " + options.chart.string() + " has no notes");
+    if (options.audio) _clip = SongAudio::Load(*options.audio);
+    const fs::path liveContent =
+        options.liveContent.value_or(options.dataDir / "LiveContent" / "LiveContent.json");
+    if (!fs::is_regular_file(liveContent))
+        throw PlayError("cannot read the live content " + liveContent.string());
+    StartEngine();
+    try {
+        BuildMatch();
+    } catch (...) {
+        _tapPlayer.reset();
+        _scene.reset();
+        _events.reset();
+        engine::Runtime::Shutdown();
+        fs::remove_all(_persistentDir);
+        throw;
+    }
+}
+
+PlaySession::~PlaySession() {
+    _tapPlayer.reset();
+    _scene.reset();
+    _events.reset();
+    engine::Runtime::Shutdown();
+    std::error_code error;
+    fs::remove_all(_persistentDir, error);
+}
+
+void PlaySession::StartEngine() {
+    _persistentDir = MakePersistentFolder();
+    engine::RuntimeOptions runtime;
+    runtime.clock = std::make_unique<engine::FixedClock>(1.0 / _options.fps);
+    runtime.resourcesRoot = _options.dataDir / "Resources";
+    runtime.streamingAssetsPath = _options.dataDir / "Resources";
+    runtime.persistentDataPath = _persistentDir;
+    engine::Runtime::Initialize(std::move(runtime));
+    engine::Random::InitState(_options.seed);
+}
+
+void PlaySession::BuildMatch() {
+    const fs::path liveContent =
+        _options.liveContent.value_or(_options.dataDir / "LiveContent" / "LiveContent.json");
+    bool loaded = false;
+    LiveContent::Main::Init({liveContent, [&loaded](bool ready) { loaded = ready; }});
+    if (!loaded) throw PlayError("cannot load the live content " + liveContent.string());
+
+    // Counting from before the match exists, so the ranking its match data raises at once is seen.
+    _events = std::make_unique<MatchEventCounter>();
+    // The driver takes the autoplay switch when it wakes.
+    GameConfig::IsAutoPlay = _options.autoplay;
+    _scene = std::make_unique<CVPMatchScene>();
+    const auto& context = _scene->context();
+    if (_options.taps) _taps = TapScript::Load(*_options.taps, context->nLanes());
+
+    // The context initialises its components and the pool warms up over the first frames.
+    while (!_scene->IsReady()) {
+        if (_frames >= kReadyFrameLimit) throw PlayError("the match scene did not get ready");
+        engine::PlayerLoop::Step();
+        ++_frames;
+    }
+    if (!_clip) {
+        _clip = CVPMatchScene::SilentClip(ChartLength(*_chart) + context->endingBufferTime());
+        _silentAudio = true;
+    }
+    _scene->LoadSong(*_chart, _clip);
+    context->isAutoPlay = _options.autoplay;
+    if (!_taps.empty()) {
+        const CVPMatchScene* scene = _scene.get();
+        const float swipeLength = 2 * _scene->swipeInput()->correctDirectionMinDistance;
+        _tapPlayer = std::make_unique<TapPlayer>(
+            _taps, [scene](int32_t lane) { return scene->PerfectLineScreenPosition(lane); }, swipeLength);
+    }
+    _scene->Start();
+    // The match flow asks for the maximum once the game has started; the host stands in for it.
+    if (const auto matchData = CVPExtensions::cvpMatchData(*context)) matchData->CalculateMaxScore();
+    const float songSeconds = _clip->length() + context->gameDepartTime() + context->endingBufferTime();
+    _frameLimit = _frames + static_cast<int32_t>(std::ceil((songSeconds + kOverrunSeconds) * _options.fps));
+}
+
+bool PlaySession::ended() const {
+    const std::string& state = _scene->context()->GameState();
+    return state == GameEvent::GAME_STOP || state == GameEvent::GAME_END_ROUND;
+}
+
+float PlaySession::songTime() const {
+    return _scene->context()->audioTime();
+}
+
+bool PlaySession::Step() {
+    if (ended()) return false;
+    if (_frames >= _frameLimit)
+        throw PlayError("the match did not end within " + std::to_string(_frameLimit) + " frames");
+    engine::PlayerLoop::Step();
+    ++_frames;
+    if (_tapPlayer) _tapPlayer->Update(*_scene->context());
+    return !ended();
+}
+
+PlayReport PlaySession::Report() const {
+    PlayReport report;
+    report.chart.songName = _chart->songMeta ? _chart->songMeta->songName : "";
+    report.chart.notes = static_cast<int32_t>(_chart->notes.size());
+    for (const auto& note : _chart->notes)
+        ++report.chart.notesByKind[note->type];
+    const auto& context = _scene->context();
+    report.chart.scheduledNotes = context->songNotes() ? context->songNotes()->noteCount() : 0;
+    report.chart.audioLength = _clip->length();
+    report.chart.silentAudio = _silentAudio;
+    if (const auto matchData = CVPExtensions::cvpMatchData(*context)) {
+        if (matchData->MaxScore()) report.maxScore = *matchData->MaxScore();
+        report.player.score = matchData->score();
+        report.player.perfectHits = matchData->PerfectHits();
+        report.player.greatHits = matchData->GreatHits();
+        report.player.coolHits = matchData->CoolHits();
+        report.player.missHits = matchData->MissHits();
+        report.ranking = matchData->GetRankingData();
+    }
+    report.player.bestStreak = _events->bestStreak();
+    report.events = _events->Counts();
+    report.seed = _options.seed;
+    report.fps = _options.fps;
+    report.frames = _frames;
+    report.songTime = songTime();
+    report.endState = context->GameState();
+    return report;
+}
+
+PlayReport PlaySession::Play(const PlayOptions& options) {
+    PlaySession session(options);
+    while (session.Step()) {
+    }
+    return session.Report();
+}
+
+}  // namespace app

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/Play/MatchEventCounter.h"
+#include "app/Play/PlayOptions.h"
+#include "app/Play/PlayReport.h"
+#include "app/Play/TapAction.h"
+#include "platform/Audio/AudioClip.h"
+#include "rhythm_engine/Rhythm/Core/SongDataContainer.h"
+
+class CVPMatchScene;
+class RhythmContext;
+
+namespace app {
+
+class TapPlayer;
+
+// One headless match: the engine on a fixed clock, the match scene as the game builds it, the chart and its
+// clip, and the player's input (autoplay or a taps script), stepped frame by frame until the match ends.
+// One session at a time: it owns the engine from its construction to its destruction.
+class PlaySession {
+public:
+    // Reads the inputs the options name; throws PlayError for one that cannot be used, before anything runs.
+    explicit PlaySession(const PlayOptions& options);
+    // The same with a chart already in memory (options.chart only names it).
+    PlaySession(const PlayOptions& options, std::shared_ptr<SongDataContainer> chart);
+    ~PlaySession();
+    PlaySession(const PlaySession&) = delete;
+    PlaySession& operator=(const PlaySession&) = delete;
+
+    // Steps one frame; false once the match has ended (nothing more is stepped then). Throws PlayError when
+    // the match runs far past its song without ending.
+    bool Step();
+    bool ended() const;
+    int32_t frames() const { return _frames; }
+    // Song seconds now.
+    float songTime() const;
+    PlayReport Report() const;
+
+    // Plays the whole match and reports it.
+    static PlayReport Play(const PlayOptions& options);
+
+private:
+    void StartEngine();
+    void BuildMatch();
+
+    PlayOptions _options;
+    std::shared_ptr<SongDataContainer> _chart;
+    std::shared_ptr<engine::AudioClip> _clip;
+    bool _silentAudio = false;
+    std::vector<TapAction> _taps;
+    std::filesystem::path _persistentDir;
+    std::unique_ptr<MatchEventCounter> _events;
+    std::unique_ptr<CVPMatchScene> _scene;
+    std::unique_ptr<TapPlayer> _tapPlayer;
+    int32_t _frames = 0;
+    int32_t _frameLimit = 0;
+};
+
+}  // namespace app
