@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "match/Gameplay/CVP/Input/GlobalSwipeInputManager.h"
+#include "match/Gameplay/CVP/Tile/TileSwipe.h"
 #include "match/tests/CV3Tile2TestScene.h"
 #include "platform/App/Application.h"
 #include "platform/Core/GameObject.h"
@@ -27,11 +28,10 @@ struct Handed {
     std::string gameState;
 };
 
-// A swipe tile view without a collider of its own, so that every press lands on the swipe surface; it records
-// the swipe records it is handed.
-class SwipeTileProbe : public CV3Tile2 {
+// A swipe tile without a collider of its own, so that every press lands on the swipe surface; it records the
+// swipe records it is handed instead of judging them, so one tile serves many gestures.
+class SwipeTileProbe : public TileSwipe {
 public:
-    CVPTileKind TileKind() const override { return CVPTileKind::Swipe; }
     void OnInputEnd(const InputData& data) override {
         if (handed) handed->push_back({tileContext()->index, data.direction(), context()->GameState()});
     }

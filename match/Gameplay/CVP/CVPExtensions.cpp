@@ -7,6 +7,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "match/Gameplay/CVP/CVPGame.h"
 #include "match/Gameplay/CVP/CVPMatchData.h"
 #include "match/Gameplay/CVP/Tile/ICVPTileView.h"
 #include "rhythm_engine/Input/DirectionUtil.h"
@@ -53,6 +54,16 @@ std::string Lower(std::string text) {
 
 std::shared_ptr<CV3GameConfig> CVPExtensions::cv3Config(const RhythmContext& c) {
     return c.GetGameConfig<CV3GameConfig>();
+}
+
+CVPGame* CVPExtensions::cvpGame(const RhythmContext& c) {
+    RhythmGame* game = c.game.get();
+    if (!game) return nullptr;
+    auto* typed = dynamic_cast<CVPGame*>(game);
+    if (!typed)
+        throw engine::InvalidCastException::Between(engine::TypeNameOf(typeid(*game)),
+                                                    engine::TypeName<CVPGame>());
+    return typed;
 }
 
 std::shared_ptr<CVPMatchData> CVPExtensions::cvpMatchData(const RhythmContext& c) {

@@ -11,6 +11,7 @@
 #include "platform/Math/Vector.h"
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 
+class CVPGame;
 class CVPMatchData;
 class ICVPTileView;
 
@@ -21,6 +22,9 @@ public:
     CVPExtensions() = delete;
 
     static std::shared_ptr<CV3GameConfig> cv3Config(const RhythmContext& c);
+    // The running driver; nullptr without one. Throws engine::InvalidCastException for a driver of another
+    // type.
+    static CVPGame* cvpGame(const RhythmContext& c);
     // Throws engine::InvalidCastException for match data of another type.
     static std::shared_ptr<CVPMatchData> cvpMatchData(const RhythmContext& c);
     static std::shared_ptr<MetaLogic> StageMetaLogic(const RhythmContext& c);

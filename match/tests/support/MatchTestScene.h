@@ -3,12 +3,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "match/Gameplay/CVP/CVPGame.h"
 #include "match/Gameplay/CVP/CVPGameConfig.h"
 #include "match/Gameplay/CVP/CVPMatchData.h"
 #include "match/Gameplay/CVP/Events/CVPEventSystem.h"
 #include "match/Gameplay/CVP/Tile/ICVPTileView.h"
+#include "match_flow/Gameplay/CVPGameData.h"
 #include "rhythm_engine/tests/support/RhythmTestScene.h"
 
 namespace match_test {
@@ -24,6 +27,8 @@ public:
                : type == "swipe" ? CVPTileKind::Swipe
                                  : CVPTileKind::Regular;
         completed = false;
+        // Match views announce their spawn on the hub, as the driver's skip and bot handlers expect.
+        CVPEventSystem::Events().OnTileSpawn(tile);
     }
     CVPTileKind TileKind() const override { return kind; }
     // A long tile filled to its end counts as completed, as the long tile view decides.
@@ -54,8 +59,10 @@ public:
 
 // A match scene on the fixed 60 fps clock: the match configuration, a driver that makes CVPMatchData, a
 // pool of match tile views for every note type and a fake audio player. Status changes reach the match
-// data's scoring the way the match driver hands them on. Base is the engine fixture the scene sits on.
-template <typename Base = engine::testing::EngineTest>
+// data's scoring the way the match driver hands them on. Base is the engine fixture the scene sits on;
+// TGame is the plain generic driver or the match driver itself (which then gets the shared match data with
+// the player and two bots).
+template <typename Base = engine::testing::EngineTest, typename TGame = MatchGame>
 class MatchSceneTestOn : public Base {
 protected:
     void SetUp() override {
@@ -64,17 +71,30 @@ protected:
         engine::Prefabs::Register("MatchTile",
                                   [](engine::GameObject& root) { root.AddComponent<MatchTileView>(); });
         config = std::make_shared<TestMatchConfig>();
-        for (const char* type : {"short", "long", "perfect", "swipe"})
+        for (const char* type : {"short", "long", "perfect", "swipe", "default"})
             config->tilePoolGroup->entries.push_back(
                 std::make_shared<PoolEntry>(type, engine::Prefab("MatchTile")));
         context = std::make_shared<RhythmContext>(config);
         context->audioPlayer = &audio;
         engine::GameObject* object = engine::GameObject::Create("Game");
         pool = object->AddComponent<TemplatePool>(context);
-        game = object->AddComponent<MatchGame>(context);
-        context->OnTileStatusChange += engine::Delegate<TileContext&>::Owned(this, [this](TileContext& tile) {
-            if (const auto data = matchData()) data->CalculateScore(tile);
-        });
+        if constexpr (std::is_same_v<TGame, CVPGame>) {
+            gameData = std::make_shared<CVPGameData>();
+            for (const char* name : {"You", "Bot A", "Bot B"}) {
+                MatchPlayerInfo info;
+                info.UserName = name;
+                gameData->MatchPlayerInfoList.push_back(info);
+            }
+            context->gameConfigs().push_back(gameData);
+            game = object->AddComponent<CVPGame>(context, gameData);
+        } else {
+            game = object->AddComponent<TGame>(context);
+            // The plain driver scores nothing itself.
+            context->OnTileStatusChange +=
+                engine::Delegate<TileContext&>::Owned(this, [this](TileContext& tile) {
+                    if (const auto data = matchData()) data->CalculateScore(tile);
+                });
+        }
         this->Step(3);
     }
 
@@ -121,9 +141,13 @@ protected:
     std::shared_ptr<TestMatchConfig> config;
     std::shared_ptr<RhythmContext> context;
     TemplatePool* pool = nullptr;
-    MatchGame* game = nullptr;
+    std::shared_ptr<CVPGameData> gameData;
+    TGame* game = nullptr;
 };
 
 class MatchSceneTest : public MatchSceneTestOn<> {};
+
+// The same scene driven by the match driver.
+class CVPGameSceneTest : public MatchSceneTestOn<engine::testing::EngineTest, CVPGame> {};
 
 }  // namespace match_test

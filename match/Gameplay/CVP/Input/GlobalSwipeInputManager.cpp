@@ -7,7 +7,7 @@
 
 #include "match/Gameplay/CVP/CV3GameConfig.h"
 #include "match/Gameplay/CVP/CVPExtensions.h"
-#include "match/Gameplay/CVP/Tile/ICVPTileView.h"
+#include "match/Gameplay/CVP/Tile/TileSwipe.h"
 #include "platform/App/Application.h"
 #include "platform/Core/Transform.h"
 #include "platform/Input/PointerEventData.h"
@@ -87,10 +87,7 @@ void GlobalSwipeInputManager::OnPointerUp(engine::PointerEventData& eventData) {
 }
 
 IInputHandler* GlobalSwipeInputManager::SwipeHandlerOf(const TileContext& tile) {
-    IRhythmTile* view = tile.view();
-    const auto* kind = dynamic_cast<const ICVPTileView*>(view);
-    if (!kind || kind->TileKind() != CVPTileKind::Swipe) return nullptr;
-    return dynamic_cast<IInputHandler*>(view);
+    return dynamic_cast<TileSwipe*>(tile.view());
 }
 
 void GlobalSwipeInputManager::ProcessSwipeOnTiles(uint8_t direction, SwipeData& swipeData,

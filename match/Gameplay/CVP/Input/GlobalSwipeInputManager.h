@@ -107,7 +107,7 @@ private:
 
     static void Measure(const SwipeData& swipe, uint8_t& direction, float& distance);
     void FillSwipePath(engine::Vector2 start, engine::Vector2 end, std::vector<engine::Vector2>& path) const;
-    // The swipe tile's input handler; none for a view of another kind.
+    // The view as a swipe tile's input handler; none for a view of another kind.
     static IInputHandler* SwipeHandlerOf(const TileContext& tile);
 
     std::map<int32_t, SwipeData> _activeSwipes;

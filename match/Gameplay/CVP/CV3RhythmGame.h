@@ -1,0 +1,188 @@
+#pragma once
+
+#include <algorithm>
+#include <concepts>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "match/Gameplay/CVP/CV3GameConfig.h"
+#include "match/Gameplay/CVP/CV3MatchData.h"
+#include "match/Gameplay/CVP/Tile/CV3TileData.h"
+#include "platform/App/Application.h"
+#include "platform/Async/Task.h"
+#include "platform/Async/Waits.h"
+#include "platform/Events/Delegate.h"
+#include "platform/Log/Debug.h"
+#include "rhythm_engine/Rhythm/Core/GameEvent.h"
+#include "rhythm_engine/Rhythm/Core/RhythmContext.h"
+#include "rhythm_engine/Rhythm/Game/RhythmGameT.h"
+
+// The match layer's generic driver: places the live tile views every frame, lets untouched notes pass the
+// bottom edge before they count as missed, scores every status change, resets the scoring when the song is
+// prepared, stops or replays the song at its end and copies "shadow" notes into their offset lane.
+template <typename TGameConfig, typename TMatchData>
+requires std::derived_from<TGameConfig, CV3GameConfig> && std::derived_from<TMatchData, CV3MatchData>
+class CV3RhythmGame : public RhythmGameT<TGameConfig, TMatchData> {
+public:
+    std::shared_ptr<TGameConfig> config() const {
+        const RhythmContext* rhythm = this->context();
+        return rhythm ? rhythm->template GetGameConfig<TGameConfig>() : nullptr;
+    }
+
+    // From the perfect line to the playfield's bottom edge, plus half a short tile.
+    float GetMissedThreshold() override {
+        const auto settings = config();
+        if (!settings) return RhythmGameT<TGameConfig, TMatchData>::GetMissedThreshold();
+        return settings->tileTotalVisibleTime() * settings->perfectPos + 0.5f * settings->shortTileDuration();
+    }
+
+    // The regular windows: no tile is given.
+    int32_t GetPerfectTolerance(std::optional<float> touchDiffTime) const {
+        const auto settings = config();
+        return settings ? settings->GetPerfectTolerance(touchDiffTime, nullptr) : -1;
+    }
+
+    bool IsTileTouchable(const TileContext& tile) const {
+        const auto settings = config();
+        return settings && settings->IsTileTouchable(tile);
+    }
+
+    void CheckAutoPlay() {}
+
+    // The endless replay: the song starts over a quarter faster, keeping the score.
+    void ResetAndSpeedUp() {
+        RhythmContext* rhythm = this->context();
+        if (!rhythm) return;
+        rhythm->ResetAllState();
+        rhythm->audioSpeed += 0.25f;
+        rhythm->SeekToGameTime(rhythm->gameDepartTime() - rhythm->loopPrepareTime());
+        rhythm->Ready();
+        rhythm->StartGame();
+    }
+
+    // This layer's die-and-revive sequence; the engine's own is the one DieNote starts.
+    engine::Task<void> IEDieNote(std::shared_ptr<SongNote> note, std::shared_ptr<TileContext> tile,
+                                 int32_t /*lane*/, bool isMissed, float timeDelay) {
+        RhythmContext* rhythm = this->context();
+        if (!rhythm) co_return;
+        rhythm->DieGame();
+        if (!rhythm->isAutoRewind() || !tile || !note) co_return;
+        if (!isMissed) {
+            engine::Debug::LogWarning("Not supported!");
+            co_await engine::Delay(timeDelay);
+        }
+        rhythm->RewindToNote(*note);
+        co_await engine::WaitWhile([rhythm] { return rhythm->IsRewinding(); });
+        co_await engine::Delay(0.2);
+        rhythm->ReviveGame();
+    }
+
+    // Appends a copy of every note carrying a "shadow" meta, moved by the meta's value in lanes.
+    void ReloadSongNotes(const std::vector<std::shared_ptr<SongNote>>& notes,
+                         std::optional<float> duration) override {
+        std::vector<std::shared_ptr<SongNote>> extended = notes;
+        for (const auto& note : notes) {
+            if (!note) continue;
+            const auto shadow = std::find_if(note->metas.begin(), note->metas.end(),
+                                             [](const SongData::Meta& meta) { return meta.key == "shadow"; });
+            if (shadow == note->metas.end()) continue;
+            const int32_t shift = shadow->intValue();
+            auto copy = std::make_shared<SongNote>(*note);
+            copy->lane += shift;
+            for (SongData::Control& control : copy->controls)
+                control.lane += shift;
+            extended.push_back(std::move(copy));
+        }
+        RhythmGameT<TGameConfig, TMatchData>::ReloadSongNotes(extended, duration);
+    }
+
+    virtual bool ShouldDieOnWrongTap() { return true; }
+
+    virtual void OnWrongLaneTap(TileContext& tile) {
+        engine::Debug::Log(fmt::format("[RhythmGameT] OnWrongLaneTap: Tile {}", tile.index));
+        if (ShouldDieOnWrongTap()) this->DieNote(tile.note);
+    }
+
+protected:
+    CV3RhythmGame() = default;
+    explicit CV3RhythmGame(std::shared_ptr<RhythmContext> context)
+        : RhythmGameT<TGameConfig, TMatchData>(std::move(context)) {}
+
+    // The creation step.
+    void Awake() override {
+        RhythmGameT<TGameConfig, TMatchData>::Awake();
+        RhythmContext* rhythm = this->context();
+        if (!rhythm) return;
+        rhythm->OnWrongLaneTap += engine::Delegate<TileContext&>(this, &CV3RhythmGame::OnWrongLaneTap);
+        rhythm->OnGameStateChange +=
+            engine::Delegate<const std::string&>(this, &CV3RhythmGame::HandleGameStateChange);
+        rhythm->OnTileStatusChange += engine::Delegate<TileContext&>(this, &CV3RhythmGame::HandleTileStatus);
+    }
+
+    // The destruction step.
+    void OnDestroy() override {
+        RhythmContext* rhythm = this->context();
+        if (rhythm) {
+            rhythm->OnWrongLaneTap -= engine::Delegate<TileContext&>(this, &CV3RhythmGame::OnWrongLaneTap);
+            rhythm->OnGameStateChange -=
+                engine::Delegate<const std::string&>(this, &CV3RhythmGame::HandleGameStateChange);
+            rhythm->OnTileStatusChange -=
+                engine::Delegate<TileContext&>(this, &CV3RhythmGame::HandleTileStatus);
+        }
+        RhythmGameT<TGameConfig, TMatchData>::OnDestroy();
+        if (rhythm && rhythm->game.get() == this) rhythm->game = nullptr;
+    }
+
+    // The per-frame step: the context's clock and judging, then every live view on its place.
+    void Update() override {
+        if (!engine::Application::isPlaying()) return;
+        RhythmContext* rhythm = this->context();
+        if (!rhythm) return;
+        rhythm->Update();
+        PlaceTiles(*rhythm);
+    }
+
+    virtual void HandleGameStateChange(const std::string& state) {
+        RhythmContext* rhythm = this->context();
+        if (!rhythm) return;
+        if (state == GameEvent::GAME_PREPARE) {
+            if (rhythm->matchData) rhythm->matchData->Reset();
+        } else if (state == GameEvent::GAME_END_ROUND) {
+            const auto settings = config();
+            if (settings && settings->endlessMode) {
+                ResetAndSpeedUp();
+            } else {
+                rhythm->StopGame();
+            }
+        }
+    }
+
+    // Before the match layer's own handler: the perfect line may move, then the touch is scored.
+    virtual void HandleTileStatus(TileContext& tile) {
+        if (const auto settings = config()) settings->HandlePerfectPositionAdjustment(tile);
+        const RhythmContext* rhythm = this->context();
+        if (rhythm && rhythm->matchData) rhythm->matchData->CalculateScore(tile);
+    }
+
+private:
+    void PlaceTiles(const RhythmContext& rhythm) const {
+        const auto settings = config();
+        if (!settings) return;
+        // Placing moves no tile in or out of the map, so the map itself is walked.
+        for (const auto& [index, tile] : rhythm.tileMap()) {
+            if (!tile->hasView() || !tile->note) continue;
+            // A tile without geometry (a view of another layer) stands on its lane's centre.
+            const auto* data = dynamic_cast<const CV3TileData*>(tile->data.get());
+            const float x =
+                data ? data->tilePos.x : settings->GetXFromLane1N(static_cast<float>(tile->note->lane));
+            const float line = tile->perfectLinePos.value_or(settings->perfectPos);
+            const float y =
+                settings->GetY(rhythm.GetTimeDistanceToNote(*tile->note)) + settings->GetPerfectY(line);
+            if (engine::Transform* view = tile->viewTrans()) view->setLocalPosition({x, y, 0});
+        }
+    }
+};
