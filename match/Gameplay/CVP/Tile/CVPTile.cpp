@@ -52,6 +52,7 @@ void CVPTile::OnAttach(TileContext& tile) {
 }
 
 void CVPTile::OnDetach() {
+    CV3Tile2::OnDetach();
     ReleaseTileVFX(true);
     if (auto* box = GetComponent<engine::BoxCollider>()) box->setEnabled(false);
 }
