@@ -1,12 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/Core/Behaviour.h"
 #include "platform/Core/Ref.h"
 #include "platform/Rendering/Camera.h"
 
-namespace Toolkit::GUI {
+namespace engine::ui {
 
 // Vertex streams a canvas passes to its shaders beyond position, colour and the first texture coordinate.
 enum class AdditionalCanvasShaderChannels : int32_t {
@@ -23,13 +24,15 @@ constexpr AdditionalCanvasShaderChannels operator|(AdditionalCanvasShaderChannel
     return static_cast<AdditionalCanvasShaderChannels>(static_cast<int32_t>(a) | static_cast<int32_t>(b));
 }
 
+// True when every channel of `channel` is in `set`.
 constexpr bool HasChannel(AdditionalCanvasShaderChannels set, AdditionalCanvasShaderChannels channel) {
     return (static_cast<int32_t>(set) & static_cast<int32_t>(channel)) == static_cast<int32_t>(channel);
 }
 
-// The root of a tree of canvas elements: how it is drawn (over the screen, through a camera or in the world),
-// its place in the drawing order, and the vertex streams its elements may use. Kept as state: nothing draws.
-class Canvas final : public engine::Behaviour {
+// The root of a tree of canvas elements: how it is put on screen (over it, through a camera or in the
+// world), its place in the drawing order, and the vertex streams its elements may use. Kept as state:
+// nothing is drawn.
+class Canvas final : public Behaviour {
 public:
     enum class RenderMode : int32_t { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 
@@ -37,18 +40,31 @@ public:
 
     RenderMode renderMode() const { return _renderMode; }
     void setRenderMode(RenderMode mode) { _renderMode = mode; }
-    engine::Camera* worldCamera() const { return _worldCamera.get(); }
-    void setWorldCamera(engine::Camera* camera) { _worldCamera = camera; }
+    // The camera a screen-space-camera canvas is drawn through, or the event camera of a world canvas.
+    Camera* worldCamera() const { return _worldCamera.get(); }
+    void setWorldCamera(Camera* camera) { _worldCamera = camera; }
+    const std::string& sortingLayerName() const { return _sortingLayerName; }
+    void setSortingLayerName(std::string name) { _sortingLayerName = std::move(name); }
     int32_t sortingOrder() const { return _sortingOrder; }
-    void setSortingOrder(int32_t order) { _sortingOrder = order; }
+    // Sorting orders are 16-bit: a value outside that range is clamped into it.
+    void setSortingOrder(int32_t order);
+    // A nested canvas sorts by its own layer and order only with this set; otherwise it draws with its root.
+    bool overrideSorting() const { return _overrideSorting; }
+    void setOverrideSorting(bool value) { _overrideSorting = value; }
     AdditionalCanvasShaderChannels additionalShaderChannels() const { return _channels; }
     void setAdditionalShaderChannels(AdditionalCanvasShaderChannels channels) { _channels = channels; }
 
+    // The outermost canvas above this one (itself when no parent object has a canvas).
+    Canvas* rootCanvas();
+    bool isRootCanvas() const;
+
 private:
     RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;
-    engine::Ref<engine::Camera> _worldCamera;
+    Ref<Camera> _worldCamera;
+    std::string _sortingLayerName = "Default";
     int32_t _sortingOrder = 0;
+    bool _overrideSorting = false;
     AdditionalCanvasShaderChannels _channels = AdditionalCanvasShaderChannels::None;
 };
 
-}  // namespace Toolkit::GUI
+}  // namespace engine::ui
