@@ -71,7 +71,7 @@ TEST_F(GUIHandlerTest, FirstShowMakesThePanelUnderTheRootAndBindsIt) {
     EXPECT_EQ(handler->guiObject->transform()->parent()->gameObject()->name(), "GUIRoot");
     EXPECT_EQ(panel()->handler.get(), handler);
     ASSERT_TRUE(handler->guiCanvas);
-    EXPECT_EQ(handler->guiCanvas->renderMode(), Canvas::RenderMode::ScreenSpaceCamera);
+    EXPECT_EQ(handler->guiCanvas->renderMode(), engine::ui::Canvas::RenderMode::ScreenSpaceCamera);
     EXPECT_EQ(handler->oPosition.size(), 2u) << "one recorded pose per rectangle child of the canvas";
 }
 
@@ -235,8 +235,8 @@ TEST_F(GUIHandlerTest, ShowAndHideReverseEachOther) {
 
 TEST_F(GUIHandlerTest, ClipAnimationPlaysTheNamedClipAndWaitsForIt) {
     handler->guiAnimType = GUIAnimationType::AnimationClip;
-    handler->showAnimClip = std::make_shared<AnimationClip>(AnimationClip{"pop", 0.5f});
-    handler->hideAnimClip = std::make_shared<AnimationClip>(AnimationClip{"fold", 0.25f});
+    handler->showAnimClip = std::make_shared<engine::AnimationClip>(engine::AnimationClip{"pop", 0.5f});
+    handler->hideAnimClip = std::make_shared<engine::AnimationClip>(engine::AnimationClip{"fold", 0.25f});
     ASSERT_TRUE(handler->Init());
     engine::Animation& clips = *panel()->animController;
     EXPECT_EQ(clips.GetClipCount(), 2);
