@@ -69,6 +69,8 @@ enum HookTag : int64_t { BeginShowingTag = 1, EndShowingTag, BeginHiddingTag, En
 bool GUIHandlerBase::Init() {
     try {
         if (status != GUIStatus::Invalid && gui) return true;
+        // A panel made earlier without a GUIBase is replaced, not left behind under the root.
+        if (guiObject) ForceDestroyWithoutEvent();
         status = GUIStatus::Invalid;
         guiObject = InitExc();
         if (guiObject) {
