@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/Core/Behaviour.h"
 #include "platform/Core/Ref.h"
@@ -43,8 +44,13 @@ public:
     // The camera a screen-space-camera canvas is drawn through, or the event camera of a world canvas.
     Camera* worldCamera() const { return _worldCamera.get(); }
     void setWorldCamera(Camera* camera) { _worldCamera = camera; }
-    const std::string& sortingLayerName() const { return _sortingLayerName; }
-    void setSortingLayerName(std::string name) { _sortingLayerName = std::move(name); }
+    // Sorting layers are named; each name gets an id, "Default" 0, the others in the order they are first
+    // used, the same for every canvas of the run.
+    const std::string& sortingLayerName() const;
+    void setSortingLayerName(std::string_view name);
+    int32_t sortingLayerID() const { return _sortingLayerID; }
+    // An id no layer has puts the canvas on "Default".
+    void setSortingLayerID(int32_t id);
     int32_t sortingOrder() const { return _sortingOrder; }
     // Sorting orders are 16-bit: a value outside that range is clamped into it.
     void setSortingOrder(int32_t order);
@@ -61,7 +67,7 @@ public:
 private:
     RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> _worldCamera;
-    std::string _sortingLayerName = "Default";
+    int32_t _sortingLayerID = 0;
     int32_t _sortingOrder = 0;
     bool _overrideSorting = false;
     AdditionalCanvasShaderChannels _channels = AdditionalCanvasShaderChannels::None;

@@ -61,6 +61,30 @@ TEST_F(UiCanvasTest, SortingOrderIsClampedToSixteenBits) {
     }
 }
 
+TEST_F(UiCanvasTest, SortingLayerNamesAndIdsStayInStep) {
+    auto* first = GameObject::Create("First")->AddComponent<Canvas>();
+    auto* second = GameObject::Create("Second")->AddComponent<Canvas>();
+    EXPECT_EQ(first->sortingLayerID(), 0);
+
+    first->setSortingLayerName("Popups");
+    const int32_t popups = first->sortingLayerID();
+    EXPECT_NE(popups, 0);
+    second->setSortingLayerName("Popups");
+    EXPECT_EQ(second->sortingLayerID(), popups) << "one id per name";
+
+    struct Case {
+        int32_t id;
+        const char* name;
+    };
+    const Case cases[] = {{0, "Default"}, {popups, "Popups"}, {-1, "Default"}, {9999, "Default"}};
+    for (const Case& c : cases) {
+        second->setSortingLayerID(c.id);
+        EXPECT_EQ(second->sortingLayerName(), c.name) << c.id;
+    }
+    first->setSortingLayerName("Default");
+    EXPECT_EQ(first->sortingLayerID(), 0);
+}
+
 TEST_F(UiCanvasTest, NestedCanvasFindsItsRoot) {
     auto* root = GameObject::Create("Root")->AddComponent<Canvas>();
     auto* plain = GameObject::Create("Plain");
