@@ -4,8 +4,8 @@
 #include <tuple>
 
 #include "platform/Core/SceneManager.h"
+#include "platform/Input/Input.h"
 #include "platform/Log/Debug.h"
-#include "toolkit/UIViewManager/BackKey.h"
 #include "toolkit/UIViewManager/Canvas.h"
 
 namespace Toolkit::Views {
@@ -208,8 +208,9 @@ void UIViewManager::RematchViewStack() {
     engine::Debug::Log("[UIViewManager] RematchViewStack: " + names);
 }
 
+// Escape is the back key of phones.
 bool UIViewManager::IsBackPressed() {
-    return BackKey::GetDown();
+    return engine::Input::GetKeyDown(engine::KeyCode::Escape);
 }
 
 LayerSetting UIViewManager::NextLayer() const {

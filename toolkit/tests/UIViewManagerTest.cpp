@@ -11,10 +11,10 @@
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Prefab.h"
 #include "platform/Effects/Animation.h"
+#include "platform/Input/Input.h"
 #include "platform/Loop/Time.h"
 #include "platform/tests/support/EngineTest.h"
 #include "platform/tests/support/LogCapture.h"
-#include "toolkit/UIViewManager/BackKey.h"
 #include "toolkit/UIViewManager/ResourceAssetLoaderObject.h"
 #include "toolkit/UIViewManager/UISetting.h"
 #include "toolkit/UIViewManager/UITransitionAnimationObject.h"
@@ -368,8 +368,8 @@ TEST_F(UIViewManagerTest, CancelledTransitionStopsItsClip) {
 
 TEST_F(UIViewManagerTest, BackKeyGoesToTheTopViewOnly) {
     PushAll({"Home", "Shop"});
-    BackKey::Press();
-    Step(2);
+    engine::Input::PressKey(engine::KeyCode::Escape);
+    Step(3);
     const auto& top = View("Shop")->calls;
     EXPECT_EQ(std::count(top.begin(), top.end(), "BackKey"), 1);
     const auto& below = View("Home")->calls;
