@@ -369,6 +369,43 @@ TEST_F(UIViewManagerTest, TransitionsRunOnUnscaledTime) {
     ExpectHidden("Animated");
 }
 
+// A clip the view already has under the transition's name is the one played, for its own length.
+TEST_F(UIViewManagerTest, TransitionAddsItsClipUnlessTheViewHasOneByThatName) {
+    const struct {
+        const char* name;
+        float ownLength;  // 0: the view has no animation component yet
+        bool doneAfterAQuarterSecond;
+        float playedLength;
+    } cases[] = {
+        {"component added", 0.0f, false, kClipSeconds},
+        {"own clip kept", 0.2f, true, 0.2f},
+    };
+    UITransitionAnimationObject transition(engine::AnimationClip{"", kClipSeconds}, std::nullopt);
+    for (const auto& c : cases) {
+        auto* view = engine::GameObject::Create("View")->AddComponent<RecordingView>();
+        if (c.ownLength > 0.0f)
+            view->gameObject()->AddComponent<engine::Animation>()->AddClip("Show", c.ownLength);
+        auto playing = transition.PlayShow(view, {});
+        const auto* animation = view->GetComponent<engine::Animation>();
+        ASSERT_NE(animation, nullptr) << c.name;
+        if (c.ownLength == 0.0f) EXPECT_FALSE(animation->playAutomatically()) << c.name;
+        EXPECT_EQ(animation->GetClipCount(), 1) << c.name;
+        EXPECT_FLOAT_EQ(animation->GetClip("Show")->length, c.playedLength) << c.name;
+        Step(15);
+        EXPECT_EQ(playing.IsCompleted(), c.doneAfterAQuarterSecond) << c.name;
+        Step(30);
+        EXPECT_TRUE(playing.IsCompleted()) << c.name;
+    }
+}
+
+TEST_F(UIViewManagerTest, TransitionWithoutAViewOnlyWarns) {
+    UITransitionAnimationObject transition(engine::AnimationClip{"", kClipSeconds}, std::nullopt);
+    LogCapture log;
+    const auto playing = transition.PlayShow(nullptr, {});
+    EXPECT_TRUE(playing.IsCompleted());
+    EXPECT_TRUE(log.Contains(LogType::Warning, "Can not see panel view to play Animation"));
+}
+
 TEST_F(UIViewManagerTest, CancelledTransitionStopsItsClip) {
     manager->PushView("Animated");
     const auto* animation = View("Animated")->GetComponent<engine::Animation>();
