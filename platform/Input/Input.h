@@ -36,12 +36,13 @@ public:
     static void ReleaseKey(KeyCode key);
     // The key is held now (a key pressed and released in the same frame is not).
     static bool GetKey(KeyCode key);
-    // The key went down, or came up, in this frame's input step.
+    // The key went down, or came up, in this frame's input step. All three read false once the loop was
+    // reset, until keys are injected again.
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
 
     // Adds the input step to the frame loop when it is not there (after an engine restart the pointer
-    // state starts empty again). Injection calls this itself.
+    // and key state starts empty again). Injection calls this itself.
     static void EnsureInstalled();
 
 private:
