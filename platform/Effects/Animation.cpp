@@ -80,18 +80,13 @@ bool Animation::Play(std::string_view name) {
 
 void Animation::Stop() {
     _calls.emplace_back("Stop()");
-    for (auto& state : _clips) {
-        state.playing = false;
-        state.time = 0;
-    }
+    for (auto& state : _clips)
+        state.End();
 }
 
 void Animation::Stop(std::string_view name) {
     _calls.push_back(fmt::format("Stop({})", name));
-    if (ClipState* state = Find(name)) {
-        state->playing = false;
-        state->time = 0;
-    }
+    if (ClipState* state = Find(name)) state->End();
 }
 
 void Animation::Rewind() {
@@ -175,8 +170,7 @@ bool Animation::PlayClip(std::string_view name) {
     }
     for (auto& state : _clips) {
         if (&state == target) continue;
-        state.playing = false;
-        state.time = 0;
+        state.End();
     }
     target->playing = true;
     return true;
@@ -192,8 +186,7 @@ void Animation::Advance(float deltaTime) {
             state.time = std::fmod(state.time, length);
             if (state.time < 0) state.time += length;
         } else {
-            state.playing = false;
-            state.time = 0;
+            state.End();
         }
     }
 }

@@ -89,6 +89,12 @@ private:
         float time = 0;
         float speed = 1;
         bool playing = false;
+
+        // Stopped clips rest rewound.
+        void End() {
+            playing = false;
+            time = 0;
+        }
     };
 
     ClipState* Find(std::string_view name);

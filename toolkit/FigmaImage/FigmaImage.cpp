@@ -180,6 +180,11 @@ std::array<engine::Vector2, 4> FigmaImage::SpriteUVs(const engine::Rect& rect) c
     if (!_sprite) return kCorners;
     const float spriteWidth = _sprite->rect().width;
     const float spriteHeight = _sprite->rect().height;
+    // Fill and Fit compare aspects, which a rectangle not yet laid out (or an empty sprite) lacks: such a
+    // quad keeps the unit square rather than NaN coordinates.
+    const bool byAspect = m_ImageScaleMode == ImageScaleMode::Fill || m_ImageScaleMode == ImageScaleMode::Fit;
+    if (byAspect && (rect.width <= 0 || rect.height <= 0 || spriteWidth <= 0 || spriteHeight <= 0))
+        return kCorners;
     const float aspect = spriteWidth / spriteHeight;
     const float rectAspect = rect.width / rect.height;
     const float uSpan = 0.5f * rectAspect / aspect;

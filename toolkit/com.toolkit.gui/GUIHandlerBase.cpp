@@ -1,7 +1,9 @@
 #include "toolkit/com.toolkit.gui/GUIHandlerBase.h"
 
+#include <array>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "platform/App/Screen.h"
 #include "platform/Async/Waits.h"
@@ -61,9 +63,6 @@ void SetPose(engine::Transform& item, GUIAnimShowHide movement, const engine::Ve
             break;
     }
 }
-
-// Tags that keep the four rebound callbacks apart under one owner.
-enum HookTag : int64_t { BeginShowingTag = 1, EndShowingTag, BeginHiddingTag, EndHiddingTag };
 }  // namespace
 
 bool GUIHandlerBase::Init() {
@@ -119,37 +118,23 @@ void GUIHandlerBase::OnEnable() {
 }
 
 void GUIHandlerBase::RebindEvents() {
-    onBeginShowing.Clear();
-    onEndShowing.Clear();
-    onBeginHidding.Clear();
-    onEndHidding.Clear();
+    using Hook = void (GUIBase::*)();
+    const std::array<std::pair<engine::Event<>*, Hook>, 4> bindings{{
+        {&onBeginShowing, &GUIBase::OnBeginShowing},
+        {&onEndShowing, &GUIBase::OnEndShowing},
+        {&onBeginHidding, &GUIBase::OnBeginHidding},
+        {&onEndHidding, &GUIBase::OnEndHidding},
+    }};
     gui->handler = this;
     // The panel may be destroyed while the handler lives on, so the callbacks hold it weakly.
     const engine::Ref<GUIBase> panel = gui;
-    onBeginShowing += engine::Delegate<>::Owned(
-        this,
-        [panel] {
-            if (panel) panel->OnBeginShowing();
-        },
-        BeginShowingTag);
-    onEndShowing += engine::Delegate<>::Owned(
-        this,
-        [panel] {
-            if (panel) panel->OnEndShowing();
-        },
-        EndShowingTag);
-    onBeginHidding += engine::Delegate<>::Owned(
-        this,
-        [panel] {
-            if (panel) panel->OnBeginHidding();
-        },
-        BeginHiddingTag);
-    onEndHidding += engine::Delegate<>::Owned(
-        this,
-        [panel] {
-            if (panel) panel->OnEndHidding();
-        },
-        EndHiddingTag);
+    // Each event has one callback of this owner, so one tag serves all four.
+    for (const auto& [event, hook] : bindings) {
+        event->Clear();
+        *event += engine::Delegate<>::Owned(this, [panel, hook] {
+            if (panel) (panel.get()->*hook)();
+        });
+    }
 }
 
 void GUIHandlerBase::RecordPose() {

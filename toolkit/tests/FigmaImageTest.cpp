@@ -141,7 +141,10 @@ INSTANTIATE_TEST_SUITE_P(
                              {0.5f, 0.9f}},
                       UVCase{
                           "StretchWithoutRows", Mode::Stretch, {100, 100}, {64, 64}, {}, 1, {0, 1}, {0, 1}},
-                      UVCase{"Tile", Mode::Tile, {200, 100}, {50, 25}, {}, 2, {0, 2}, {-1, 1}}),
+                      UVCase{"Tile", Mode::Tile, {200, 100}, {50, 25}, {}, 2, {0, 2}, {-1, 1}},
+                      UVCase{"FillEmptyRect", Mode::Fill, {0, 0}, {100, 100}, {}, 1, {0, 1}, {0, 1}},
+                      UVCase{"FitFlatRect", Mode::Fit, {100, 0}, {50, 25}, {}, 1, {0, 1}, {0, 1}},
+                      UVCase{"TileFlatRect", Mode::Tile, {100, 0}, {50, 25}, {}, 1, {0, 2}, {1, 1}}),
     [](const ::testing::TestParamInfo<UVCase>& info) { return std::string(info.param.name); });
 
 struct KeywordCase {
