@@ -19,7 +19,16 @@ struct PointerState {
     bool released = false;
 };
 
+struct KeyAction {
+    KeyCode key = KeyCode::None;
+    bool press = false;
+};
+
 struct InputState {
+    std::vector<KeyAction> pendingKeys;
+    std::vector<KeyCode> heldKeys;
+    std::vector<KeyCode> keysDown;
+    std::vector<KeyCode> keysUp;
     std::vector<PointerAction> pending;
     std::vector<PointerAction> frameActions;
     std::vector<PointerState> pointers;
@@ -43,7 +52,45 @@ void Queue(PointerAction action) {
     state().pending.push_back(action);
 }
 
+bool Has(const std::vector<KeyCode>& keys, KeyCode key) {
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+bool Installed() {
+    return PlayerLoop::HasStep(LoopPhase::EarlyUpdate, kStepMarker);
+}
+
+// A loop reset since the last injection dropped the input step; what was held then is no longer so.
+bool HasLive(const std::vector<KeyCode>& keys, KeyCode key) {
+    return Installed() && Has(keys, key);
+}
+
+void QueueKey(KeyAction action) {
+    Input::EnsureInstalled();
+    state().pendingKeys.push_back(action);
+}
+
 }  // namespace
+
+void Input::PressKey(KeyCode key) {
+    QueueKey({key, true});
+}
+
+void Input::ReleaseKey(KeyCode key) {
+    QueueKey({key, false});
+}
+
+bool Input::GetKey(KeyCode key) {
+    return HasLive(state().heldKeys, key);
+}
+
+bool Input::GetKeyDown(KeyCode key) {
+    return HasLive(state().keysDown, key);
+}
+
+bool Input::GetKeyUp(KeyCode key) {
+    return HasLive(state().keysUp, key);
+}
 
 void Input::PressPointer(int32_t pointerId, const Vector2& screenPosition) {
     Queue({PointerAction::Kind::Press, pointerId, screenPosition});
@@ -79,7 +126,7 @@ Touch Input::GetTouch(int index) {
 }
 
 void Input::EnsureInstalled() {
-    if (PlayerLoop::HasStep(LoopPhase::EarlyUpdate, kStepMarker)) return;
+    if (Installed()) return;
     state() = {};
     PlayerLoop::AppendStep(LoopPhase::EarlyUpdate, std::string(kStepMarker), [] { Step(); });
 }
@@ -119,8 +166,27 @@ void Input::ApplyAction(const PointerAction& action) {
     }
 }
 
+void Input::ApplyKey(KeyCode key, bool press) {
+    auto& input = state();
+    if (press == Has(input.heldKeys, key)) return;
+    if (press) {
+        input.heldKeys.push_back(key);
+        if (!Has(input.keysDown, key)) input.keysDown.push_back(key);
+        return;
+    }
+    std::erase(input.heldKeys, key);
+    if (!Has(input.keysUp, key)) input.keysUp.push_back(key);
+}
+
 void Input::Step() {
     auto& input = state();
+    input.keysDown.clear();
+    input.keysUp.clear();
+    const auto pendingKeys = std::move(input.pendingKeys);
+    input.pendingKeys.clear();
+    for (const auto& action : pendingKeys)
+        ApplyKey(action.key, action.press);
+
     std::erase_if(input.pointers, [](const PointerState& p) { return p.released; });
     for (auto& pointer : input.pointers) {
         pointer.frameStart = pointer.position;

@@ -3,14 +3,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/Input/KeyCode.h"
 #include "platform/Input/PointerAction.h"
 #include "platform/Input/Touch.h"
 #include "platform/Math/Vector.h"
 
 namespace engine {
 
-// Pointer input as the host and tests inject it. Injected changes queue up and are applied, in the order
-// they were made, at the input step of the next frame (early in the frame, before any behaviour's
+// Pointer and key input as the host and tests inject it. Injected changes queue up and are applied, in the
+// order they were made, at the input step of the next frame (early in the frame, before any behaviour's
 // Update); the event system then turns that frame's changes into pointer events. Several pointers may be
 // down at once, each under its own id. Main thread only.
 class Input {
@@ -29,13 +30,25 @@ public:
     // The touch at index, or a default touch (with a logged error) for an index out of range.
     static Touch GetTouch(int index);
 
+    // A key goes down (or up) at the next frame's input step; pressing a held key, or releasing one that
+    // is not held, changes nothing.
+    static void PressKey(KeyCode key);
+    static void ReleaseKey(KeyCode key);
+    // The key is held now (a key pressed and released in the same frame is not).
+    static bool GetKey(KeyCode key);
+    // The key went down, or came up, in this frame's input step. All three read false once the loop was
+    // reset, until keys are injected again.
+    static bool GetKeyDown(KeyCode key);
+    static bool GetKeyUp(KeyCode key);
+
     // Adds the input step to the frame loop when it is not there (after an engine restart the pointer
-    // state starts empty again). Injection calls this itself.
+    // and key state starts empty again). Injection calls this itself.
     static void EnsureInstalled();
 
 private:
     static void Step();
     static void ApplyAction(const PointerAction& action);
+    static void ApplyKey(KeyCode key, bool press);
 };
 
 }  // namespace engine

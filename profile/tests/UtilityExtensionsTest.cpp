@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/Core/GameObject.h"
+#include "platform/UI/VerticalLayoutGroup.h"
 #include "platform/tests/support/EngineTest.h"
-#include "profile/Sorvane/UI/VerticalLayoutGroup.h"
 
 namespace Sorvane::Utils {
 namespace {
@@ -48,7 +48,7 @@ TEST_F(UtilityExtensionsTest, ScrollsSoTheElementTopIsAtTheViewTop) {
     for (const auto& c : cases) {
         content->setAnchoredPosition({7, 0});
         if (c.topPadding >= 0.0f) {
-            auto* layout = content->gameObject()->AddComponent<UI::VerticalLayoutGroup>();
+            auto* layout = content->gameObject()->AddComponent<engine::ui::VerticalLayoutGroup>();
             layout->padding.top = c.topPadding;
             // Keep the row where the test put it.
             layout->setEnabled(false);
@@ -67,7 +67,7 @@ TEST_F(UtilityExtensionsTest, ScrollsSoTheElementTopIsAtTheViewTop) {
         }
         EXPECT_FLOAT_EQ(content->anchoredPosition().y, c.expectedY) << c.name;
         EXPECT_FLOAT_EQ(content->anchoredPosition().x, 7.0f) << c.name;
-        if (auto* layout = content->gameObject()->GetComponent<UI::VerticalLayoutGroup>()) {
+        if (auto* layout = content->gameObject()->GetComponent<engine::ui::VerticalLayoutGroup>()) {
             engine::Object::Destroy(layout);
             Step();
         }

@@ -1,11 +1,11 @@
 #include "toolkit/UIViewManager/LayerSetting.h"
 
-#include "toolkit/UIViewManager/Canvas.h"
+#include "platform/UI/Canvas.h"
 
 namespace Toolkit::Views {
 
-LayerSetting LayerSetting::FromCanvas(const Canvas& canvas) {
-    return {canvas.sortingLayerID, canvas.sortingOrder};
+LayerSetting LayerSetting::FromCanvas(const engine::ui::Canvas& canvas) {
+    return {canvas.sortingLayerID(), canvas.sortingOrder()};
 }
 
 LayerSetting LayerSetting::IncreaseOrder(LayerSetting setting) {

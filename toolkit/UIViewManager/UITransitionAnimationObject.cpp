@@ -1,5 +1,7 @@
 #include "toolkit/UIViewManager/UITransitionAnimationObject.h"
 
+#include <algorithm>
+
 #include "platform/Async/OperationCanceledException.h"
 #include "platform/Async/Waits.h"
 #include "platform/Core/GameObject.h"
@@ -20,9 +22,10 @@ engine::Task<void> UITransitionAnimationObject::PlayHide(UIView* view, engine::C
     return PlayAnimation(view, _animationHide, HideClipName, std::move(cancel));
 }
 
-// The engine's animation player keeps its own clock, so the transition paces itself: it ends once the
-// clip's length of unscaled time has passed, and stops the clip.
-engine::Task<void> UITransitionAnimationObject::PlayAnimation(UIView* view, std::optional<AnimationClip> clip,
+// The clip is held at speed 0 and its time set each frame from the unscaled time that passed, so the
+// player's own (scaled) clock never moves it.
+engine::Task<void> UITransitionAnimationObject::PlayAnimation(UIView* view,
+                                                              std::optional<engine::AnimationClip> clip,
                                                               std::string clipName,
                                                               engine::CancellationToken cancel) {
     if (!engine::Object::IsAlive(view)) {
@@ -39,17 +42,27 @@ engine::Task<void> UITransitionAnimationObject::PlayAnimation(UIView* view, std:
 
     const engine::Ref<engine::Animation> player(animation);
     animation->Stop();
-    animation->AddClip(clipName, clip->length);
+    if (!animation->HasClip(clipName)) {
+        clip->name = clipName;
+        animation->AddClip(*clip);
+    }
     animation->setClip(clipName);
-    if (!animation->Play(clipName)) {
+    animation->Play(clipName);
+    const engine::AnimationClip* state = animation->GetClip(clipName);
+    if (!state) {
         engine::Debug::LogWarning("Cannot find animation state.");
         co_return;
     }
+    const float duration = state->length;
+    animation->SetTime(clipName, 0.0f);
+    animation->SetSpeed(clipName, 0.0f);
+    animation->Sample();
 
-    const float duration = clip->length;
     float elapsed = 0.0f;
     while (elapsed < duration) {
         elapsed += engine::Time::unscaledDeltaTime();
+        player->SetTime(clipName, std::clamp(elapsed, 0.0f, duration));
+        player->Sample();
         try {
             co_await engine::NextFrame(cancel);
         } catch (const engine::OperationCanceledException&) {
@@ -58,6 +71,8 @@ engine::Task<void> UITransitionAnimationObject::PlayAnimation(UIView* view, std:
         }
         if (!player) co_return;
     }
+    player->SetTime(clipName, duration);
+    player->Sample();
     player->Stop();
     co_await engine::NextFrame(cancel);
 }

@@ -5,16 +5,16 @@
 
 namespace Toolkit::Views {
 
-Canvas* UIView::GetCanvas() {
-    if (!ViewCanvas) ViewCanvas = GetComponent<Canvas>();
+engine::ui::Canvas* UIView::GetCanvas() {
+    if (!ViewCanvas) ViewCanvas = GetComponent<engine::ui::Canvas>();
     return ViewCanvas.get();
 }
 
 void UIView::SetLayerCanvas(const LayerSetting& setting) {
-    Canvas* canvas = GetCanvas();
+    engine::ui::Canvas* canvas = GetCanvas();
     if (!canvas) return;
-    canvas->sortingLayerID = setting.sortingLayerID;
-    canvas->sortingOrder = setting.sortingOrder;
+    canvas->setSortingLayerID(setting.sortingLayerID);
+    canvas->setSortingOrder(setting.sortingOrder);
 }
 
 engine::Task<void> UIView::BeforeShow(ViewData, engine::CancellationToken) {

@@ -7,7 +7,7 @@
 #include "platform/Async/Task.h"
 #include "platform/Core/Behaviour.h"
 #include "platform/Core/Ref.h"
-#include "toolkit/UIViewManager/Canvas.h"
+#include "platform/UI/Canvas.h"
 #include "toolkit/UIViewManager/LayerSetting.h"
 #include "toolkit/UIViewManager/ViewData.h"
 
@@ -22,10 +22,10 @@ public:
     std::shared_ptr<UIViewAdapter> Adapter;
     // The id of the history entry that last showed this view.
     uint32_t ID = 0;
-    engine::Ref<Canvas> ViewCanvas;
+    engine::Ref<engine::ui::Canvas> ViewCanvas;
 
     // Its own canvas, looked up on first use.
-    Canvas* GetCanvas();
+    engine::ui::Canvas* GetCanvas();
     void SetLayerCanvas(const LayerSetting& setting);
 
     virtual engine::Task<void> BeforeShow(ViewData data, engine::CancellationToken cancel);

@@ -3,7 +3,7 @@
 #include "platform/Async/AmbientToken.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Log/Debug.h"
-#include "toolkit/UIViewManager/Canvas.h"
+#include "platform/UI/Canvas.h"
 #include "toolkit/UIViewManager/UIViewManager.h"
 
 namespace Toolkit::Views {
@@ -71,9 +71,9 @@ UIView* UIViewAdapter::CreateView(const engine::Prefab& prefab) {
         return nullptr;
     }
     view->Adapter = shared_from_this();
-    if (Canvas* canvas = view->GetCanvas()) {
-        canvas->renderMode = Canvas::RenderMode::ScreenSpaceCamera;
-        canvas->worldCamera = _uiCamera;
+    if (engine::ui::Canvas* canvas = view->GetCanvas()) {
+        canvas->setRenderMode(engine::ui::Canvas::RenderMode::ScreenSpaceCamera);
+        canvas->setWorldCamera(_uiCamera.get());
     }
     object->SetActive(false);
     return view;

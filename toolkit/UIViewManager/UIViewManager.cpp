@@ -4,9 +4,9 @@
 #include <tuple>
 
 #include "platform/Core/SceneManager.h"
+#include "platform/Input/Input.h"
 #include "platform/Log/Debug.h"
-#include "toolkit/UIViewManager/BackKey.h"
-#include "toolkit/UIViewManager/Canvas.h"
+#include "platform/UI/Canvas.h"
 
 namespace Toolkit::Views {
 namespace {
@@ -193,9 +193,9 @@ void UIViewManager::RematchViewStack() {
     for (const auto& adapter : _viewAdapters) {
         if (!adapter || !IsOnScreen(adapter->ViewStatus())) continue;
         UIView* view = adapter->View();
-        const Canvas* canvas = view ? view->GetCanvas() : nullptr;
+        const engine::ui::Canvas* canvas = view ? view->GetCanvas() : nullptr;
         if (!canvas) continue;
-        onScreen.emplace_back(adapter->AssetIdentifier(), canvas->sortingOrder, view->ID);
+        onScreen.emplace_back(adapter->AssetIdentifier(), canvas->sortingOrder(), view->ID);
     }
     std::stable_sort(onScreen.begin(), onScreen.end(),
                      [](const auto& a, const auto& b) { return std::get<1>(a) < std::get<1>(b); });
@@ -208,14 +208,15 @@ void UIViewManager::RematchViewStack() {
     engine::Debug::Log("[UIViewManager] RematchViewStack: " + names);
 }
 
+// Escape is the back key of phones.
 bool UIViewManager::IsBackPressed() {
-    return BackKey::GetDown();
+    return engine::Input::GetKeyDown(engine::KeyCode::Escape);
 }
 
 LayerSetting UIViewManager::NextLayer() const {
     UIView* top = nullptr;
     if (!TryGetTopView(top)) return _defaultLayerSetting;
-    const Canvas* canvas = top->GetCanvas();
+    const engine::ui::Canvas* canvas = top->GetCanvas();
     if (!canvas) return _defaultLayerSetting;
     return LayerSetting::IncreaseOrder(LayerSetting::FromCanvas(*canvas));
 }

@@ -50,6 +50,11 @@ TEST(IndexedStackTest, IndexOutsideIsOutOfRange) {
         EXPECT_THROW(stack.RemoveAt(index), std::out_of_range) << index;
         EXPECT_THROW((void)stack[index], std::out_of_range) << index;
     }
+    try {
+        stack.RemoveAt(2);
+    } catch (const std::out_of_range& error) {
+        EXPECT_STREQ(error.what(), "Index is out of range.");
+    }
     stack.RemoveAt(0);
     EXPECT_EQ(stack.ToList(), std::vector<int>{2});
 }

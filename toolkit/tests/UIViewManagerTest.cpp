@@ -11,10 +11,11 @@
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Prefab.h"
 #include "platform/Effects/Animation.h"
+#include "platform/Input/Input.h"
 #include "platform/Loop/Time.h"
+#include "platform/UI/Canvas.h"
 #include "platform/tests/support/EngineTest.h"
 #include "platform/tests/support/LogCapture.h"
-#include "toolkit/UIViewManager/BackKey.h"
 #include "toolkit/UIViewManager/ResourceAssetLoaderObject.h"
 #include "toolkit/UIViewManager/UISetting.h"
 #include "toolkit/UIViewManager/UITransitionAnimationObject.h"
@@ -39,17 +40,17 @@ protected:
         RegisterView("Animated");
         RegisterView("Slow", 5, 0);
         RegisterView("SlowHide", 0, 5);
-        Register("Views/Bare", [](engine::GameObject& root) { root.AddComponent<Canvas>(); });
+        Register("Views/Bare", [](engine::GameObject& root) { root.AddComponent<engine::ui::Canvas>(); });
         Register("Views/Settings", [](engine::GameObject& root) {
-            root.AddComponent<Canvas>();
+            root.AddComponent<engine::ui::Canvas>();
             root.AddComponent<UISetting>()->goScale = engine::GameObject::Create("Panel", root.transform());
         });
 
         camera = engine::GameObject::Create("UICamera")->AddComponent<engine::Camera>();
         root = engine::GameObject::Create("Views")->transform();
         const auto loader = std::make_shared<ResourceAssetLoaderObject>("Views");
-        const auto transition = std::make_shared<UITransitionAnimationObject>(AnimationClip{kClipSeconds},
-                                                                              AnimationClip{kClipSeconds});
+        const auto transition = std::make_shared<UITransitionAnimationObject>(
+            engine::AnimationClip{"", kClipSeconds}, engine::AnimationClip{"", kClipSeconds});
         std::vector<std::shared_ptr<UIViewAdapter>> adapters;
         for (const char* name : {"Home", "Shop", "Popup", "Slow", "SlowHide", "Missing", "Bare", "Settings"})
             adapters.push_back(std::make_shared<UIViewAdapter>(name, loader));
@@ -62,7 +63,9 @@ protected:
         manager->SetRoot(root);
         manager->SetUICamera(camera);
         manager->SetDefaultViewName("Home");
-        manager->SetDefaultLayerSetting({2, 10});
+        auto* probe = engine::GameObject::Create("LayerProbe")->AddComponent<engine::ui::Canvas>();
+        probe->setSortingLayerName("Popups");
+        manager->SetDefaultLayerSetting({probe->sortingLayerID(), 10});
         manager->OnTopViewChanged += engine::Delegate<UIView*>::Owned(this, [this](UIView* view) {
             topChanges.push_back(view ? view->Adapter->AssetIdentifier() : "none");
         });
@@ -79,7 +82,7 @@ protected:
     }
     void RegisterView(const std::string& name, int showFrames = 0, int hideFrames = 0) {
         Register("Views/" + name, [showFrames, hideFrames](engine::GameObject& object) {
-            object.AddComponent<Canvas>();
+            object.AddComponent<engine::ui::Canvas>();
             auto* view = object.AddComponent<RecordingView>();
             view->beforeShowFrames = showFrames;
             view->beforeHideFrames = hideFrames;
@@ -129,11 +132,11 @@ TEST_F(UIViewManagerTest, PushedViewsStackOneSortingOrderAboveEachOther) {
     for (const char* name : {"Home", "Shop", "Popup"}) {
         ExpectShown(name);
         RecordingView* view = View(name);
-        const Canvas* canvas = view->GetCanvas();
-        EXPECT_EQ(canvas->sortingLayerID, 2) << name;
-        EXPECT_EQ(canvas->sortingOrder, order++) << name;
-        EXPECT_EQ(canvas->renderMode, Canvas::RenderMode::ScreenSpaceCamera) << name;
-        EXPECT_EQ(canvas->worldCamera.get(), camera) << name;
+        const engine::ui::Canvas* canvas = view->GetCanvas();
+        EXPECT_EQ(canvas->sortingLayerName(), "Popups") << name;
+        EXPECT_EQ(canvas->sortingOrder(), order++) << name;
+        EXPECT_EQ(canvas->renderMode(), engine::ui::Canvas::RenderMode::ScreenSpaceCamera) << name;
+        EXPECT_EQ(canvas->worldCamera(), camera) << name;
         EXPECT_EQ(view->transform()->parent(), root) << name;
         EXPECT_EQ(view->ID, id++) << name;
         EXPECT_EQ(view->calls, (std::vector<std::string>{"BeforeShow", "AfterShow"})) << name;
@@ -342,11 +345,21 @@ TEST_F(UIViewManagerTest, TransitionsRunOnUnscaledTime) {
     ASSERT_NE(animation, nullptr);
     EXPECT_TRUE(animation->IsPlaying(UITransitionAnimationObject::ShowClipName));
 
+    // Held at speed 0, the clip moves only by the unscaled time the transition hands it.
+    EXPECT_FLOAT_EQ(animation->GetSpeed(UITransitionAnimationObject::ShowClipName), 0.0f);
     Step(20);
     EXPECT_EQ(Adapter("Animated").ViewStatus(), ViewState::Showing);
+    const float midway = animation->GetTime(UITransitionAnimationObject::ShowClipName);
+    EXPECT_GT(midway, 0.3f);
+    EXPECT_LT(midway, 0.4f);
+    ASSERT_FALSE(animation->sampled().empty());
+    EXPECT_FLOAT_EQ(animation->sampled().back().time, midway);
     Step(20);
     ExpectShown("Animated");
     EXPECT_FALSE(animation->isPlaying());
+    // The last pose taken is the clip's end.
+    ASSERT_FALSE(animation->sampled().empty());
+    EXPECT_FLOAT_EQ(animation->sampled().back().time, kClipSeconds);
 
     manager->HideViewByName("Animated", false);
     EXPECT_TRUE(animation->IsPlaying(UITransitionAnimationObject::HideClipName));
@@ -354,6 +367,43 @@ TEST_F(UIViewManagerTest, TransitionsRunOnUnscaledTime) {
     EXPECT_EQ(Adapter("Animated").ViewStatus(), ViewState::Hiding);
     Step(20);
     ExpectHidden("Animated");
+}
+
+// A clip the view already has under the transition's name is the one played, for its own length.
+TEST_F(UIViewManagerTest, TransitionAddsItsClipUnlessTheViewHasOneByThatName) {
+    const struct {
+        const char* name;
+        float ownLength;  // 0: the view has no animation component yet
+        bool doneAfterAQuarterSecond;
+        float playedLength;
+    } cases[] = {
+        {"component added", 0.0f, false, kClipSeconds},
+        {"own clip kept", 0.2f, true, 0.2f},
+    };
+    UITransitionAnimationObject transition(engine::AnimationClip{"", kClipSeconds}, std::nullopt);
+    for (const auto& c : cases) {
+        auto* view = engine::GameObject::Create("View")->AddComponent<RecordingView>();
+        if (c.ownLength > 0.0f)
+            view->gameObject()->AddComponent<engine::Animation>()->AddClip("Show", c.ownLength);
+        auto playing = transition.PlayShow(view, {});
+        const auto* animation = view->GetComponent<engine::Animation>();
+        ASSERT_NE(animation, nullptr) << c.name;
+        if (c.ownLength == 0.0f) EXPECT_FALSE(animation->playAutomatically()) << c.name;
+        EXPECT_EQ(animation->GetClipCount(), 1) << c.name;
+        EXPECT_FLOAT_EQ(animation->GetClip("Show")->length, c.playedLength) << c.name;
+        Step(15);
+        EXPECT_EQ(playing.IsCompleted(), c.doneAfterAQuarterSecond) << c.name;
+        Step(30);
+        EXPECT_TRUE(playing.IsCompleted()) << c.name;
+    }
+}
+
+TEST_F(UIViewManagerTest, TransitionWithoutAViewOnlyWarns) {
+    UITransitionAnimationObject transition(engine::AnimationClip{"", kClipSeconds}, std::nullopt);
+    LogCapture log;
+    const auto playing = transition.PlayShow(nullptr, {});
+    EXPECT_TRUE(playing.IsCompleted());
+    EXPECT_TRUE(log.Contains(LogType::Warning, "Can not see panel view to play Animation"));
 }
 
 TEST_F(UIViewManagerTest, CancelledTransitionStopsItsClip) {
@@ -368,8 +418,8 @@ TEST_F(UIViewManagerTest, CancelledTransitionStopsItsClip) {
 
 TEST_F(UIViewManagerTest, BackKeyGoesToTheTopViewOnly) {
     PushAll({"Home", "Shop"});
-    BackKey::Press();
-    Step(2);
+    engine::Input::PressKey(engine::KeyCode::Escape);
+    Step(3);
     const auto& top = View("Shop")->calls;
     EXPECT_EQ(std::count(top.begin(), top.end(), "BackKey"), 1);
     const auto& below = View("Home")->calls;

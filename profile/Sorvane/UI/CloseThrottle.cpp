@@ -5,14 +5,10 @@
 
 namespace Sorvane::UI {
 
-bool CloseThrottle::Accept(float delay, float& lastTime, float now) {
-    if (delay > 0.0f && now - lastTime <= delay) return false;
-    lastTime = now;
-    return true;
-}
-
 void CloseThrottle::TryClose(float delay, float& lastTime) {
-    if (!Accept(delay, lastTime, engine::Time::realtimeSinceStartup())) return;
+    const float now = engine::Time::realtimeSinceStartup();
+    if (delay > 0.0f && now - lastTime <= delay) return;
+    lastTime = now;
     // A copy: the close action may replace itself.
     const auto close = TapToClose::CloseMethod;
     if (close) close();

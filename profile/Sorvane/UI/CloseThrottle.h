@@ -6,9 +6,8 @@ namespace Sorvane::UI {
 // (or the control's creation) is ignored.
 class CloseThrottle {
 public:
-    // True, and the time taken as the last accepted action, when the action at now may close.
-    static bool Accept(float delay, float& lastTime, float now);
-    // Accepts the action at the current real time and runs the shared close action when it is set.
+    // Accepts the action at the current real time, taking it as the last accepted one, and runs the shared
+    // close action when it is set; does nothing within the delay.
     static void TryClose(float delay, float& lastTime);
 };
 

@@ -11,9 +11,10 @@ void SafeAreaRect::Awake() {
 
 void SafeAreaRect::Start() {
     if (!_rectTransform) _rectTransform = GetComponent<engine::RectTransform>();
-    if (!_rectTransform || engine::Screen::width() <= 0) return;
+    if (!_rectTransform) return;
     const engine::Rect rect = _rectTransform->rect();
     _defaultSize = {rect.width, rect.height};
+    if (engine::Screen::width() <= 0) return;
     const float scale = _defaultSize.x / static_cast<float>(engine::Screen::width());
     const engine::Rect safeArea = engine::Screen::safeArea();
     // The band above the safe area, in layout units.

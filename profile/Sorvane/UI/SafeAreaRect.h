@@ -3,8 +3,8 @@
 #include "platform/Core/Behaviour.h"
 #include "platform/Core/Ref.h"
 #include "platform/Math/Vector.h"
+#include "platform/UI/Canvas.h"
 #include "platform/UI/RectTransform.h"
-#include "toolkit/UIViewManager/Canvas.h"
 
 namespace Sorvane::UI {
 
@@ -13,7 +13,7 @@ namespace Sorvane::UI {
 class SafeAreaRect : public engine::Behaviour {
 public:
     // Setting; the layout does not need it.
-    engine::Ref<Toolkit::Views::Canvas> _canvas;
+    engine::Ref<engine::ui::Canvas> _canvas;
 
     engine::Vector2 defaultSize() const { return _defaultSize; }
 

@@ -3,7 +3,7 @@
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Ref.h"
 #include "platform/Tween/Tweens.h"
-#include "profile/Sorvane/UI/VerticalLayoutGroup.h"
+#include "platform/UI/VerticalLayoutGroup.h"
 
 namespace Sorvane::Utils {
 
@@ -13,7 +13,7 @@ std::shared_ptr<engine::Tween> UtilityExtensions::VerticalScrollToElement(engine
     if (!engine::Object::IsAlive(scroll) || !engine::Object::IsAlive(element) || !scroll->content())
         return nullptr;
     float y = -element->anchoredPosition().y - element->rect().height * (1.0f - element->pivot().y);
-    if (const auto* layout = scroll->content()->GetComponent<UI::VerticalLayoutGroup>())
+    if (const auto* layout = scroll->content()->GetComponent<engine::ui::VerticalLayoutGroup>())
         y -= layout->padding.top;
     return ScrollContentY(*scroll, y, seconds);
 }
