@@ -145,6 +145,17 @@ TEST_F(ShopSectionTest, TwoClaimsWaitingOnVideosCannotBothTakeTheLastOne) {
     EXPECT_EQ(Param(LastEvent("daily_reward_claim"), "ad_source"), "unknown");
 }
 
+TEST_F(ShopSectionTest, ClaimBuiltBeforeAnotherEndedStillWaitsForItsVideo) {
+    WatchEveryVideo();
+    const auto first = Shop().ClaimFreeOffer("two_ads");
+    const auto second = Shop().ClaimFreeOffer("two_ads");
+    EXPECT_FALSE(second->NeedAds);
+    EXPECT_TRUE(Await(first->Proceed()));
+    EXPECT_TRUE(Await(second->Proceed()));
+    EXPECT_EQ(Shows, std::vector<std::string>{"shop two_ads"});
+    EXPECT_EQ(Param(LastEvent("daily_reward_claim"), "claim_method"), "ad");
+}
+
 TEST_F(ShopSectionTest, ClaimsComeBackAtUtcMidnight) {
     SetTime(kDay + kDayLength - 60);  // 23:59
     EXPECT_TRUE(ClaimOnce("no_ads"));
