@@ -321,6 +321,13 @@ TEST_F(ProgressionSectionTest, RenameChecksTheNameAndGoesOnWithoutFreeRenames) {
     EXPECT_EQ(Param(change, "current_profile"), "name:New_Name-1");
     EXPECT_EQ(Param(change, "user_current_level"), "1");
     EXPECT_EQ(Param(LastEvent("fn_profile_change"), "type_open"), "profile");
+    EXPECT_FALSE(progression->CanRenameForFree());
+
+    // With free renames left, a rename uses one.
+    progression->RenameFreeTimesRemaining = 2;
+    EXPECT_TRUE(progression->TryRename("Third_Name", "profile", message));
+    EXPECT_EQ(progression->RenameFreeTimesRemaining, 1);
+    EXPECT_TRUE(progression->CanRenameForFree());
 }
 
 TEST_F(ProgressionSectionTest, AvatarAndFrameMayBeSetWithoutOwningThem) {
