@@ -33,7 +33,8 @@ constexpr const char* kContent = R"({
   "SpecialOffer": [{"uid": "so", "id": "pass_offer", "refRewards": ["pp"]}, {"uid": "se", "id": "empty_offer"}],
   "CareerPass": [{"uid": "cp", "id": "default", "refLevels": ["l0", "l1", "l2"], "refOffer": "so"},
                  {"uid": "cp2", "id": "no_offer", "refLevels": ["l0"]},
-                 {"uid": "cp3", "id": "bare_offer", "refLevels": ["l0"], "refOffer": "se"}],
+                 {"uid": "cp3", "id": "bare_offer", "refLevels": ["l0"], "refOffer": "se"},
+                 {"uid": "cp4", "id": "gap", "refLevels": ["l0", "no_level", "l1"]}],
   "DefaultProfileData": [{"uid": "dp", "key": "dancer", "value": "starter"}]
 })";
 
@@ -69,6 +70,12 @@ TEST_F(CareerPassSectionTest, LevelIndexAndProgressFollowThePoints) {
     }
     EXPECT_EQ(Pass().GetCurrentLevelIndex("missing"), 0);
     EXPECT_EQ(Pass().GetLevelProgress("missing", 0), std::make_pair(0, 0));
+
+    // A level record that is missing needs no points but keeps its index.
+    Pass().GetOrCreateState("gap")->CurrentPoints = 150;
+    EXPECT_EQ(Pass().GetCurrentLevelIndex("gap"), 2);
+    EXPECT_EQ(Pass().GetLevelProgress("gap", 1), std::make_pair(0, 0));
+    EXPECT_EQ(Pass().GetLevelProgress("gap", 2), std::make_pair(50, 200));
 }
 
 TEST_F(CareerPassSectionTest, AddingPointsUpdatesBadgeAndEventsButIgnoresNonPositive) {
