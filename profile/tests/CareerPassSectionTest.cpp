@@ -30,9 +30,11 @@ constexpr const char* kContent = R"({
   "PassLevel": [{"uid": "l0", "requiredPoints": 100, "refFreeReward": "c50", "refPremiumReward": "g5"},
                 {"uid": "l1", "requiredPoints": 200, "refFreeReward": "c50", "refPremiumReward": "g5"},
                 {"uid": "l2", "requiredPoints": 300, "refFreeReward": "c50"}],
-  "SpecialOffer": [{"uid": "so", "id": "pass_offer", "refRewards": ["pp"]}],
+  "SpecialOffer": [{"uid": "so", "id": "pass_offer", "refRewards": ["pp"]}, {"uid": "se", "id": "empty_offer"}],
   "CareerPass": [{"uid": "cp", "id": "default", "refLevels": ["l0", "l1", "l2"], "refOffer": "so"},
-                 {"uid": "cp2", "id": "no_offer", "refLevels": ["l0"]}],
+                 {"uid": "cp2", "id": "no_offer", "refLevels": ["l0"]},
+                 {"uid": "cp3", "id": "bare_offer", "refLevels": ["l0"], "refOffer": "se"},
+                 {"uid": "cp4", "id": "gap", "refLevels": ["l0", "no_level", "l1"]}],
   "DefaultProfileData": [{"uid": "dp", "key": "dancer", "value": "starter"}]
 })";
 
@@ -68,6 +70,12 @@ TEST_F(CareerPassSectionTest, LevelIndexAndProgressFollowThePoints) {
     }
     EXPECT_EQ(Pass().GetCurrentLevelIndex("missing"), 0);
     EXPECT_EQ(Pass().GetLevelProgress("missing", 0), std::make_pair(0, 0));
+
+    // A level record that is missing needs no points but keeps its index.
+    Pass().GetOrCreateState("gap")->CurrentPoints = 150;
+    EXPECT_EQ(Pass().GetCurrentLevelIndex("gap"), 2);
+    EXPECT_EQ(Pass().GetLevelProgress("gap", 1), std::make_pair(0, 0));
+    EXPECT_EQ(Pass().GetLevelProgress("gap", 2), std::make_pair(50, 200));
 }
 
 TEST_F(CareerPassSectionTest, AddingPointsUpdatesBadgeAndEventsButIgnoresNonPositive) {
@@ -276,6 +284,10 @@ TEST_F(CareerPassSectionTest, PremiumIsBoughtThroughThePassOffer) {
     EXPECT_TRUE(Pass().IsPremiumBought("default"));
     EXPECT_TRUE(Profile::Instance()->Shop->HasPurchasedSpecialOffer("pass_offer"));
     EXPECT_EQ(Await(Pass().BuyCareerPassPremium("default")->Proceed()), BuyResult::AlreadyBought);
+    // An offer that grants nothing leaves the track locked, though the offer itself counts as granted.
+    EXPECT_EQ(Await(Pass().BuyCareerPassPremium("bare_offer")->Proceed()), BuyResult::FailedToPurchase);
+    EXPECT_FALSE(Pass().IsPremiumBought("bare_offer"));
+    EXPECT_TRUE(Profile::Instance()->Shop->HasPurchasedSpecialOffer("empty_offer"));
     // A pass without an offer fails with the shop task's error.
     EXPECT_THROW(Await(Pass().BuyCareerPassPremium("no_offer")->Proceed()),
                  Sorvane::Profile::ProfileTaskConditionNotSatisfiedException);

@@ -30,11 +30,13 @@ constexpr const char* kContent = R"({
   "GemResourceItem": [{"uid": "g5", "amount": 5}],
   "Dancer": [{"uid": "d0", "id": "starter", "refUnlockCost": ["c300"]}, {"uid": "d1", "id": "free_a"},
              {"uid": "d2", "id": "paid", "refUnlockCost": ["c300"]},
-             {"uid": "d3", "id": "twice", "refUnlockCost": ["c100", "c200"]}],
+             {"uid": "d3", "id": "twice", "refUnlockCost": ["c100", "c200"]},
+             {"uid": "d4", "id": "gem_dancer", "refUnlockCost": ["g5", "c100"]}, {"uid": "d5", "id": "off_list"}],
   "DancerList": [{"uid": "dl", "id": "main", "refDancers": ["d0", "d1", "d2", "d3"]}],
   "Song": [{"uid": "s0", "id": "2001"}, {"uid": "s1", "id": "free_song", "difficulty": 0},
            {"uid": "s2", "id": "paid_song", "refUnlockCost": ["c100"]}, {"uid": "s3", "id": "2002"},
-           {"uid": "s4", "id": "hidden_song", "hidden": true}],
+           {"uid": "s4", "id": "hidden_song", "hidden": true},
+           {"uid": "s5", "id": "gem_song", "refUnlockCost": ["g5"]}, {"uid": "s6", "id": "off_list_song"}],
   "SongList": [{"uid": "sl", "id": "main", "refSongs": ["s0", "s1", "s2", "s3", "s4"]}],
   "Avatar": [{"uid": "a0", "id": "av_paid", "refUnlockCost": ["c100"]}, {"uid": "a1", "id": "av_free1"},
              {"uid": "a2", "id": "av_free2"}],
@@ -319,6 +321,13 @@ TEST_F(ProgressionSectionTest, RenameChecksTheNameAndGoesOnWithoutFreeRenames) {
     EXPECT_EQ(Param(change, "current_profile"), "name:New_Name-1");
     EXPECT_EQ(Param(change, "user_current_level"), "1");
     EXPECT_EQ(Param(LastEvent("fn_profile_change"), "type_open"), "profile");
+    EXPECT_FALSE(progression->CanRenameForFree());
+
+    // With free renames left, a rename uses one.
+    progression->RenameFreeTimesRemaining = 2;
+    EXPECT_TRUE(progression->TryRename("Third_Name", "profile", message));
+    EXPECT_EQ(progression->RenameFreeTimesRemaining, 1);
+    EXPECT_TRUE(progression->CanRenameForFree());
 }
 
 TEST_F(ProgressionSectionTest, AvatarAndFrameMayBeSetWithoutOwningThem) {
@@ -453,6 +462,47 @@ TEST_F(ProgressionSectionTest, PriceListsTheWholeCostPerCurrency) {
     MakeProfile();
     EXPECT_EQ(CurrencyAmountCondition::GetCost(*Progression()->UnlockDancer("twice")),
               std::vector<LocalResourceItem>{LocalResourceItem(ResourceType::Coin, 300)});
+}
+
+// The labels and the price come from the first cost record alone; no record reads as a coin location
+// with a gem currency.
+TEST_F(ProgressionSectionTest, PurchaseEventsLabelTheFirstCostRecord) {
+    MakeProfile();
+    GiveCoins(1000);
+    Profile::Instance()->Inventory->Add(LocalResourceItem(ResourceType::Gem, 100), SourceSinkInfo());
+    Profile::Instance()->CareerPass->GetOrCreateState("default")->CurrentPoints = 100;
+    struct DancerCase {
+        const char* id;
+        const char* location;
+        const char* currency;
+        const char* price;
+    };
+    for (const DancerCase& c :
+         {DancerCase{"twice", "buy_coin", "coin", "100"}, DancerCase{"gem_dancer", "buy_gem", "gem", "5"},
+          DancerCase{"off_list", "buy_coin", "gem", "0"}}) {
+        Progression()->UnlockDancer(c.id)->Proceed();
+        const auto sent = LastEvent("dancer_unlock_success");
+        EXPECT_EQ(Param(sent, "dancer_id"), c.id);
+        EXPECT_EQ(Param(sent, "location"), c.location) << c.id;
+        EXPECT_EQ(Param(sent, "currency_type"), c.currency) << c.id;
+        EXPECT_EQ(Param(sent, "price"), c.price) << c.id;
+    }
+    struct SongCase {
+        const char* id;
+        const char* currency;
+        const char* price;
+    };
+    for (const SongCase& c : {SongCase{"paid_song", "coin", "100"}, SongCase{"gem_song", "gem", "5"},
+                              SongCase{"off_list_song", "gem", "0"}}) {
+        Progression()->UnlockSong(c.id)->Proceed();
+        const auto sent = LastEvent("song_purchase_confirm");
+        EXPECT_EQ(Param(sent, "song_id"), c.id);
+        EXPECT_EQ(Param(sent, "currency_type"), c.currency) << c.id;
+        EXPECT_EQ(Param(sent, "price"), c.price) << c.id;
+        EXPECT_EQ(Param(sent, "user_current_level"), "2") << c.id;
+    }
+    EXPECT_EQ(Coins(), 1000 - 300 - 100 - 100);
+    EXPECT_EQ(Profile::Instance()->Inventory->GetCurrency(ResourceType::Gem), 90);
 }
 
 TEST_F(ProgressionSectionTest, SongPurchaseSpendsAndAnnounces) {

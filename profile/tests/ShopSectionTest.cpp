@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Async/TaskCompletionSource.h"
+#include "platform/tests/support/LogCapture.h"
 #include "profile/Profile/Inventory/InventorySection.h"
 #include "profile/Profile/Shop/BuyCoinOfferTask.h"
 #include "profile/Profile/Shop/BuyGemOfferTask.h"
@@ -28,7 +29,8 @@ constexpr const char* kContent = R"({
     {"uid": "fo2", "id": "two_ads", "resetAfterHours": 24, "maxCount": 3, "adsCount": 2, "refItem": "c100"},
     {"uid": "fo0", "id": "no_ads", "resetAfterHours": 24, "maxCount": 3, "adsCount": 0, "refItem": "c100"},
     {"uid": "fo3", "id": "all_ads", "resetAfterHours": 24, "maxCount": 3, "adsCount": 3, "refItem": "g5"},
-    {"uid": "fo1", "id": "one_ad", "resetAfterHours": 24, "maxCount": 1, "adsCount": 1, "refItem": "c100"}],
+    {"uid": "fo1", "id": "one_ad", "resetAfterHours": 24, "maxCount": 1, "adsCount": 1, "refItem": "c100"},
+    {"uid": "fz", "id": "no_cycle", "resetAfterHours": 0, "maxCount": 1, "adsCount": 0, "refItem": "c100"}],
   "CoinOffer": [{"uid": "co", "id": "coins_1000", "coinAmount": 1000, "gemAmount": 10, "bonusAmount": 500},
                 {"uid": "cz", "id": "coins_free", "coinAmount": 5, "gemAmount": 0}],
   "GemOffer": [{"uid": "go", "id": "gems_50", "gemAmount": 50, "bonusAmount": 10}],
@@ -143,6 +145,17 @@ TEST_F(ShopSectionTest, TwoClaimsWaitingOnVideosCannotBothTakeTheLastOne) {
     EXPECT_EQ(Param(LastEvent("daily_reward_claim"), "ad_source"), "unknown");
 }
 
+TEST_F(ShopSectionTest, ClaimBuiltBeforeAnotherEndedStillWaitsForItsVideo) {
+    WatchEveryVideo();
+    const auto first = Shop().ClaimFreeOffer("two_ads");
+    const auto second = Shop().ClaimFreeOffer("two_ads");
+    EXPECT_FALSE(second->NeedAds);
+    EXPECT_TRUE(Await(first->Proceed()));
+    EXPECT_TRUE(Await(second->Proceed()));
+    EXPECT_EQ(Shows, std::vector<std::string>{"shop two_ads"});
+    EXPECT_EQ(Param(LastEvent("daily_reward_claim"), "claim_method"), "ad");
+}
+
 TEST_F(ShopSectionTest, ClaimsComeBackAtUtcMidnight) {
     SetTime(kDay + kDayLength - 60);  // 23:59
     EXPECT_TRUE(ClaimOnce("no_ads"));
@@ -153,6 +166,21 @@ TEST_F(ShopSectionTest, ClaimsComeBackAtUtcMidnight) {
     EXPECT_EQ(Shop().TryGetFreeOfferState("no_ads")->ClaimCount, 0);
     EXPECT_EQ(Badge("shop/free_offer/no_ads"), 3);
     EXPECT_TRUE(Shop().IsFreeOfferAvailable("no_ads"));
+}
+
+TEST_F(ShopSectionTest, CycleOfZeroHoursStartsAgainAtEveryLookUp) {
+    EXPECT_TRUE(ClaimOnce("no_cycle"));
+    EXPECT_EQ(Badge("shop/free_offer/no_cycle"), 1);
+    EXPECT_EQ(Shop().TryGetFreeOfferState("no_cycle")->ClaimCount, 0);
+    EXPECT_TRUE(ClaimOnce("no_cycle"));
+    EXPECT_EQ(Currency(ResourceType::Coin), 200);
+}
+
+TEST_F(ShopSectionTest, UnknownFreeOfferIsNeverAvailable) {
+    engine::testing::LogCapture log;
+    EXPECT_FALSE(Shop().IsFreeOfferAvailable("missing"));
+    EXPECT_TRUE(log.Contains("[ShopSection] No free offer has the id missing"));
+    EXPECT_THROW(ClaimOnce("missing"), ProfileTaskConditionNotSatisfiedException);
 }
 
 TEST_F(ShopSectionTest, DayStreakCountsConsecutiveUtcDays) {

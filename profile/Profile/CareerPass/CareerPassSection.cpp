@@ -48,8 +48,8 @@ void CareerPassSection::Initialize() {
 
 std::shared_ptr<CareerPassState> CareerPassSection::GetOrCreateState(const std::string& passId) {
     if (auto state = TryGetState(passId)) return state;
-    const auto levels = RequiredPoints(passId);
-    auto state = std::make_shared<CareerPassState>(passId, levels ? static_cast<int32_t>(levels->size()) : 0);
+    auto state =
+        std::make_shared<CareerPassState>(passId, CareerPassHelpers::GetTotalLevelCount(*this, passId));
     States().Add(state);
     return state;
 }
@@ -71,14 +71,17 @@ bool CareerPassSection::IsCheckpointClaimed(const std::string& passId, int32_t l
 }
 
 int32_t CareerPassSection::GetCurrentLevelIndex(const std::string& passId) {
-    const auto levels = RequiredPoints(passId);
-    if (!levels || levels->empty()) return 0;
+    const auto pass = BalancyDataBinding::GetCareerPass(passId);
+    if (!pass) return 0;
+    const auto levels = pass->Levels();
+    if (levels.empty()) return 0;
     int64_t remainder = GetOrCreateState(passId)->CurrentPoints;
-    for (size_t i = 0; i < levels->size(); ++i) {
-        remainder -= (*levels)[i];
+    for (size_t i = 0; i < levels.size(); ++i) {
+        // A missing level record needs no points but keeps its place.
+        if (levels[i]) remainder -= levels[i]->RequiredPoints;
         if (remainder < 0) return static_cast<int32_t>(i);
     }
-    return static_cast<int32_t>(levels->size() - 1);
+    return static_cast<int32_t>(levels.size() - 1);
 }
 
 std::pair<int32_t, int32_t> CareerPassSection::GetLevelProgress(const std::string& passId,
@@ -163,15 +166,6 @@ void CareerPassSection::FromJson(const engine::JsonReader& reader) {
 void CareerPassSection::ToJson(engine::JsonWriter& writer) const {
     writer.Write("states", _states);
     writer.Write("seen_state", SeenState);
-}
-
-std::optional<std::vector<int64_t>> CareerPassSection::RequiredPoints(const std::string& passId) {
-    const auto pass = BalancyDataBinding::GetCareerPass(passId);
-    if (!pass) return std::nullopt;
-    std::vector<int64_t> points;
-    for (const auto& level : pass->Levels())
-        points.push_back(level ? int64_t{level->RequiredPoints} : 0);
-    return points;
 }
 
 Sorvane::Profile::ProfileListWrapper<CareerPassState>& CareerPassSection::States() {

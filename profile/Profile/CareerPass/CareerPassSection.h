@@ -108,8 +108,6 @@ public:
     std::shared_ptr<::SeenState> SeenState;
 
 private:
-    // Each level's required points (a missing level record needs none), or nothing when no pass has the id.
-    static std::optional<std::vector<int64_t>> RequiredPoints(const std::string& passId);
     Sorvane::Profile::ProfileListWrapper<CareerPassState>& States();
     std::shared_ptr<CareerPassSection> Self();
     void RefreshClaimableBadge(const std::string& passId);

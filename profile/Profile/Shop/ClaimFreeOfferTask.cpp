@@ -17,6 +17,15 @@
 using LiveContent::ResourceType;
 using Sorvane::Profile::ProfileTaskConditionExtensions;
 
+namespace {
+
+// The last AdsCount claims of a cycle need the video.
+bool NeedsVideo(const LiveContent::FreeOffer& offer, const FreeOfferState& state) {
+    return int64_t{state.ClaimCount} >= int64_t{offer.MaxCount} - offer.AdsCount;
+}
+
+}  // namespace
+
 ShopSection::ClaimFreeOfferTask::ClaimFreeOfferTask(std::shared_ptr<ShopSection> section,
                                                     const std::string& offerId)
     : AsyncProfileTask(std::move(section)), Offer(BalancyDataBinding::GetFreeOffer(offerId)) {
@@ -29,13 +38,14 @@ ShopSection::ClaimFreeOfferTask::ClaimFreeOfferTask(std::shared_ptr<ShopSection>
     if (!ProfileTaskConditionExtensions::AddCondition(*this, std::make_shared<StateExists>(State))) return;
     ProfileTaskConditionExtensions::AddCondition(*this,
                                                  std::make_shared<FreeOfferAvailableCondition>(Offer, State));
-    // The last AdsCount claims of a cycle need the video.
-    NeedAds = int64_t{State->ClaimCount} >= int64_t{Offer->MaxCount} - Offer->AdsCount;
+    NeedAds = NeedsVideo(*Offer, *State);
 }
 
 engine::Task<std::optional<ShopSection::ItemList>> ShopSection::ClaimFreeOfferTask::ProceedInternal() {
     const auto model = Offer->Item();
     if (!model) throw std::invalid_argument("[ShopSection] Free offer " + Offer->Id + " names no item");
+    // A claim of this offer that ended after this task was built may have used up the instant ones.
+    NeedAds = NeedAds || NeedsVideo(*Offer, *State);
     const auto inventory = Profile()->Inventory;
     const int32_t coinsBefore = inventory->GetCurrency(ResourceType::Coin);
     const int32_t gemsBefore = inventory->GetCurrency(ResourceType::Gem);

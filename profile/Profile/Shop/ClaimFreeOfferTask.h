@@ -12,8 +12,9 @@
 
 // One claim of a free offer. The first MaxCount - AdsCount claims of a cycle are instant, the last AdsCount
 // wait for a rewarded video. The result is none when the video was not watched to the end; then nothing
-// changes. Claims left are tested when the task is built and again after the video, so two claims started
-// together cannot both take the last one.
+// changes. Claims left are tested when the task is built and again after the video, and the need for the
+// video again when the claim starts, so claims started together can neither take the last one twice nor
+// skip a video.
 class ShopSection::ClaimFreeOfferTask final
     : public Sorvane::Profile::AsyncProfileTask<::Profile, ShopSection,
                                                 std::optional<ShopSection::ItemList>> {
