@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -43,18 +44,28 @@ Animation::~Animation() {
     std::erase(animations(), this);
 }
 
-void Animation::AddClip(std::string name, float length, bool loop) {
-    ClipState state{name, std::max(length, 0.0f), loop};
-    if (ClipState* existing = Find(name)) {
+void Animation::AddClip(const AnimationClip& clip) {
+    ClipState state{clip};
+    state.clip.length = std::max(clip.length, 0.0f);
+    if (ClipState* existing = Find(clip.name)) {
         *existing = std::move(state);
         return;
     }
     _clips.push_back(std::move(state));
 }
 
+void Animation::AddClip(std::string name, float length, bool loop) {
+    AddClip(AnimationClip{std::move(name), length, loop});
+}
+
+const AnimationClip* Animation::GetClip(std::string_view name) const {
+    const ClipState* state = Find(name);
+    return state ? &state->clip : nullptr;
+}
+
 const std::string& Animation::clip() const {
     if (!_defaultClip.empty()) return _defaultClip;
-    return _clips.empty() ? kNoClip : _clips.front().name;
+    return _clips.empty() ? kNoClip : _clips.front().clip.name;
 }
 
 bool Animation::Play() {
@@ -108,6 +119,33 @@ float Animation::GetTime(std::string_view name) const {
     return state ? state->time : 0.0f;
 }
 
+bool Animation::SetTime(std::string_view name, float time) {
+    ClipState* state = Find(name);
+    if (!state) return false;
+    state->time = time;
+    return true;
+}
+
+float Animation::GetSpeed(std::string_view name) const {
+    const ClipState* state = Find(name);
+    return state ? state->speed : 0.0f;
+}
+
+bool Animation::SetSpeed(std::string_view name, float speed) {
+    ClipState* state = Find(name);
+    if (!state) return false;
+    state->speed = speed;
+    return true;
+}
+
+void Animation::Sample() {
+    _calls.emplace_back("Sample()");
+    _sampled.clear();
+    for (const auto& state : _clips) {
+        if (state.playing) _sampled.push_back({state.clip.name, state.time});
+    }
+}
+
 void Animation::AdvanceAll(float deltaTime) {
     for (Animation* animation : animations()) {
         if (animation->isActiveAndEnabled()) animation->Advance(deltaTime);
@@ -119,14 +157,12 @@ void Animation::OnEnable() {
 }
 
 Animation::ClipState* Animation::Find(std::string_view name) {
-    const auto it =
-        std::find_if(_clips.begin(), _clips.end(), [&](const ClipState& s) { return s.name == name; });
-    return it == _clips.end() ? nullptr : &*it;
+    return const_cast<ClipState*>(std::as_const(*this).Find(name));
 }
 
 const Animation::ClipState* Animation::Find(std::string_view name) const {
     const auto it =
-        std::find_if(_clips.begin(), _clips.end(), [&](const ClipState& s) { return s.name == name; });
+        std::find_if(_clips.begin(), _clips.end(), [&](const ClipState& s) { return s.clip.name == name; });
     return it == _clips.end() ? nullptr : &*it;
 }
 
@@ -148,11 +184,13 @@ bool Animation::PlayClip(std::string_view name) {
 
 void Animation::Advance(float deltaTime) {
     for (auto& state : _clips) {
-        if (!state.playing) continue;
-        state.time += deltaTime;
-        if (state.time < state.length) continue;
-        if (state.loop && state.length > 0) {
-            state.time = std::fmod(state.time, state.length);
+        if (!state.playing || state.speed == 0) continue;
+        state.time += deltaTime * state.speed;
+        const float length = state.clip.length;
+        if (state.time >= 0 && state.time < length) continue;
+        if (state.clip.loop && length > 0) {
+            state.time = std::fmod(state.time, length);
+            if (state.time < 0) state.time += length;
         } else {
             state.playing = false;
             state.time = 0;

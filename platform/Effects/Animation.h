@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Core/Behaviour.h"
+#include "platform/Effects/AnimationClip.h"
 
 namespace engine {
 
@@ -12,8 +13,11 @@ namespace engine {
 // the others; a clip ends by itself after its length unless it loops, and ends rewound.
 //
 // Playing clips advance in one engine step in the frame's EarlyUpdate phase (before any behaviour's Update),
-// by the frame's scaled delta time. Every public call is also kept, in order, in calls(), e.g.
-// "Play()", "Play(pop)", "Stop()", "Rewind()", so tests can see what game code asked for.
+// by the frame's scaled delta time times the clip's speed; a clip at speed 0 stays where its time is set,
+// which is how a caller drives a clip by hand. Sample() takes the pose at the clips' current times: here the
+// time of each playing clip, kept in sampled(). Every play, stop, rewind and sample is also kept, in order,
+// in calls(), e.g. "Play()", "Play(pop)", "Stop()", "Rewind()", "Sample()", so tests can see what game code
+// asked for.
 class Animation : public Behaviour {
 public:
     static constexpr const char* StepMarker = "engine.AnimationUpdate";
@@ -21,9 +25,13 @@ public:
     Animation();
     ~Animation() override;
 
-    // Adds a clip, or replaces the one of that name (stopping it).
+    // Adds a clip, or replaces the one of that name (stopping it). A negative length counts as 0.
+    void AddClip(const AnimationClip& clip);
     void AddClip(std::string name, float length, bool loop = false);
     int32_t GetClipCount() const { return static_cast<int32_t>(_clips.size()); }
+    bool HasClip(std::string_view name) const { return Find(name) != nullptr; }
+    // The clip of that name, or none.
+    const AnimationClip* GetClip(std::string_view name) const;
 
     // The default clip: the one set here, or else the first one added.
     const std::string& clip() const;
@@ -48,6 +56,23 @@ public:
     bool IsPlaying(std::string_view name) const;
     // Seconds into the clip; 0 for a clip it does not have.
     float GetTime(std::string_view name) const;
+    // Moves the clip to that time (kept as given; the next advance ends or wraps it); false for a clip it
+    // does not have.
+    bool SetTime(std::string_view name, float time);
+    // How fast the clip's time runs against the frame's (1 by default, 0 holds it, negative runs it back);
+    // 0 for a clip it does not have.
+    float GetSpeed(std::string_view name) const;
+    bool SetSpeed(std::string_view name, float speed);
+
+    struct SampledClip {
+        std::string name;
+        float time = 0;
+        bool operator==(const SampledClip&) const = default;
+    };
+    // Takes the pose of every playing clip at its current time.
+    void Sample();
+    // What the last Sample() took, in clip order; empty before any.
+    const std::vector<SampledClip>& sampled() const { return _sampled; }
 
     const std::vector<std::string>& calls() const { return _calls; }
     void ClearCalls() { _calls.clear(); }
@@ -60,10 +85,9 @@ protected:
 
 private:
     struct ClipState {
-        std::string name;
-        float length = 0;
-        bool loop = false;
+        AnimationClip clip;
         float time = 0;
+        float speed = 1;
         bool playing = false;
     };
 
@@ -76,6 +100,7 @@ private:
     std::string _defaultClip;
     bool _playAutomatically = true;
     std::vector<std::string> _calls;
+    std::vector<SampledClip> _sampled;
 };
 
 }  // namespace engine

@@ -5,9 +5,9 @@
 
 #include "platform/Core/GameObject.h"
 #include "platform/Loop/PlayerLoop.h"
+#include "platform/UI/Canvas.h"
 #include "platform/UI/RectTransform.h"
 #include "toolkit/FigmaImage/MaterialArrays.h"
-#include "toolkit/com.toolkit.gui/Canvas.h"
 
 namespace Toolkit::Vectrix {
 
@@ -151,10 +151,10 @@ void FigmaImage::OnDisable() {
 }
 
 void FigmaImage::EnsureCanvasChannel() {
-    auto* canvas = GetComponentInParent<GUI::Canvas>(true);
+    auto* canvas = GetComponentInParent<engine::ui::Canvas>(true);
     if (!canvas) return;
     canvas->setAdditionalShaderChannels(canvas->additionalShaderChannels() |
-                                        GUI::AdditionalCanvasShaderChannels::TexCoord1);
+                                        engine::ui::AdditionalCanvasShaderChannels::TexCoord1);
 }
 
 engine::Rect FigmaImage::PixelAdjustedRect() const {

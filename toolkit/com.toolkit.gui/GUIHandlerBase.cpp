@@ -69,6 +69,8 @@ enum HookTag : int64_t { BeginShowingTag = 1, EndShowingTag, BeginHiddingTag, En
 bool GUIHandlerBase::Init() {
     try {
         if (status != GUIStatus::Invalid && gui) return true;
+        // A panel made earlier without a GUIBase is replaced, not left behind under the root.
+        if (guiObject) ForceDestroyWithoutEvent();
         status = GUIStatus::Invalid;
         guiObject = InitExc();
         if (guiObject) {
@@ -100,9 +102,9 @@ engine::GameObject* GUIHandlerBase::InitExc() {
             throw std::runtime_error("the panel template \"" + guiPrefabObj.name + "\" could not be made");
         gui = panel->GetComponentInChildren<GUIBase>(true);
         if (gui) RebindEvents();
-        guiCanvas = panel->GetComponentInChildren<Canvas>(true);
+        guiCanvas = panel->GetComponentInChildren<engine::ui::Canvas>(true);
         if (guiCanvas) {
-            guiCanvas->setRenderMode(Canvas::RenderMode::ScreenSpaceCamera);
+            guiCanvas->setRenderMode(engine::ui::Canvas::RenderMode::ScreenSpaceCamera);
             guiCanvas->setWorldCamera(guiCamera.get());
         }
         return panel;
@@ -301,7 +303,7 @@ engine::Task<void> GUIHandlerBase::ShowHideRoutine(bool showing, GUIAnimShowHide
     float elapsed = 0;
 
     if (guiAnimType == GUIAnimationType::AnimationClip) {
-        const std::shared_ptr<AnimationClip>& clip = showing ? showAnimClip : hideAnimClip;
+        const std::shared_ptr<engine::AnimationClip>& clip = showing ? showAnimClip : hideAnimClip;
         if (clip && gui && gui->animController) {
             gui->animController->Play(showing ? ShowClipName : HideClipName);
             co_await engine::Delay(clip->length);

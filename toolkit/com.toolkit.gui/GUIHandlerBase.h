@@ -9,12 +9,12 @@
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Prefab.h"
 #include "platform/Core/Ref.h"
+#include "platform/Effects/AnimationClip.h"
 #include "platform/Events/Event.h"
 #include "platform/Math/AnimationCurve.h"
 #include "platform/Math/Vector.h"
 #include "platform/Rendering/Camera.h"
-#include "toolkit/com.toolkit.gui/AnimationClip.h"
-#include "toolkit/com.toolkit.gui/Canvas.h"
+#include "platform/UI/Canvas.h"
 #include "toolkit/com.toolkit.gui/GUIAnimShowHide.h"
 #include "toolkit/com.toolkit.gui/GUIAnimationType.h"
 #include "toolkit/com.toolkit.gui/GUIBase.h"
@@ -48,14 +48,14 @@ public:
     GUIAnimShowHide hideAnim = GUIAnimShowHide::Direct;
     engine::AnimationCurve showCurve;
     engine::AnimationCurve hideCurve;
-    std::shared_ptr<AnimationClip> showAnimClip;
-    std::shared_ptr<AnimationClip> hideAnimClip;
+    std::shared_ptr<engine::AnimationClip> showAnimClip;
+    std::shared_ptr<engine::AnimationClip> hideAnimClip;
     GUIHideAction hideAction = GUIHideAction::Disable;
 
     GUIStatus status = GUIStatus::Invalid;
     engine::Ref<engine::GameObject> guiObject;
     engine::Ref<GUIBase> gui;
-    engine::Ref<Canvas> guiCanvas;
+    engine::Ref<engine::ui::Canvas> guiCanvas;
     // Where panels are made; the object named "GUIRoot" when not set.
     engine::Ref<engine::Transform> rootGUI;
     engine::Routine showingGUI;

@@ -7,10 +7,10 @@
 
 #include "platform/Core/GameObject.h"
 #include "platform/Rendering/Texture2D.h"
+#include "platform/UI/Canvas.h"
 #include "platform/UI/RectTransform.h"
 #include "platform/tests/support/EngineTest.h"
 #include "toolkit/FigmaImage/MaterialArrays.h"
-#include "toolkit/com.toolkit.gui/Canvas.h"
 
 namespace Toolkit::Vectrix::testing {
 namespace {
@@ -22,7 +22,7 @@ class FigmaImageTest : public engine::testing::EngineTest {
 protected:
     FigmaImage* MakeImage(Vector2 size) {
         auto* root = engine::GameObject::Create("Canvas");
-        canvas = root->AddComponent<GUI::Canvas>();
+        canvas = root->AddComponent<engine::ui::Canvas>();
         auto* object = engine::GameObject::Create("Shape", root->transform());
         object->AddComponent<engine::RectTransform>()->setSizeDelta(size);
         return object->AddComponent<FigmaImage>();
@@ -39,7 +39,7 @@ protected:
         return uvs;
     }
 
-    GUI::Canvas* canvas = nullptr;
+    engine::ui::Canvas* canvas = nullptr;
 };
 
 TEST_F(FigmaImageTest, BuildsOneQuadWithShapeDataAndTheImageColour) {
@@ -62,8 +62,8 @@ TEST_F(FigmaImageTest, BuildsOneQuadWithShapeDataAndTheImageColour) {
     }
     EXPECT_EQ(image->mesh().vertexCount(), 4);
     EXPECT_EQ(image->mesh().GetUVs(2)[2], Vector2(200, 100));
-    EXPECT_TRUE(
-        HasChannel(canvas->additionalShaderChannels(), GUI::AdditionalCanvasShaderChannels::TexCoord1));
+    EXPECT_TRUE(HasChannel(canvas->additionalShaderChannels(),
+                           engine::ui::AdditionalCanvasShaderChannels::TexCoord1));
 }
 
 struct SizeCase {

@@ -71,7 +71,7 @@ TEST_F(GUIHandlerTest, FirstShowMakesThePanelUnderTheRootAndBindsIt) {
     EXPECT_EQ(handler->guiObject->transform()->parent()->gameObject()->name(), "GUIRoot");
     EXPECT_EQ(panel()->handler.get(), handler);
     ASSERT_TRUE(handler->guiCanvas);
-    EXPECT_EQ(handler->guiCanvas->renderMode(), Canvas::RenderMode::ScreenSpaceCamera);
+    EXPECT_EQ(handler->guiCanvas->renderMode(), engine::ui::Canvas::RenderMode::ScreenSpaceCamera);
     EXPECT_EQ(handler->oPosition.size(), 2u) << "one recorded pose per rectangle child of the canvas";
 }
 
@@ -82,6 +82,20 @@ TEST_F(GUIHandlerTest, UnknownTemplateFailsWithLoggedErrors) {
     EXPECT_EQ(handler->status, GUIStatus::Invalid);
     EXPECT_TRUE(log.Contains(LogType::Error, "Error:"));
     EXPECT_TRUE(log.Contains(LogType::Error, "Invalid status!"));
+}
+
+TEST_F(GUIHandlerTest, PanelWithoutGUIBaseIsRemadeInPlaceNotPiledUp) {
+    engine::Prefabs::Register("BarePanel",
+                              [](engine::GameObject& root) { root.AddComponent<engine::ui::Canvas>(); });
+    handler->guiPrefabObj = engine::Prefab("BarePanel");
+    EXPECT_TRUE(handler->Show());
+    const engine::Ref<engine::GameObject> first = handler->guiObject;
+    EXPECT_TRUE(handler->Show());  // no GUIBase, so the handler makes the panel again
+    EXPECT_EQ(handler->status, GUIStatus::Showed);
+    Step();
+    EXPECT_FALSE(first);
+    ASSERT_TRUE(handler->guiObject);
+    EXPECT_EQ(handler->guiObject->transform()->parent()->childCount(), 1);
 }
 
 TEST_F(GUIHandlerTest, DestroyedPanelStaysHiddenForItsDelayThenIsMadeAgain) {
@@ -206,6 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
         MovementCase{"MoveHorizontal", GUIAnimShowHide::MoveHorizontal, &PositionOf, {800, 0, 0}, false},
         MovementCase{"MoveVertical", GUIAnimShowHide::MoveVertical, &PositionOf, {0, 600, 0}, false},
         MovementCase{"RotateX", GUIAnimShowHide::RotateX, &AnglesOf, {90, 0, 0}, false},
+        MovementCase{"RotateY", GUIAnimShowHide::RotateY, &AnglesOf, {0, 90, 0}, false},
         MovementCase{"RotateZ", GUIAnimShowHide::RotateZ, &AnglesOf, {0, 0, 90}, false},
         MovementCase{"Zoom", GUIAnimShowHide::Zoom, &ScaleOf, {1, 1, 1}, true}),
     [](const ::testing::TestParamInfo<MovementCase>& info) { return std::string(info.param.name); });
@@ -235,11 +250,13 @@ TEST_F(GUIHandlerTest, ShowAndHideReverseEachOther) {
 
 TEST_F(GUIHandlerTest, ClipAnimationPlaysTheNamedClipAndWaitsForIt) {
     handler->guiAnimType = GUIAnimationType::AnimationClip;
-    handler->showAnimClip = std::make_shared<AnimationClip>(AnimationClip{"pop", 0.5f});
-    handler->hideAnimClip = std::make_shared<AnimationClip>(AnimationClip{"fold", 0.25f});
+    handler->showAnimClip = std::make_shared<engine::AnimationClip>(engine::AnimationClip{"pop", 0.5f});
+    handler->hideAnimClip = std::make_shared<engine::AnimationClip>(engine::AnimationClip{"fold", 0.25f});
     ASSERT_TRUE(handler->Init());
     engine::Animation& clips = *panel()->animController;
     EXPECT_EQ(clips.GetClipCount(), 2);
+    EXPECT_EQ(clips.GetClip("showAnimClip")->length, 0.5f);
+    EXPECT_EQ(clips.GetClip("hideAnimClip")->length, 0.25f);
 
     handler->Show();
     EXPECT_TRUE(clips.IsPlaying("showAnimClip"));

@@ -7,8 +7,8 @@
 #include "platform/Core/Prefab.h"
 #include "platform/Core/Transform.h"
 #include "platform/Effects/Animation.h"
+#include "platform/UI/Canvas.h"
 #include "platform/UI/RectTransform.h"
-#include "toolkit/com.toolkit.gui/Canvas.h"
 #include "toolkit/com.toolkit.gui/GUIAnimation.h"
 #include "toolkit/com.toolkit.gui/GUIBase.h"
 
@@ -22,7 +22,7 @@ public:
 
     static void RegisterTemplate() {
         engine::Prefabs::Register(TemplateName, [](engine::GameObject& root) {
-            root.AddComponent<Canvas>();
+            root.AddComponent<engine::ui::Canvas>();
             root.AddComponent<engine::Animation>();
             root.AddComponent<GUITestPanel>();
             for (const char* name : {"A", "B"}) {
