@@ -1,15 +1,15 @@
 #pragma once
 
-#include <string>
+#include <utility>
 
 #include "platform/Assets/Asset.h"
+#include "platform/Effects/AnimationClip.h"
 
-// A packaged dance clip: the name a clip player plays it under and its length in seconds.
+// A packaged dance clip, as the animation folder holds it; a clip player adds Clip under its name.
 class AnimationClipAsset final : public engine::Asset {
 public:
-    AnimationClipAsset(std::string name, float length, bool loop = false)
-        : engine::Asset(std::move(name)), Length(length), Loop(loop) {}
+    explicit AnimationClipAsset(engine::AnimationClip clip)
+        : engine::Asset(clip.name), Clip(std::move(clip)) {}
 
-    float Length;
-    bool Loop;
+    engine::AnimationClip Clip;
 };

@@ -221,9 +221,10 @@ TEST_F(AssetHubTest, ALiveDancerPictureStillArrivesAfterTheHubIsGone) {
 
 TEST_F(AssetHubTest, AnimationClipsByName) {
     AnimationHub hub;
-    const auto clip = std::make_shared<AnimationClipAsset>("dance_01", 4.0f, true);
+    const auto clip = std::make_shared<AnimationClipAsset>(engine::AnimationClip{"dance_01", 4.0f, true});
     hub.animationFolder().assets.emplace_back("dance_01", clip);
     EXPECT_EQ(hub.LoadAnimation("dance_01"), clip);
+    EXPECT_EQ(clip->name(), "dance_01");
     EXPECT_EQ(hub.LoadAnimation("dance_02"), nullptr);
 }
 

@@ -2,21 +2,17 @@
 
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <memory>
-#include <set>
 #include <string>
 
 #include "platform/Serialization/JsonSerializer.h"
 #include "platform/tests/support/EngineTest.h"
-#include "platform/tests/support/LogCapture.h"
 #include "profile/Profile/Profile.h"
 #include "profile/Profile/ProfileObject.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using engine::LogType;
 
 class ProfileFileTest : public engine::testing::EngineTest {
 protected:
@@ -39,65 +35,38 @@ protected:
     }
 };
 
-// The keys each section writes, whatever their values.
-std::map<std::string, std::set<std::string>> KeysOf(const engine::Json& file) {
-    std::map<std::string, std::set<std::string>> keys;
-    for (const auto& [section, value] : file.items()) {
-        auto& sectionKeys = keys[section];
-        if (value.is_object())
-            for (const auto& [key, member] : value.items())
-                sectionKeys.insert(key);
-    }
-    return keys;
-}
-
-TEST_F(ProfileFileTest, NewProfileWritesEveryKeyOfItsSections) {
-    const engine::testing::LogCapture log;
-    const auto object = Start();
-    EXPECT_TRUE(log.Contains(LogType::Log, "p.dat does not exist, creating new"));
-    Profile::Instance()->Save();
-    const std::map<std::string, std::set<std::string>> expected = {
-        {"career_pass", {"states", "seen_state"}},
-        {"inventory", {"items"}},
-        {"progression",
-         {"user_name",
-          "user_avatar",
-          "user_frame",
-          "current_dancer",
-          "unlocked_dancers",
-          "unlocked_songs",
-          "unlocked_avatars",
-          "unlocked_frames",
-          "winStreak",
-          "loseStreak",
-          "gameEndCount",
-          "rename_free_times",
-          "song_played_list",
-          "last_interstitial_ad_time",
-          "interstitial_ad_daily_counter",
-          "dancer_list_seen_state",
-          "song_list_seen_state",
-          "all_songs_seen_state",
-          "profile_seen_state",
-          "profile_rename_seen_state"}},
-        {"shop", {"is_paid_user", "total_iap_dollars", "offer_states", "free_offer_states"}},
-        {"tutorial", {"done_topics"}},
-        {"created_at", {}},
+TEST_F(ProfileFileTest, StoredValuesSurviveAStartAndAbsentOnesTakeTheirDefaults) {
+    const struct {
+        const char* name;
+        const char* file;
+        const char* pointer;
+        const char* written;
+    } cases[] = {
+        {"free renames default to two", R"({"progression":{"user_name":"Abcdef"},"created_at":5})",
+         "/progression/rename_free_times", "2"},
+        {"a null seen state is made at start", R"({"career_pass":{"states":[],"seen_state":null}})",
+         "/career_pass/seen_state", R"({"is_seen":false,"path":"career_pass/unseen"})"},
+        {"the badge path is written back", R"({"career_pass":{"seen_state":{"is_seen":true,"path":"old"}}})",
+         "/career_pass/seen_state", R"({"is_seen":true,"path":"career_pass/unseen"})"},
+        {"items keep their numeric type",
+         R"({"inventory":{"items":{"list":[{"type":1,"id":"coin","amount":250}]}},"created_at":5})",
+         "/inventory/items/list", R"([{"type":1,"id":"coin","amount":250}])"},
+        {"topics keep their numbers and order", R"({"tutorial":{"done_topics":[9003,9002]},"created_at":5})",
+         "/tutorial/done_topics", "[9003,9002]"},
+        {"unknown keys are ignored", R"({"shop":{"is_paid_user":true,"total_iap_dollars":5.5,"x":1},"y":2})",
+         "/shop",
+         R"({"is_paid_user":true,"total_iap_dollars":5.5,"offer_states":[],"free_offer_states":[]})"},
     };
-    const engine::Json file = engine::JsonSerializer::Parse(ReadFile());
-    EXPECT_EQ(KeysOf(file), expected);
-    EXPECT_EQ(file["created_at"], Profile::Instance()->CreatedAt());
-    EXPECT_EQ(file["inventory"], engine::Json::parse(R"({"items":{"list":[]}})"));
-    EXPECT_EQ(file["tutorial"], engine::Json::parse(R"({"done_topics":[]})"));
-    EXPECT_EQ(file["career_pass"]["seen_state"],
-              engine::Json::parse(R"({"is_seen":false,"path":"career_pass/unseen"})"));
-}
-
-TEST_F(ProfileFileTest, CreatedAtOnlyFileKeepsItsTime) {
-    WriteFile(R"({"created_at":1600000000})");
-    Start();
-    EXPECT_EQ(Profile::Instance()->CreatedAt(), 1600000000);
-    EXPECT_EQ(Profile::Instance()->Progression->WinStreak, 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(c.file);
+        Start();
+        Profile::Instance()->Save();
+        const engine::Json file = engine::JsonSerializer::Parse(ReadFile());
+        EXPECT_EQ(file.at(engine::Json::json_pointer(c.pointer)), engine::Json::parse(c.written));
+        EXPECT_FALSE(file.contains("y"));
+        Profile::Shutdown();
+    }
 }
 
 TEST_F(ProfileFileTest, SectionsReadTheirKeysAndKeepDefaultsForNull) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/App/Application.h"
+#include "platform/tests/support/LogCapture.h"
 #include "profile/Config/ServerClock.h"
 #include "profile/Profile/CareerPass/CareerPassSection.h"
 #include "profile/Profile/Inventory/InventorySection.h"
@@ -92,6 +93,41 @@ TEST_F(ProfileGameTest, NewPlayerStartsWithFreeContentInOneSave) {
         EXPECT_EQ(saver().Files.back()["created_at"], c.creation);
         Profile::Shutdown();
     }
+}
+
+// Every key of the file, with what a new player gets: the free dancer, song, avatar and frame owned (only
+// the equipped dancer not yet seen), one state of the level pass, every seen state with its badge path.
+TEST_F(ProfileGameTest, NewPlayersFirstFileHoldsTheWholeLayout) {
+    const engine::testing::LogCapture log;
+    const auto& profile = StartProfile();
+    EXPECT_TRUE(log.Contains(engine::LogType::Log, "p.dat does not exist, creating new"));
+    ASSERT_EQ(saver().Saves(), 1);
+    engine::Json file = saver().Files[0];
+    EXPECT_EQ(file["progression"]["user_name"], profile->Progression->UserName);
+    file["progression"]["user_name"] = "Player#1000";
+    EXPECT_EQ(file, engine::Json::parse(R"({
+      "career_pass": {
+        "states": [{"id": "default", "current_points": 0, "claimed_free_levels": [false, false, false],
+                    "claimed_premium_levels": [false, false, false], "premium_bought": false}],
+        "seen_state": {"is_seen": false, "path": "career_pass/unseen"}},
+      "inventory": {"items": {"list": []}},
+      "progression": {
+        "user_name": "Player#1000", "user_avatar": "av_free", "user_frame": "fr_free", "current_dancer": "lina",
+        "unlocked_dancers": [{"id": "lina", "is_seen": false}, {"id": "max", "is_seen": true}],
+        "unlocked_songs": [{"id": "1001", "best_score": 0}],
+        "unlocked_avatars": [{"id": "av_free", "is_seen": true}],
+        "unlocked_frames": [{"id": "fr_free", "is_seen": true}],
+        "winStreak": 0, "loseStreak": 0, "gameEndCount": 0, "rename_free_times": 2, "song_played_list": [],
+        "last_interstitial_ad_time": 0, "interstitial_ad_daily_counter": {"last_reset_time": 0, "count": 0},
+        "dancer_list_seen_state": {"is_seen": false, "path": "dancer_list/unseen"},
+        "song_list_seen_state": {"is_seen": false, "path": "song_list/unseen"},
+        "all_songs_seen_state": {"is_seen": false, "path": "all_songs/unseen"},
+        "profile_seen_state": {"is_seen": false, "path": "profile/unseen"},
+        "profile_rename_seen_state": {"is_seen": false, "path": "profile_rename/unseen"}},
+      "shop": {"is_paid_user": false, "total_iap_dollars": 0.0, "offer_states": [], "free_offer_states": []},
+      "tutorial": {"done_topics": []},
+      "created_at": 0
+    })"));
 }
 
 TEST_F(ProfileGameTest, TheEndOfAMatchRoutesItsRewards) {
