@@ -71,6 +71,9 @@ TEST_F(CV3Tile2MatchSceneTest, SwipesOnTheSurfaceHitTheSwipeTileByDirectionAndRa
         {"up, 100 beside", {100, 0}, {0, 40}, true},
         {"left, 100 beside", {0, 100}, {-40, 0}, false},
         {"up, 200 beside", {200, 0}, {0, 40}, false},
+        // Handed to the tile under the wrong-direction thresholds, which outside the tutorial scores nothing.
+        {"left 90, 30 beside", {0, 30}, {-90, 0}, false},
+        {"tap on the tile", {0, 0}, {0, 0}, false},
     };
     for (const Case& c : cases) {
         Start({SwipeNote(2, 2, "up")});

@@ -145,6 +145,11 @@ TEST_F(CV3Tile2Test, RefusedTouchesAreLoggedAndChangeNothing) {
     EXPECT_TRUE(log.Contains(LogType::Warning, "[ValidateTouch] Game is not playing: GAME_PAUSE"));
     EXPECT_EQ(Tile(2)->Status(), TileStatus::None);
     EXPECT_EQ(Tile(2)->stTouchDiff, -1.0f);
+    // A tile already being touched takes no second touch.
+    Tile(2)->SetStatus(TileStatus::Touching);
+    Tap(ScreenOf(2));
+    EXPECT_TRUE(
+        log.Contains(LogType::Warning, "[ValidateTouch] Tile 2 status is not None or Swipe: Touching"));
 }
 
 TEST_F(CV3Tile2Test, ViewWithoutTileRefusesWithAnEmptyIndex) {

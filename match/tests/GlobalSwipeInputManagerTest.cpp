@@ -126,8 +126,8 @@ TEST_F(GlobalSwipeInputManagerTest, MatchingSwipesCountShorterAndFartherThanOthe
     }
 }
 
-TEST_F(GlobalSwipeInputManagerTest, NearestInTimeWinsAndEqualTimesGoByNoteOrder) {
-    // Two tiles in one lane, 0.1 s apart; then two at the same time in neighbouring lanes.
+TEST_F(GlobalSwipeInputManagerTest, TileNearerInTimeTakesTheSwipe) {
+    // Two tiles in one lane, 0.1 s apart, both on the path.
     StartAndHold({SwipeNote(4.1f, 2, "up"), SwipeNote(4.2f, 2, "up")}, 0.1f);
     Swipe({ScreenOf(1) + Vector2(0, 20), ScreenOf(0) - Vector2(0, 20)});
     ASSERT_EQ(handed.size(), 1u);

@@ -44,10 +44,9 @@ void GlobalSwipeInputManager::Start() {
     if (!mainCamera) mainCamera = engine::Camera::main();
 }
 
-void GlobalSwipeInputManager::Measure(const SwipeData& swipe, uint8_t& direction, float& distance) {
+GlobalSwipeInputManager::Movement GlobalSwipeInputManager::Measure(const SwipeData& swipe) {
     const engine::Vector2 d = swipe.currentScreenPos - swipe.startScreenPos;
-    direction = DirectionUtil::GetDirection({d.x, d.y, 0});
-    distance = glm::length(d);
+    return {d, DirectionUtil::GetDirection({d.x, d.y, 0}), glm::length(d)};
 }
 
 void GlobalSwipeInputManager::OnPointerDown(engine::PointerEventData& eventData) {
@@ -63,10 +62,8 @@ void GlobalSwipeInputManager::OnDrag(engine::PointerEventData& eventData) {
     if (found == _activeSwipes.end() || found->second.swipeTriggered) return;
     SwipeData& swipe = found->second;
     swipe.currentScreenPos = eventData.position;
-    uint8_t direction = DirectionUtil::None;
-    float distance = 0;
-    Measure(swipe, direction, distance);
-    ProcessSwipeOnTiles(direction, swipe, distance);
+    const Movement movement = Measure(swipe);
+    ProcessSwipeOnTiles(movement.direction, swipe, movement.distance);
 }
 
 void GlobalSwipeInputManager::OnPointerUp(engine::PointerEventData& eventData) {
@@ -76,11 +73,9 @@ void GlobalSwipeInputManager::OnPointerUp(engine::PointerEventData& eventData) {
     SwipeData& swipe = found->second;
     if (!swipe.swipeTriggered) {
         swipe.currentScreenPos = eventData.position;
-        uint8_t direction = DirectionUtil::None;
-        float distance = 0;
-        Measure(swipe, direction, distance);
+        const Movement movement = Measure(swipe);
         swipe.swipeTriggered = true;
-        ProcessSwipeOnTiles(direction, swipe, distance);
+        ProcessSwipeOnTiles(movement.direction, swipe, movement.distance);
     }
     // The hand-over may have resumed the game, whose listeners could have touched the map.
     _activeSwipes.erase(eventData.pointerId);
@@ -190,16 +185,13 @@ void GlobalSwipeInputManager::LogActiveSwipes() const {
         return;
     }
     for (const auto& [pointerId, swipe] : _activeSwipes) {
-        const engine::Vector2 delta = swipe.currentScreenPos - swipe.startScreenPos;
-        uint8_t direction = DirectionUtil::None;
-        float distance = 0;
-        Measure(swipe, direction, distance);
+        const Movement movement = Measure(swipe);
         std::string line = fmt::format("[Pointer {}] ", pointerId);
         line += "Start: " + PointText(swipe.startScreenPos) + ", ";
         line += "Current: " + PointText(swipe.currentScreenPos) + ", ";
-        line += "Delta: " + PointText(delta) + ", ";
-        line += fmt::format("Distance: {:.2f}, ", distance);
-        line += "Direction: " + std::string(DirectionUtil::GetDirectionName(direction)) + ", ";
+        line += "Delta: " + PointText(movement.delta) + ", ";
+        line += fmt::format("Distance: {:.2f}, ", movement.distance);
+        line += "Direction: " + std::string(DirectionUtil::GetDirectionName(movement.direction)) + ", ";
         line += "Triggered: " + BoolText(swipe.swipeTriggered) + ", ";
         line += "Processed Tiles: [" + JoinIndices(swipe.processedTiles) + "]";
         engine::Debug::Log(line);
@@ -221,15 +213,14 @@ GlobalSwipeInputManager::DebugPanel GlobalSwipeInputManager::GetDebugPanel() con
     };
     if (_activeSwipes.empty()) add("No active swipes");
     for (const auto& [pointerId, swipe] : _activeSwipes) {
-        const engine::Vector2 delta = swipe.currentScreenPos - swipe.startScreenPos;
-        uint8_t direction = DirectionUtil::None;
-        float distance = 0;
-        Measure(swipe, direction, distance);
+        const Movement movement = Measure(swipe);
         add(fmt::format("Pointer ID: {}", pointerId));
         add(fmt::format("Start: ({:.1f}, {:.1f})", swipe.startScreenPos.x, swipe.startScreenPos.y));
         add(fmt::format("Current: ({:.1f}, {:.1f})", swipe.currentScreenPos.x, swipe.currentScreenPos.y));
-        add(fmt::format("Delta: ({:.1f}, {:.1f}) | Distance: {:.1f}", delta.x, delta.y, distance));
-        add(fmt::format("Direction: {} ({})", DirectionUtil::GetDirectionName(direction), direction));
+        add(fmt::format("Delta: ({:.1f}, {:.1f}) | Distance: {:.1f}", movement.delta.x, movement.delta.y,
+                        movement.distance));
+        add(fmt::format("Direction: {} ({})", DirectionUtil::GetDirectionName(movement.direction),
+                        movement.direction));
         add("Triggered: " + BoolText(swipe.swipeTriggered));
         add("Processed Tiles: [" + JoinIndices(swipe.processedTiles) + "]");
     }

@@ -104,8 +104,14 @@ private:
         TileContext* tile;
         IInputHandler* handler;
     };
+    // A gesture's screen movement so far.
+    struct Movement {
+        engine::Vector2 delta;
+        uint8_t direction;
+        float distance;
+    };
 
-    static void Measure(const SwipeData& swipe, uint8_t& direction, float& distance);
+    static Movement Measure(const SwipeData& swipe);
     void FillSwipePath(engine::Vector2 start, engine::Vector2 end, std::vector<engine::Vector2>& path) const;
     // The view as a swipe tile's input handler; none for a view of another kind.
     static IInputHandler* SwipeHandlerOf(const TileContext& tile);
