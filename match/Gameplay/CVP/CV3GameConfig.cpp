@@ -162,15 +162,7 @@ float CV3GameConfig::GetRewindEndTime(const SongNote& note) const {
     return end;
 }
 
-std::optional<float> CV3GameConfig::BeginTileTouch(int32_t noteIdx) {
-    return BeginTouch(noteIdx, std::nullopt);
-}
-
-std::optional<float> CV3GameConfig::BeginTileTouch(int32_t noteIdx, float touchDiff) {
-    return BeginTouch(noteIdx, touchDiff);
-}
-
-std::optional<float> CV3GameConfig::BeginTouch(int32_t noteIdx, std::optional<float> touchDiff) {
+std::optional<float> CV3GameConfig::BeginTileTouch(int32_t noteIdx, std::optional<float> touchDiff) {
     if (!context || context->IsEditMode()) return {};
     const auto [note, tile] = TouchDetail(*context, noteIdx);
     if (!note || !tile) return {};

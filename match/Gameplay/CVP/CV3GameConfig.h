@@ -68,10 +68,9 @@ public:
     float GetRewindEndTime(const SongNote& note) const;
 
     // Touches.
-    // Begins a touch judged by its timing against the note.
-    std::optional<float> BeginTileTouch(int32_t noteIdx);
-    // Begins a touch judged at the given difference (short-tile durations) whatever its timing.
-    std::optional<float> BeginTileTouch(int32_t noteIdx, float touchDiff);
+    // Begins a touch judged by its timing against the note, or at touchDiff (short-tile durations) when
+    // given, whatever its timing.
+    std::optional<float> BeginTileTouch(int32_t noteIdx, std::optional<float> touchDiff = std::nullopt);
     std::optional<float> EndTileTouch(int32_t noteIdx);
     void UpdateNoteStatusFromTime(TileContext& tile, const SongNote& note);
     // True only while BeginTileTouch hands the tile its Touching status: scoring takes a start from a touch
@@ -100,7 +99,6 @@ protected:
 
 private:
     float VisualSpeed() const;
-    std::optional<float> BeginTouch(int32_t noteIdx, std::optional<float> touchDiff);
 
     std::optional<int32_t> _touchStartIndex;
 };
