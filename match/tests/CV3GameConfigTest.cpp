@@ -105,6 +105,17 @@ TEST_F(CV3GameConfigSceneTest, TouchesAreRecordedOnceWithTheirWarnings) {
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, "Invalid touch: SongNote not found <7>"));
 }
 
+TEST_F(CV3GameConfigSceneTest, ATouchBegunAtAGivenDifferenceIsJudgedAtIt) {
+    Start({rhythm_test::MakeNote(4)});
+    StepToAudioTime(3.7f);
+    const auto tile = context->GetTileContext(0);
+    ASSERT_TRUE(tile);
+    EXPECT_EQ(config->BeginTileTouch(0, 0.0f), std::optional<float>(0.0f));
+    EXPECT_EQ(tile->stTouchDiff, 0.0f);
+    EXPECT_EQ(tile->Status(), TileStatus::Touching);
+    EXPECT_FALSE(config->BeginTileTouch(0, 0.0f));
+}
+
 TEST_F(CV3GameConfigSceneTest, FarTouchAsksToMoveTheLineEvenWhenMovingIsOff) {
     Start({rhythm_test::MakeNote(4)});
     StepToAudioTime(2.0f);

@@ -65,7 +65,8 @@ TEST_P(TileLongTest, TheHoldEndsAsTheFillGoes) {
         EXPECT_FALSE(view->holdInput->isHolding);
         EXPECT_EQ(game->matchData()->LongTileBonusScore(), hitPoints + config->BonusTileLongScore());
     } else {
-        // The release takes effect a tenth of a second later.
+        // The release takes effect a tenth of a second later, short of the threshold.
+        EXPECT_NEAR(view->fillAmount, *c.releaseAt + HoldInput::kReleaseDelay / kDuration, 0.02f);
         EXPECT_LT(view->fillAmount, view->completionThreshold);
         EXPECT_EQ(game->matchData()->LongTileBonusScore(), hitPoints);
     }

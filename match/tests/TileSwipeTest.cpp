@@ -25,6 +25,7 @@ struct SwipeCase {
     bool handedAsMiss;
     // The chart's scroll speed; empty keeps the default, which shows a tile well under a second ahead.
     const char* speed = "";
+    const char* variant = "right";
 };
 
 // The playfield surface of the screen-wide swipe recognition sits behind the tiles.
@@ -63,7 +64,7 @@ protected:
 TEST_P(TileSwipeTest, OnlyASwipeTheTilesWayNearItAndSoonHitsIt) {
     const SwipeCase& c = GetParam();
     auto note = MakeNote(kNoteTime, 2, "swipe");
-    note->variant = "right";
+    note->variant = c.variant;
     if (*c.speed) note->metas.push_back({"speed", c.speed});
     Start({note});
     StepToAudioTime(kNoteTime - c.early);
@@ -78,10 +79,11 @@ TEST_P(TileSwipeTest, OnlyASwipeTheTilesWayNearItAndSoonHitsIt) {
     if (c.hit) {
         EXPECT_EQ(Tile(0)->Status(), TileStatus::End);
         EXPECT_EQ(Tile(0)->stTouchDiff, 0.0f);
-        EXPECT_GT(view->realTouchDiff(), 0.0f);
-        // Scored once, by the swipe's own timing.
+        EXPECT_EQ(view->realTouchDiff() > 0.0f, c.early > 0.0f);
+        // Scored once, as on time whatever the swipe's own timing.
         const auto data = game->matchData();
-        EXPECT_EQ(data->PerfectHits() + data->GreatHits() + data->CoolHits(), 1);
+        EXPECT_EQ(data->PerfectHits(), 1);
+        EXPECT_EQ(data->GreatHits() + data->CoolHits(), 0);
         engine::HapticPulse pulse;
         ASSERT_TRUE(engine::Haptics::TryGetLast(pulse));
         EXPECT_EQ(pulse.type, engine::HapticType::Success);
@@ -101,6 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
         SwipeCase{"ShortLeftFromTheTile", 0.05f, {0, 0}, {{-20, 0}, {-20, 0}}, false, false},
         SwipeCase{"LongLeftOverTheTile", 0.05f, {40, 0}, {{-30, 0}, {-30, 0}, {-30, 0}}, false, true},
         SwipeCase{"Tap", 0.05f, {0, 0}, {}, false, false},
+        SwipeCase{"UpRightOnAnUpTile", 0.05f, {0, 0}, {{25, 25}, {25, 25}}, true, false, "", "up"},
+        SwipeCase{"LeftOnAnUpTile", 0.05f, {40, 0}, {{-30, 0}, {-30, 0}, {-30, 0}}, false, true, "", "up"},
+        SwipeCase{"RightLate", -0.15f, {0, 0}, {{20, 0}, {20, 0}}, true, false},
         // Slowed down, the tile is on screen and touchable, but too far off in time for a screen-wide swipe.
         SwipeCase{"RightTooEarly", 1.65f, {0, 0}, {{20, 0}, {20, 0}}, false, false, "0.5"},
         SwipeCase{"RightJustInTime", 1.45f, {0, 0}, {{20, 0}, {20, 0}}, true, false, "0.5"}),
@@ -125,6 +130,10 @@ TEST_F(TileSwipeTimingTest, OnlyAnEarlySwipeKeepsItsRealTimingForTheSnap) {
         // Judged as on time either way.
         EXPECT_EQ(Tile(0)->stTouchDiff, 0.0f);
         EXPECT_EQ(view->realTouchDiff() > 0, early > 0);
+        // Taken during the gesture, a few frames before now.
+        const float unit = config->shortTileDuration();
+        if (early > 0)
+            EXPECT_NEAR(view->realTouchDiff(), (kNoteTime - context->audioTime()) / unit, 3.5f / 60 / unit);
         EXPECT_EQ(view->CanSnapWithRealTiming(2), early > 0);
         if (early > 0)
             EXPECT_EQ(view->CanSnapWithRealTiming(0),

@@ -63,16 +63,18 @@ TEST_F(HapticsTest, EveryKindHasAName) {
 }
 
 // The engine empties the log when it starts, so one run's pulses never leak into the next.
-TEST_F(HapticsTest, TheLogStartsEmptyAndEnabled) {
+TEST_F(HapticsTest, TheLogStartsEmptyAndEnabledWithEachRun) {
     EXPECT_TRUE(Haptics::enabled());
     EXPECT_TRUE(Haptics::Pulses().empty());
     Haptics::Play(HapticType::Failure);
     Haptics::setEnabled(false);
-}
 
-TEST_F(HapticsTest, TheLogStartsEmptyAndEnabledAgain) {
+    TearDown();
+    SetUp();
+
     EXPECT_TRUE(Haptics::enabled());
     EXPECT_TRUE(Haptics::Pulses().empty());
+    EXPECT_EQ(Haptics::totalCount(), 0);
 }
 
 }  // namespace

@@ -162,7 +162,7 @@ float CV3GameConfig::GetRewindEndTime(const SongNote& note) const {
     return end;
 }
 
-std::optional<float> CV3GameConfig::BeginTileTouch(int32_t noteIdx) {
+std::optional<float> CV3GameConfig::BeginTileTouch(int32_t noteIdx, std::optional<float> touchDiff) {
     if (!context || context->IsEditMode()) return {};
     const auto [note, tile] = TouchDetail(*context, noteIdx);
     if (!note || !tile) return {};
@@ -174,7 +174,7 @@ std::optional<float> CV3GameConfig::BeginTileTouch(int32_t noteIdx) {
         engine::Debug::LogWarning(fmt::format("Invalid status, touched before? <{}> ?", tile->index));
         return {};
     }
-    tile->stTouchDiff = context->GetTimeDistanceToNote(*note) / shortTileDuration();
+    tile->stTouchDiff = touchDiff.value_or(context->GetTimeDistanceToNote(*note) / shortTileDuration());
     {
         const TouchStartScope scope(_touchStartIndex, tile->index);
         tile->SetStatus(TileStatus::Touching);

@@ -68,7 +68,9 @@ public:
     float GetRewindEndTime(const SongNote& note) const;
 
     // Touches.
-    std::optional<float> BeginTileTouch(int32_t noteIdx);
+    // Begins a touch judged by its timing against the note, or at touchDiff (short-tile durations) when
+    // given, whatever its timing.
+    std::optional<float> BeginTileTouch(int32_t noteIdx, std::optional<float> touchDiff = std::nullopt);
     std::optional<float> EndTileTouch(int32_t noteIdx);
     void UpdateNoteStatusFromTime(TileContext& tile, const SongNote& note);
     // True only while BeginTileTouch hands the tile its Touching status: scoring takes a start from a touch

@@ -22,12 +22,9 @@ PoolGroup* EffectPool(const RhythmContext* context) {
 
 }  // namespace
 
-bool CVPTile::HideAfterMiss() {
-    return FirebaseRemoteConfigInitializer::FirebaseConfig.gameplay_config.hide_after_miss;
-}
-
 std::string_view CVPTile::MissedStateName() {
-    return HideAfterMiss() ? "Locked" : "Missed";
+    return FirebaseRemoteConfigInitializer::FirebaseConfig.gameplay_config.hide_after_miss ? "Locked"
+                                                                                           : "Missed";
 }
 
 void CVPTile::ShowState(std::string_view name) const {

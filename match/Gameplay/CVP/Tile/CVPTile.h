@@ -26,15 +26,12 @@ public:
     // Sizes the box collider to the tile and turns it on.
     void RefreshTileSize() override;
 
-    // The remote switch that shows a missed tile locked.
-    static bool HideAfterMiss();
-
 protected:
     // The collider's width across the lanes; one lane unless a kind spans more.
     virtual float ColliderWidth() const;
     // Sets the named state when the view has a visual state.
     void ShowState(std::string_view name) const;
-    // "Locked" or "Missed", by the remote switch.
+    // "Locked" when the remote gameplay switch hides missed tiles, else "Missed".
     static std::string_view MissedStateName();
 
 private:

@@ -1,5 +1,6 @@
 #include "match/Gameplay/CVP/Tile/CVPTileTemplates.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 

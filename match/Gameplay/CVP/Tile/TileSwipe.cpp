@@ -21,9 +21,9 @@ void TileSwipe::OnInputEnd(const InputData& data) {
         if (CVPExtensions::IsDirectionMatch(data.direction(),
                                             CVPExtensions::GetTileExpectedDirection(*tile))) {
             _realTouchDiff = rhythm->GetTimeDistanceToNote(*tile->note) / settings->shortTileDuration();
-            // Scoring takes a start only from the configuration's touch record, so an untouched tile begins
-            // through it (and is graded there); from then on the swipe counts as on time.
-            if (tile->Status() == TileStatus::None) settings->BeginTileTouch(tile->index);
+            // Judged as exactly on time: the touch record begins at difference 0, which is what scoring
+            // grades. Where it refuses (edit mode), the tile still ends on time.
+            if (tile->Status() == TileStatus::None) settings->BeginTileTouch(tile->index, 0.0f);
             tile->stTouchDiff = 0;
             tile->SetStatus(TileStatus::Touching);
             tile->SetStatus(TileStatus::End);
