@@ -173,6 +173,10 @@ bool BotScoreManager::SimulateLongNoteCompletion(LiveContent::HitAccuracy hitAcc
 void BotScoreManager::Reset() {
     for (BotData& bot : _bots)
         bot.Reset();
+    BeginSongRun();
+}
+
+void BotScoreManager::BeginSongRun() {
     for (auto& [index, skipped] : _botSkippedTiles)
         skipped.clear();
     _rolledNotes.clear();

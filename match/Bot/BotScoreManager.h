@@ -37,7 +37,7 @@ public:
     // A pool name not in usedNames; "Player" and a number when a hundred draws found none.
     static std::string GetUniqueBotName(const std::set<std::string>& usedNames);
 
-    // Draws and scores this tile's note for every bot. Each note is rolled once per play of the song: a tile
+    // Draws and scores this tile's note for every bot. Each note is rolled once per run of the song: a tile
     // spawned again after a rewind is not rolled again, and a tile that is not one of the chart's notes
     // (the warm-up's) is never rolled.
     void SimulateBotHit(const TileContext& tileContext);
@@ -46,8 +46,11 @@ public:
     void MarkTilesToSkipForBot(int32_t botIndex, const TileContext& missedTile);
     static int32_t GetBotToleranceIndex(const BotConfig& botConfig, bool isPerfectTile);
     static bool SimulateLongNoteCompletion(LiveContent::HitAccuracy hitAccuracy);
-    // Counters, skip sets and rolled notes back to empty, for a new play of the song.
+    // Counters, skip sets and rolled notes back to empty, for a new match.
     void Reset();
+    // A new run of the song (a restart or an endless replay): every note is rolled again and the skips of
+    // the last run are dropped, while the bots' scores carry over.
+    void BeginSongRun();
 
 private:
     // The bot's rates, or the default slot's for a bot without one.

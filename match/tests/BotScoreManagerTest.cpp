@@ -252,7 +252,7 @@ TEST_F(BotScoreManagerTest, SpacebarStreakMultipliesPerfectsAndAGreatEndsIt) {
     EXPECT_EQ(manager.Bots()[0].GreatHits, 1);
 }
 
-TEST_F(BotScoreManagerTest, EachNoteIsRolledOncePerPlayAndAWarmUpTileNever) {
+TEST_F(BotScoreManagerTest, EachNoteIsRolledOncePerRunAndAWarmUpTileNever) {
     SetChart({{1.0f, "short"}});
     BotScoreManager manager = Manager({Slot(1, 0, 0, 0)});
     manager.SimulateBotHit(*Tile(0));
@@ -264,7 +264,10 @@ TEST_F(BotScoreManagerTest, EachNoteIsRolledOncePerPlayAndAWarmUpTileNever) {
     EXPECT_EQ(manager.Bots()[0].Score, 3);
     EXPECT_EQ(hits.size(), 1u);
 
-    // A new play of the song rolls it again.
+    // A new run of the song rolls it again on top of the score so far; a new match starts from nothing.
+    manager.BeginSongRun();
+    manager.SimulateBotHit(*Tile(0));
+    EXPECT_EQ(manager.Bots()[0].Score, 6);
     manager.Reset();
     EXPECT_EQ(manager.Bots()[0].Score, 0);
     manager.SimulateBotHit(*Tile(0));

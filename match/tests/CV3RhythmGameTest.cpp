@@ -115,10 +115,8 @@ TEST_F(CV3RhythmGameTest, EndlessModeReplaysFasterAndKeepsTheScore) {
         },
         2400));
     EXPECT_EQ(speeds, (std::vector<float>{1, 1.25f, 1.5f}));
-    ASSERT_EQ(scoreAtStart.size(), 3u);
-    EXPECT_EQ(scoreAtStart[0], 0);
-    EXPECT_EQ(scoreAtStart[1], 6);
-    EXPECT_GE(scoreAtStart[2], scoreAtStart[1]);
+    // Each run scores its two notes again.
+    EXPECT_EQ(scoreAtStart, (std::vector<int32_t>{0, 6, 12}));
     EXPECT_TRUE(context->IsPlaying());
 }
 

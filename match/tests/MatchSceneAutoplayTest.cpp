@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "match/Bot/BotScoreManager.h"
 #include "match/tests/support/MatchSceneFixture.h"
+#include "rhythm_engine/Rhythm/Core/GameEvent.h"
 
 namespace {
 
@@ -60,5 +63,66 @@ INSTANTIATE_TEST_SUITE_P(
                                                                               MakeNote(7.5f, 4, "default")};
                             }}),
     [](const ::testing::TestParamInfo<Chart>& info) { return std::string(info.param.name); });
+
+// In endless mode each run plays a quarter faster and scores every tile again for the player, the long
+// bonus and the bots, on top of the score so far.
+class MatchSceneEndlessTest : public match_test::MatchSceneFixture {};
+
+TEST_F(MatchSceneEndlessTest, EachReplayIsFasterAndScoresItsTilesAgain) {
+    struct Run {
+        float speed;
+        // The player's graded starts and misses, and each bot's rolled notes, so far.
+        int32_t hits;
+        int32_t misses;
+        std::vector<int32_t> botNotes;
+    };
+    std::vector<Run> runs;
+    std::vector<int32_t> scores;
+    std::vector<int32_t> longPoints;
+    context().OnGameStateChange +=
+        engine::Delegate<const std::string&>::Owned(this, [&](const std::string& state) {
+            if (state != GameEvent::GAME_START) return;
+            const auto data = matchData();
+            std::vector<int32_t> botNotes;
+            for (const BotData& bot : data->BotScoreManager()->Bots())
+                botNotes.push_back(bot.PerfectHits + bot.GreatHits + bot.CoolHits + bot.MissHits);
+            runs.push_back({context().audioSpeed, data->PerfectHits() + data->GreatHits() + data->CoolHits(),
+                            data->MissHits(), botNotes});
+            scores.push_back(data->score());
+            longPoints.push_back(data->LongTileBonusScore());
+        });
+    config().endlessMode = true;
+    context().isAutoPlay = true;
+    const std::vector<std::shared_ptr<SongNote>> notes{MakeNote(0.5f, 1), MakeNote(1, 2, "long", 0.6f),
+                                                       Swipe(2, 3, "up"), MakeNote(2.5f, 4)};
+    Start(notes);
+    ASSERT_TRUE(StepUntil([&] { return runs.size() >= 3; }, 60 * 60));
+    context().RemoveSubscriber(this);
+
+    const auto data = matchData();
+    data->CalculateMaxScore();
+    const int32_t n = static_cast<int32_t>(notes.size());
+    const int32_t bonus = config().BonusTileLongScore();
+    ASSERT_GT(bonus, 0);
+    const std::vector<Run> expected{
+        {1, 0, 0, {0, 0}}, {1.25f, n, 0, {n, n}}, {1.5f, 2 * n, 0, {2 * n, 2 * n}}};
+    ASSERT_EQ(runs.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_FLOAT_EQ(runs[i].speed, expected[i].speed) << i;
+        EXPECT_EQ(runs[i].hits, expected[i].hits) << i;
+        EXPECT_EQ(runs[i].misses, expected[i].misses) << i;
+        EXPECT_EQ(runs[i].botNotes, expected[i].botNotes) << i;
+    }
+    // The first run plays perfectly; the faster one adds its own points on top, its long tile's completion
+    // bonus included (autoplay's one-frame lateness grows with the speed, so its grades may be lower).
+    EXPECT_EQ(scores[0], 0);
+    EXPECT_EQ(scores[1], data->MaxScore()->TotalMaxScore);
+    EXPECT_GE(scores[2] - scores[1], bonus + n);
+    EXPECT_GE(longPoints[2] - longPoints[1], bonus + 1);
+    // The replay's music starts on its own cue.
+    StepToAudioTime(0.1f);
+    EXPECT_TRUE(context().audioPlayer.get()->isPlaying());
+    EXPECT_TRUE(context().IsPlaying());
+}
 
 }  // namespace

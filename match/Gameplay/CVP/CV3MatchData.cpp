@@ -20,7 +20,7 @@ void CV3MatchData::Reset() {
     _tapWrongPosition = {0, 0, 0};
     _missedTile.reset();
     _tapLane = 0;
-    _scoredStarts.clear();
+    BeginSongRun();
 }
 
 std::shared_ptr<CV3GameConfig> CV3MatchData::GameConfig() const {

@@ -35,6 +35,9 @@ public:
     void SetTapLane(int32_t lane) { _tapLane = lane; }
 
     void Reset() override;
+    // A new start of the song (the first, a restart or an endless replay): every tile may score its start
+    // again, while the score carries over. A rewind is no new start.
+    virtual void BeginSongRun() { _scoredStarts.clear(); }
     void CalculateScore(TileContext& tileContext) override;
     void OnTileMissed(TileContext& tile) override;
     std::optional<std::pair<float, float>> GetDeathTiming(const SongNote& note) override;
@@ -42,10 +45,10 @@ public:
 
 protected:
     std::shared_ptr<CV3GameConfig> GameConfig() const;
-    // A tile's start scores once, and only when a touch or autoplay made it: statuses the clock derives
-    // after a seek, a rewind or a revive carry no touch. Marks the start as scored when it answers true.
+    // A tile's start scores once per run of the song, and only when a touch or autoplay made it: statuses
+    // the clock derives after a seek, a rewind or a revive carry no touch. Marks the start as scored when it
+    // answers true.
     bool TakeScorableStart(const TileContext& tile);
-    void ClearScoredStarts() { _scoredStarts.clear(); }
 
 private:
     bool IsAutoPlayTouch(const TileContext& tile) const;

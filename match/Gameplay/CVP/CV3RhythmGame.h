@@ -53,7 +53,9 @@ public:
 
     void CheckAutoPlay() {}
 
-    // The endless replay: the song starts over a quarter faster, keeping the score.
+    // The endless replay: the song starts over a quarter faster, keeping the score. StartGame's clock reset
+    // to 0 undoes the seek, so the replay has the song's whole lead-in; that reset is also what attaches
+    // again the first tiles that ResetAllState detached.
     void ResetAndSpeedUp() {
         RhythmContext* rhythm = this->context();
         if (!rhythm) return;
@@ -151,6 +153,9 @@ protected:
         if (!rhythm) return;
         if (state == GameEvent::GAME_PREPARE) {
             if (rhythm->matchData) rhythm->matchData->Reset();
+        } else if (state == GameEvent::GAME_START) {
+            // Each run of the song scores its tiles anew; a rewind within a run does not start one.
+            if (const auto data = this->matchData()) data->BeginSongRun();
         } else if (state == GameEvent::GAME_END_ROUND) {
             const auto settings = config();
             if (settings && settings->endlessMode) {

@@ -75,13 +75,12 @@ void CVPGame::HandleMissedTile(TileContext& tile) {
 void CVPGame::HandleMetaChanged(const std::string& key, const std::string& value) {
     const RhythmContext* rhythm = context();
     if (!rhythm || !rhythm->GetMetaLogic(key)) return;
-    _stage.OnMetaChanged(key, value, rhythm->matchData ? matchData().get() : nullptr);
+    _stage.OnMetaChanged(key, value, matchData().get());
 }
 
 void CVPGame::HandleMatchTileStatus(TileContext& tile) {
-    const RhythmContext* rhythm = context();
-    if (!rhythm) return;
-    _stage.OnTileStatusChange(tile, rhythm->matchData ? matchData().get() : nullptr);
+    if (!context()) return;
+    _stage.OnTileStatusChange(tile, matchData().get());
     if (tile.Status() == TileStatus::Missed) ClearActiveTilesInMetaNoteRange(tile);
 }
 
@@ -137,8 +136,7 @@ void CVPGame::HandleTileSpawnSkip(TileContext& tile) {
 }
 
 void CVPGame::HandleTileSpawnBot(TileContext& tile) {
-    const RhythmContext* rhythm = context();
-    if (!tile.hasView() || !rhythm || !rhythm->matchData) return;
+    if (!tile.hasView()) return;
     const auto data = matchData();
     if (!data || !data->BotScoreManager()) return;
     StartCoroutine([this, shared = tile.shared_from_this()] { return SimulateBotHit(shared); });
@@ -154,8 +152,6 @@ engine::Task<void> CVPGame::SimulateBotHit(std::shared_ptr<TileContext> tile) {
     } else {
         co_await engine::NextFrame();
     }
-    rhythm = context();
-    if (!rhythm || !rhythm->matchData) co_return;
     if (const auto data = matchData(); data && data->BotScoreManager())
         data->BotScoreManager()->SimulateBotHit(*tile);
 }

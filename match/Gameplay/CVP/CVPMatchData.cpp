@@ -97,8 +97,6 @@ void CVPMatchData::ClearScoring() {
     _greatHits = 0;
     _coolHits = 0;
     _missHits = 0;
-    _paidLongBonuses.clear();
-    ClearScoredStarts();
 }
 
 void CVPMatchData::Init(RhythmContext* gameContext) {
@@ -129,6 +127,12 @@ void CVPMatchData::Reset() {
     CV3MatchData::Reset();
     ClearScoring();
     if (_botScoreManager) _botScoreManager->Reset();
+}
+
+void CVPMatchData::BeginSongRun() {
+    CV3MatchData::BeginSongRun();
+    _paidLongBonuses.clear();
+    if (_botScoreManager) _botScoreManager->BeginSongRun();
 }
 
 void CVPMatchData::CalculateScore(TileContext& tileContext) {

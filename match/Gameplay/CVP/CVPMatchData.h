@@ -27,6 +27,7 @@ public:
 
     void Init(RhythmContext* gameContext) override;
     void Reset() override;
+    void BeginSongRun() override;
     void CalculateScore(TileContext& tileContext) override;
     void AddScore(int32_t score) override;
     void OnTileMissed(TileContext& tile) override;
@@ -98,6 +99,6 @@ private:
     int32_t _dimRoundSpaceBarFail = 0;
     int32_t _dimRoundOtherNoteFail = 0;
     std::optional<std::string> _drawnAvatar;
-    // Long tiles whose completion bonus was paid.
+    // Long tiles whose completion bonus was paid in this run of the song.
     std::set<int32_t> _paidLongBonuses;
 };
