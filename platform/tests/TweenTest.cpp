@@ -135,7 +135,7 @@ TEST_F(TweenTest, KillAndLinkedTargets) {
 TEST_F(TweenTest, CallbacksMayStartAndKillTweensWhileTheyAdvance) {
     std::vector<std::string> calls;
     auto* target = engine::GameObject::Create("target");
-    std::shared_ptr<Tween> started;
+    std::shared_ptr<engine::Tween> started;
     Tweens::To(0, 1, 1, [&](float) {
         calls.push_back("first");
         if (started) return;
