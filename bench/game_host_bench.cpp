@@ -8,6 +8,7 @@
 #include "app/Play/PlayOptions.h"
 #include "app/Play/PlaySession.h"
 #include "platform/Log/Debug.h"
+#include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 #include "rhythm_engine/Rhythm/Core/SongDataContainer.h"
 
 // Every allocation of the process, counted so that the play loop's per-frame allocations can be read.
@@ -58,6 +59,12 @@ std::shared_ptr<SongNote> MakeNote(float time, const char* type, int32_t lane) {
     return note;
 }
 
+// The highest note index with a live tile, -1 for none: it grows in a frame that spawns a tile.
+int32_t NewestTile(const RhythmContext& context) {
+    const auto& tiles = context.tileMap();
+    return tiles.empty() ? -1 : tiles.rbegin()->first;
+}
+
 // A three-minute song of mixed notes over lanes 1..3, a stage change every 20 s.
 std::shared_ptr<SongDataContainer> GenerateChart() {
     auto chart = std::make_shared<SongDataContainer>();
@@ -95,27 +102,37 @@ void BM_AutoplayedMatch(benchmark::State& state) {
     const auto previousSink = engine::Debug::SetSink([](engine::LogType, const std::string&) {});
 
     double songSeconds = 0;
-    uint64_t warmFrames = 0;
-    uint64_t warmAllocations = 0;
+    // Frames after the warm-up, apart by whether a tile was spawned in them.
+    uint64_t spawnFrames = 0, spawnAllocations = 0;
+    uint64_t quietFrames = 0, quietAllocations = 0;
     int32_t score = 0;
     for (auto _ : state) {
         app::PlaySession session(options, chart);
         while (session.songTime() < kWarmUpSeconds && session.Step()) {
         }
-        const uint64_t allocationsBefore = g_allocations.load(std::memory_order_relaxed);
-        const int32_t framesBefore = session.frames();
-        while (session.Step()) {
+        for (bool running = true; running;) {
+            const int32_t newest = NewestTile(session.context());
+            const uint64_t before = g_allocations.load(std::memory_order_relaxed);
+            running = session.Step();
+            const uint64_t made = g_allocations.load(std::memory_order_relaxed) - before;
+            const bool spawned = NewestTile(session.context()) != newest;
+            (spawned ? spawnFrames : quietFrames) += 1;
+            (spawned ? spawnAllocations : quietAllocations) += made;
         }
-        warmAllocations += g_allocations.load(std::memory_order_relaxed) - allocationsBefore;
-        warmFrames += static_cast<uint64_t>(session.frames() - framesBefore);
         songSeconds += static_cast<double>(session.frames()) / options.fps;
         score = session.Report().player.score;
     }
     engine::Debug::SetSink(previousSink);
+    const auto perFrame = [](uint64_t allocations, uint64_t frames) {
+        return benchmark::Counter(frames ? static_cast<double>(allocations) / static_cast<double>(frames)
+                                         : 0);
+    };
     // Seconds of play per second of wall time.
     state.counters["real_time_factor"] = benchmark::Counter(songSeconds, benchmark::Counter::kIsRate);
-    state.counters["allocs_per_frame"] = benchmark::Counter(
-        warmFrames ? static_cast<double>(warmAllocations) / static_cast<double>(warmFrames) : 0);
+    state.counters["allocs_per_frame"] =
+        perFrame(spawnAllocations + quietAllocations, spawnFrames + quietFrames);
+    state.counters["allocs_per_frame_without_spawn"] = perFrame(quietAllocations, quietFrames);
+    state.counters["allocs_per_spawn_frame"] = perFrame(spawnAllocations, spawnFrames);
     state.counters["score"] = score;
 }
 

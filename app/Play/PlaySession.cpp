@@ -19,6 +19,9 @@
 #include "platform/Runtime/Runtime.h"
 #include "platform/Util/Random.h"
 #include "profile/Config/Main.h"
+#include "profile/Config/ServerClock.h"
+#include "profile/Profile/Profile.h"
+#include "profile/Profile/ProfileObject.h"
 #include "rhythm_engine/Rhythm/Core/GameEvent.h"
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 
@@ -32,6 +35,9 @@ namespace {
 constexpr float kOverrunSeconds = 30;
 // Frames the scene may take to initialise its components and warm its pools.
 constexpr int32_t kReadyFrameLimit = 600;
+// The server time a session starts at (2026-01-01 UTC), so that a fixed-clock run never reads the wall
+// clock, not even for the new profile's creation time.
+constexpr uint64_t kSessionServerTime = 1767225600;
 
 float ChartLength(const SongDataContainer& chart) {
     float end = 0;
@@ -47,6 +53,10 @@ fs::path MakePersistentFolder() {
     return pattern;
 }
 
+fs::path LiveContentPath(const PlayOptions& options) {
+    return options.liveContent.value_or(options.dataDir / "LiveContent" / "LiveContent.json");
+}
+
 }  // namespace
 
 PlaySession::PlaySession(const PlayOptions& options) : PlaySession(options, ChartFile::Load(options.chart)) {}
@@ -56,27 +66,29 @@ PlaySession::PlaySession(const PlayOptions& options, std::shared_ptr<SongDataCon
     if (!_chart || _chart->notes.empty())
         throw PlayError("the chart " + options.chart.string() + " has no notes");
     if (options.audio) _clip = SongAudio::Load(*options.audio);
-    const fs::path liveContent =
-        options.liveContent.value_or(options.dataDir / "LiveContent" / "LiveContent.json");
+    const fs::path liveContent = LiveContentPath(options);
     if (!fs::is_regular_file(liveContent))
         throw PlayError("cannot read the live content " + liveContent.string());
     StartEngine();
     try {
         BuildMatch();
     } catch (...) {
-        _tapPlayer.reset();
-        _scene.reset();
-        _events.reset();
-        engine::Runtime::Shutdown();
-        fs::remove_all(_persistentDir);
+        StopEngine();
         throw;
     }
 }
 
 PlaySession::~PlaySession() {
+    StopEngine();
+}
+
+void PlaySession::StopEngine() {
     _tapPlayer.reset();
     _scene.reset();
     _events.reset();
+    Profile::Shutdown();
+    _profile.reset();
+    LiveContent::ServerClock::Reset();
     engine::Runtime::Shutdown();
     std::error_code error;
     fs::remove_all(_persistentDir, error);
@@ -94,11 +106,11 @@ void PlaySession::StartEngine() {
 }
 
 void PlaySession::BuildMatch() {
-    const fs::path liveContent =
-        _options.liveContent.value_or(_options.dataDir / "LiveContent" / "LiveContent.json");
+    const fs::path liveContent = LiveContentPath(_options);
     bool loaded = false;
     LiveContent::Main::Init({liveContent, [&loaded](bool ready) { loaded = ready; }});
     if (!loaded) throw PlayError("cannot load the live content " + liveContent.string());
+    StartProfile();
 
     // Counting from before the match exists, so the ranking its match data raises at once is seen.
     _events = std::make_unique<MatchEventCounter>();
@@ -133,6 +145,15 @@ void PlaySession::BuildMatch() {
     _frameLimit = _frames + static_cast<int32_t>(std::ceil((songSeconds + kOverrunSeconds) * _options.fps));
 }
 
+void PlaySession::StartProfile() {
+    LiveContent::ServerClock::Set(kSessionServerTime);
+    // A new player's profile, created in the session's empty folder as start-up would, so that the bots
+    // are matched to a real progression.
+    _profile = std::make_shared<ProfileObject>();
+    Profile::Setup(_profile->Load());
+    Profile::Instance()->Initialize(_profile);
+}
+
 bool PlaySession::ended() const {
     const std::string& state = _scene->context()->GameState();
     return state == GameEvent::GAME_STOP || state == GameEvent::GAME_END_ROUND;
@@ -140,6 +161,10 @@ bool PlaySession::ended() const {
 
 float PlaySession::songTime() const {
     return _scene->context()->audioTime();
+}
+
+const RhythmContext& PlaySession::context() const {
+    return *_scene->context();
 }
 
 bool PlaySession::Step() {

@@ -14,6 +14,7 @@
 #include "rhythm_engine/Rhythm/Core/SongDataContainer.h"
 
 class CVPMatchScene;
+class ProfileObject;
 class RhythmContext;
 
 namespace app {
@@ -40,6 +41,7 @@ public:
     int32_t frames() const { return _frames; }
     // Song seconds now.
     float songTime() const;
+    const RhythmContext& context() const;
     PlayReport Report() const;
 
     // Plays the whole match and reports it.
@@ -47,7 +49,9 @@ public:
 
 private:
     void StartEngine();
+    void StartProfile();
     void BuildMatch();
+    void StopEngine();
 
     PlayOptions _options;
     std::shared_ptr<SongDataContainer> _chart;
@@ -55,6 +59,7 @@ private:
     bool _silentAudio = false;
     std::vector<TapAction> _taps;
     std::filesystem::path _persistentDir;
+    std::shared_ptr<ProfileObject> _profile;
     std::unique_ptr<MatchEventCounter> _events;
     std::unique_ptr<CVPMatchScene> _scene;
     std::unique_ptr<TapPlayer> _tapPlayer;

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "app/tests/HostProcess.h"
 #include "platform/Serialization/JsonSerializer.h"
@@ -62,6 +64,19 @@ TEST_F(LiveContentStartTest, AGivenDocumentThatCannotBeLoadedIsAnError) {
         EXPECT_EQ(result.exitCode, 1);
         EXPECT_EQ(result.out, "");
         EXPECT_NE(result.err.find("game: cannot load the live content"), std::string::npos) << result.err;
+    }
+}
+
+TEST(BundledLiveContentTest, ItsSongsNameTheBundledChartAndAudio) {
+    std::ifstream stream(fs::path(GAME_DATA_DIR) / "LiveContent" / "LiveContent.json");
+    const engine::Json content = engine::JsonSerializer::Parse(
+        std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()));
+    ASSERT_FALSE(content["Song"].empty());
+    for (const auto& song : content["Song"]) {
+        for (const char* link : {"audioLink", "jsonLink"}) {
+            const std::string file = song[link].get<std::string>();
+            EXPECT_TRUE(fs::is_regular_file(fs::path(GAME_DATA_DIR) / file)) << link << ": " << file;
+        }
     }
 }
 

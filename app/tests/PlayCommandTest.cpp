@@ -129,6 +129,8 @@ TEST_F(PlayCommandTest, SameInputsAndSeedGiveTheSameDocument) {
     for (int run = 0; run < 2; ++run) {
         const auto result = RunHost({"play", "--chart", chart, "--autoplay", "--seed", "7"});
         ASSERT_EQ(result.exitCode, 0) << result.err;
+        // The bots are matched to the new player's progression, not drawn at random.
+        EXPECT_EQ(result.err.find("Using random bots"), std::string::npos) << result.err;
         outputs.push_back(result.out);
     }
     EXPECT_EQ(outputs[0], outputs[1]);

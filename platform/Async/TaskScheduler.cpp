@@ -17,6 +17,8 @@ using WaitList = std::vector<std::shared_ptr<detail::WaitNode>>;
 struct SchedulerState {
     bool installed = false;
     bool shuttingDown = false;
+    // While a tick walks a list by position, nothing else may remove from it.
+    bool ticking = false;
     WaitList update;
     WaitList endOfFrame;
     std::atomic<std::thread::id> mainThread{};
@@ -91,7 +93,7 @@ void TaskScheduler::ResumeCanceled() {
             node->_canceled = true;
             Resume(*node);
         }
-        Prune(waits(phase));
+        if (!state().ticking) Prune(waits(phase));
     }
 }
 
@@ -116,9 +118,13 @@ void TaskScheduler::ResumeNow(detail::WaitNode& node) {
 }
 
 void TaskScheduler::Tick(LoopPhase phase) {
-    // A snapshot: resumed code starts new waits, which wait for the next tick.
-    const WaitList snapshot = waits(phase);
-    for (const auto& node : snapshot) {
+    auto& scheduler = state();
+    scheduler.ticking = true;
+    // The waits there when the tick starts: resumed code appends new ones, which wait for the next tick.
+    // Walked by position rather than over a copy, so that a frame allocates nothing.
+    const std::size_t count = waits(phase).size();
+    for (std::size_t i = 0; i < count && i < waits(phase).size(); ++i) {
+        const std::shared_ptr<detail::WaitNode> node = waits(phase)[i];
         if (node->done()) continue;
         if (node->IsCancellationRequested()) {
             node->_canceled = true;
@@ -134,6 +140,7 @@ void TaskScheduler::Tick(LoopPhase phase) {
         }
         if (finished) Resume(*node);
     }
+    scheduler.ticking = false;
     Prune(waits(phase));
 }
 

@@ -140,8 +140,20 @@ std::vector<Ref<Behaviour>> World::LiveBehaviours() {
     return _behaviours;
 }
 
+std::vector<Ref<Behaviour>> World::TakePassList() {
+    std::erase_if(_behaviours, [](const Ref<Behaviour>& ref) { return !ref; });
+    std::vector<Ref<Behaviour>> list = std::move(_passList);
+    list.assign(_behaviours.begin(), _behaviours.end());
+    return list;
+}
+
+void World::ReturnPassList(std::vector<Ref<Behaviour>> list) {
+    list.clear();
+    _passList = std::move(list);
+}
+
 void World::RunStartAndUpdate() {
-    const auto behaviours = LiveBehaviours();
+    auto behaviours = TakePassList();
     for (const auto& ref : behaviours) {
         Behaviour* behaviour = ref.get();
         if (!behaviour || !behaviour->_enabledNow || behaviour->_started) continue;
@@ -152,14 +164,17 @@ void World::RunStartAndUpdate() {
         Behaviour* behaviour = ref.get();
         if (behaviour && behaviour->_enabledNow && behaviour->_started) Guarded([&] { behaviour->Update(); });
     }
+    ReturnPassList(std::move(behaviours));
 }
 
 void World::RunLateUpdate() {
-    for (const auto& ref : LiveBehaviours()) {
+    auto behaviours = TakePassList();
+    for (const auto& ref : behaviours) {
         Behaviour* behaviour = ref.get();
         if (behaviour && behaviour->_enabledNow && behaviour->_started)
             Guarded([&] { behaviour->LateUpdate(); });
     }
+    ReturnPassList(std::move(behaviours));
 }
 
 void World::Destroy(Object* object, float delay) {

@@ -58,8 +58,13 @@ private:
     void Enable(Behaviour* behaviour);
     void Disable(Behaviour* behaviour);
     std::vector<Ref<Behaviour>> LiveBehaviours();
+    // The live behaviours as a per-frame pass starts, in a buffer handed back after the pass so that
+    // frames reuse it; a pass started inside another gets a buffer of its own.
+    std::vector<Ref<Behaviour>> TakePassList();
+    void ReturnPassList(std::vector<Ref<Behaviour>> list);
 
     std::vector<Ref<Behaviour>> _behaviours;
+    std::vector<Ref<Behaviour>> _passList;
     std::vector<Ref<Behaviour>> _pendingWake;
     std::vector<PendingDestroy> _pendingDestroys;
     std::vector<std::unique_ptr<Object>> _graveyard;

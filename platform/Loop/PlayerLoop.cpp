@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include "platform/Log/Debug.h"
 #include "platform/Loop/Time.h"
@@ -16,8 +17,12 @@ struct LoopStep {
 
 constexpr std::size_t kPhaseCount = static_cast<std::size_t>(LoopPhase::EndOfFrame) + 1;
 
+using StepList = std::vector<LoopStep>;
+
 struct LoopState {
-    std::array<std::vector<LoopStep>, kPhaseCount> phases;
+    // Each list is shared with the phase run under way and copied only when it changes during that run,
+    // so a frame allocates nothing.
+    std::array<std::shared_ptr<StepList>, kPhaseCount> phases;
     std::unique_ptr<Clock> clock = std::make_unique<FixedClock>();
     bool stepping = false;
 };
@@ -27,15 +32,32 @@ LoopState& state() {
     return instance;
 }
 
-std::vector<LoopStep>& steps(LoopPhase phase) {
+std::shared_ptr<StepList>& list(LoopPhase phase) {
     return state().phases[static_cast<std::size_t>(phase)];
 }
 
+const StepList& steps(LoopPhase phase) {
+    static const StepList none;
+    const auto& phaseSteps = list(phase);
+    return phaseSteps ? *phaseSteps : none;
+}
+
+StepList& MutableSteps(LoopPhase phase) {
+    auto& phaseSteps = list(phase);
+    if (!phaseSteps)
+        phaseSteps = std::make_shared<StepList>();
+    else if (phaseSteps.use_count() > 1)
+        phaseSteps = std::make_shared<StepList>(*phaseSteps);
+    return *phaseSteps;
+}
+
 void RunPhase(LoopPhase phase) {
-    // A snapshot, so steps may add or remove steps while the phase runs.
-    const auto snapshot = steps(phase);
-    for (const auto& step : snapshot) {
-        if (!PlayerLoop::HasStep(phase, step.marker)) continue;
+    // A snapshot, so steps may add or remove steps while the phase runs: added ones wait for the next
+    // frame, removed ones are skipped.
+    const std::shared_ptr<const StepList> snapshot = list(phase);
+    if (!snapshot) return;
+    for (const auto& step : *snapshot) {
+        if (list(phase) != snapshot && !PlayerLoop::HasStep(phase, step.marker)) continue;
         try {
             step.run();
         } catch (const std::exception& e) {
@@ -75,12 +97,14 @@ Clock& PlayerLoop::clock() {
 
 bool PlayerLoop::AppendStep(LoopPhase phase, std::string marker, StepFunction step) {
     if (!step || HasStep(phase, marker)) return false;
-    steps(phase).push_back({std::move(marker), std::move(step)});
+    MutableSteps(phase).push_back({std::move(marker), std::move(step)});
     return true;
 }
 
 bool PlayerLoop::RemoveStep(LoopPhase phase, std::string_view marker) {
-    return std::erase_if(steps(phase), [&](const LoopStep& step) { return step.marker == marker; }) > 0;
+    if (!HasStep(phase, marker)) return false;
+    std::erase_if(MutableSteps(phase), [&](const LoopStep& step) { return step.marker == marker; });
+    return true;
 }
 
 bool PlayerLoop::HasStep(LoopPhase phase, std::string_view marker) {
@@ -102,7 +126,7 @@ bool PlayerLoop::isStepping() {
 void PlayerLoop::Reset() {
     auto& loop = state();
     for (auto& phase : loop.phases)
-        phase.clear();
+        phase.reset();
     loop.clock = std::make_unique<FixedClock>();
     loop.stepping = false;
     Time::Reset();

@@ -14,7 +14,14 @@ std::vector<std::shared_ptr<Tween>>& running() {
     return list;
 }
 
+// While a step walks the list by position, ended tweens stay in it until the step ends.
+bool& stepping() {
+    static bool flag = false;
+    return flag;
+}
+
 void DropEnded() {
+    if (stepping()) return;
     std::erase_if(running(), [](const std::shared_ptr<Tween>& tween) { return !tween->IsActive(); });
 }
 
@@ -57,10 +64,14 @@ void Tweens::Install() {
 }
 
 void Tweens::Step() {
-    const auto snapshot = running();
     const float delta = Time::deltaTime();
     const float unscaled = Time::unscaledDeltaTime();
-    for (const auto& tween : snapshot) {
+    stepping() = true;
+    // The tweens running when the step starts, walked by position rather than over a copy so that a frame
+    // allocates nothing: tweens started by callbacks are appended and first advance in the next frame.
+    const std::size_t count = running().size();
+    for (std::size_t i = 0; i < count && i < running().size(); ++i) {
+        const std::shared_ptr<Tween> tween = running()[i];
         try {
             tween->Advance(delta, unscaled);
         } catch (const std::exception& e) {
@@ -71,6 +82,7 @@ void Tweens::Step() {
             Debug::LogError("[Tweens] unknown exception in a tween callback");
         }
     }
+    stepping() = false;
     DropEnded();
 }
 

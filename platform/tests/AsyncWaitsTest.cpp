@@ -49,6 +49,28 @@ TEST_F(AsyncWaitsTest, NextFrameResumesInTheUpdateTickOfTheFollowingFrame) {
                                                      "fromLate2", "late2", "early3", "late3"}));
 }
 
+Task<void> TwoFrames(FrameLog* log, CancellationTokenSource* cancelOnFirst) {
+    co_await NextFrame();
+    log->Mark("first");
+    cancelOnFirst->Cancel();
+    co_await NextFrame();
+    log->Mark("second");
+}
+
+TEST_F(AsyncWaitsTest, WaitsStartedOrCancelledByResumedCodeDuringATick) {
+    CancellationTokenSource source;
+    auto chain = TwoFrames(&log, &source);
+    // Waiting after the chain in the same tick: cancelled by it before the tick reaches it.
+    auto cancelled = Delay(10, DelayType::DeltaTime, source.token());
+    PlayerLoop::Step();
+    EXPECT_TRUE(cancelled.IsCanceled());
+    EXPECT_EQ(log.entries, (std::vector<std::string>{"early1", "first1", "late1"}));
+    PlayerLoop::Step();
+    EXPECT_EQ(log.entries,
+              (std::vector<std::string>{"early1", "first1", "late1", "early2", "second2", "late2"}));
+    EXPECT_TRUE(chain.IsCompletedSuccessfully());
+}
+
 TEST_F(AsyncWaitsTest, DelayFrameCountsFramesFromTheOneItStartedIn) {
     PlayerLoop::Run(2);
     auto three = Record(DelayFrame(3), &log, "three");

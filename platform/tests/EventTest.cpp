@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "platform/Events/Event.h"
 
 namespace {
@@ -80,6 +84,84 @@ TEST(EventTest, RaisesOverASnapshot) {
     EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
     event.RemoveAll(&owner);
     EXPECT_TRUE(event.empty());
+}
+
+TEST(EventTest, ARaiseRunsTheListAsItWasWhenRaised) {
+    engine::Event<> event;
+    std::vector<std::string> calls;
+    int owner = 0;
+    auto second = engine::Delegate<>::Owned(
+        &owner, [&] { calls.push_back("second"); }, 2);
+    auto first = engine::Delegate<>::Owned(
+        &owner,
+        [&] {
+            calls.push_back("first");
+            event -= second;
+        },
+        1);
+    event += first;
+    event += second;
+    event();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+    calls.clear();
+    event();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
+}
+
+TEST(EventTest, ANestedRaiseSeesTheChangesOfTheOuterOne) {
+    engine::Event<int> event;
+    std::vector<int> calls;
+    int owner = 0;
+    auto late = engine::Delegate<int>::Owned(
+        &owner, [&](int depth) { calls.push_back(10 + depth); }, 2);
+    auto first = engine::Delegate<int>::Owned(
+        &owner,
+        [&](int depth) {
+            calls.push_back(depth);
+            if (depth > 0) return;
+            event += late;
+            event(1);
+        },
+        1);
+    event += first;
+    event(0);
+    EXPECT_EQ(calls, (std::vector<int>{0, 1, 11}));
+}
+
+TEST(EventTest, ACallbackMayDestroyTheEventItIsRaisedBy) {
+    auto event = std::make_unique<engine::Event<>>();
+    std::vector<std::string> calls;
+    int owner = 0;
+    *event += engine::Delegate<>::Owned(
+        &owner,
+        [&] {
+            calls.push_back("first");
+            event.reset();
+        },
+        1);
+    // Long enough to live on the heap, so a callback freed with the event would be caught.
+    const std::string name = "the callback after the one that destroyed its event";
+    *event += engine::Delegate<>::Owned(
+        &owner, [&calls, name] { calls.push_back(name); }, 2);
+    (*event)();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", name}));
+}
+
+TEST(EventTest, ACopyIsSubscribedApart) {
+    int calls = 0;
+    int owner = 0;
+    engine::Event<> original;
+    original += engine::Delegate<>::Owned(
+        &owner, [&] { ++calls; }, 1);
+    engine::Event<> copy = original;
+    copy += engine::Delegate<>::Owned(
+        &owner, [&] { calls += 10; }, 2);
+    original -= engine::Delegate<>::Owned(
+        &owner, [] {}, 1);
+    original();
+    EXPECT_EQ(calls, 0);
+    copy();
+    EXPECT_EQ(calls, 11);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/Core/Prefab.h"
 #include "platform/Core/SceneManager.h"
 #include "platform/Core/Transform.h"
+#include "platform/Core/World.h"
 #include "platform/tests/support/EngineTest.h"
 
 namespace engine {
@@ -102,6 +103,22 @@ TEST_F(ObjectLifecycleTest, ObjectCreatedDuringUpdateStartsOnTheNextFrame) {
     Step();
     EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"Child:Start@3", "Spawner:Update@3", "Child:Update@3",
                                                      "Spawner:LateUpdate@3", "Child:LateUpdate@3"}));
+}
+
+TEST_F(ObjectLifecycleTest, AnUpdatePassRunInsideAnotherLeavesTheOuterPassWhole) {
+    auto* a = GameObject::Create("A")->AddComponent<Recorder>();
+    GameObject::Create("B")->AddComponent<Recorder>();
+    Step();
+    TakeCalls();
+    bool nested = false;
+    a->onUpdate = [&nested](Recorder&) {
+        if (nested) return;
+        nested = true;
+        World::Instance().RunStartAndUpdate();
+    };
+    Step();
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"A:Update@2", "A:Update@2", "B:Update@2", "B:Update@2",
+                                                     "A:LateUpdate@2", "B:LateUpdate@2"}));
 }
 
 TEST_F(ObjectLifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {

@@ -50,6 +50,40 @@ TEST_F(PlayerLoopTest, StepsRemovedByMarkerStopAtOnceAndAddedOnesWaitForTheNextF
     EXPECT_FALSE(PlayerLoop::RemoveStep(LoopPhase::Update, "victim"));
 }
 
+TEST_F(PlayerLoopTest, AStepMayRemoveItselfOrReplaceALaterOneWhileItsPhaseRuns) {
+    // Long enough to live on the heap, so a step run after its removal freed it would be caught.
+    const std::string selfName = "a step that removes itself while it runs";
+    PlayerLoop::AppendStep(LoopPhase::Update, "self", [this, selfName] {
+        PlayerLoop::RemoveStep(LoopPhase::Update, "self");
+        calls.push_back(selfName);
+    });
+    PlayerLoop::AppendStep(LoopPhase::Update, "replacer", [this] {
+        calls.push_back("replacer");
+        PlayerLoop::RemoveStep(LoopPhase::Update, "victim");
+        PlayerLoop::AppendStep(LoopPhase::Update, "victim", [this] { calls.push_back("victim.new"); });
+        PlayerLoop::RemoveStep(LoopPhase::Update, "replacer");
+    });
+    PlayerLoop::AppendStep(LoopPhase::Update, "victim", [this] { calls.push_back("victim.old"); });
+    // The replaced step keeps its place for this frame, as its marker is still there.
+    PlayerLoop::Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{selfName, "replacer", "victim.old"}));
+    PlayerLoop::Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{selfName, "replacer", "victim.old", "victim.new"}));
+    EXPECT_EQ(PlayerLoop::StepMarkers(LoopPhase::Update), (std::vector<std::string>{"victim"}));
+}
+
+TEST_F(PlayerLoopTest, AResetWhileAPhaseRunsSkipsItsRemainingSteps) {
+    PlayerLoop::AppendStep(LoopPhase::Update, "reset", [this] {
+        calls.push_back("reset");
+        PlayerLoop::Reset();
+    });
+    Append(LoopPhase::Update, "after");
+    Append(LoopPhase::EndOfFrame, "end");
+    PlayerLoop::Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"reset"}));
+    EXPECT_TRUE(PlayerLoop::StepMarkers(LoopPhase::Update).empty());
+}
+
 TEST_F(PlayerLoopTest, AThrowingStepIsLoggedAndTheFrameGoesOn) {
     testing::LogCapture log;
     PlayerLoop::AppendStep(LoopPhase::Update, "bad", [] { throw std::runtime_error("step failed"); });

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "platform/Core/GameObject.h"
@@ -128,6 +130,24 @@ TEST_F(TweenTest, KillAndLinkedTargets) {
     Step(3);
     EXPECT_EQ(linkedUpdates, 3);  // two frames, plus the frame whose end destroyed the target
     EXPECT_EQ(Tweens::activeCount(), 0);
+}
+
+TEST_F(TweenTest, CallbacksMayStartAndKillTweensWhileTheyAdvance) {
+    std::vector<std::string> calls;
+    auto* target = engine::GameObject::Create("target");
+    std::shared_ptr<engine::Tween> started;
+    Tweens::To(0, 1, 1, [&](float) {
+        calls.push_back("first");
+        if (started) return;
+        EXPECT_EQ(Tweens::Kill(target), 1);
+        started = Tweens::To(0, 1, 1, [&](float) { calls.push_back("started"); });
+    });
+    Tweens::To(0, 1, 1, [&](float) { calls.push_back("victim"); })->SetLink(target);
+    Step(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
+    Step(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "first", "started"}));
+    EXPECT_EQ(Tweens::activeCount(), 2);
 }
 
 TEST_F(TweenTest, AThrowingCallbackKillsOnlyItsTween) {

@@ -150,6 +150,24 @@ TEST_F(TileLifecycleTest, TileDetachedDuringAStatusWalkIsLeftAlone) {
     EXPECT_EQ(context->GetTileContext(1), nullptr);
 }
 
+TEST_F(TileLifecycleTest, AWalkStartedInsideAnotherLeavesTheOuterOnesTilesAlone) {
+    game->ReloadSong(std::vector{MakeNote(11), MakeNote(11.2f, 2), MakeNote(11.4f, 3)});
+    context->tm.Seek(12 + config->gameDepartTime);
+    ASSERT_EQ(context->tileMap().size(), 3u);
+    bool nested = false;
+    context->OnTileStatusChange += engine::Delegate<TileContext&>::Owned(&nested, [&](TileContext& tile) {
+        if (nested || tile.index != 0) return;
+        nested = true;
+        context->DetachView(0);
+        context->ResetTileStates();
+    });
+    RhythmContextExtensions::UpdateAllTileStatus(*context);
+    ASSERT_TRUE(nested);
+    EXPECT_EQ(context->GetTileContext(0), nullptr);
+    for (const int32_t index : {1, 2})
+        EXPECT_EQ(context->GetTileContext(index)->Status(), TileStatus::End) << index;
+}
+
 TEST_F(TileLifecycleTest, FillFollowsTheScrolledDistance) {
     game->ReloadSong(std::vector{MakeNote(10, 1, "long", 2)});
     context->tm.Seek(11 + config->gameDepartTime);

@@ -670,6 +670,13 @@ void RhythmContext::Retire(const std::shared_ptr<TileContext>& tile) {
     if (_tileIterations > 0) _retiredTiles.push_back(tile);
 }
 
+const std::vector<TileContext*>& RhythmContext::TakeTileSnapshot() {
+    if (_tileSnapshots.size() <= static_cast<std::size_t>(_tileIterations)) _tileSnapshots.emplace_back();
+    auto& tiles = _tileSnapshots[static_cast<std::size_t>(_tileIterations++)];
+    tiles.assign(_liveOrder.begin(), _liveOrder.end());
+    return tiles;
+}
+
 void RhythmContext::UpdateNoteStatusFromTime(TileContext& tile, const SongNote& note) {
     if (tile.Status() == TileStatus::Missed) return;
     const float distance = GetTimeDistanceToTimeAppear(note.time);

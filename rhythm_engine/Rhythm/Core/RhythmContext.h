@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -178,9 +179,8 @@ public:
             Base _end;
         };
 
-        explicit TileSnapshot(RhythmContext& context) : _context(context), _tiles(context._liveOrder) {
-            ++context._tileIterations;
-        }
+        explicit TileSnapshot(RhythmContext& context)
+            : _context(context), _tiles(context.TakeTileSnapshot()) {}
         ~TileSnapshot() {
             if (--_context._tileIterations == 0) _context._retiredTiles.clear();
         }
@@ -192,7 +192,7 @@ public:
 
     private:
         RhythmContext& _context;
-        const std::vector<TileContext*> _tiles;
+        const std::vector<TileContext*>& _tiles;
     };
 
     // The live tiles by note index.
@@ -315,6 +315,8 @@ private:
     void RaiseMetaChange(const MetaLogic& logic);
     // Out of the live order; kept alive while a snapshot may still point at it.
     void Retire(const std::shared_ptr<TileContext>& tile);
+    // Copies the live tiles into the buffer of the next snapshot depth.
+    const std::vector<TileContext*>& TakeTileSnapshot();
     float LastNoteEnd(bool withDuration) const;
     std::string Describe() const;
 
@@ -339,6 +341,8 @@ private:
     // The same tiles in index order, contiguous for the per-frame passes.
     std::vector<TileContext*> _liveOrder;
     int32_t _tileIterations = 0;
+    // One buffer per nesting depth of snapshots, reused from frame to frame.
+    std::deque<std::vector<TileContext*>> _tileSnapshots;
     // Tiles detached while a snapshot runs, kept until it ends.
     std::vector<std::shared_ptr<TileContext>> _retiredTiles;
 };

@@ -36,6 +36,8 @@ std::optional<RhythmDebug::TagConfig> RhythmDebug::GetTagConfig(std::string_view
 }
 
 bool RhythmDebug::IsTagEnabled(std::string_view tag) {
-    auto config = GetTagConfig(tag);
-    return config && config->enabled;
+    // Asked on every tagged log call: looked up in place, without copying the configuration.
+    const auto& tags = Tags();
+    const auto it = tags.find(tag);
+    return it != tags.end() && it->second.enabled;
 }
