@@ -93,7 +93,7 @@ std::string BotScoreManager::GetUniqueBotName(const std::set<std::string>& usedN
 void BotScoreManager::SimulateBotHit(const TileContext& tileContext) {
     if (!IsChartNote(tileContext)) return;
     const SongNote* note = tileContext.note.get();
-    if (!_rolledNotes.insert(note).second) return;
+    if (!_rolledNotes.Insert(tileContext.index)) return;
 
     const CVPTileKind kind = CVPExtensions::GetTileKind(tileContext);
     const bool isSpacebar = kind == CVPTileKind::Spacebar;
@@ -179,7 +179,7 @@ void BotScoreManager::Reset() {
 void BotScoreManager::BeginSongRun() {
     for (auto& [index, skipped] : _botSkippedTiles)
         skipped.clear();
-    _rolledNotes.clear();
+    _rolledNotes.Clear();
 }
 
 const BotConfig& BotScoreManager::RatesOf(const BotData& bot) const {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "match/Bot/BotData.h"
+#include "match/Gameplay/CVP/NoteIndexSet.h"
 #include "match_flow/Gameplay/MatchPlayerInfo.h"
 #include "profile/Config/HitAccuracy.h"
 
@@ -61,7 +62,7 @@ private:
     std::vector<BotData> _bots;
     RhythmContext* _context = nullptr;
     std::unordered_map<int32_t, std::unordered_set<const SongNote*>> _botSkippedTiles;
-    std::unordered_set<const SongNote*> _rolledNotes;
+    NoteIndexSet _rolledNotes;
     // What a bot without a slot plays with.
     std::shared_ptr<const BotConfig> _defaultRates;
 };

@@ -42,7 +42,7 @@ bool CV3MatchData::TakeScorableStart(const TileContext& tile) {
     const auto config = GameConfig();
     const bool touched = config && config->IsTouchStarting(tile.index);
     if (!touched && !IsAutoPlayTouch(tile)) return false;
-    return _scoredStarts.insert(tile.index).second;
+    return _scoredStarts.Insert(tile.index);
 }
 
 void CV3MatchData::CalculateScore(TileContext& tileContext) {

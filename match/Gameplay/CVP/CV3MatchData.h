@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <set>
 #include <utility>
+#include "match/Gameplay/CVP/NoteIndexSet.h"
 
 #include "platform/Math/Vector.h"
 #include "rhythm_engine/Rhythm/Core/RhythmMatch.h"
@@ -37,7 +37,7 @@ public:
     void Reset() override;
     // A new start of the song (the first, a restart or an endless replay): every tile may score its start
     // again, while the score carries over. A rewind is no new start.
-    virtual void BeginSongRun() { _scoredStarts.clear(); }
+    virtual void BeginSongRun() { _scoredStarts.Clear(); }
     void CalculateScore(TileContext& tileContext) override;
     void OnTileMissed(TileContext& tile) override;
     std::optional<std::pair<float, float>> GetDeathTiming(const SongNote& note) override;
@@ -58,5 +58,5 @@ private:
     engine::Vector3 _tapWrongPosition{0, 0, 0};
     std::shared_ptr<TileContext> _missedTile;
     int32_t _tapLane = 0;
-    std::set<int32_t> _scoredStarts;
+    NoteIndexSet _scoredStarts;
 };

@@ -131,7 +131,7 @@ void CVPMatchData::Reset() {
 
 void CVPMatchData::BeginSongRun() {
     CV3MatchData::BeginSongRun();
-    _paidLongBonuses.clear();
+    _paidLongBonuses.Clear();
     if (_botScoreManager) _botScoreManager->BeginSongRun();
 }
 
@@ -142,7 +142,7 @@ void CVPMatchData::CalculateScore(TileContext& tileContext) {
     if (tileContext.Status() == TileStatus::End) {
         const ICVPTileView* view = CVPExtensions::GetMatchView(tileContext);
         if (kind == CVPTileKind::Long && view && view->IsCompleted() &&
-            _paidLongBonuses.insert(tileContext.index).second) {
+            _paidLongBonuses.Insert(tileContext.index)) {
             _longTileScore += config->BonusTileLongScore();
             AddScore(config->BonusTileLongScore());
         }

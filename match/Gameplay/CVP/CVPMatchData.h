@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -100,5 +99,5 @@ private:
     int32_t _dimRoundOtherNoteFail = 0;
     std::optional<std::string> _drawnAvatar;
     // Long tiles whose completion bonus was paid in this run of the song.
-    std::set<int32_t> _paidLongBonuses;
+    NoteIndexSet _paidLongBonuses;
 };
