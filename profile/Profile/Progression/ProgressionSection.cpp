@@ -14,10 +14,12 @@
 #include "profile/Profile/Progression/UnlockDancerTask.h"
 #include "profile/Profile/Progression/UnlockSongTask.h"
 #include "profile/Profile/Tutorial/TutorialSection.h"
+#include "profile/Sorvane/Utils/ListExtensions.h"
 #include "startup/Gameplay/EventTracking/GameEventTracking.h"
 #include "view_framework/UI/BadgeNotification/BadgeNotification.h"
 
 using Keltonar::Vantrel::BadgeNotification;
+using Sorvane::Utils::ListExtensions;
 
 namespace {
 
@@ -49,15 +51,6 @@ void InitSeenState(std::shared_ptr<SeenState>& state, const char* path) {
 std::vector<std::shared_ptr<const LiveContent::Song>> MainSongs() {
     const auto list = BalancyDataBinding::MainSongList();
     return list ? list->Songs() : std::vector<std::shared_ptr<const LiveContent::Song>>{};
-}
-
-// Reads a stored list and drops null entries, which a hand-edited file may hold.
-template <typename T>
-void ReadList(const engine::JsonReader& reader, const char* key, std::vector<std::shared_ptr<T>>& list) {
-    std::vector<std::shared_ptr<T>> loaded;
-    if (!reader.Read(key, loaded)) return;
-    std::erase(loaded, nullptr);
-    list = std::move(loaded);
 }
 
 // Marks the owned entry seen and clears its badge; false when not owned.
@@ -384,10 +377,10 @@ void ProgressionSection::FromJson(const engine::JsonReader& reader) {
     reader.Read("user_avatar", UserAvatar);
     reader.Read("user_frame", UserFrame);
     reader.Read("current_dancer", CurrentDancer);
-    ReadList(reader, "unlocked_dancers", _unlockedDancers);
-    ReadList(reader, "unlocked_songs", _unlockedSongs);
-    ReadList(reader, "unlocked_avatars", _unlockedAvatars);
-    ReadList(reader, "unlocked_frames", _unlockedFrames);
+    ListExtensions::ReadSkippingNulls(reader, "unlocked_dancers", _unlockedDancers);
+    ListExtensions::ReadSkippingNulls(reader, "unlocked_songs", _unlockedSongs);
+    ListExtensions::ReadSkippingNulls(reader, "unlocked_avatars", _unlockedAvatars);
+    ListExtensions::ReadSkippingNulls(reader, "unlocked_frames", _unlockedFrames);
     reader.Read("winStreak", WinStreak);
     reader.Read("loseStreak", LoseStreak);
     reader.Read("gameEndCount", GameEndCount);
