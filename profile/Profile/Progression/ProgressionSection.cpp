@@ -1,6 +1,6 @@
 #include "profile/Profile/Progression/ProgressionSection.h"
 
-#include <limits>
+#include <algorithm>
 
 #include <fmt/format.h>
 
@@ -14,11 +14,13 @@
 #include "profile/Profile/Progression/UnlockDancerTask.h"
 #include "profile/Profile/Progression/UnlockSongTask.h"
 #include "profile/Profile/Tutorial/TutorialSection.h"
+#include "profile/Sorvane/Utils/CountExtensions.h"
 #include "profile/Sorvane/Utils/ListExtensions.h"
 #include "startup/Gameplay/EventTracking/GameEventTracking.h"
 #include "view_framework/UI/BadgeNotification/BadgeNotification.h"
 
 using Keltonar::Vantrel::BadgeNotification;
+using Sorvane::Utils::CountExtensions;
 using Sorvane::Utils::ListExtensions;
 
 namespace {
@@ -26,11 +28,6 @@ namespace {
 constexpr const char* DancerBadge = "dancers/unseen/";
 constexpr const char* AvatarBadge = "avatars/unseen/";
 constexpr const char* FrameBadge = "frames/unseen/";
-
-// Counters stop at the largest value instead of wrapping to a negative one.
-void Increment(int32_t& counter) {
-    if (counter < std::numeric_limits<int32_t>::max()) ++counter;
-}
 
 engine::Json NullableText(const std::string& text) {
     return text.empty() ? engine::Json(nullptr) : engine::Json(text);
@@ -289,19 +286,19 @@ bool ProgressionSection::TryRename(const std::string& newName, const std::string
 }
 
 void ProgressionSection::UpdateWinStreak() {
-    Increment(WinStreak);
+    CountExtensions::Increment(WinStreak);
     LoseStreak = 0;
     SaveProfile();
 }
 
 void ProgressionSection::UpdateLoseStreak() {
-    Increment(LoseStreak);
+    CountExtensions::Increment(LoseStreak);
     WinStreak = 0;
     SaveProfile();
 }
 
 void ProgressionSection::UpdateMatchCount() {
-    Increment(GameEndCount);
+    CountExtensions::Increment(GameEndCount);
     SaveProfile();
 }
 
