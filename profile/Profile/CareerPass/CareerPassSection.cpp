@@ -14,6 +14,7 @@
 #include "profile/Profile/Inventory/InventorySection.h"
 #include "profile/Profile/Profile.h"
 #include "profile/Resources/LocalResourceItem.h"
+#include "profile/Sorvane/Utils/ListExtensions.h"
 #include "startup/Gameplay/EventTracking/GameEventTracking.h"
 #include "view_framework/UI/BadgeNotification/BadgeNotification.h"
 
@@ -154,12 +155,7 @@ std::string CareerPassSection::MilestoneName(int32_t levelIndex) {
 }
 
 void CareerPassSection::FromJson(const engine::JsonReader& reader) {
-    std::vector<std::shared_ptr<CareerPassState>> states;
-    if (reader.Read("states", states)) {
-        std::erase(states, nullptr);
-        _states = std::move(states);
-        _statesView.reset();
-    }
+    if (Sorvane::Utils::ListExtensions::ReadSkippingNulls(reader, "states", _states)) _statesView.reset();
     reader.Read("seen_state", SeenState);
 }
 

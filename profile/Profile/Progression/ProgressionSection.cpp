@@ -1,6 +1,6 @@
 #include "profile/Profile/Progression/ProgressionSection.h"
 
-#include <limits>
+#include <algorithm>
 
 #include <fmt/format.h>
 
@@ -14,21 +14,20 @@
 #include "profile/Profile/Progression/UnlockDancerTask.h"
 #include "profile/Profile/Progression/UnlockSongTask.h"
 #include "profile/Profile/Tutorial/TutorialSection.h"
+#include "profile/Sorvane/Utils/CountExtensions.h"
+#include "profile/Sorvane/Utils/ListExtensions.h"
 #include "startup/Gameplay/EventTracking/GameEventTracking.h"
 #include "view_framework/UI/BadgeNotification/BadgeNotification.h"
 
 using Keltonar::Vantrel::BadgeNotification;
+using Sorvane::Utils::CountExtensions;
+using Sorvane::Utils::ListExtensions;
 
 namespace {
 
 constexpr const char* DancerBadge = "dancers/unseen/";
 constexpr const char* AvatarBadge = "avatars/unseen/";
 constexpr const char* FrameBadge = "frames/unseen/";
-
-// Counters stop at the largest value instead of wrapping to a negative one.
-void Increment(int32_t& counter) {
-    if (counter < std::numeric_limits<int32_t>::max()) ++counter;
-}
 
 engine::Json NullableText(const std::string& text) {
     return text.empty() ? engine::Json(nullptr) : engine::Json(text);
@@ -49,15 +48,6 @@ void InitSeenState(std::shared_ptr<SeenState>& state, const char* path) {
 std::vector<std::shared_ptr<const LiveContent::Song>> MainSongs() {
     const auto list = BalancyDataBinding::MainSongList();
     return list ? list->Songs() : std::vector<std::shared_ptr<const LiveContent::Song>>{};
-}
-
-// Reads a stored list and drops null entries, which a hand-edited file may hold.
-template <typename T>
-void ReadList(const engine::JsonReader& reader, const char* key, std::vector<std::shared_ptr<T>>& list) {
-    std::vector<std::shared_ptr<T>> loaded;
-    if (!reader.Read(key, loaded)) return;
-    std::erase(loaded, nullptr);
-    list = std::move(loaded);
 }
 
 // Marks the owned entry seen and clears its badge; false when not owned.
@@ -296,19 +286,19 @@ bool ProgressionSection::TryRename(const std::string& newName, const std::string
 }
 
 void ProgressionSection::UpdateWinStreak() {
-    Increment(WinStreak);
+    CountExtensions::Increment(WinStreak);
     LoseStreak = 0;
     SaveProfile();
 }
 
 void ProgressionSection::UpdateLoseStreak() {
-    Increment(LoseStreak);
+    CountExtensions::Increment(LoseStreak);
     WinStreak = 0;
     SaveProfile();
 }
 
 void ProgressionSection::UpdateMatchCount() {
-    Increment(GameEndCount);
+    CountExtensions::Increment(GameEndCount);
     SaveProfile();
 }
 
@@ -384,10 +374,10 @@ void ProgressionSection::FromJson(const engine::JsonReader& reader) {
     reader.Read("user_avatar", UserAvatar);
     reader.Read("user_frame", UserFrame);
     reader.Read("current_dancer", CurrentDancer);
-    ReadList(reader, "unlocked_dancers", _unlockedDancers);
-    ReadList(reader, "unlocked_songs", _unlockedSongs);
-    ReadList(reader, "unlocked_avatars", _unlockedAvatars);
-    ReadList(reader, "unlocked_frames", _unlockedFrames);
+    ListExtensions::ReadSkippingNulls(reader, "unlocked_dancers", _unlockedDancers);
+    ListExtensions::ReadSkippingNulls(reader, "unlocked_songs", _unlockedSongs);
+    ListExtensions::ReadSkippingNulls(reader, "unlocked_avatars", _unlockedAvatars);
+    ListExtensions::ReadSkippingNulls(reader, "unlocked_frames", _unlockedFrames);
     reader.Read("winStreak", WinStreak);
     reader.Read("loseStreak", LoseStreak);
     reader.Read("gameEndCount", GameEndCount);

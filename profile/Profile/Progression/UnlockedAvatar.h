@@ -1,28 +1,9 @@
 #pragma once
 
-#include <string>
+#include "profile/Profile/Progression/UnlockedItem.h"
 
-#include "platform/Serialization/JsonReader.h"
-#include "platform/Serialization/JsonWriter.h"
-#include "profile/Sorvane/Profile/DataWithId.h"
-
-// A avatar the player owns; unseen ones carry a badge until the player has looked at them.
-class UnlockedAvatar final : public Sorvane::Profile::DataWithId {
+// A avatar the player owns.
+class UnlockedAvatar final : public UnlockedItem {
 public:
-    UnlockedAvatar() = default;
-    explicit UnlockedAvatar(std::string id, bool isSeen = false)
-        : DataWithId(std::move(id)), IsSeen(isSeen) {}
-
-    void MarkSeen() { IsSeen = true; }
-
-    void FromJson(const engine::JsonReader& reader) {
-        DataWithId::FromJson(reader);
-        reader.Read("is_seen", IsSeen);
-    }
-    void ToJson(engine::JsonWriter& writer) const {
-        DataWithId::ToJson(writer);
-        writer.Write("is_seen", IsSeen);
-    }
-
-    bool IsSeen = false;
+    using UnlockedItem::UnlockedItem;
 };

@@ -1,18 +1,10 @@
 #include "profile/Profile/Shop/FreeOfferState.h"
 
-#include <limits>
-
+#include "profile/Sorvane/Utils/CountExtensions.h"
 #include "profile/Sorvane/Utils/TimeUtils.h"
 
+using Sorvane::Utils::CountExtensions;
 using Sorvane::Utils::TimeUtils;
-
-namespace {
-
-void Increment(int32_t& counter) {
-    if (counter < std::numeric_limits<int32_t>::max()) ++counter;
-}
-
-}  // namespace
 
 void FreeOfferState::Reset(int32_t now) {
     ClaimCount = 0;
@@ -20,7 +12,7 @@ void FreeOfferState::Reset(int32_t now) {
 }
 
 void FreeOfferState::MarkClaimed(int32_t now) {
-    Increment(ClaimCount);
+    CountExtensions::Increment(ClaimCount);
     UpdateDayStreak(now);
     LastClaimTime = now;
 }
@@ -29,7 +21,7 @@ void FreeOfferState::UpdateDayStreak(int32_t now) {
     const bool claimedBefore = LastClaimTime != 0;
     if (claimedBefore && !TimeUtils::IsNewDay(now, LastClaimTime)) return;
     if (claimedBefore && TimeUtils::GetDayDifference(now, LastClaimTime) == 1)
-        Increment(DayStreak);
+        CountExtensions::Increment(DayStreak);
     else
         DayStreak = 1;
 }

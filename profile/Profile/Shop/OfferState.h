@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
 #include <string>
 
 #include "platform/Serialization/JsonReader.h"
 #include "platform/Serialization/JsonWriter.h"
 #include "profile/Sorvane/Profile/DataWithId.h"
+#include "profile/Sorvane/Utils/CountExtensions.h"
 
 // How many times a coin, gem or special offer was granted.
 class OfferState final : public Sorvane::Profile::DataWithId {
@@ -14,10 +14,7 @@ public:
     OfferState() = default;
     explicit OfferState(std::string id) : DataWithId(std::move(id)) {}
 
-    // Stops at the largest count rather than wrapping to a negative one.
-    void IncrementBuyCount() {
-        if (BuyCount < std::numeric_limits<int32_t>::max()) ++BuyCount;
-    }
+    void IncrementBuyCount() { Sorvane::Utils::CountExtensions::Increment(BuyCount); }
 
     void FromJson(const engine::JsonReader& reader) {
         DataWithId::FromJson(reader);

@@ -7,20 +7,11 @@
 #include "profile/Profile/Shop/BuyGemOfferTask.h"
 #include "profile/Profile/Shop/BuySpecialOfferTask.h"
 #include "profile/Profile/Shop/ClaimFreeOfferTask.h"
+#include "profile/Sorvane/Utils/ListExtensions.h"
 #include "profile/Sorvane/Utils/TimeUtils.h"
 #include "view_framework/UI/BadgeNotification/BadgeNotification.h"
 
-namespace {
-
-template <typename T>
-void ReadList(const engine::JsonReader& reader, const char* key, std::vector<std::shared_ptr<T>>& list) {
-    std::vector<std::shared_ptr<T>> loaded;
-    if (!reader.Read(key, loaded)) return;
-    std::erase(loaded, nullptr);
-    list = std::move(loaded);
-}
-
-}  // namespace
+using Sorvane::Utils::ListExtensions;
 
 void ShopSection::Initialize() {
     OfferStates();
@@ -80,8 +71,8 @@ std::shared_ptr<ShopSection::ClaimFreeOfferTask> ShopSection::ClaimFreeOffer(con
 void ShopSection::FromJson(const engine::JsonReader& reader) {
     reader.Read("is_paid_user", IsPaidUser);
     reader.Read("total_iap_dollars", TotalIapDollars);
-    ReadList(reader, "offer_states", _offerStates);
-    ReadList(reader, "free_offer_states", _freeOfferStates);
+    ListExtensions::ReadSkippingNulls(reader, "offer_states", _offerStates);
+    ListExtensions::ReadSkippingNulls(reader, "free_offer_states", _freeOfferStates);
     _offerStatesView.reset();
     _freeOfferStatesView.reset();
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
 
 #include "platform/Serialization/JsonReader.h"
 #include "platform/Serialization/JsonWriter.h"
+#include "profile/Sorvane/Utils/CountExtensions.h"
 #include "profile/Sorvane/Utils/TimeUtils.h"
 
 namespace Sorvane::Profile {
@@ -26,10 +26,7 @@ public:
         Count = 0;
     }
 
-    // Stops at the largest count rather than wrapping to a negative one.
-    void Increment() {
-        if (Count < std::numeric_limits<int32_t>::max()) ++Count;
-    }
+    void Increment() { Utils::CountExtensions::Increment(Count); }
 
     void FromJson(const engine::JsonReader& reader) {
         reader.Read("last_reset_time", LastResetTime);

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/Serialization/JsonReader.h"
 #include "profile/Sorvane/Profile/IHasId.h"
 
 namespace Sorvane::Utils {
@@ -20,6 +21,18 @@ public:
         for (const auto& item : items)
             if (item) dictionary.insert_or_assign(item->Id, item);
         return dictionary;
+    }
+
+    // Reads a stored list and drops the null entries a hand-edited file may hold. The list is left as it
+    // was when the key is missing; true when it was read.
+    template <typename T>
+    static bool ReadSkippingNulls(const engine::JsonReader& reader, const char* key,
+                                  std::vector<std::shared_ptr<T>>& list) {
+        std::vector<std::shared_ptr<T>> loaded;
+        if (!reader.Read(key, loaded)) return false;
+        std::erase(loaded, nullptr);
+        list = std::move(loaded);
+        return true;
     }
 };
 
