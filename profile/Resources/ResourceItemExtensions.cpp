@@ -1,13 +1,13 @@
 #include "profile/Resources/ResourceItemExtensions.h"
 
 #include <algorithm>
-#include <limits>
 
 #include <fmt/format.h>
 
 #include "profile/Config/BalancyDataBinding.h"
 #include "profile/Profile/Profile.h"
 #include "profile/Resources/InvalidOperationException.h"
+#include "profile/Sorvane/Utils/CountExtensions.h"
 
 using LiveContent::ResourceType;
 
@@ -77,9 +77,7 @@ void ResourceItemExtensions::Compress(std::vector<LocalResourceItem>& items) {
             kept.push_back(std::move(item));
             continue;
         }
-        const int64_t sum = int64_t{similar->Amount} + item.Amount;
-        similar->Amount = static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
-                                                                   std::numeric_limits<int32_t>::max()));
+        similar->Amount = Sorvane::Utils::CountExtensions::Saturate(int64_t{similar->Amount} + item.Amount);
     }
     items = std::move(kept);
 }

@@ -1,7 +1,8 @@
 #include "profile/Profile/CareerPass/CareerPassState.h"
 
 #include <algorithm>
-#include <limits>
+
+#include "profile/Sorvane/Utils/CountExtensions.h"
 
 CareerPassState::CareerPassState(std::string id, int32_t levelCount)
     : DataWithId(std::move(id)),
@@ -23,9 +24,7 @@ void CareerPassState::MarkClaimed(int32_t levelIndex, bool premium) {
 }
 
 void CareerPassState::AddPoints(int32_t points) {
-    const int64_t sum = int64_t{CurrentPoints} + points;
-    CurrentPoints = static_cast<int32_t>(
-        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    CurrentPoints = Sorvane::Utils::CountExtensions::Saturate(int64_t{CurrentPoints} + points);
 }
 
 void CareerPassState::FromJson(const engine::JsonReader& reader) {

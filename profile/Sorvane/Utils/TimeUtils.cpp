@@ -1,9 +1,9 @@
 #include "profile/Sorvane/Utils/TimeUtils.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "platform/DateTime/TimeSpan.h"
+#include "profile/Sorvane/Utils/CountExtensions.h"
 
 namespace Sorvane::Utils {
 
@@ -34,7 +34,7 @@ bool TimeUtils::IsNewCycle(int32_t now, int32_t last, int64_t cycleSeconds) {
 }
 
 int32_t TimeUtils::GetRemainingSecondsToNextCycle(int32_t now, int32_t last, int64_t cycleSeconds) {
-    return Clamp(RemainingSeconds(now, last, cycleSeconds));
+    return CountExtensions::Saturate(RemainingSeconds(now, last, cycleSeconds));
 }
 
 int32_t TimeUtils::GetDayStart(int32_t now) {
@@ -43,7 +43,7 @@ int32_t TimeUtils::GetDayStart(int32_t now) {
 }
 
 int32_t TimeUtils::GetDayEnd(int32_t now) {
-    return Clamp(int64_t{GetDayStart(now)} + SecondsPerDay);
+    return CountExtensions::Saturate(int64_t{GetDayStart(now)} + SecondsPerDay);
 }
 
 int64_t TimeUtils::RemainingSeconds(int32_t now, int32_t last, int64_t cycleSeconds) {
@@ -60,11 +60,6 @@ int64_t TimeUtils::DayNumber(int32_t seconds) {
     // Floor division: a time before the epoch belongs to the date it falls on.
     const int64_t value = seconds;
     return value >= 0 ? value / SecondsPerDay : -((-value + SecondsPerDay - 1) / SecondsPerDay);
-}
-
-int32_t TimeUtils::Clamp(int64_t value) {
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace Sorvane::Utils

@@ -38,7 +38,6 @@ public:
 private:
     static int64_t RemainingSeconds(int32_t now, int32_t last, int64_t cycleSeconds);
     static int64_t DayNumber(int32_t seconds);
-    static int32_t Clamp(int64_t value);
 };
 
 }  // namespace Sorvane::Utils
