@@ -36,7 +36,8 @@ public:
     static void AddDrawer(IGUIDrawer* drawer, Behaviour* owner = nullptr);
     static void RemoveDrawer(const IGUIDrawer* drawer);
 
-    // Controls at a rect inside the enclosing area (the screen at the top); they take no room in the layout.
+    // Controls at a rect inside the enclosing area or scroll view content (the screen at the top); they take
+    // no room in the layout.
     static void Label(const Rect& position, std::string_view text) { Label(position, text, skin().label); }
     static void Label(const Rect& position, std::string_view text, const GUIStyle& style);
     static void Box(const Rect& position, std::string_view text) { Box(position, text, skin().box); }

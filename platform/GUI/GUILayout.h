@@ -37,7 +37,8 @@ public:
         return {GUILayoutOption::Type::ExpandWidth, expand ? 1.0f : 0.0f};
     }
 
-    // An area at a rect inside the enclosing area (the screen at the top); it takes no room around it.
+    // An area at a rect inside the enclosing area or scroll view content (the screen at the top); it takes no
+    // room around it.
     static void BeginArea(const Rect& rect);
     static void BeginArea(const Rect& rect, const GUIStyle& style);
     static void EndArea();

@@ -534,6 +534,8 @@ void GUIRecorder::Place(int32_t index, Vector2 areaOrigin) {
         node.scroll.y =
             std::clamp(node.scroll.y, 0.0f, std::max(0.0f, node.contentHeight - node.rect.height));
         origin -= node.scroll;
+        // Fixed controls inside scroll with the content.
+        areaOrigin = origin;
     }
     float cursor = node.kind == Kind::Horizontal ? origin.x + static_cast<float>(node.style.padding.left)
                                                  : origin.y + static_cast<float>(node.style.padding.top);

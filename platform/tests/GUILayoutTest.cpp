@@ -180,11 +180,18 @@ TEST_F(GUILayoutTest, FixedControlsSitInTheirAreaAndTakeNoRoom) {
         GUI::Box(Rect(0, 0, 100, 40), "");
         GUILayout::Label("flow");
         GUI::Label(Rect(10, 30, 80, 30), "placed");
+        GUILayout::BeginScrollView(Vector2(0, 10), GUILayout::Height(50));
+        GUILayout::Space(100);
+        GUI::Label(Rect(0, 0, 80, 30), "scrolled");
+        GUILayout::EndScrollView();
         GUILayout::EndArea();
     });
     EXPECT_EQ(Find(items, Kind::Box).rect, Rect(50, 60, 100, 40));
     EXPECT_EQ(Find(items, Kind::Label, "placed").rect, Rect(60, 90, 80, 30));
     EXPECT_FLOAT_EQ(Find(items, Kind::Label, "flow").rect.y, 62);
+    // Inside a scroll view they move with its content.
+    const GUIDrawnItem& view = Find(items, Kind::ScrollView);
+    EXPECT_EQ(Find(items, Kind::Label, "scrolled").rect, Rect(view.rect.x, view.rect.y - 10, 80, 30));
 }
 
 TEST_F(GUILayoutTest, TopLevelControlsLayOutOverTheScreen) {
