@@ -1,6 +1,7 @@
 #include "platform/Tween/Tween.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Tween/Easing.h"
 
@@ -9,7 +10,7 @@ namespace engine {
 Tween::Tween(float from, float to, float duration, UpdateFunction onUpdate)
     : _from(from),
       _to(to),
-      _duration(std::max(duration, 0.0f)),
+      _duration(std::isnan(duration) ? 0.0f : std::max(duration, 0.0f)),
       _onUpdate(std::move(onUpdate)),
       _value(from) {}
 
@@ -19,7 +20,7 @@ Tween& Tween::SetEase(Ease ease) {
 }
 
 Tween& Tween::SetDelay(float seconds) {
-    _delay = std::max(seconds, 0.0f);
+    _delay = std::isnan(seconds) ? 0.0f : std::max(seconds, 0.0f);
     return *this;
 }
 
