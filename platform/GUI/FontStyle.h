@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+
+enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
+
+}  // namespace engine
