@@ -7,7 +7,11 @@
 #include "match/Bot/BotScoreManager.h"
 #include "match/Gameplay/CVP/Debug/ScoreDebugView.h"
 #include "match/tests/support/MatchSceneFixture.h"
+#include "platform/App/Screen.h"
+#include "platform/Core/GameObject.h"
+#include "platform/GUI/GUI.h"
 #include "platform/Util/Format.h"
+#include "toolkit/com.toolkit.devdeck/DevDeck2.h"
 
 namespace {
 
@@ -141,6 +145,148 @@ TEST_F(ScoreDebugViewMatchTest, RankingsMarkThePlayerAndGiveMedalsToTheTopThree)
         EXPECT_EQ(lines[1 + 2 * i], row.IsPlayer ? Line::PlayerLabel(name) : Line::BotLabel(name));
         EXPECT_EQ(lines[2 + 2 * i], Line::Label(engine::Format::String("   Score: {0:N0}", row.Score)));
     }
+}
+
+const engine::GUIDrawnItem* Drawn(std::string_view text) {
+    for (const engine::GUIDrawnItem& item : engine::GUI::DrawnItems())
+        if (item.text == text) return &item;
+    return nullptr;
+}
+
+const engine::GUIDrawnItem* FirstOfKind(engine::GUIDrawnItem::Kind kind) {
+    for (const engine::GUIDrawnItem& item : engine::GUI::DrawnItems())
+        if (item.kind == kind) return &item;
+    return nullptr;
+}
+
+bool Shows(const std::string& text) {
+    return Drawn(text) != nullptr;
+}
+
+// The overlay on the real match scene, which holds it.
+class ScoreDebugViewDrawTest : public match_test::MatchSceneFixture {
+protected:
+    // A debug panel with the score switch as given.
+    DevDeck2* AddPanel(bool debugScore) {
+        DevDeck2* panel = engine::GameObject::Create("DevDeck2")->AddComponent<DevDeck2>();
+        panel->gmData->debugScore = debugScore;
+        return panel;
+    }
+};
+
+struct SwitchCase {
+    const char* name;
+    bool panel;
+    bool gmData;
+    bool debugScore;
+    bool drawn;
+};
+
+class ScoreDebugViewSwitchTest : public ScoreDebugViewDrawTest,
+                                 public ::testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(ScoreDebugViewSwitchTest, DrawsOnlyWhileThePanelsScoreSwitchIsOn) {
+    if (GetParam().panel) {
+        DevDeck2* panel = AddPanel(GetParam().debugScore);
+        if (!GetParam().gmData) panel->gmData = nullptr;
+    }
+    Step();
+    EXPECT_EQ(Shows("📊 Score Debug View"), GetParam().drawn);
+    EXPECT_EQ(engine::GUI::DrawnItems().empty(), !GetParam().drawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, ScoreDebugViewSwitchTest,
+                         ::testing::Values(SwitchCase{"NoPanel", false, false, false, false},
+                                           SwitchCase{"NoData", true, false, true, false},
+                                           SwitchCase{"SwitchOff", true, true, false, false},
+                                           SwitchCase{"SwitchOn", true, true, true, true}),
+                         [](const ::testing::TestParamInfo<SwitchCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(ScoreDebugViewDrawTest, TurningTheSwitchOffStopsTheDrawing) {
+    DevDeck2* panel = AddPanel(true);
+    Step();
+    ASSERT_TRUE(Shows("📊 Score Debug View"));
+    panel->gmData->debugScore = false;
+    Step();
+    EXPECT_TRUE(engine::GUI::DrawnItems().empty());
+}
+
+struct ScreenCase {
+    int32_t width;
+    int32_t height;
+    engine::Rect area;
+    int32_t labelFont;
+    int32_t headerFont;
+    int32_t padding;
+    float scrollHeight;
+};
+
+class ScoreDebugViewScreenTest : public ScoreDebugViewDrawTest,
+                                 public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(ScoreDebugViewScreenTest, ThePanelTakesItsSizesFromTheScreen) {
+    const ScreenCase& c = GetParam();
+    engine::Screen::SetResolution(c.width, c.height);
+    AddPanel(true);
+    Step();
+    const engine::GUIDrawnItem* area = FirstOfKind(engine::GUIDrawnItem::Kind::Area);
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->rect, c.area);
+    const engine::GUIDrawnItem* box = FirstOfKind(engine::GUIDrawnItem::Kind::Vertical);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->style.padding, engine::RectOffset(c.padding, c.padding, c.padding, c.padding));
+    EXPECT_EQ(box->style.margin, engine::RectOffset(5, 5, 5, 5));
+    const engine::GUIDrawnItem* scroll = FirstOfKind(engine::GUIDrawnItem::Kind::ScrollView);
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_FLOAT_EQ(scroll->rect.height, c.scrollHeight);
+
+    const engine::GUIDrawnItem* header = Drawn("📊 Score Debug View");
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->style.fontSize, c.headerFont);
+    EXPECT_EQ(header->style.fontStyle, engine::FontStyle::Bold);
+    EXPECT_EQ(header->style.alignment, engine::TextAnchor::MiddleLeft);
+    EXPECT_EQ(header->style.normal.textColor, (engine::Color{1, 0.92156863f, 0.015686275f, 1}));
+    const engine::GUIDrawnItem* label = Drawn("⚠️ Max score not calculated");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->style.fontSize, c.labelFont);
+    EXPECT_TRUE(label->style.wordWrap);
+    EXPECT_EQ(label->style.normal.textColor, (engine::Color{1, 1, 1, 1}));
+    const engine::GUIDrawnItem* player = Drawn("Player: You");
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->style.fontSize, c.labelFont);
+    EXPECT_EQ(player->style.fontStyle, engine::FontStyle::Bold);
+    EXPECT_EQ(player->style.normal.textColor, (engine::Color{0, 1, 0, 1}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScoreDebugViewScreenTest,
+                         ::testing::Values(ScreenCase{1280, 720, {850, 10, 420, 700}, 11, 14, 7, 615},
+                                           ScreenCase{1920, 1080, {1310, 10, 600, 1060}, 16, 20, 10, 930},
+                                           ScreenCase{1080, 2400, {170, 10, 900, 2380}, 24, 30, 15, 2175}));
+
+TEST_F(ScoreDebugViewDrawTest, DuringAnAutoplayedSongThePanelFollowsTheScores) {
+    // The match takes its autoplay switch from the panel.
+    AddPanel(true)->gmData->isAutoPlay = true;
+    Start({MakeNote(1, 1), MakeNote(1.5f, 2), MakeNote(2, 3, "perfect"), MakeNote(2.5f, 1), MakeNote(3, 2)});
+    ASSERT_TRUE(StepUntil([&] { return matchData()->score() > 0; }));
+    const auto data = matchData();
+    EXPECT_TRUE(Shows(engine::Format::String("Total Score: {0:N0}", data->score())));
+    EXPECT_TRUE(Shows("  Perfect: 1"));
+
+    ASSERT_TRUE(PlayToEnd());
+    data->CalculateMaxScore();
+    Step();
+    EXPECT_TRUE(Shows(engine::Format::String("Total Max: {0:N0}", data->MaxScore()->TotalMaxScore)));
+    EXPECT_TRUE(Shows(engine::Format::String("Total Score: {0:N0}", data->score())));
+    EXPECT_TRUE(Shows("  Perfect: 5"));
+    EXPECT_TRUE(Shows("  Accuracy: 100.0%"));
+    const auto& bots = data->BotScoreManager()->Bots();
+    ASSERT_EQ(bots.size(), 2u);
+    const engine::GUIDrawnItem* bot = Drawn("Bot 2: " + bots[1].Name);
+    ASSERT_NE(bot, nullptr);
+    EXPECT_EQ(bot->style.normal.textColor, (engine::Color{0, 1, 1, 1}));
+    EXPECT_TRUE(Shows(engine::Format::String("  Score: {0:N0}", bots[1].Score)));
 }
 
 }  // namespace

@@ -6,8 +6,11 @@
 
 #include "match/Bot/BotConfig.h"
 #include "match/Bot/BotMatchmakingService.h"
+#include "platform/App/Screen.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Core/SceneManager.h"
+#include "platform/GUI/GUI.h"
+#include "platform/GUI/GUILayout.h"
 #include "platform/Log/Debug.h"
 #include "platform/Math/Mathf.h"
 #include "platform/Util/Format.h"
@@ -24,6 +27,7 @@ using Line = DebugOverlayLine;
 constexpr const char* kProfileNotLoaded = "⚠️ Profile not loaded";
 constexpr const char* kNoMatchRules = "⚠️ No MatchRules available";
 constexpr size_t kListedScenarioEntries = 10;
+constexpr engine::Color kYellow{1, 0.92156863f, 0.015686275f, 1};
 
 int32_t Scaled(float pixels, float scale) {
     return engine::Mathf::RoundToInt(pixels * scale);
@@ -228,6 +232,111 @@ std::vector<DebugOverlayLine> BotMatchmakingDebugView::BotScenarioInfoLines() {
     return lines;
 }
 
+void BotMatchmakingDebugView::OnGUI() {
+    if (!_isVisible) return;
+    InitializeStyles();
+    const Metrics metrics = ComputeMetrics(static_cast<float>(engine::Screen::width()),
+                                           static_cast<float>(engine::Screen::height()));
+
+    engine::GUILayout::BeginArea(metrics.area);
+    engine::GUILayout::BeginVertical(_boxStyle);
+    engine::GUILayout::Label("🤖 Bot Matchmaking Debug View", _headerStyle);
+    engine::GUILayout::Space(static_cast<float>(metrics.headerSpace));
+    _scrollPosition =
+        engine::GUILayout::BeginScrollView(_scrollPosition, engine::GUILayout::Height(metrics.scrollHeight));
+    DrawProgressionInfo();
+    engine::GUILayout::Space(static_cast<float>(metrics.sectionSpace));
+    DrawMatchRuleInfo();
+    engine::GUILayout::Space(static_cast<float>(metrics.sectionSpace));
+    DrawBotScenarioInfo();
+    engine::GUILayout::Space(static_cast<float>(metrics.sectionSpace));
+    DrawTestButtons(metrics.layoutScale);
+    engine::GUILayout::EndScrollView();
+    engine::GUILayout::Space(static_cast<float>(metrics.smallSpace));
+    if (engine::GUILayout::Button("Close Debug View", _buttonStyle,
+                                  engine::GUILayout::Height(static_cast<float>(metrics.closeButtonHeight)),
+                                  engine::GUILayout::ExpandWidth(true)))
+        SetVisible(false);
+    engine::GUILayout::EndVertical();
+    engine::GUILayout::EndArea();
+}
+
+void BotMatchmakingDebugView::InitializeStyles() {
+    const Metrics metrics = ComputeMetrics(static_cast<float>(engine::Screen::width()),
+                                           static_cast<float>(engine::Screen::height()));
+    const engine::GUISkin& skin = engine::GUI::skin();
+    const int32_t padding = metrics.boxPadding;
+    const int32_t margin = metrics.boxMargin;
+
+    _boxStyle = skin.box;
+    _boxStyle.padding = engine::RectOffset(padding, padding, padding, padding);
+    _boxStyle.margin = engine::RectOffset(margin, margin, margin, margin);
+
+    _labelStyle = skin.label;
+    _labelStyle.fontSize = metrics.labelFontSize;
+    _labelStyle.normal.textColor = engine::Color{1, 1, 1, 1};
+    _labelStyle.wordWrap = true;
+
+    _headerStyle = skin.label;
+    _headerStyle.fontSize = metrics.headerFontSize;
+    _headerStyle.fontStyle = engine::FontStyle::Bold;
+    _headerStyle.normal.textColor = kYellow;
+    _headerStyle.alignment = engine::TextAnchor::MiddleLeft;
+
+    _buttonStyle = skin.button;
+    _buttonStyle.fontSize = metrics.buttonFontSize;
+    _buttonStyle.padding =
+        engine::RectOffset(metrics.buttonPaddingHorizontal, metrics.buttonPaddingHorizontal,
+                           metrics.buttonPaddingVertical, metrics.buttonPaddingVertical);
+    _stylesInitialized = true;
+}
+
+void BotMatchmakingDebugView::DrawProgressionInfo() const {
+    DrawLines(ProgressionInfoLines());
+}
+
+void BotMatchmakingDebugView::DrawMatchRuleInfo() const {
+    DrawLines(MatchRuleInfoLines());
+}
+
+void BotMatchmakingDebugView::DrawBotScenarioInfo() const {
+    DrawLines(BotScenarioInfoLines());
+}
+
+void BotMatchmakingDebugView::DrawTestButtons(float scaleFactor) {
+    const auto space = static_cast<float>(Scaled(10, scaleFactor));
+    const auto height = engine::GUILayout::Height(static_cast<float>(Scaled(45, scaleFactor)));
+    const auto share = engine::GUILayout::ExpandWidth(true);
+    engine::GUILayout::Label("🧪 Test Actions", _headerStyle);
+    engine::GUILayout::Space(space);
+    engine::GUILayout::BeginHorizontal();
+    if (engine::GUILayout::Button("Simulate Win", _buttonStyle, height, share)) SimulateWin();
+    engine::GUILayout::Space(space);
+    if (engine::GUILayout::Button("Simulate Loss", _buttonStyle, height, share)) SimulateLoss();
+    engine::GUILayout::EndHorizontal();
+    engine::GUILayout::Space(space);
+    engine::GUILayout::BeginHorizontal();
+    if (engine::GUILayout::Button("Reset Streaks", _buttonStyle, height, share)) ResetStreaks();
+    if (engine::GUILayout::Button("Increment GameEndCount", _buttonStyle, height, share))
+        IncrementGameEndCount();
+    engine::GUILayout::EndHorizontal();
+    engine::GUILayout::Space(space);
+    // The view reads everything anew each pass; the button only confirms that it was pressed.
+    if (engine::GUILayout::Button("Refresh View", _buttonStyle, height))
+        engine::Debug::Log("[BotMatchmakingDebugView] View refreshed");
+}
+
+void BotMatchmakingDebugView::DrawLines(const std::vector<DebugOverlayLine>& lines) const {
+    for (const DebugOverlayLine& line : lines) {
+        if (line.kind == DebugOverlayLine::Kind::Space) {
+            engine::GUILayout::Space(line.pixels);
+            continue;
+        }
+        engine::GUILayout::Label(line.text,
+                                 line.kind == DebugOverlayLine::Kind::Header ? _headerStyle : _labelStyle);
+    }
+}
+
 void BotMatchmakingDebugView::SimulateWin() {
     ProgressionSection* progression = Progression();
     if (!progression) return;
@@ -270,6 +379,7 @@ void BotMatchmakingDebugView::Awake() {
     }
     _instance = this;
     engine::DontDestroyOnLoad(gameObject());
+    _guiRegistration = engine::GUIDrawerRegistration(this, this);
 }
 
 void BotMatchmakingDebugView::OnDestroy() {

@@ -6,13 +6,16 @@
 #include "match/Gameplay/CVP/Debug/DebugOverlayLine.h"
 #include "platform/Core/Behaviour.h"
 #include "platform/Core/Ref.h"
+#include "platform/GUI/GUIDrawerRegistration.h"
+#include "platform/GUI/GUIStyle.h"
+#include "platform/GUI/IGUIDrawer.h"
 #include "platform/Math/Rect.h"
 #include "platform/Math/Vector.h"
 
 // A developer overlay over any screen: the bot matchmaking's inputs for the current player (progression,
 // the match rule of the player's level, the place in the rule's bot scenario or, once it is used up, the
 // streak-based choice) and buttons that change the progression to try the rules. Hidden until shown.
-class BotMatchmakingDebugView : public engine::Behaviour {
+class BotMatchmakingDebugView : public engine::Behaviour, public engine::IGUIDrawer {
 public:
     // The sizes of one drawing pass, from the screen in pixels; every scaled size rounds halves to even.
     struct Metrics {
@@ -47,6 +50,7 @@ public:
     static Metrics ComputeMetrics(float screenWidth, float screenHeight);
 
     bool isVisible() const { return _isVisible; }
+    bool stylesInitialized() const { return _stylesInitialized; }
     void SetVisible(bool visible);
     void Toggle();
 
@@ -54,6 +58,15 @@ public:
     static std::vector<DebugOverlayLine> ProgressionInfoLines();
     static std::vector<DebugOverlayLine> MatchRuleInfoLines();
     static std::vector<DebugOverlayLine> BotScenarioInfoLines();
+
+    // One GUI pass: the panel, while visible.
+    void OnGUI() override;
+    // Builds the styles for the current screen.
+    void InitializeStyles();
+    void DrawProgressionInfo() const;
+    void DrawMatchRuleInfo() const;
+    void DrawBotScenarioInfo() const;
+    void DrawTestButtons(float scaleFactor);
 
     // Test actions on the player's progression; nothing without a profile.
     void SimulateWin();
@@ -68,7 +81,15 @@ protected:
     void OnDestroy() override;
 
 private:
+    void DrawLines(const std::vector<DebugOverlayLine>& lines) const;
+
     static inline engine::Ref<BotMatchmakingDebugView> _instance;
     bool _isVisible = false;
     engine::Vector2 _scrollPosition{0, 0};
+    engine::GUIStyle _boxStyle;
+    engine::GUIStyle _labelStyle;
+    engine::GUIStyle _headerStyle;
+    engine::GUIStyle _buttonStyle;
+    bool _stylesInitialized = false;
+    engine::GUIDrawerRegistration _guiRegistration;
 };

@@ -1,12 +1,16 @@
 #include "match/Gameplay/CVP/Debug/ScoreDebugView.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "match/Bot/BotData.h"
 #include "match/Bot/BotScoreManager.h"
 #include "match/Gameplay/CVP/CVPMatchData.h"
 #include "match/Gameplay/CVP/MaxScoreResult.h"
+#include "platform/App/Screen.h"
+#include "platform/GUI/GUI.h"
+#include "platform/GUI/GUILayout.h"
 #include "platform/Math/Mathf.h"
 #include "platform/Util/Format.h"
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
@@ -17,6 +21,10 @@ namespace {
 using Line = DebugOverlayLine;
 
 constexpr const char* kNoActiveGame = "⚠️ No active game";
+constexpr engine::Color kWhite{1, 1, 1, 1};
+constexpr engine::Color kYellow{1, 0.92156863f, 0.015686275f, 1};
+constexpr engine::Color kGreen{0, 1, 0, 1};
+constexpr engine::Color kCyan{0, 1, 1, 1};
 
 int32_t Scaled(float pixels, float scale) {
     return engine::Mathf::RoundToInt(pixels * scale);
@@ -172,4 +180,86 @@ bool ScoreDebugView::ShouldDraw() const {
 std::shared_ptr<CVPMatchData> ScoreDebugView::MatchData() const {
     if (!context()) return nullptr;
     return std::dynamic_pointer_cast<CVPMatchData>(context()->matchData);
+}
+
+void ScoreDebugView::Awake() {
+    RhythmBehaviour::Awake();
+    _guiRegistration = engine::GUIDrawerRegistration(this, this);
+}
+
+void ScoreDebugView::OnGUI() {
+    if (!ShouldDraw()) return;
+    const Metrics metrics = ComputeMetrics(static_cast<float>(engine::Screen::width()),
+                                           static_cast<float>(engine::Screen::height()));
+    InitializeStyles(metrics);
+    const std::shared_ptr<CVPMatchData> data = MatchData();
+
+    engine::GUILayout::BeginArea(metrics.area);
+    engine::GUILayout::BeginVertical(_boxStyle);
+    engine::GUILayout::Label("📊 Score Debug View", _headerStyle);
+    engine::GUILayout::Space(static_cast<float>(metrics.headerSpace));
+    _scrollPosition =
+        engine::GUILayout::BeginScrollView(_scrollPosition, engine::GUILayout::Height(metrics.scrollHeight));
+    DrawLines(MaxScoreSection(data.get()));
+    engine::GUILayout::Space(static_cast<float>(metrics.sectionSpace));
+    DrawLines(PlayerSection(data.get()));
+    engine::GUILayout::Space(static_cast<float>(metrics.sectionSpace));
+    DrawLines(BotSection(data.get()));
+    engine::GUILayout::EndScrollView();
+    engine::GUILayout::EndVertical();
+    engine::GUILayout::EndArea();
+}
+
+void ScoreDebugView::InitializeStyles(const Metrics& metrics) {
+    const engine::GUISkin& skin = engine::GUI::skin();
+    const int32_t padding = metrics.boxPadding;
+    const int32_t margin = metrics.boxMargin;
+
+    _boxStyle = skin.box;
+    _boxStyle.padding = engine::RectOffset(padding, padding, padding, padding);
+    _boxStyle.margin = engine::RectOffset(margin, margin, margin, margin);
+
+    _labelStyle = skin.label;
+    _labelStyle.fontSize = metrics.labelFontSize;
+    _labelStyle.normal.textColor = kWhite;
+    _labelStyle.wordWrap = true;
+
+    _headerStyle = skin.label;
+    _headerStyle.fontSize = metrics.headerFontSize;
+    _headerStyle.fontStyle = engine::FontStyle::Bold;
+    _headerStyle.normal.textColor = kYellow;
+    _headerStyle.alignment = engine::TextAnchor::MiddleLeft;
+
+    _playerLabelStyle = skin.label;
+    _playerLabelStyle.fontSize = metrics.labelFontSize;
+    _playerLabelStyle.normal.textColor = kGreen;
+    _playerLabelStyle.fontStyle = engine::FontStyle::Bold;
+    _playerLabelStyle.wordWrap = true;
+
+    _botLabelStyle = skin.label;
+    _botLabelStyle.fontSize = metrics.labelFontSize;
+    _botLabelStyle.normal.textColor = kCyan;
+    _botLabelStyle.wordWrap = true;
+}
+
+void ScoreDebugView::DrawLines(const std::vector<DebugOverlayLine>& lines) const {
+    for (const DebugOverlayLine& line : lines) {
+        switch (line.kind) {
+            case DebugOverlayLine::Kind::Header:
+                engine::GUILayout::Label(line.text, _headerStyle);
+                break;
+            case DebugOverlayLine::Kind::Label:
+                engine::GUILayout::Label(line.text, _labelStyle);
+                break;
+            case DebugOverlayLine::Kind::PlayerLabel:
+                engine::GUILayout::Label(line.text, _playerLabelStyle);
+                break;
+            case DebugOverlayLine::Kind::BotLabel:
+                engine::GUILayout::Label(line.text, _botLabelStyle);
+                break;
+            case DebugOverlayLine::Kind::Space:
+                engine::GUILayout::Space(line.pixels);
+                break;
+        }
+    }
 }

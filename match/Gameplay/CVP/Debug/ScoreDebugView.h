@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "match/Gameplay/CVP/Debug/DebugOverlayLine.h"
+#include "platform/GUI/GUIDrawerRegistration.h"
+#include "platform/GUI/GUIStyle.h"
+#include "platform/GUI/IGUIDrawer.h"
 #include "platform/Math/Rect.h"
 #include "platform/Math/Vector.h"
 #include "rhythm_engine/Rhythm/Components/RhythmBehaviour.h"
@@ -13,7 +16,7 @@ class CVPMatchData;
 
 // A scrolling text panel over the right edge of the screen for testers: the chart's maximum score, the
 // player's score breakdown and every bot's score. Drawn only while the debug panel's score switch is on.
-class ScoreDebugView : public RhythmBehaviour {
+class ScoreDebugView : public RhythmBehaviour, public engine::IGUIDrawer {
 public:
     // The sizes of one drawing pass, from the screen in pixels; every scaled size rounds halves to even.
     struct Metrics {
@@ -48,8 +51,23 @@ public:
     // The match's scoring state; none when the match data is missing or of another kind.
     std::shared_ptr<CVPMatchData> MatchData() const;
 
+    // One GUI pass: the panel, when it should be drawn.
+    void OnGUI() override;
+
     engine::Vector2 scrollPosition() const { return _scrollPosition; }
 
+protected:
+    void Awake() override;
+
 private:
+    void InitializeStyles(const Metrics& metrics);
+    void DrawLines(const std::vector<DebugOverlayLine>& lines) const;
+
     engine::Vector2 _scrollPosition{0, 0};
+    engine::GUIStyle _boxStyle;
+    engine::GUIStyle _labelStyle;
+    engine::GUIStyle _headerStyle;
+    engine::GUIStyle _playerLabelStyle;
+    engine::GUIStyle _botLabelStyle;
+    engine::GUIDrawerRegistration _guiRegistration;
 };
