@@ -11,8 +11,10 @@
 #include "match/Bot/BotMatchmakingService.h"
 #include "match/Gameplay/CVP/Debug/BotMatchmakingDebugView.h"
 #include "match/tests/BotTestSupport.h"
+#include "platform/App/Screen.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Ref.h"
+#include "platform/GUI/GUI.h"
 #include "platform/Log/Debug.h"
 #include "platform/tests/support/LogCapture.h"
 #include "profile/Sorvane/Profile/IProfileSaver.h"
@@ -315,6 +317,131 @@ TEST_F(BotMatchmakingDebugViewTest, ThePanelHookShowsAndHidesTheOverlay) {
     EXPECT_FALSE(view->isVisible());
     EXPECT_TRUE(log.Contains("[BotMatchmakingDebugView] Debug view visibility set to: True"));
     EXPECT_TRUE(log.Contains("[BotMatchmakingDebugView] Debug view visibility set to: False"));
+}
+
+const engine::GUIDrawnItem* Drawn(std::string_view text) {
+    for (const engine::GUIDrawnItem& item : engine::GUI::DrawnItems())
+        if (item.text == text) return &item;
+    return nullptr;
+}
+
+bool Shows(const std::string& text) {
+    return Drawn(text) != nullptr;
+}
+
+// The streak choice as drawn; empty when none is.
+std::string SelectionShown() {
+    for (const std::string& label : engine::GUI::DrawnLabels())
+        if (label.rfind("Selection: ", 0) == 0) return label;
+    return {};
+}
+
+TEST_F(BotMatchmakingDebugViewTest, HiddenItDrawsNothingAndBuildsNoStyle) {
+    BotMatchmakingDebugView* view = BotMatchmakingDebugView::Instance();
+    Step();
+    EXPECT_TRUE(engine::GUI::DrawnItems().empty());
+    EXPECT_FALSE(view->stylesInitialized());
+    view->SetVisible(true);
+    Step();
+    EXPECT_TRUE(Shows("🤖 Bot Matchmaking Debug View"));
+    EXPECT_TRUE(view->stylesInitialized());
+}
+
+struct ScreenCase {
+    int32_t width;
+    int32_t height;
+    engine::Rect area;
+    int32_t labelFont;
+    float closeHeight;
+    float testButtonHeight;
+};
+
+class BotMatchmakingDebugViewScreenTest : public BotMatchmakingDebugViewTest,
+                                          public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(BotMatchmakingDebugViewScreenTest, ThePanelTakesItsSizesFromTheScreen) {
+    const ScreenCase& c = GetParam();
+    engine::Screen::SetResolution(c.width, c.height);
+    BotMatchmakingDebugView::Instance()->SetVisible(true);
+    Step();
+    const engine::GUIDrawnItem& area = engine::GUI::DrawnItems().front();
+    EXPECT_EQ(area.kind, engine::GUIDrawnItem::Kind::Area);
+    EXPECT_EQ(area.rect, c.area);
+    const engine::GUIDrawnItem* label = Drawn("⚠️ Profile not loaded");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->style.fontSize, c.labelFont);
+    const engine::GUIDrawnItem* close = Drawn("Close Debug View");
+    ASSERT_NE(close, nullptr);
+    EXPECT_FLOAT_EQ(close->rect.height, c.closeHeight);
+    const engine::GUIDrawnItem* win = Drawn("Simulate Win");
+    const engine::GUIDrawnItem* loss = Drawn("Simulate Loss");
+    ASSERT_NE(win, nullptr);
+    ASSERT_NE(loss, nullptr);
+    EXPECT_FLOAT_EQ(win->rect.height, c.testButtonHeight);
+    EXPECT_FLOAT_EQ(win->rect.width, loss->rect.width);
+    EXPECT_EQ(win->style.fontSize, c.labelFont);
+}
+
+// On 3000 px the layout scales by 2 while the styles stop at 1.5.
+INSTANTIATE_TEST_SUITE_P(Screens, BotMatchmakingDebugViewScreenTest,
+                         ::testing::Values(ScreenCase{1280, 720, {10, 10, 560, 700}, 11, 35, 32},
+                                           ScreenCase{1920, 1080, {10, 10, 800, 1060}, 16, 50, 45},
+                                           ScreenCase{4000, 3000, {10, 10, 1000, 2980}, 24, 100, 90}));
+
+TEST_F(BotMatchmakingDebugViewTest, TheButtonsRunTheActionsAndThePanelShowsWhatTheMatchmakingWouldDo) {
+    Load(TwelveBotScenario());
+    ProgressionSection& progression = UseProfile(2, 0, 11);
+    BotMatchmakingDebugView* view = BotMatchmakingDebugView::Instance();
+    view->SetVisible(true);
+    Step();
+    EXPECT_TRUE(Shows("➡️ Next Bot: bot11"));
+    EXPECT_TRUE(Shows("Win Streak: 2"));
+
+    // The scenario's last match won: the streak reaches the win threshold.
+    engine::GUI::Click("Simulate Win");
+    Step();
+    EXPECT_EQ(progression.WinStreak, 3);
+    EXPECT_EQ(saver->saves, 2);
+    EXPECT_TRUE(Shows("Win Streak: 3"));
+    EXPECT_TRUE(Shows("Game End Count: 12"));
+    EXPECT_TRUE(Shows("🔄 Scenario exhausted (exceeded by 0)"));
+    EXPECT_EQ(SelectionShown(), "Selection: 💪 Hard Bot (BotWin=true) - Challenge player");
+
+    // The matchmaking fills the slots with winning bots, and the panel lists them.
+    std::vector<std::shared_ptr<BotConfig>> slots{std::make_shared<BotConfig>(),
+                                                  std::make_shared<BotConfig>()};
+    ASSERT_EQ(BotMatchmakingService::PopulateRandomBotConfigs(slots, std::nullopt), 2);
+    Step();
+    EXPECT_EQ(SelectionShown(), "Selection: 💪 Hard Bot (BotWin=true) - Challenge player\n   - " +
+                                    slots[0]->BotId() + "\n   - " + slots[1]->BotId());
+
+    engine::GUI::Click("Reset Streaks");
+    Step();
+    EXPECT_TRUE(Shows("   Win: 0 (threshold: 3)"));
+    EXPECT_EQ(SelectionShown(), "Selection: Random bots: " + slots[0]->BotId() + ", " + slots[1]->BotId());
+
+    engine::GUI::Click("Simulate Loss");
+    Step();
+    engine::GUI::Click("Simulate Loss");
+    Step();
+    EXPECT_TRUE(Shows("   Lose: 2 (threshold: 2)"));
+    EXPECT_TRUE(Shows("🔄 Scenario exhausted (exceeded by 2)"));
+    EXPECT_EQ(SelectionShown().rfind("Selection: 🎁 Easy Bot (BotWin=false) - Help player\n", 0), 0u);
+
+    engine::GUI::Click("Increment GameEndCount");
+    Step();
+    EXPECT_TRUE(Shows("Game End Count: 15"));
+
+    engine::testing::LogCapture log;
+    engine::GUI::Click("Refresh View");
+    Step();
+    EXPECT_TRUE(log.Contains("[BotMatchmakingDebugView] View refreshed"));
+
+    engine::GUI::Click("Close Debug View");
+    Step();
+    EXPECT_FALSE(view->isVisible());
+    Step();
+    EXPECT_TRUE(engine::GUI::DrawnItems().empty());
 }
 
 }  // namespace
