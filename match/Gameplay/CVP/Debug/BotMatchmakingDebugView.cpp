@@ -79,8 +79,8 @@ std::string StreakSelection(const ProgressionSection& progression, const LiveCon
         if (hasSlots) text += "\n" + Join(ids, "\n", "   - ");
         return text;
     };
-    // The lose streak is tested first, as the text of the choice says; the matchmaking itself lets the win
-    // streak win when both are reached.
+    // The lose streak is tested first here: with both thresholds reached this shows the easy choice, while
+    // the matchmaking itself picks winning bots.
     if (progression.LoseStreak >= rule.LoseStreakThreshold)
         return withSlots("🎁 Easy Bot (BotWin=false) - Help player");
     if (progression.WinStreak >= rule.WinStreakThreshold)
