@@ -35,7 +35,7 @@ public:
     void RunFrame();
     void Reset();
 
-    // Layout calls. Each answers whether a pass is under way (and logs an error outside one).
+    // The calls behind GUILayout and GUI; outside a pass they log an error and do nothing.
     void BeginGroup(Kind kind, const GUIStyle& style, std::span<const GUILayoutOption> options);
     void BeginArea(const Rect& rect, const GUIStyle& style);
     Vector2 BeginScrollView(Vector2 position, std::span<const GUILayoutOption> options);

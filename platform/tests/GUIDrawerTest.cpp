@@ -79,6 +79,22 @@ TEST_F(GUIDrawerTest, ClickedButtonReturnsTrueOncePerClick) {
     EXPECT_EQ(second, 0);
 }
 
+TEST_F(GUIDrawerTest, AClickThatHidesTheOverlayIsLaidOutAgainBeforeRepaint) {
+    bool visible = true;
+    FunctionDrawer drawer([&] {
+        if (!visible) return;
+        GUILayout::Label("panel");
+        if (GUILayout::Button("Close")) visible = false;
+    });
+    const GUIDrawerRegistration registration(&drawer);
+    testing::LogCapture log;
+    GUI::Click("Close");
+    Step();
+    EXPECT_FALSE(visible);
+    EXPECT_TRUE(GUI::DrawnItems().empty());
+    EXPECT_EQ(log.Count(LogType::Error), 0);
+}
+
 TEST_F(GUIDrawerTest, DrawsAfterLateUpdateOnlyWhileTheOwnerIsActiveAndEnabled) {
     auto* object = GameObject::Create("Overlay");
     auto* overlay = object->AddComponent<Overlay>();
