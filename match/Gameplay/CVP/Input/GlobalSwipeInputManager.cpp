@@ -10,6 +10,8 @@
 #include "match/Gameplay/CVP/Tile/TileSwipe.h"
 #include "platform/App/Application.h"
 #include "platform/Core/Transform.h"
+#include "platform/GUI/GUI.h"
+#include "platform/GUI/GUIStyle.h"
 #include "platform/Input/PointerEventData.h"
 #include "platform/Log/Debug.h"
 #include "rhythm_engine/Input/DirectionUtil.h"
@@ -19,6 +21,10 @@
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 
 namespace {
+
+// The gesture panel's inner margin and line pitch, in pixels.
+constexpr float kDebugPadding = 10;
+constexpr float kDebugLineHeight = 30;
 
 std::string JoinIndices(const std::set<int32_t>& indices) {
     std::string joined;
@@ -38,6 +44,11 @@ std::string PointText(engine::Vector2 point) {
 }
 
 }  // namespace
+
+void GlobalSwipeInputManager::Awake() {
+    RhythmBehaviour::Awake();
+    _guiRegistration = engine::GUIDrawerRegistration(this, this);
+}
 
 void GlobalSwipeInputManager::Start() {
     RhythmBehaviour::Start();
@@ -201,15 +212,13 @@ void GlobalSwipeInputManager::LogActiveSwipes() const {
 GlobalSwipeInputManager::DebugPanel GlobalSwipeInputManager::GetDebugPanel() const {
     DebugPanel panel;
     if (!engine::Application::isPlaying() || !debugShowData) return panel;
-    constexpr float kPadding = 10;
-    constexpr float kLineHeight = 30;
     const engine::Color white{1, 1, 1, 1};
-    float y = kPadding;
+    float y = kDebugPadding;
     panel.lines.push_back({"=== Active Swipes Debug ===", y, 24, true, {1, 0.92156863f, 0.015686275f, 1}});
     y += 40;
     auto add = [&](std::string text) {
         panel.lines.push_back({std::move(text), y, 0, false, white});
-        y += kLineHeight;
+        y += kDebugLineHeight;
     };
     if (_activeSwipes.empty()) add("No active swipes");
     for (const auto& [pointerId, swipe] : _activeSwipes) {
@@ -224,7 +233,7 @@ GlobalSwipeInputManager::DebugPanel GlobalSwipeInputManager::GetDebugPanel() con
         add("Triggered: " + BoolText(swipe.swipeTriggered));
         add("Processed Tiles: [" + JoinIndices(swipe.processedTiles) + "]");
     }
-    panel.area = engine::Rect(0, 0, 820, y + kPadding);
+    panel.area = engine::Rect(0, 0, 820, y + kDebugPadding);
     return panel;
 }
 
@@ -243,4 +252,23 @@ std::vector<GlobalSwipeInputManager::DebugPath> GlobalSwipeInputManager::GetDebu
         paths.push_back(std::move(path));
     }
     return paths;
+}
+
+void GlobalSwipeInputManager::OnGUI() {
+    // Cheap when the panel is off: no lines are built outside play or without debugShowData.
+    const DebugPanel panel = GetDebugPanel();
+    if (panel.lines.empty()) return;
+    const engine::Color tint = engine::GUI::color();
+    engine::GUI::setColor(panel.background);
+    engine::GUI::Box(panel.area, "");
+    engine::GUI::setColor(tint);
+    engine::GUIStyle style = engine::GUI::skin().label;
+    for (const DebugLine& line : panel.lines) {
+        style.fontSize = line.fontSize;
+        style.fontStyle = line.bold ? engine::FontStyle::Bold : engine::FontStyle::Normal;
+        style.normal.textColor = line.color;
+        engine::GUI::Label(engine::Rect(panel.area.x + kDebugPadding, panel.area.y + line.y,
+                                        panel.area.width - 2 * kDebugPadding, kDebugLineHeight),
+                           line.text, style);
+    }
 }

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/Core/Ref.h"
+#include "platform/GUI/GUIDrawerRegistration.h"
+#include "platform/GUI/IGUIDrawer.h"
 #include "platform/Input/IDragHandler.h"
 #include "platform/Input/IPointerDownHandler.h"
 #include "platform/Input/IPointerUpHandler.h"
@@ -26,7 +28,8 @@ class IInputHandler;
 class GlobalSwipeInputManager : public RhythmBehaviour,
                                 public engine::IPointerDownHandler,
                                 public engine::IDragHandler,
-                                public engine::IPointerUpHandler {
+                                public engine::IPointerUpHandler,
+                                public engine::IGUIDrawer {
 public:
     struct SwipeData {
         engine::Vector2 startScreenPos{0, 0};
@@ -92,10 +95,14 @@ public:
     void LogActiveSwipes() const;
     // Empty unless the application plays and debugShowData is set.
     DebugPanel GetDebugPanel() const;
-    // The triggered gestures, while the application plays and debugDraw is set.
+    // The triggered gestures, while the application plays and debugDraw is set. The engine has no scene
+    // view to draw them in, so they stay data for tools.
     std::vector<DebugPath> GetDebugPaths() const;
+    // Draws the gesture panel with the GUI, when there is one to show.
+    void OnGUI() override;
 
 protected:
+    void Awake() override;
     void Start() override;
 
 private:
@@ -120,4 +127,5 @@ private:
     // Reused between drag events.
     std::vector<engine::Vector2> _path;
     std::vector<Candidate> _candidates;
+    engine::GUIDrawerRegistration _guiRegistration;
 };

@@ -10,6 +10,8 @@
 #include "match/Bot/BotScoreManager.h"
 #include "match/Gameplay/CVP/CVPGame.h"
 #include "match/Gameplay/CVP/CVPGameConfig.h"
+#include "match/Gameplay/CVP/Debug/BotMatchmakingDebugView.h"
+#include "match/Gameplay/CVP/Debug/ScoreDebugView.h"
 #include "match/Gameplay/CVP/Input/GlobalSwipeInputManager.h"
 #include "match/Gameplay/CVP/Tile/CVPTileTemplates.h"
 #include "match_flow/Gameplay/CVPGameData.h"
@@ -120,6 +122,8 @@ void CVPMatchScene::BuildDriver() {
     engine::GameObject* gameObject = engine::GameObject::Create("Game");
     _pool = gameObject->AddComponent<TemplatePool>(_context);
     _game = gameObject->AddComponent<CVPGame>(_context, _gameData);
+    gameObject->AddComponent<ScoreDebugView>(_context);
+    BotMatchmakingDebugView::InstallDebugPanelHook();
 }
 
 void CVPMatchScene::BuildSwipeSurface() {
