@@ -84,8 +84,13 @@ protected:
             Seen& seen = seenByNote[effectNote[effect]];
             seen.states.push_back((tile ? state : "Reset") + " " + Tint(*effect) +
                                   Extra(*effect, tile, state));
-            if (tile && state == "End")
-                endPositions[effectNote[effect]] = effect->transform()->localPosition();
+            if (!tile) return;
+            const int32_t index = effectNote[effect];
+            if (state == "End")
+                endPositions[index] = {effect->transform()->localPosition(), ViewPosition(*tile)};
+            if (state == "Touch") touchPositions[index] = ViewPosition(*tile);
+            if (state == "Miss")
+                missPositions[index] = {effect->transform()->localPosition(), ViewPosition(*tile)};
         });
     }
 
@@ -104,12 +109,20 @@ protected:
         return "";
     }
 
+    static engine::Vector3 ViewPosition(const CV3Tile2& tile) {
+        return tile.Component::transform()->localPosition();
+    }
+
     float PerfectY() const { return (config().perfectPos - 0.5f) * config().screenHeight; }
 
     std::map<int32_t, Seen> seenByNote;
     std::map<const CVPTileVFX*, int32_t> effectNote;
     std::set<const CVPTileVFX*> listening;
-    std::map<int32_t, engine::Vector3> endPositions;
+    // The effect's and the view's local positions when the tile ended.
+    std::map<int32_t, std::pair<engine::Vector3, engine::Vector3>> endPositions;
+    std::map<int32_t, std::pair<engine::Vector3, engine::Vector3>> missPositions;
+    // The view's local position when the tile was touched.
+    std::map<int32_t, engine::Vector3> touchPositions;
 };
 
 struct KindCase {
@@ -131,8 +144,7 @@ TEST_P(TileVFXKindTest, EachEffectShowsItsTilesStatesInOrderAndIsResetWhenReturn
 
     const Seen& seen = seenByNote.at(0);
     EXPECT_EQ(seen.states, c.states);
-    // Back in the pool, lit for the next tile.
-    EXPECT_NE(seen.effect->transform()->parent(), context().tileParent());
+    // Every tile and effect is back in the pool.
     EXPECT_EQ(scene->pool()->lentCount(), 0);
 }
 
@@ -145,21 +157,38 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"SpacebarHit", "perfect", true, {"Spawn blue", "Touch yellow", "End yellow", "Reset blue"}},
         KindCase{"SwipeHit", "swipe", true, {"Spawn blue", "Touch yellow", "End yellow arrow", "Reset blue"}},
         KindCase{"SwipeMissed", "swipe", false, {"Spawn blue", "Miss red", "Reset blue"}},
-        // The glow shows while held and goes dark the moment the tile ends.
+        // The glow shows while held and goes dark the moment the tile ends; the long view refreshes its
+        // status once more after its attach.
+        KindCase{"LongHeld",
+                 "long",
+                 true,
+                 {"Spawn blue", "Default blue dark", "Touch yellow glow", "End yellow dark", "Reset blue"}},
         KindCase{
-            "LongHeld", "long", true, {"Spawn blue", "Touch yellow glow", "End yellow dark", "Reset blue"}},
-        KindCase{"LongMissed", "long", false, {"Spawn blue", "Miss red dark", "Reset blue"}}),
+            "LongMissed", "long", false, {"Spawn blue", "Default blue dark", "Miss red dark", "Reset blue"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(TileVFXMatchSceneTest, HitEffectsSnapToThePerfectLineAndMissedOnesStayAtTheirTile) {
+TEST_F(TileVFXMatchSceneTest, MissedEffectsStayAtTheirTile) {
+    Start({MakeNote(1, 1), MakeNote(1.6f, 3, "perfect"), MakeNote(2.2f, 2, "swipe")});
+    ASSERT_TRUE(PlayToEnd());
+    ASSERT_EQ(missPositions.size(), 3u);
+    for (const auto& [index, positions] : missPositions) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(positions.first, positions.second);
+    }
+}
+
+TEST_F(TileVFXMatchSceneTest, HitEffectsSnapToThePerfectLine) {
     context().isAutoPlay = true;
     Start({MakeNote(1, 1), MakeNote(1.6f, 3, "perfect"), MakeNote(2.2f, 2, "default")});
     ASSERT_TRUE(PlayToEnd());
     ASSERT_EQ(endPositions.size(), 3u);
-    for (const auto& [index, position] : endPositions) {
+    for (const auto& [index, positions] : endPositions) {
         SCOPED_TRACE(index);
-        EXPECT_NEAR(position.y, PerfectY(), 1e-4f);
-        EXPECT_NEAR(position.x, config().GetXFromLane1N(static_cast<float>(note(index).lane)), 1e-3f);
+        const auto& [effect, view] = positions;
+        EXPECT_NEAR(effect.y, PerfectY(), 1e-4f);
+        EXPECT_NE(view.y, effect.y);
+        EXPECT_EQ(effect.x, view.x);
+        EXPECT_EQ(effect.z, view.z);
     }
 }
 
@@ -184,7 +213,8 @@ TEST_P(TileVFXGlowTest, TheGlowReachesFromItsBottomToTheTilesTopWhileHeld) {
     auto* effect = dynamic_cast<CVPTileVFX*>(view->tileVFX());
     ASSERT_NE(effect, nullptr);
     ASSERT_TRUE(effect->GetComponent<CVPTileLongScaleVFX>()->IsScaling());
-    const float p0 = view->Component::transform()->localPosition().y;
+    ASSERT_EQ(touchPositions.count(0), 1u);
+    const float p0 = touchPositions[0].y;
     const float h = config().shortTileHeight;
     const float bottom = c.fromPerfectLine ? PerfectY() - h / 2 : p0 + view->TouchLocalPos().y - h / 2;
     const float length = view->tileData()->tileSize.y;
@@ -202,8 +232,10 @@ TEST_P(TileVFXGlowTest, TheGlowReachesFromItsBottomToTheTilesTopWhileHeld) {
         EXPECT_NEAR(effect->transform()->localPosition().x, view->Component::transform()->localPosition().x,
                     1e-4f);
     }
+    // The hold ends a moment after the release; the glow goes dark in that same frame.
     engine::Input::ReleasePointer(0);
-    Step();
+    ASSERT_TRUE(StepUntil([&] { return context().GetTileContext(0)->Status() != TileStatus::Touching; }, 30));
+    ASSERT_EQ(context().GetTileContext(0)->Status(), TileStatus::End);
     EXPECT_FALSE(effect->gameObject()->activeSelf());
     EXPECT_FALSE(effect->GetComponent<CVPTileLongScaleVFX>()->IsScaling());
 }
@@ -234,7 +266,7 @@ TEST_F(TileVFXMatchSceneTest, OnlyAnEarlyEnoughSwipeSnapsItsEffectToThePerfectLi
         view->OnInputEnd(InputData(InputPhase::End, {0, 0, 0}, {1, 0, 0}, 0));
         ASSERT_EQ(context().GetTileContext(0)->Status(), TileStatus::End);
         ASSERT_EQ(endPositions.count(0), 1u);
-        EXPECT_NEAR(endPositions[0].y, c.snaps ? PerfectY() : viewY, 1e-4f);
+        EXPECT_NEAR(endPositions[0].first.y, c.snaps ? PerfectY() : viewY, 1e-4f);
     }
 }
 

@@ -59,8 +59,11 @@ engine::Task<void> CVPTileLongScaleVFX::ScaleLongVFX(engine::Ref<TileLong> tile)
     const float length = data->tileSize.y;
     const float shortHeight = config->shortTileHeight;
     const float halfShort = shortHeight / 2;
-    const float bottom = good ? (config->perfectPos - 0.5f) * config->screenHeight - halfShort
-                              : start.y + tile->TouchLocalPos().y - halfShort;
+    // The hold point in the tile's frame. The touch state is shown before the view records it as its
+    // TouchLocalPos, so it is taken from the touch itself, which the view has stored by then.
+    const float holdY = tile->Component::transform()->InverseTransformPoint(tile->touchingWPos).y;
+    const float bottom =
+        good ? (config->perfectPos - 0.5f) * config->screenHeight - halfShort : start.y + holdY - halfShort;
     while (tile && tile->tileContext() && tile->tileContext()->Status() == TileStatus::Touching) {
         const float top = tile->Component::transform()->localPosition().y + length - halfShort;
         if (TileSlicer* slicer = _tileSlicer.get()) {

@@ -1,6 +1,7 @@
 #include "match/Gameplay/CVP/VFX/CVPTileVFXBase.h"
 
 #include "match/Gameplay/CVP/VFX/CVPTileVFX.h"
+#include "platform/Core/GameObject.h"
 
 void CVPTileVFXBase::Awake() {
     _tileVFX = GetComponent<CVPTileVFX>();
