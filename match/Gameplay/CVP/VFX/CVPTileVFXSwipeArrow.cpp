@@ -2,12 +2,9 @@
 
 #include <cmath>
 
-#include <glm/gtc/constants.hpp>
-
 #include "match/Gameplay/CVP/CVPExtensions.h"
 #include "match/Gameplay/CVP/Tile/TileSwipe.h"
 #include "platform/Core/GameObject.h"
-#include "platform/Tween/Easing.h"
 #include "platform/Tween/Tweens.h"
 
 namespace {
@@ -107,23 +104,24 @@ void CVPTileVFXSwipeArrow::StartMoveSequence() {
     if (!_config || !_swipeArrow) return;
     const float duration = _config->swipeArrowMoveDuration;
     const engine::Ease ease = _config->swipeArrowMoveEase;
-    const engine::Vector3 from = _originalPosition;
-    const engine::Vector3 to = from + GetArrowForwardDirection() * _config->swipeArrowMoveDistance;
-    const engine::Color startColor = _config->swipeArrowStartColor;
-    const engine::Color endColor = _config->swipeArrowEndColor;
-    // One clock for the move and the delayed colour change, so they start, stop and end together; the
-    // fade-out runs beside them and owns the alpha.
-    _moveSequence = engine::Tweens::To(0, 1, duration, [this, from, to, startColor, endColor, ease](float t) {
-        if (!_swipeArrow) return;
-        _swipeArrow->setLocalPosition(glm::mix(from, to, engine::Easing::Evaluate(ease, t)));
-        if (t < kColorDelayShare) return;
-        const float share = engine::Easing::Evaluate(ease, (t - kColorDelayShare) / (1 - kColorDelayShare));
-        engine::Color tint = glm::mix(startColor, endColor, share);
-        tint.a = color().a;
-        SetColor(tint);
-    });
-    _moveSequence->SetEase(engine::Ease::Linear).SetLink(this).OnComplete([this] { SetArrowActive(false); });
-    StartFadeoutSequence();
+    const engine::Vector3 to =
+        _originalPosition + GetArrowForwardDirection() * _config->swipeArrowMoveDistance;
+    const std::shared_ptr<engine::Tween> move = engine::Tweens::LocalMove(_swipeArrow.get(), to, duration);
+    move->SetEase(ease);
+    // The fade-out beside it owns the alpha; the colour change keeps whatever alpha it has reached.
+    const std::shared_ptr<engine::Tween> tint =
+        engine::Tweens::ToColor(_config->swipeArrowStartColor, _config->swipeArrowEndColor,
+                                (1 - kColorDelayShare) * duration, [this](engine::Color rgb) {
+                                    rgb.a = color().a;
+                                    SetColor(rgb);
+                                });
+    tint->SetEase(ease);
+    _moveSequence = engine::Tweens::Sequence();
+    _moveSequence->Insert(0, move)
+        .Insert(kColorDelayShare * duration, tint)
+        .Insert(0, StartFadeoutSequence())
+        .SetLink(this)
+        .OnComplete([this] { SetArrowActive(false); });
 }
 
 std::shared_ptr<engine::Tween> CVPTileVFXSwipeArrow::StartFadeoutSequence() {

@@ -11,6 +11,7 @@
 #include "platform/Math/Vector.h"
 #include "platform/Rendering/MaterialPropertyBlock.h"
 #include "platform/Rendering/MeshRenderer.h"
+#include "platform/Tween/Sequence.h"
 #include "platform/Tween/Tween.h"
 
 // An arrow that flies off a swipe tile in its direction when the swipe lands, changing colour and fading
@@ -56,7 +57,7 @@ private:
     void SetArrowActive(bool active) const;
 
     std::optional<engine::MaterialPropertyBlock> _materialPropertyBlock;
-    std::shared_ptr<engine::Tween> _moveSequence;
+    std::shared_ptr<engine::Sequence> _moveSequence;
     std::shared_ptr<engine::Tween> _fadeoutSequence;
     engine::Vector3 _originalPosition{0, 0, 0};
 };
