@@ -74,7 +74,9 @@ void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior stopBeha
 
 void ParticleSystem::Pause(bool withChildren) {
     ForEachSystem(withChildren, [](ParticleSystem& system) {
-        if (system._state == State::Playing) system._state = State::Paused;
+        if (system._state != State::Playing) return;
+        system._state = State::Paused;
+        system._heldByPause = true;
     });
 }
 
@@ -87,6 +89,7 @@ void ParticleSystem::Simulate(float t, bool withChildren, bool restart) {
         if (restart || system._state == State::Stopped) system.Restart();
         if (t > 0) system.Advance(t);
         system._state = State::Paused;
+        system._heldByPause = false;
     });
 }
 
@@ -115,6 +118,9 @@ void ParticleSystem::OnDisable() {
 void ParticleSystem::PlayOne() {
     if (!isActiveAndEnabled()) return;
     if (_state == State::Paused) {
+        // Playing a simulated system starts it; playing a paused one only resumes it.
+        if (!_heldByPause) ++_playCount;
+        _heldByPause = false;
         _state = State::Playing;
         return;
     }
@@ -124,6 +130,7 @@ void ParticleSystem::PlayOne() {
     _rateCarry = 0;
     _emitting = true;
     _state = State::Playing;
+    ++_playCount;
 }
 
 void ParticleSystem::StopOne(ParticleSystemStopBehavior stopBehavior) {

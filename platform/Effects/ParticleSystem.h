@@ -104,6 +104,9 @@ public:
     float time() const { return static_cast<float>(_time); }
 
     int32_t particleCount() const { return static_cast<int32_t>(_particles.size()); }
+    // Starts since creation: each Play (or play on enable) that sets going a stopped system, one that no
+    // longer emits, or one held by Simulate. Resuming after Pause, or Play on one still emitting, is none.
+    int32_t playCount() const { return _playCount; }
     // Copies the live particles, oldest first, as many as fit; returns how many were copied.
     int32_t GetParticles(std::span<Particle> particles) const;
 
@@ -137,6 +140,9 @@ private:
     double _time = 0;
     // Fraction of a particle owed by the rate since the last emitted one.
     double _rateCarry = 0;
+    int32_t _playCount = 0;
+    // Paused by Pause rather than held by Simulate.
+    bool _heldByPause = false;
 };
 
 }  // namespace engine

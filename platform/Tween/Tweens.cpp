@@ -1,7 +1,10 @@
 #include "platform/Tween/Tweens.h"
 
+#include <optional>
 #include <vector>
 
+#include "platform/Core/GameObject.h"
+#include "platform/Core/Transform.h"
 #include "platform/Log/Debug.h"
 #include "platform/Loop/PlayerLoop.h"
 #include "platform/Loop/Time.h"
@@ -9,8 +12,8 @@
 namespace engine {
 namespace {
 
-std::vector<std::shared_ptr<Tween>>& running() {
-    static std::vector<std::shared_ptr<Tween>> list;
+std::vector<std::shared_ptr<Tweener>>& running() {
+    static std::vector<std::shared_ptr<Tweener>> list;
     return list;
 }
 
@@ -20,25 +23,65 @@ bool& stepping() {
     return flag;
 }
 
+// Ended ones go, and so do nested ones: their sequence holds and drives them.
+bool IsDone(const std::shared_ptr<Tweener>& tweener) {
+    return !tweener->IsActive() || tweener->isNested();
+}
+
 void DropEnded() {
     if (stepping()) return;
-    std::erase_if(running(), [](const std::shared_ptr<Tween>& tween) { return !tween->IsActive(); });
+    std::erase_if(running(), IsDone);
+}
+
+template <typename T>
+std::shared_ptr<T> Run(std::shared_ptr<T> tweener) {
+    running().push_back(tweener);
+    return tweener;
 }
 
 }  // namespace
 
 std::shared_ptr<Tween> Tweens::To(float from, float to, float duration, Tween::UpdateFunction onUpdate) {
-    auto tween = std::make_shared<Tween>(from, to, duration, std::move(onUpdate));
-    running().push_back(tween);
+    return Run(std::make_shared<Tween>(from, to, duration, std::move(onUpdate)));
+}
+
+std::shared_ptr<Tween> Tweens::ToColor(Color from, Color to, float duration,
+                                       std::function<void(Color)> onUpdate) {
+    return To(0, 1, duration, [from, to, onUpdate = std::move(onUpdate)](float t) {
+        if (onUpdate) onUpdate(from + (to - from) * t);
+    });
+}
+
+std::shared_ptr<Tween> Tweens::ToVector3(Vector3 from, Vector3 to, float duration,
+                                         std::function<void(Vector3)> onUpdate) {
+    return To(0, 1, duration, [from, to, onUpdate = std::move(onUpdate)](float t) {
+        if (onUpdate) onUpdate(from + (to - from) * t);
+    });
+}
+
+std::shared_ptr<Tween> Tweens::LocalMove(Transform* transform, Vector3 to, float duration) {
+    auto tween =
+        To(0, 1, duration,
+           [target = Ref<Transform>(transform), to, from = std::optional<Vector3>()](float t) mutable {
+               Transform* const moved = target.get();
+               if (!moved) return;
+               if (!from) from = moved->localPosition();
+               moved->setLocalPosition(*from + (to - *from) * t);
+           });
+    tween->SetLink(transform ? transform->gameObject() : nullptr);
     return tween;
+}
+
+std::shared_ptr<engine::Sequence> Tweens::Sequence() {
+    return Run(std::make_shared<engine::Sequence>());
 }
 
 int Tweens::Kill(const Object* target, bool complete) {
     int killed = 0;
     const auto snapshot = running();
-    for (const auto& tween : snapshot) {
-        if (!tween->IsActive() || !tween->IsLinkedTo(target)) continue;
-        tween->Kill(complete);
+    for (const auto& tweener : snapshot) {
+        if (IsDone(tweener) || !tweener->IsLinkedTo(target)) continue;
+        tweener->Kill(complete);
         ++killed;
     }
     DropEnded();
@@ -47,15 +90,16 @@ int Tweens::Kill(const Object* target, bool complete) {
 
 void Tweens::KillAll() {
     const auto snapshot = running();
-    for (const auto& tween : snapshot)
-        tween->Kill();
+    for (const auto& tweener : snapshot) {
+        if (!tweener->isNested()) tweener->Kill();
+    }
     running().clear();
 }
 
 int Tweens::activeCount() {
     int count = 0;
-    for (const auto& tween : running())
-        count += tween->IsActive() ? 1 : 0;
+    for (const auto& tweener : running())
+        count += IsDone(tweener) ? 0 : 1;
     return count;
 }
 
@@ -67,18 +111,18 @@ void Tweens::Step() {
     const float delta = Time::deltaTime();
     const float unscaled = Time::unscaledDeltaTime();
     stepping() = true;
-    // The tweens running when the step starts, walked by position rather than over a copy so that a frame
-    // allocates nothing: tweens started by callbacks are appended and first advance in the next frame.
+    // The tweeners running when the step starts, walked by position rather than over a copy so that a
+    // frame allocates nothing: ones started by callbacks are appended and first advance in the next frame.
     const std::size_t count = running().size();
     for (std::size_t i = 0; i < count && i < running().size(); ++i) {
-        const std::shared_ptr<Tween> tween = running()[i];
+        const std::shared_ptr<Tweener> tweener = running()[i];
         try {
-            tween->Advance(delta, unscaled);
+            tweener->Advance(delta, unscaled);
         } catch (const std::exception& e) {
-            tween->Kill();
+            tweener->Kill();
             Debug::LogException(e);
         } catch (...) {
-            tween->Kill();
+            tweener->Kill();
             Debug::LogError("[Tweens] unknown exception in a tween callback");
         }
     }

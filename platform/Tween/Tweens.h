@@ -1,29 +1,48 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
+#include "platform/Math/Vector.h"
+#include "platform/Tween/Sequence.h"
 #include "platform/Tween/Tween.h"
 
 namespace engine {
 
-// The running tweens, stepped once per frame in the post-late-update phase (after the behaviours'
-// LateUpdate, before the end-of-frame destroys). A tween made during a step starts on the next frame.
-// A callback that throws is logged and its tween killed. Main thread only.
+class Transform;
+
+// The running tweens and sequences, stepped once per frame in the post-late-update phase (after the
+// behaviours' LateUpdate, before the end-of-frame destroys), in the order they were made. One made
+// during a step starts on the next frame. A callback that throws is logged and its tweener (the whole
+// sequence, for a nested one) killed. Main thread only.
 class Tweens {
 public:
     static constexpr const char* StepMarker = "engine.Tweens";
 
     // A running float tween; keep the handle to kill or inspect it.
     static std::shared_ptr<Tween> To(float from, float to, float duration, Tween::UpdateFunction onUpdate);
+    // Colour and vector tweens: float tweens from 0 to 1 whose eased value blends the two ends per
+    // channel (overshooting eases overshoot the ends too).
+    static std::shared_ptr<Tween> ToColor(Color from, Color to, float duration,
+                                          std::function<void(Color)> onUpdate);
+    static std::shared_ptr<Tween> ToVector3(Vector3 from, Vector3 to, float duration,
+                                            std::function<void(Vector3)> onUpdate);
+    // Moves the transform's local position to `to`, from where it is when the move starts (after any
+    // delay, or when its sequence reaches it). Linked to the transform's object; a missing transform
+    // kills it on its first step.
+    static std::shared_ptr<Tween> LocalMove(Transform* transform, Vector3 to, float duration);
+    // An empty running sequence, to be filled before the next frame.
+    static std::shared_ptr<engine::Sequence> Sequence();
 
-    // Kills every tween linked to the object.
+    // Kills every running tween and sequence linked to the object (nested ones go with their sequence).
     static int Kill(const Object* target, bool complete = false);
     static void KillAll();
+    // Running tweens and sequences, each sequence counting once.
     static int activeCount();
 
     // Appends the frame step; called by Runtime::Initialize.
     static void Install();
-    // Advances every tween by one frame.
+    // Advances every running tween and sequence by one frame.
     static void Step();
     // Forgets every tween without calling anything; called by Runtime::Shutdown.
     static void Reset();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -168,6 +169,73 @@ TEST_F(ParticleSystemTest, StopClearPauseAndSimulate) {
     system->Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
     EXPECT_TRUE(system->isStopped());
     EXPECT_EQ(system->particleCount(), 0);
+}
+
+TEST_F(ParticleSystemTest, PlayCountCountsStartsOnly) {
+    auto* system = MakeSystem(4, 1);
+    auto* child = MakeSystem(1, 1, system->transform());
+    const struct {
+        const char* action;
+        std::function<void()> run;
+        int32_t expected;
+        int32_t expectedChild;
+    } steps[] = {
+        {"made", [] {}, 0, 0},
+        {"play", [&] { system->Play(); }, 1, 1},
+        {"play while emitting", [&] { system->Play(); }, 1, 1},
+        {"resume after pause",
+         [&] {
+             system->Pause();
+             system->Play();
+         },
+         1, 1},
+        {"play after stop, particles alive",
+         [&] {
+             system->Stop();
+             system->Play();
+         },
+         2, 2},
+        {"play after a clearing stop",
+         [&] {
+             system->Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
+             system->Play(false);
+         },
+         3, 2},
+        {"reset and play",
+         [&] {
+             system->Stop();
+             system->Clear();
+             system->Simulate(0);
+             system->Play();
+         },
+         4, 3},
+        {"simulate, pause, play",
+         [&] {
+             system->Simulate(0.5f);
+             system->Pause();
+             system->Play();
+         },
+         5, 4},
+        {"inactive",
+         [&] {
+             system->Stop();
+             child->gameObject()->SetActive(false);
+             child->Play();
+         },
+         5, 4},
+        {"enabled again with play on awake",
+         [&] {
+             child->main.playOnAwake = true;
+             child->gameObject()->SetActive(true);
+         },
+         5, 5},
+    };
+    for (const auto& step : steps) {
+        step.run();
+        Step(1);
+        EXPECT_EQ(system->playCount(), step.expected) << step.action;
+        EXPECT_EQ(child->playCount(), step.expectedChild) << step.action;
+    }
 }
 
 TEST_F(ParticleSystemTest, ChildrenFollowWithChildren) {

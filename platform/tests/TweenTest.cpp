@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Core/GameObject.h"
+#include "platform/Core/Transform.h"
 #include "platform/Loop/PlayerLoop.h"
 #include "platform/Loop/Time.h"
 #include "platform/Tween/Easing.h"
@@ -166,4 +167,49 @@ TEST_F(TweenTest, ZeroDurationCompletesOnTheNextStep) {
     EXPECT_EQ(last, -1.0f);
     Step(1);
     EXPECT_EQ(last, 7.0f);
+}
+
+TEST_F(TweenTest, ColourAndVectorTweensBlendEachChannelByTheEasedValue) {
+    engine::Color colour{};
+    engine::Vector3 vector{};
+    auto colourTween =
+        Tweens::ToColor({1, 0, 0, 1}, {0.5f, 0.5f, 0.5f, 0.5f}, 0.5f, [&](engine::Color c) { colour = c; });
+    Tweens::ToVector3({0, 0, 0}, {4, -8, 2}, 0.5f, [&](engine::Vector3 v) {
+        vector = v;
+    })->SetEase(Ease::InQuad);
+    EXPECT_EQ(colourTween->ease(), engine::Tween::DefaultEase);
+    Step(15);  // half way: out-quad gives 0.75, in-quad 0.25
+    EXPECT_NEAR(colour.r, 0.625f, 1e-4);
+    EXPECT_NEAR(colour.g, 0.375f, 1e-4);
+    EXPECT_NEAR(colour.a, 0.625f, 1e-4);
+    EXPECT_NEAR(vector.x, 1.0f, 1e-4);
+    EXPECT_NEAR(vector.y, -2.0f, 1e-4);
+    Step(16);
+    EXPECT_EQ(colour, engine::Color(0.5f, 0.5f, 0.5f, 0.5f));
+    EXPECT_EQ(vector, engine::Vector3(4, -8, 2));
+}
+
+TEST_F(TweenTest, LocalMoveStartsFromWhereTheTransformIsWhenItStarts) {
+    auto* parent = engine::GameObject::Create("parent");
+    parent->transform()->setPosition({100, 0, 0});
+    auto* mover = engine::GameObject::Create("mover", parent->transform());
+    auto tween = Tweens::LocalMove(mover->transform(), {0, 10, 0}, 2.0f / 60);
+    tween->SetEase(Ease::Linear).SetDelay(1.5f / 60);
+    Step(1);
+    mover->transform()->setLocalPosition({2, 0, 0});
+    Step(1);
+    EXPECT_NEAR(mover->transform()->localPosition().x, 1.5f, 1e-4);
+    EXPECT_NEAR(mover->transform()->localPosition().y, 2.5f, 1e-4);
+    Step(2);
+    EXPECT_EQ(mover->transform()->localPosition(), engine::Vector3(0, 10, 0));
+    EXPECT_TRUE(tween->IsComplete());
+
+    auto linked = Tweens::LocalMove(mover->transform(), {0, 0, 0}, 1);
+    EXPECT_TRUE(linked->IsLinkedTo(mover));
+    engine::Object::Destroy(mover);
+    auto missing = Tweens::LocalMove(nullptr, {0, 0, 0}, 1);
+    Step(2);
+    EXPECT_FALSE(linked->IsActive());
+    EXPECT_FALSE(linked->IsComplete());
+    EXPECT_FALSE(missing->IsActive());
 }

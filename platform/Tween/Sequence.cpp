@@ -1,0 +1,119 @@
+#include "platform/Tween/Sequence.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Log/Debug.h"
+
+namespace engine {
+
+Sequence& Sequence::Append(std::shared_ptr<Tweener> tweener) {
+    Place(fullDuration(), std::move(tweener), nullptr);
+    return *this;
+}
+
+Sequence& Sequence::Join(std::shared_ptr<Tweener> tweener) {
+    Place(_lastStart, std::move(tweener), nullptr);
+    return *this;
+}
+
+Sequence& Sequence::Insert(float atTime, std::shared_ptr<Tweener> tweener) {
+    Place(std::isfinite(atTime) ? std::max(atTime, 0.0f) : 0.0f, std::move(tweener), nullptr);
+    return *this;
+}
+
+Sequence& Sequence::AppendInterval(float seconds) {
+    if (!CanChange()) return *this;
+    _lastStart = fullDuration();
+    _tail = _lastStart + (std::isfinite(seconds) ? std::max(seconds, 0.0f) : 0.0f);
+    return *this;
+}
+
+Sequence& Sequence::AppendCallback(Callback callback) {
+    if (!callback) {
+        Debug::LogError("[Tweens] a sequence callback must not be empty");
+        return *this;
+    }
+    Place(fullDuration(), nullptr, std::move(callback));
+    return *this;
+}
+
+Sequence& Sequence::OnComplete(CompleteFunction onComplete) {
+    SetOnCompleteFunction(std::move(onComplete));
+    return *this;
+}
+
+Sequence& Sequence::SetUpdate(bool independentUpdate) {
+    SetIndependentUpdate(independentUpdate);
+    return *this;
+}
+
+Sequence& Sequence::SetLink(const Object* target) {
+    SetLinkTarget(target);
+    return *this;
+}
+
+float Sequence::fullDuration() const {
+    // Read from the tweeners each time, so a delay set after placing one still counts.
+    float end = _tail;
+    for (const Entry& entry : _entries) {
+        if (entry.tweener) end = std::max(end, entry.at + entry.tweener->fullDuration());
+    }
+    return end;
+}
+
+bool Sequence::CanChange() const {
+    if (!_started && !isNested() && IsActive()) return true;
+    Debug::LogError("[Tweens] a sequence can't change once it has started, ended or been nested");
+    return false;
+}
+
+void Sequence::Place(float atTime, std::shared_ptr<Tweener> tweener, Callback callback) {
+    if (!CanChange()) return;
+    if (!callback) {
+        if (!tweener || tweener.get() == this) {
+            Debug::LogError("[Tweens] a sequence can't hold a missing tweener or itself");
+            return;
+        }
+        if (tweener->isNested() || !tweener->IsActive() || tweener->elapsed() > 0) {
+            Debug::LogError(
+                "[Tweens] a tweener put into a sequence must be new: not started, ended or nested");
+            return;
+        }
+        tweener->_nested = true;
+    }
+    const auto position = std::upper_bound(_entries.begin(), _entries.end(), atTime,
+                                           [](float at, const Entry& entry) { return at < entry.at; });
+    _entries.insert(position, Entry{atTime, std::move(tweener), std::move(callback)});
+    _lastStart = atTime;
+    _tail = std::max(_tail, atTime);
+}
+
+void Sequence::Evaluate(float elapsed) {
+    _started = true;
+    // Kept alive through the callbacks, which may drop the last handle.
+    const auto self = weak_from_this().lock();
+    // Entries are fixed once started, so walking by position is safe even when a callback kills this.
+    for (Entry& entry : _entries) {
+        if (elapsed < entry.at) break;
+        if (entry.callback) {
+            if (entry.called) continue;
+            entry.called = true;
+            entry.callback();
+        } else {
+            const float span = entry.tweener->fullDuration();
+            // The child's own end is passed exactly, so float rounding can't leave it a hair short.
+            entry.tweener->DriveTo(elapsed >= entry.at + span ? span : elapsed - entry.at);
+        }
+        if (!IsActive()) return;
+    }
+    if (elapsed >= fullDuration()) Finish();
+}
+
+void Sequence::OnKilled() {
+    for (Entry& entry : _entries) {
+        if (entry.tweener && entry.tweener->IsActive()) entry.tweener->Stop();
+    }
+}
+
+}  // namespace engine
