@@ -12,6 +12,8 @@
 #include "match/Gameplay/CVP/CVPGameConfig.h"
 #include "match/Gameplay/CVP/Input/GlobalSwipeInputManager.h"
 #include "match/Gameplay/CVP/Tile/CVPTileTemplates.h"
+#include "match/Gameplay/CVP/VFX/CVPGameplayVFXConfig.h"
+#include "match/Gameplay/CVP/VFX/CVPTileVFXTemplates.h"
 #include "match_flow/Gameplay/CVPGameData.h"
 #include "platform/Audio/AudioClip.h"
 #include "platform/Audio/AudioSource.h"
@@ -64,6 +66,7 @@ CVPMatchScene::CVPMatchScene() : CVPMatchScene(Settings{}) {}
 CVPMatchScene::CVPMatchScene(const Settings& settings) {
     _config = std::make_shared<CVPGameConfig>();
     _config->Init();
+    _vfxConfig = std::make_shared<CVPGameplayVFXConfig>();
     BuildMatchData(settings);
     _context = std::make_shared<RhythmContext>(_config);
     _context->gameConfigs().push_back(_gameData);
@@ -109,6 +112,7 @@ void CVPMatchScene::BuildCamera(const Settings& settings) {
 void CVPMatchScene::BuildDriver() {
     CVPTileTemplates::Register();
     CVPTileTemplates::AddToPoolGroup(*_config->tilePoolGroup);
+    CVPTileVFXTemplates::AddToPoolGroup(*_config->vfxPoolGroup, _vfxConfig);
 
     engine::GameObject* audioObject = engine::GameObject::Create("Audio");
     _audioSource = audioObject->AddComponent<engine::AudioSource>();
