@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "match/Gameplay/CVP/VFX/CVPHintVFX.h"
 #include "match/tests/StageVFXTestScene.h"
 
 namespace {
@@ -31,6 +32,9 @@ TEST_F(StageVFXTest, BuildsTheStageObjectsOnThePlayfield) {
     }
     EXPECT_EQ(effects.wowTextPlayer->_wowTexts.size(), 4u);
     EXPECT_EQ(effects.wowText->_vfxPlayer.get(), effects.wowTextPlayer.get());
+    ASSERT_TRUE(effects.hintLine);
+    EXPECT_EQ(effects.hintLine->transform()->parent(), context().tileParent()) << "in the tiles' space";
+    EXPECT_EQ(effects.config, scene->vfxConfig());
 }
 
 // A spacebar tile flashes every lane, a regular one its own lane, a long one when held and again at its

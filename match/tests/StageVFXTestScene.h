@@ -16,7 +16,6 @@
 #include "match/Gameplay/CVP/VFX/WowTextVFXPlayer.h"
 #include "match/tests/support/MatchSceneFixture.h"
 #include "match_flow/Gameplay/GameConfig.h"
-#include "platform/Assets/Resources.h"
 #include "platform/Core/GameObject.h"
 #include "startup/Init/FirebaseRemoteConfigInitializer.h"
 
@@ -37,8 +36,8 @@ inline std::shared_ptr<SongNote> Swipe(float time, int32_t lane, std::string var
     return note;
 }
 
-// The real match scene with its stage effects, grade colours told apart so tests can read the grade off a
-// flash.
+// The real match scene with the stage effects it builds, grade colours told apart so tests can read the
+// grade off a flash.
 class StageVFXFixture : public match_test::MatchSceneFixture {
 protected:
     static constexpr engine::Color Perfect{0.1f, 0.2f, 0.3f, 1};
@@ -47,13 +46,12 @@ protected:
     static constexpr engine::Color Miss{1, 0, 0, 1};
 
     void SetUp() override {
-        vfxConfig = std::make_shared<CVPGameplayVFXConfig>();
+        MatchSceneFixture::SetUp();
+        effects = scene->stageEffects();
+        vfxConfig = scene->vfxConfig();
         vfxConfig->tapLaneVFXPerfectColor = Perfect;
         vfxConfig->tapLaneVFXGreatColor = Great;
         vfxConfig->tapLaneVFXCoolColor = Cool;
-        engine::Resources::Register(CVPGameplayVFXConfig::ResourcePath, vfxConfig);
-        MatchSceneFixture::SetUp();
-        effects = CVPStageEffects::Build(scene->context(), context().tileParent(), vfxConfig);
         for (const auto& lane : effects.tapLanes) {
             lane->onTapLaneVFXStart +=
                 engine::Delegate<int32_t>::Owned(this, [this](int32_t index) { flashes.push_back(index); });
@@ -64,7 +62,6 @@ protected:
         GameConfig::ComboAtSpace = false;
         FirebaseRemoteConfigInitializer::FirebaseConfig = FirebaseConfig{};
         MatchSceneFixture::TearDown();
-        engine::Resources::Register(CVPGameplayVFXConfig::ResourcePath, nullptr);
     }
 
     // The colour a lane's flash is drawn with now.

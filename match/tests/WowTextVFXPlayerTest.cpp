@@ -6,6 +6,7 @@
 #include "match/Gameplay/CVP/VFX/WowTextVFXPlayer.h"
 #include "match_flow/Gameplay/GameConfig.h"
 #include "platform/Core/GameObject.h"
+#include "platform/Rendering/TextMesh.h"
 #include "platform/UI/Text.h"
 #include "platform/tests/support/EngineTest.h"
 
@@ -36,7 +37,7 @@ protected:
         player->_showTimeText = Effect("ShowTime", at);
         streakJudgementLabel =
             engine::GameObject::Create("StreakPerfectText")->AddComponent<engine::ui::Text>();
-        badgeLabel = engine::GameObject::Create("StreakText")->AddComponent<engine::ui::Text>();
+        badgeLabel = engine::GameObject::Create("StreakText")->AddComponent<engine::TextMesh>();
         player->_wowTextStreakText = streakJudgementLabel;
         player->_streakText = badgeLabel;
     }
@@ -57,7 +58,8 @@ protected:
 
     WowTextVFXPlayer* player = nullptr;
     engine::ui::Text* streakJudgementLabel = nullptr;
-    engine::ui::Text* badgeLabel = nullptr;
+    // A world-space text beside a UI label: any component with a text property takes it.
+    engine::TextMesh* badgeLabel = nullptr;
 };
 
 TEST_F(WowTextVFXPlayerTest, PlayShowsTheGradeStreakOrBadgeAsTheSwitchesSay) {

@@ -73,6 +73,7 @@ CVPMatchScene::CVPMatchScene(const Settings& settings) {
     BuildCamera(settings);
     BuildDriver();
     BuildSwipeSurface();
+    _stageEffects = CVPStageEffects::Build(_context, _context->tileParent(), _vfxConfig);
 }
 
 CVPMatchScene::~CVPMatchScene() = default;

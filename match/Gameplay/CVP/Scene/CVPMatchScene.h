@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "match/Gameplay/CVP/Scene/CVPStageEffects.h"
 #include "platform/Core/Ref.h"
 #include "platform/Math/Vector.h"
 #include "profile/Config/SongDifficulty.h"
@@ -59,6 +60,7 @@ public:
     const std::shared_ptr<CVPGameData>& gameData() const { return _gameData; }
     // The effects' shared settings, read by the tile effects and the stage effects.
     const std::shared_ptr<CVPGameplayVFXConfig>& vfxConfig() const { return _vfxConfig; }
+    const CVPStageEffects& stageEffects() const { return _stageEffects; }
     const std::vector<std::shared_ptr<BotConfig>>& botConfigs() const { return _botConfigs; }
     CVPGame* game() const { return _game.get(); }
     engine::Camera* camera() const { return _camera.get(); }
@@ -107,4 +109,5 @@ private:
     engine::Ref<AudioSourcePlayer> _audioPlayer;
     engine::Ref<engine::AudioSource> _audioSource;
     engine::Ref<GlobalSwipeInputManager> _swipeInput;
+    CVPStageEffects _stageEffects;
 };

@@ -4,6 +4,7 @@
 
 #include "match/Gameplay/CVP/CV3GameConfig.h"
 #include "match/Gameplay/CVP/VFX/CVPGameplayVFXConfig.h"
+#include "match/Gameplay/CVP/VFX/CVPHintVFX.h"
 #include "match/Gameplay/CVP/VFX/CVPVFXController.h"
 #include "match/Gameplay/CVP/VFX/CVPVFXTapLane.h"
 #include "match/Gameplay/CVP/VFX/PerfectZone.h"
@@ -11,8 +12,9 @@
 #include "match/Gameplay/CVP/VFX/WowTextVFXPlayer.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Effects/ParticleSystem.h"
+#include "platform/Rendering/LineRenderer.h"
 #include "platform/Rendering/MeshRenderer.h"
-#include "platform/UI/Text.h"
+#include "platform/Rendering/TextMesh.h"
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 #include "tile_mesh/Widget2D/Widget2D.h"
 
@@ -37,7 +39,7 @@ engine::ParticleSystem* Effect(const std::string& name, engine::Transform* paren
 }
 
 engine::Component* Label(const std::string& name, engine::Transform* parent) {
-    return engine::GameObject::Create(name, parent)->AddComponent<engine::ui::Text>();
+    return engine::GameObject::Create(name, parent)->AddComponent<engine::TextMesh>();
 }
 
 void BuildController(CVPStageEffects& effects, const std::shared_ptr<RhythmContext>& context) {
@@ -97,6 +99,25 @@ void BuildWowText(CVPStageEffects& effects, const std::shared_ptr<RhythmContext>
     effects.wowTextPlayer = player;
 }
 
+// Across every lane, in the tiles' space.
+CVPHintVFX* BuildHintLine(const std::shared_ptr<RhythmContext>& context, engine::Transform* playfield,
+                          const CV3GameConfig* settings) {
+    engine::GameObject* object = engine::GameObject::Create("HintLine", playfield);
+    object->SetActive(false);
+    auto* line = object->AddComponent<engine::LineRenderer>();
+    line->useWorldSpace = false;
+    if (settings) {
+        object->transform()->setLocalPosition({0, settings->currentPerfectY(), kEffectDepth});
+        const float halfWidth = settings->screenWidth / 2;
+        const engine::Vector3 ends[] = {{-halfWidth, 0, 0}, {halfWidth, 0, 0}};
+        line->SetPositions(ends);
+    }
+    auto* hint = object->AddComponent<CVPHintVFX>(context);
+    hint->_lineRenderer = line;
+    object->SetActive(true);
+    return hint;
+}
+
 }  // namespace
 
 CVPStageEffects CVPStageEffects::Build(const std::shared_ptr<RhythmContext>& context,
@@ -125,5 +146,6 @@ CVPStageEffects CVPStageEffects::Build(const std::shared_ptr<RhythmContext>& con
     perfectZone->parent = layout;
     effects.perfectZone = perfectZone;
     root->SetActive(true);
+    effects.hintLine = BuildHintLine(context, playfield, settings.get());
     return effects;
 }

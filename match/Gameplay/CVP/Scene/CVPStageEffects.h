@@ -14,6 +14,7 @@ class Widget2D;
 }
 
 class CVPGameplayVFXConfig;
+class CVPHintVFX;
 class CVPVFXController;
 class CVPVFXTapLane;
 class PerfectZone;
@@ -34,6 +35,8 @@ struct CVPStageEffects {
     engine::Ref<WowText> wowText;
     engine::Ref<WowTextVFXPlayer> wowTextPlayer;
     engine::Ref<PerfectZone> perfectZone;
+    // On the perfect line, directly under the playfield.
+    engine::Ref<CVPHintVFX> hintLine;
     std::shared_ptr<CVPGameplayVFXConfig> config;
 
     // The playfield is the transform the tile views live under, so the hint line compares positions in

@@ -7,7 +7,6 @@
 #include "match/Gameplay/CVP/Tile/TilePerfect.h"
 #include "match/Gameplay/CVP/VFX/CVPGameplayVFXConfig.h"
 #include "platform/Core/GameObject.h"
-#include "platform/Tween/Easing.h"
 #include "platform/Tween/Tweens.h"
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 #include "rhythm_engine/Rhythm/Core/TileContext.h"
@@ -87,17 +86,6 @@ CVPVFXTapLane::Timeline CVPVFXTapLane::FlashTimeline() const {
     return {std::max(0.0f, _config->tapLaneVFXDelay), fadeIn, hold, fadeOut, _config->tapLaneVFXEaseType};
 }
 
-float CVPVFXTapLane::Timeline::AlphaAt(float elapsed) const {
-    float t = elapsed - delay;
-    if (t < 0) return 0;
-    if (t < fadeIn) return engine::Easing::Evaluate(ease, t / fadeIn);
-    t -= fadeIn;
-    if (t < hold) return 1;
-    t -= hold;
-    if (t < fadeOut) return 1 - engine::Easing::Evaluate(ease, t / fadeOut);
-    return 0;
-}
-
 void CVPVFXTapLane::PlayTapLaneVFX(const engine::Color& targetColor) {
     if (!IsValid()) return;
     KillTapLaneSequence();
@@ -110,16 +98,20 @@ void CVPVFXTapLane::PlayTapLaneVFX(const engine::Color& targetColor) {
 
     SetColor({targetColor.r, targetColor.g, targetColor.b, 0});
     const Timeline timeline = FlashTimeline();
-    // One linear clock over the whole flash; the phases and their eases are read off it.
-    _tapLaneSequence = engine::Tweens::To(
-        0, timeline.total(), timeline.total(), [this, targetColor, timeline](float elapsed) {
-            SetColor({targetColor.r, targetColor.g, targetColor.b, timeline.AlphaAt(elapsed)});
+    const auto setAlpha = [this, targetColor](float alpha) {
+        SetColor({targetColor.r, targetColor.g, targetColor.b, alpha});
+    };
+    _tapLaneSequence = engine::Tweens::Sequence();
+    _tapLaneSequence->AppendInterval(timeline.delay)
+        .Append(engine::Tweens::To(0, 1, timeline.fadeIn, setAlpha)->SetEase(timeline.ease))
+        .AppendInterval(timeline.hold)
+        .Append(engine::Tweens::To(1, 0, timeline.fadeOut, setAlpha)->SetEase(timeline.ease))
+        .SetLink(gameObject())
+        .OnComplete([this] {
+            _tapLaneSequence.reset();
+            SetDefaultState();
+            onTapLaneVFXEnd(_laneIndex);
         });
-    _tapLaneSequence->SetEase(engine::Ease::Linear).SetLink(gameObject()).OnComplete([this] {
-        _tapLaneSequence.reset();
-        SetDefaultState();
-        onTapLaneVFXEnd(_laneIndex);
-    });
 }
 
 void CVPVFXTapLane::KillTapLaneSequence() {

@@ -12,7 +12,7 @@
 #include "platform/Rendering/MaterialPropertyBlock.h"
 #include "platform/Rendering/Renderer.h"
 #include "platform/Tween/Ease.h"
-#include "platform/Tween/Tween.h"
+#include "platform/Tween/Sequence.h"
 #include "rhythm_engine/Rhythm/Components/RhythmBehaviour.h"
 
 class CVPGameplayVFXConfig;
@@ -45,7 +45,7 @@ public:
     void PlayTapLaneVFX(const engine::Color& targetColor);
     void KillTapLaneSequence();
     // The running flash, none between flashes.
-    const std::shared_ptr<engine::Tween>& tapLaneSequence() const { return _tapLaneSequence; }
+    const std::shared_ptr<engine::Sequence>& tapLaneSequence() const { return _tapLaneSequence; }
 
     void OnTileStatusChange(TileContext& tile);
 
@@ -53,18 +53,15 @@ protected:
     void OnDestroy() override;
 
 private:
-    // The flash's timeline: the alpha at `elapsed` seconds after it started.
     struct Timeline {
         float delay;
         float fadeIn;
         float hold;
         float fadeOut;
         engine::Ease ease;
-        float total() const { return delay + fadeIn + hold + fadeOut; }
-        float AlphaAt(float elapsed) const;
     };
     Timeline FlashTimeline() const;
 
     std::optional<engine::MaterialPropertyBlock> _materialPropertyBlock;
-    std::shared_ptr<engine::Tween> _tapLaneSequence;
+    std::shared_ptr<engine::Sequence> _tapLaneSequence;
 };
