@@ -14,6 +14,8 @@
 #include "match/Gameplay/CVP/Debug/ScoreDebugView.h"
 #include "match/Gameplay/CVP/Input/GlobalSwipeInputManager.h"
 #include "match/Gameplay/CVP/Tile/CVPTileTemplates.h"
+#include "match/Gameplay/CVP/VFX/CVPGameplayVFXConfig.h"
+#include "match/Gameplay/CVP/VFX/CVPTileVFXTemplates.h"
 #include "match_flow/Gameplay/CVPGameData.h"
 #include "platform/Audio/AudioClip.h"
 #include "platform/Audio/AudioSource.h"
@@ -66,12 +68,14 @@ CVPMatchScene::CVPMatchScene() : CVPMatchScene(Settings{}) {}
 CVPMatchScene::CVPMatchScene(const Settings& settings) {
     _config = std::make_shared<CVPGameConfig>();
     _config->Init();
+    _vfxConfig = settings.vfxConfig ? settings.vfxConfig : CVPGameplayVFXConfig::Shared();
     BuildMatchData(settings);
     _context = std::make_shared<RhythmContext>(_config);
     _context->gameConfigs().push_back(_gameData);
     BuildCamera(settings);
     BuildDriver();
     BuildSwipeSurface();
+    _stageEffects = CVPStageEffects::Build(_context, _context->tileParent(), _vfxConfig);
 }
 
 CVPMatchScene::~CVPMatchScene() = default;
@@ -111,6 +115,7 @@ void CVPMatchScene::BuildCamera(const Settings& settings) {
 void CVPMatchScene::BuildDriver() {
     CVPTileTemplates::Register();
     CVPTileTemplates::AddToPoolGroup(*_config->tilePoolGroup);
+    CVPTileVFXTemplates::AddToPoolGroup(*_config->vfxPoolGroup, _vfxConfig);
 
     engine::GameObject* audioObject = engine::GameObject::Create("Audio");
     _audioSource = audioObject->AddComponent<engine::AudioSource>();

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "match/Gameplay/CVP/Scene/CVPStageEffects.h"
 #include "platform/Core/Ref.h"
 #include "platform/Math/Vector.h"
 #include "profile/Config/SongDifficulty.h"
@@ -22,6 +23,7 @@ class BotConfig;
 class CVPGame;
 class CVPGameConfig;
 class CVPGameData;
+class CVPGameplayVFXConfig;
 class GlobalSwipeInputManager;
 class RhythmContext;
 class SongDataContainer;
@@ -30,9 +32,10 @@ class TemplatePool;
 
 // Builds, in the current scene, one match the way the gameplay scene holds it: the main camera on the
 // playfield with a physics raycaster, the event system, the match configuration and the shared match data
-// (the player and two bots), the rhythm context with its audio player, the pool with the tile templates,
-// the match driver and the screen-wide swipe surface. Touches reach the tiles only through injected
-// pointers on screen positions, as a finger's would. The scene owns the objects; this keeps references.
+// (the player and two bots), the rhythm context with its audio player, the pool with the tile and tile effect
+// templates, the match driver and the screen-wide swipe surface. Touches reach the tiles only through
+// injected pointers on screen positions, as a finger's would. The scene owns the objects; this keeps
+// references.
 class CVPMatchScene {
 public:
     struct Settings {
@@ -42,6 +45,8 @@ public:
         std::optional<LiveContent::SongDifficulty> songDifficulty;
         // Distance of the camera in front of the playfield.
         float cameraDistance = 10;
+        // The effects' settings; none takes the application's shared asset.
+        std::shared_ptr<CVPGameplayVFXConfig> vfxConfig;
     };
 
     CVPMatchScene();
@@ -53,6 +58,9 @@ public:
     const std::shared_ptr<RhythmContext>& context() const { return _context; }
     const std::shared_ptr<CVPGameConfig>& config() const { return _config; }
     const std::shared_ptr<CVPGameData>& gameData() const { return _gameData; }
+    // The effects' shared settings, read by the tile effects and the stage effects.
+    const std::shared_ptr<CVPGameplayVFXConfig>& vfxConfig() const { return _vfxConfig; }
+    const CVPStageEffects& stageEffects() const { return _stageEffects; }
     const std::vector<std::shared_ptr<BotConfig>>& botConfigs() const { return _botConfigs; }
     CVPGame* game() const { return _game.get(); }
     engine::Camera* camera() const { return _camera.get(); }
@@ -91,6 +99,7 @@ private:
     void BuildSwipeSurface();
 
     std::shared_ptr<CVPGameConfig> _config;
+    std::shared_ptr<CVPGameplayVFXConfig> _vfxConfig;
     std::shared_ptr<RhythmContext> _context;
     std::shared_ptr<CVPGameData> _gameData;
     std::vector<std::shared_ptr<BotConfig>> _botConfigs;
@@ -100,4 +109,5 @@ private:
     engine::Ref<AudioSourcePlayer> _audioPlayer;
     engine::Ref<engine::AudioSource> _audioSource;
     engine::Ref<GlobalSwipeInputManager> _swipeInput;
+    CVPStageEffects _stageEffects;
 };

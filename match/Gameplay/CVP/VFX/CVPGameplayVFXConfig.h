@@ -1,12 +1,21 @@
 #pragma once
 
+#include <memory>
+
+#include "platform/Assets/Asset.h"
 #include "platform/Math/Vector.h"
 #include "platform/Tween/Ease.h"
 
 // Timings, eases and colours of the match's effects: one shared asset that the effect components refer to
 // and never write.
-class CVPGameplayVFXConfig {
+class CVPGameplayVFXConfig : public engine::Asset {
 public:
+    static constexpr const char* ResourcePath = "CVPGameplayVFXConfig";
+
+    // The application's instance: the resource at ResourcePath, or one with the defaults registered there
+    // when no resource exists.
+    static std::shared_ptr<CVPGameplayVFXConfig> Shared();
+
     float tileVFXTouchScale = 0.05f;
     float tileVFXLightDuration = 0.1f;
     float tileVFXFadeOutDuration = 0.3f;

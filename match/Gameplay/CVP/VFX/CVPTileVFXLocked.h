@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "platform/Core/Behaviour.h"
+#include "platform/Core/Ref.h"
+#include "platform/Math/Vector.h"
+#include "platform/Rendering/MaterialPropertyBlock.h"
+#include "platform/Rendering/Renderer.h"
+#include "platform/Tween/Tween.h"
+
+// The tint of a locked tile: each time it is shown it fades from red to half-transparent grey.
+class CVPTileVFXLocked : public engine::Behaviour {
+public:
+    static constexpr const char* ColorPropertyId = "_Color";
+
+    engine::Ref<engine::Renderer> _meshRenderer;
+    float _transitionDuration = 0.3f;
+
+    void SetColor(const engine::Color& color);
+    void KillColorTweener();
+    // The running fade, none once it ends or is stopped.
+    const std::shared_ptr<engine::Tween>& colorTweener() const { return _colorTweener; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::optional<engine::MaterialPropertyBlock> _propertyBlock;
+    std::shared_ptr<engine::Tween> _colorTweener;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "match/Gameplay/CVP/VFX/CVPGameplayVFXConfig.h"
+#include "match/Gameplay/CVP/VFX/CVPTileVFXBase.h"
+#include "platform/Core/Ref.h"
+#include "platform/Math/Vector.h"
+#include "platform/Rendering/MaterialPropertyBlock.h"
+#include "platform/Rendering/MeshRenderer.h"
+#include "platform/Tween/Tween.h"
+
+// Tints the effect's mesh by the tile's status: the default colour, the touch colour, the miss colour, and
+// on end the touch colour fading out, after which the effect's children go dark until the next default.
+class CVPTileVFXMeshRenderer : public CVPTileVFXBase {
+public:
+    static constexpr std::string_view ColorProperty = "_Color";
+    static constexpr std::string_view SpecularColorProperty = "_SpecularColor";
+
+    // The object's own renderer when unset.
+    engine::Ref<engine::MeshRenderer> _meshRenderer;
+    std::shared_ptr<const CVPGameplayVFXConfig> _config;
+
+    void OnInitialize() override;
+    void OnCleanup() override;
+    void OnDefaultState(CV3Tile2* tile) override;
+    void OnTouchState(CV3Tile2* tile) override;
+    void OnMissState(CV3Tile2* tile) override;
+    void OnEndState(CV3Tile2* tile) override;
+
+    void SetColor(const engine::Color& color);
+    // The renderer and the property block exist.
+    bool IsValid() const;
+    void InitializeMaterialPropertyBlock();
+    void StartFadeOutSequence();
+    void KillFadeOutSequence();
+
+    // The tint last written; transparent black before the first.
+    engine::Color color() const;
+    bool IsFading() const { return _fadeOutSequence && _fadeOutSequence->IsActive(); }
+
+private:
+    void SetChildrenActive(bool active) const;
+
+    std::optional<engine::MaterialPropertyBlock> _materialPropertyBlock;
+    std::shared_ptr<engine::Tween> _fadeOutSequence;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class CVPGameplayVFXConfig;
+class PoolGroup;
+
+// The tile effect templates of the match, one per note type, as the effect pool holds them. Every one
+// carries the fan-out and a tint; tap and spacebar effects add touch, miss and end bursts and the snap to
+// the perfect line, swipe effects also the flying arrow, and long effects the glow along the held tile
+// with a touch burst.
+class CVPTileVFXTemplates {
+public:
+    struct Entry {
+        const char* noteType;
+        // Instances made during the pool's warm-up.
+        int32_t prewarmCount;
+    };
+    static constexpr std::array<Entry, 5> kEntries{{
+        {"short", 12},
+        {"default", 4},
+        {"long", 6},
+        {"perfect", 3},
+        {"swipe", 6},
+    }};
+
+    CVPTileVFXTemplates() = delete;
+
+    // Registers every template, built with this configuration (none: the effects' own colours).
+    static void Register(std::shared_ptr<const CVPGameplayVFXConfig> config);
+    // The registered name of a note type's effect template.
+    static std::string PrefabName(std::string_view noteType);
+    // Registers the templates and adds an entry per note type that the group does not hold yet.
+    static void AddToPoolGroup(PoolGroup& group, std::shared_ptr<const CVPGameplayVFXConfig> config);
+};

@@ -1,0 +1,136 @@
+#include "match/Gameplay/CVP/VFX/CVPVFXTapLane.h"
+
+#include <algorithm>
+
+#include "match/Gameplay/CVP/CV3GameConfig.h"
+#include "match/Gameplay/CVP/Tile/TileLong.h"
+#include "match/Gameplay/CVP/Tile/TilePerfect.h"
+#include "match/Gameplay/CVP/VFX/CVPGameplayVFXConfig.h"
+#include "platform/Core/GameObject.h"
+#include "platform/Tween/Tweens.h"
+#include "rhythm_engine/Rhythm/Core/RhythmContext.h"
+#include "rhythm_engine/Rhythm/Core/TileContext.h"
+
+namespace {
+
+const engine::Color kWhite{1, 1, 1, 1};
+const engine::Color kRed{1, 0, 0, 1};
+
+}  // namespace
+
+void CVPVFXTapLane::Init() {
+    RhythmBehaviour::Init();
+    if (RhythmContext* rhythm = context())
+        rhythm->OnTileStatusChange +=
+            engine::Delegate<TileContext&>(this, &CVPVFXTapLane::OnTileStatusChange);
+    InitializeMaterialPropertyBlock();
+    SetDefaultState();
+}
+
+void CVPVFXTapLane::OnDestroy() {
+    RhythmBehaviour::OnDestroy();
+    if (RhythmContext* rhythm = context())
+        rhythm->OnTileStatusChange -=
+            engine::Delegate<TileContext&>(this, &CVPVFXTapLane::OnTileStatusChange);
+    KillTapLaneSequence();
+}
+
+void CVPVFXTapLane::InitializeMaterialPropertyBlock() {
+    if (!_materialPropertyBlock) _materialPropertyBlock.emplace();
+    if (!_meshRenderer) _meshRenderer = GetComponent<engine::Renderer>();
+}
+
+void CVPVFXTapLane::OnTileStatusChange(TileContext& tile) {
+    RhythmContext* rhythm = context();
+    if (!rhythm || rhythm->GameState() == "GAME_REWIND" || !tile.note) return;
+    const bool spacebar = tile.GetView<TilePerfect>() != nullptr;
+    if (tile.note->lane != _laneIndex && !spacebar) return;
+
+    const auto settings = rhythm->GetGameConfig<CV3GameConfig>();
+    const int32_t grade = settings ? settings->GetPerfectTolerance(tile.stTouchDiff, &tile) : -1;
+
+    switch (tile.Status()) {
+        case TileStatus::None:
+            SetDefaultState();
+            return;
+        case TileStatus::Touching:
+            if (!tile.GetView<TileLong>()) return;
+            [[fallthrough]];
+        case TileStatus::End: {
+            if (grade < 0 || grade > 2) return;
+            if (!_config) {
+                PlayTapLaneVFX(kWhite);
+                return;
+            }
+            const engine::Color colors[] = {_config->tapLaneVFXPerfectColor, _config->tapLaneVFXGreatColor,
+                                            _config->tapLaneVFXCoolColor};
+            PlayTapLaneVFX(colors[grade]);
+            return;
+        }
+        case TileStatus::Missed:
+            // A tile hidden before its time (the rest of a stage after a miss) is no miss of the player's.
+            if (rhythm->GetTimeDistanceToNote(*tile.note) >= 0) return;
+            PlayTapLaneVFX(_config ? _config->tapLaneVFXMissColor : kRed);
+            return;
+        case TileStatus::Swipe:
+            return;
+    }
+}
+
+CVPVFXTapLane::Timeline CVPVFXTapLane::FlashTimeline() const {
+    if (!_config) return {0, 0.1f, 0, 0.1f, engine::Ease::OutQuad};
+    const float fadeIn = std::max(0.0f, _config->tapLaneVFXFadeInDuration);
+    const float fadeOut = std::max(0.0f, _config->tapLaneVFXFadeOutDuration);
+    // A duration shorter than both fades leaves no hold rather than running time backwards.
+    const float hold = std::max(0.0f, _config->tapLaneVFXDuration - fadeIn - fadeOut);
+    return {std::max(0.0f, _config->tapLaneVFXDelay), fadeIn, hold, fadeOut, _config->tapLaneVFXEaseType};
+}
+
+void CVPVFXTapLane::PlayTapLaneVFX(const engine::Color& targetColor) {
+    if (!IsValid()) return;
+    KillTapLaneSequence();
+
+    _meshRenderer->gameObject()->SetActive(true);
+    for (const auto& entry : _disableOnPlayVFX) {
+        if (entry) entry->gameObject()->SetActive(false);
+    }
+    onTapLaneVFXStart(_laneIndex);
+
+    SetColor({targetColor.r, targetColor.g, targetColor.b, 0});
+    const Timeline timeline = FlashTimeline();
+    const auto setAlpha = [this, targetColor](float alpha) {
+        SetColor({targetColor.r, targetColor.g, targetColor.b, alpha});
+    };
+    _tapLaneSequence = engine::Tweens::Sequence();
+    _tapLaneSequence->AppendInterval(timeline.delay)
+        .Append(engine::Tweens::To(0, 1, timeline.fadeIn, setAlpha)->SetEase(timeline.ease))
+        .AppendInterval(timeline.hold)
+        .Append(engine::Tweens::To(1, 0, timeline.fadeOut, setAlpha)->SetEase(timeline.ease))
+        .SetLink(gameObject())
+        .OnComplete([this] {
+            _tapLaneSequence.reset();
+            SetDefaultState();
+            onTapLaneVFXEnd(_laneIndex);
+        });
+}
+
+void CVPVFXTapLane::KillTapLaneSequence() {
+    if (!_tapLaneSequence) return;
+    const auto running = std::move(_tapLaneSequence);
+    running->Kill(false);
+}
+
+void CVPVFXTapLane::SetDefaultState() {
+    if (!IsValid()) return;
+    _meshRenderer->gameObject()->SetActive(false);
+    for (const auto& entry : _disableOnPlayVFX) {
+        if (entry) entry->gameObject()->SetActive(true);
+    }
+}
+
+void CVPVFXTapLane::SetColor(const engine::Color& color) {
+    if (!IsValid()) return;
+    _materialPropertyBlock->SetColor(colorProperty, color);
+    _materialPropertyBlock->SetColor(EmissionColorProperty, color);
+    _meshRenderer->SetPropertyBlock(*_materialPropertyBlock);
+}

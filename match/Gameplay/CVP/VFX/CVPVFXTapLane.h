@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/Core/Ref.h"
+#include "platform/Core/Transform.h"
+#include "platform/Events/Event.h"
+#include "platform/Math/Vector.h"
+#include "platform/Rendering/MaterialPropertyBlock.h"
+#include "platform/Rendering/Renderer.h"
+#include "platform/Tween/Ease.h"
+#include "platform/Tween/Sequence.h"
+#include "rhythm_engine/Rhythm/Components/RhythmBehaviour.h"
+
+class CVPGameplayVFXConfig;
+class TileContext;
+
+// The flash of one lane in the grade's colour when a tile of that lane is hit or missed; spacebar tiles
+// flash every lane. One flash runs at a time: a new one replaces the running one, so the latest grade wins.
+class CVPVFXTapLane : public RhythmBehaviour {
+public:
+    static constexpr const char* EmissionColorProperty = "_Emissive";
+    static constexpr const char* colorProperty = "_Color";
+
+    explicit CVPVFXTapLane(std::shared_ptr<RhythmContext> context = nullptr)
+        : RhythmBehaviour(std::move(context)) {}
+
+    // In the chart's lane numbering.
+    int32_t _laneIndex = 0;
+    std::shared_ptr<const CVPGameplayVFXConfig> _config;
+    engine::Ref<engine::Renderer> _meshRenderer;
+    std::vector<engine::Ref<engine::Transform>> _disableOnPlayVFX;
+    engine::Event<int32_t> onTapLaneVFXStart;
+    engine::Event<int32_t> onTapLaneVFXEnd;
+
+    void Init() override;
+
+    bool IsValid() const { return _meshRenderer && _materialPropertyBlock.has_value(); }
+    void InitializeMaterialPropertyBlock();
+    void SetDefaultState();
+    void SetColor(const engine::Color& color);
+    void PlayTapLaneVFX(const engine::Color& targetColor);
+    void KillTapLaneSequence();
+    // The running flash, none between flashes.
+    const std::shared_ptr<engine::Sequence>& tapLaneSequence() const { return _tapLaneSequence; }
+
+    void OnTileStatusChange(TileContext& tile);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    struct Timeline {
+        float delay;
+        float fadeIn;
+        float hold;
+        float fadeOut;
+        engine::Ease ease;
+    };
+    Timeline FlashTimeline() const;
+
+    std::optional<engine::MaterialPropertyBlock> _materialPropertyBlock;
+    std::shared_ptr<engine::Sequence> _tapLaneSequence;
+};

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "match/Gameplay/CVP/VFX/CVPHintVFX.h"
+#include "match/tests/StageVFXTestScene.h"
+
+namespace {
+
+using namespace stage_vfx_test;
+
+class StageVFXTest : public StageVFXFixture {
+protected:
+    static bool Emitting(const engine::Ref<engine::ParticleSystem>& system) { return system->isEmitting(); }
+
+    bool FireworksPlaying() const {
+        const CVPVFXController& c = *effects.controller;
+        return Emitting(c._fireworkLeft1VFX) && Emitting(c._fireworkRight1VFX) &&
+               Emitting(c._fireworkLeft2VFX) && Emitting(c._fireworkRight2VFX);
+    }
+};
+
+TEST_F(StageVFXTest, BuildsTheStageObjectsOnThePlayfield) {
+    ASSERT_TRUE(effects.controller && effects.wowText && effects.wowTextPlayer && effects.perfectZone);
+    EXPECT_EQ(effects.root->transform()->parent(), context().tileParent());
+    EXPECT_EQ(static_cast<int32_t>(effects.tapLanes.size()), config().laneCount());
+    for (size_t i = 0; i < effects.tapLanes.size(); ++i) {
+        EXPECT_EQ(effects.tapLanes[i]->_laneIndex, static_cast<int32_t>(i) + 1);
+        EXPECT_FALSE(effects.tapLanes[i]->_meshRenderer->gameObject()->activeSelf()) << "hidden until hit";
+    }
+    EXPECT_EQ(effects.wowTextPlayer->_wowTexts.size(), 4u);
+    EXPECT_EQ(effects.wowText->_vfxPlayer.get(), effects.wowTextPlayer.get());
+    ASSERT_TRUE(effects.hintLine);
+    EXPECT_EQ(effects.hintLine->transform()->parent(), context().tileParent()) << "in the tiles' space";
+    EXPECT_EQ(effects.config, scene->vfxConfig());
+}
+
+// A spacebar tile flashes every lane, a regular one its own lane, a long one when held and again at its
+// end; every autoplayed hit is perfect.
+TEST_F(StageVFXTest, AutoplayFlashesTheHitLanesInThePerfectColour) {
+    context().isAutoPlay = true;
+    std::vector<engine::Color> colors;
+    context().OnTileStatusChange += engine::Delegate<TileContext&>::Owned(this, [&](TileContext& tile) {
+        if (tile.Status() == TileStatus::End) colors.push_back(FlashColor(tile.note->lane));
+    });
+    Start({MakeNote(1, 2), MakeNote(2, 1, "perfect"), MakeNote(3, 3, "long", 0.6f), Swipe(4.5f, 4, "up")});
+    ASSERT_TRUE(PlayToEnd());
+    EXPECT_EQ(flashes, (std::vector<int32_t>{2, 1, 2, 3, 4, 3, 3, 4}));
+    ASSERT_EQ(colors.size(), 4u);
+    for (const engine::Color& c : colors) {
+        EXPECT_FLOAT_EQ(c.r, Perfect.r);
+        EXPECT_FLOAT_EQ(c.b, Perfect.b);
+    }
+    for (const auto& lane : effects.tapLanes)
+        EXPECT_FALSE(lane->_meshRenderer->gameObject()->activeSelf()) << "faded out and hidden";
+}
+
+TEST_F(StageVFXTest, ATapFlashesItsLaneInTheGradesColour) {
+    struct Case {
+        float diff;
+        engine::Color color;
+    };
+    const Case cases[] = {{0.05f, Perfect}, {0.3f, Great}, {0.6f, Cool}};
+    std::vector<std::shared_ptr<SongNote>> notes;
+    for (int32_t i = 0; i < 3; ++i)
+        notes.push_back(MakeNote(2 + 1.5f * static_cast<float>(i), 2));
+    Start(notes);
+    for (int32_t i = 0; i < 3; ++i) {
+        TapAt(i, cases[i].diff);
+        Step();
+        const engine::Color shown = FlashColor(2);
+        EXPECT_FLOAT_EQ(shown.r, cases[i].color.r) << cases[i].diff;
+        EXPECT_FLOAT_EQ(shown.g, cases[i].color.g) << cases[i].diff;
+    }
+    EXPECT_EQ(flashes, (std::vector<int32_t>{2, 2, 2}));
+}
+
+TEST_F(StageVFXTest, FireworksPlayThroughTheLivelyStagesOnly) {
+    std::vector<std::pair<std::string, bool>> seen;
+    context().OnMetaChanged += engine::Delegate<const std::string&, const std::string&>::Owned(
+        this, [&](const std::string& key, const std::string& value) {
+            if (key == "stage") seen.emplace_back(value, FireworksPlaying());
+        });
+    context().isAutoPlay = true;
+    Start({StageNote(1, "showTime"), StageNote(2, "action"), StageNote(3, "performance"),
+           StageNote(4, "outro"), StageNote(5, "verse")});
+    ASSERT_TRUE(PlayToEnd());
+    const std::vector<std::pair<std::string, bool>> expected{
+        {"showTime", true}, {"action", false}, {"performance", true}, {"outro", true}, {"verse", false}};
+    EXPECT_EQ(seen, expected);
+}
+
+TEST_F(StageVFXTest, FinishedSwipeAndSpacebarTilesPlayTheirBursts) {
+    struct Case {
+        std::shared_ptr<SongNote> note;
+        engine::Ref<engine::ParticleSystem> CVPVFXController::*burst;
+    };
+    const Case cases[] = {{Swipe(1, 1, "Up"), &CVPVFXController::_swipeUpVFX},
+                          {Swipe(1, 2, "down"), &CVPVFXController::_swipeDownVFX},
+                          {Swipe(1, 3, "LEFT"), &CVPVFXController::_swipeLeftVFX},
+                          {Swipe(1, 4, "right"), &CVPVFXController::_swipeRightVFX},
+                          {MakeNote(1, 1, "perfect"), &CVPVFXController::_palmVFX}};
+    context().isAutoPlay = true;
+    for (const Case& c : cases) {
+        bool played = false;
+        context().OnTileStatusChange += engine::Delegate<TileContext&>::Owned(this, [&](TileContext& tile) {
+            if (tile.Status() == TileStatus::End) played = ((*effects.controller).*c.burst)->isPlaying();
+        });
+        Start({c.note});
+        ASSERT_TRUE(PlayToEnd());
+        EXPECT_TRUE(played) << c.note->type << " " << c.note->variant;
+        context().OnTileStatusChange.RemoveAll(this);
+    }
+}
+
+// With the stage hidden after a miss, the player's miss flashes red and shows the miss text (once for each
+// of the two times the engine announces a missed tile); the tiles hidden before their time do neither.
+TEST_F(StageVFXTest, OnlyATileMissedAfterItsTimeFlashesRedAndShowsTheMissText) {
+    FirebaseRemoteConfigInitializer::FirebaseConfig.gameplay_config.hide_after_miss = true;
+    context().config()->isAutoRewind = false;
+    int32_t missTexts = 0;
+    std::vector<int32_t> missedLanes;
+    context().OnTileStatusChange += engine::Delegate<TileContext&>::Owned(this, [&](TileContext& tile) {
+        if (tile.Status() != TileStatus::Missed) return;
+        missedLanes.push_back(tile.note->lane);
+        // Stopped once counted, so only a fresh show counts again.
+        engine::ParticleSystem& missText = *effects.wowTextPlayer->_missText;
+        if (missText.isPlaying()) ++missTexts;
+        missText.Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+    });
+    Start({StageNote(2, "verse"), MakeNote(2.5f, 2), MakeNote(3, 3), StageNote(10, "outro")});
+    ASSERT_TRUE(StepUntil([&] { return missedLanes.size() >= 4; }));
+    Step();
+    // The hidden tiles are missed inside the handling of the player's miss, so their order is not the lanes'.
+    std::sort(missedLanes.begin(), missedLanes.end());
+    EXPECT_EQ(missedLanes, (std::vector<int32_t>{1, 1, 2, 3}));
+    EXPECT_EQ(flashes, (std::vector<int32_t>{1, 1}));
+    EXPECT_EQ(missTexts, 2);
+    const engine::Color shown = FlashColor(1);
+    EXPECT_FLOAT_EQ(shown.r, 1);
+    EXPECT_FLOAT_EQ(shown.g, 0);
+}
+
+TEST_F(StageVFXTest, PerfectZoneSitsOnThePerfectLineOfThePlayfield) {
+    // The default line at a quarter of the 19.2 high playfield.
+    EXPECT_NEAR(effects.perfectZone->transform()->localPosition().y, -4.8f, 1e-5f);
+    EXPECT_NEAR(effects.perfectZone->transform()->localPosition().y, config().currentPerfectY(), 1e-5f);
+}
+
+}  // namespace
