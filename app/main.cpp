@@ -6,6 +6,7 @@
 #include "app/DemoCommand.h"
 #include "app/PlayCommand.h"
 #include "app/StartCommand.h"
+#include "match/Gameplay/CVP/Debug/BotMatchmakingDebugView.h"
 
 namespace {
 
@@ -35,6 +36,8 @@ int Dispatch(const app::CommandLine& commandLine) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The debug panel can switch the matchmaking overlay on any screen, not only during a match.
+    BotMatchmakingDebugView::InstallDebugPanelHook();
     try {
         const std::vector<std::string> arguments(argv + 1, argv + argc);
         return Dispatch(app::CommandLine(arguments, {"autoplay"}));
