@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Baseplex::Utility {
+
+// The argument of triggers that carry none.
+struct KelEmptyEventArgs {};
+
+}  // namespace Baseplex::Utility

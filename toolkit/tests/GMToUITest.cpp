@@ -1,0 +1,182 @@
+#include "toolkit/com.toolkit.devdeck/Builder/GMToUI.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/Storage/Prefs.h"
+#include "platform/tests/support/LogCapture.h"
+#include "toolkit/com.toolkit.devdeck/Builder/ButtonActionable.h"
+#include "toolkit/com.toolkit.devdeck/Builder/DropdownOptionsActionable.h"
+#include "toolkit/com.toolkit.devdeck/Builder/InputFieldActionable.h"
+#include "toolkit/com.toolkit.devdeck/Builder/ToggleActionable.h"
+#include "toolkit/tests/GMToUITestFixture.h"
+
+namespace Toolkit::testing {
+namespace {
+
+using DevDeck2::ButtonActionable;
+using DevDeck2::DropdownOptionsActionable;
+using DevDeck2::GMButton;
+using DevDeck2::InputFieldActionable;
+using DevDeck2::ToggleActionable;
+using engine::testing::LogCapture;
+
+struct LabelCase {
+    std::string member;
+    std::string label;
+    std::string shown;
+};
+
+void PrintTo(const LabelCase& c, std::ostream* os) {
+    *os << c.member << " / " << c.label;
+}
+
+class GMToUILabelTest : public ::testing::TestWithParam<LabelCase> {};
+
+TEST_P(GMToUILabelTest, ShowsTheLabelOrTheMemberNameSpelledOut) {
+    GMButton annotation({.label = GetParam().label});
+    EXPECT_EQ(annotation.LableName(GetParam().member), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, GMToUILabelTest,
+                         ::testing::Values(LabelCase{"DoToggleShow", "", "Do Toggle Show"},
+                                           LabelCase{"isShowFPS", "", "is Show F P S"},
+                                           LabelCase{"ABC", "", "A B C"},
+                                           LabelCase{"snake_Case", "", "snake_ Case"},
+                                           LabelCase{"Add Coins", "", "Add Coins"},
+                                           LabelCase{"x2Y", "", "x2 Y"},
+                                           LabelCase{"ForceWin3rd", "Force Lose 3rd", "Force Lose 3rd"}));
+
+class GMToUITest : public GMToUITestFixture {};
+
+TEST_F(GMToUITest, ListsMethodControlsKindByKindByOrderThenTheFieldControls) {
+    panel->DoUIInit();
+    // Buttons first (their kind appears first); equal orders keep declaration order; the shared command
+    // control once per command; fields in declaration order, the string toggle left out.
+    const std::vector<std::string> expected{
+        "Fail",           "Echo",           "High Button",    "Low",        "Set Resolution",
+        "Set Resolution", "Set Resolution", "Set Resolution", "ENABLE FPS", "LIGHT THEME",
+        "plain Switch",   "Song List ID",   "Level",          "Speed"};
+    EXPECT_EQ(ControlNames(), expected);
+    EXPECT_TRUE(panel->inited);
+}
+
+TEST_F(GMToUITest, BuildsOnceAndRebuildsOnRefresh) {
+    panel->DoUIInit();
+    const auto first = panel->gmActionables();
+    EXPECT_EQ(panel->gmData->fpsCalls, 1);
+    panel->DoUIInit();
+    EXPECT_EQ(panel->gmActionables(), first);
+    EXPECT_EQ(panel->gmData->fpsCalls, 1);
+
+    panel->RefreshUIState();
+    EXPECT_EQ(panel->gmData->fpsCalls, 2);
+    Step();
+    for (const auto& control : first)
+        EXPECT_FALSE(control);
+    EXPECT_EQ(ControlNames().size(), first.size());
+}
+
+TEST_F(GMToUITest, AButtonCallsItsMethodWithTheAnnotationsParameters) {
+    panel->DoUIInit();
+    ASSERT_TRUE(Find<ButtonActionable>("Echo")->me->Click());
+    ASSERT_TRUE(Find<ButtonActionable>("Low")->me->Click());
+    EXPECT_EQ(panel->calls, (std::vector<std::string>{"Echo 7", "Low"}));
+    EXPECT_EQ(Find<ButtonActionable>("High Button")->uiLable->text(), "High Button");
+
+    LogCapture log;
+    Find<ButtonActionable>("Fail")->me->Click();
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "Error Invoke : boom"));
+}
+
+TEST_F(GMToUITest, AToggleOnAFieldThatIsNotBooleanIsAnErrorAndNoControl) {
+    LogCapture log;
+    panel->DoUIInit();
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "Field type name : wrongToggle must be boolean"));
+    EXPECT_EQ(Find<ToggleActionable>("Wrong"), nullptr);
+}
+
+TEST_F(GMToUITest, WithoutAStoredDocumentTheDataKeepsItsDefaults) {
+    const auto before = panel->gmData;
+    panel->DoUIInit();
+    EXPECT_NE(panel->gmData, before);
+    EXPECT_FALSE(panel->gmData->isShowFPS);
+    EXPECT_TRUE(panel->gmData->lightTheme);
+    EXPECT_EQ(panel->gmData->level, 2);
+    EXPECT_FALSE(Find<ToggleActionable>("ENABLE FPS")->toggle->isOn());
+    EXPECT_TRUE(Find<ToggleActionable>("LIGHT THEME")->toggle->isOn());
+    EXPECT_EQ(panel->gmData->lightThemeCalls, 0);
+}
+
+TEST_F(GMToUITest, AToggleChangeIsSavedAtOnceAndRestoredAfterARestart) {
+    panel->DoUIInit();
+    ASSERT_TRUE(Find<ToggleActionable>("ENABLE FPS")->toggle->Click());
+    EXPECT_TRUE(panel->gmData->isShowFPS);
+    EXPECT_EQ(panel->gmData->fpsCalls, 2);
+    EXPECT_FALSE(engine::Prefs::isDirty());
+    EXPECT_EQ(engine::Prefs::GetString(GMDataCacher::kLocalCacheKey),
+              R"({"isShowFPS":true,"lightTheme":true,"plainSwitch":false,"songListId":"","wrongToggle":"",)"
+              R"("level":2,"speed":1.5,"notShown":"kept"})");
+
+    // A restart: the store is read from disk again and a new panel is built.
+    engine::Prefs::Unload();
+    engine::Object::Destroy(panel->gameObject());
+    Step();
+    panel = NewPanel();
+    panel->DoUIInit();
+    EXPECT_TRUE(panel->gmData->isShowFPS);
+    EXPECT_TRUE(Find<ToggleActionable>("ENABLE FPS")->toggle->isOn());
+}
+
+TEST_F(GMToUITest, ATextInputStoresConvertedTextAndKeepsTheFieldOnBadText) {
+    panel->DoUIInit();
+    auto* speed = Find<InputFieldActionable>("Speed");
+    EXPECT_EQ(speed->inputField->text(), "1.5");
+    speed->inputField->setText("2.25");
+    speed->inputField->onEndEdit.Invoke(speed->inputField->text());
+    EXPECT_FLOAT_EQ(panel->gmData->speed, 2.25f);
+    EXPECT_EQ(panel->gmData->speedCalls, 1);
+    const std::string stored = engine::Prefs::GetString(GMDataCacher::kLocalCacheKey);
+
+    LogCapture log;
+    speed->inputField->onEndEdit.Invoke(std::string("fast"));
+    EXPECT_FLOAT_EQ(panel->gmData->speed, 2.25f);
+    EXPECT_EQ(panel->gmData->speedCalls, 1);
+    EXPECT_EQ(engine::Prefs::GetString(GMDataCacher::kLocalCacheKey), stored);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 1);
+}
+
+TEST_F(GMToUITest, ADropDownListsTheValidatedOptionsAndStoresTheChoice) {
+    panel->DoUIInit();
+    auto* level = Find<DropdownOptionsActionable>("Level");
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->options, (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(level->dropdown->value(), 1);
+    level->dropdown->setValue(2);
+    EXPECT_EQ(panel->gmData->level, 3);
+    EXPECT_NE(engine::Prefs::GetString(GMDataCacher::kLocalCacheKey).find(R"("level":3)"), std::string::npos);
+}
+
+TEST_F(GMToUITest, AMissingTemplateIsLoggedAndSkipped) {
+    panel->_gmConcept->ButtonPrefab = engine::Prefab();
+    panel->_gmConcept->TogglePrefab = engine::Prefab();
+    LogCapture log;
+    panel->DoUIInit();
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "DevDeck2 :: not found prefab for: High Button"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "DevDeck2 :: not found prefab by : ENABLE FPS"));
+    EXPECT_EQ(Find<ButtonActionable>("Low"), nullptr);
+    EXPECT_NE(Find<InputFieldActionable>("Speed"), nullptr);
+}
+
+TEST_F(GMToUITest, ControlsGoUnderTheContainerWhenOneIsSet) {
+    auto* container = engine::GameObject::Create("Container");
+    panel->contaner = container->transform();
+    panel->DoUIInit();
+    EXPECT_EQ(Find<ButtonActionable>("Low")->transform()->parent(), container->transform());
+}
+
+}  // namespace
+}  // namespace Toolkit::testing
