@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -40,10 +41,20 @@ private:
         std::mutex mutex;
         std::deque<Entry> lines;
         std::size_t capacity = 0;
+        bool listening = false;
+        // Which enable the current sink belongs to: a sink left over from an earlier one only passes on.
+        uint64_t generation = 0;
+    };
+
+    // The sink while listening: keeps a line, then passes it to the sink it replaced.
+    struct Sink {
+        std::shared_ptr<Buffer> buffer;
+        uint64_t generation = 0;
+        Debug::Sink previous;
+        void operator()(LogType type, const std::string& message) const;
     };
 
     std::shared_ptr<Buffer> _buffer = std::make_shared<Buffer>();
-    Debug::Sink _previous;
     bool _listening = false;
 };
 

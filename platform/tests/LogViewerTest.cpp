@@ -56,4 +56,19 @@ TEST_F(LogViewerTest, DestroyingTheViewerGivesTheSinkBack) {
     EXPECT_EQ(capture.messages(engine::LogType::Log), std::vector<std::string>{"after"});
 }
 
+TEST_F(LogViewerTest, ASinkInstalledAfterTheViewerKeepsWorkingWhenTheViewerCloses) {
+    engine::testing::LogCapture outer;
+    auto* object = engine::GameObject::Create("Reporter");
+    auto* viewer = object->AddComponent<engine::LogViewer>();
+    {
+        engine::testing::LogCapture inner;
+        object->SetActive(false);
+        engine::Debug::Log("still captured");
+        EXPECT_TRUE(inner.Contains("still captured"));
+    }
+    engine::Debug::Log("after");
+    EXPECT_TRUE(outer.Contains("after"));
+    EXPECT_TRUE(viewer->entries().empty());
+}
+
 }  // namespace

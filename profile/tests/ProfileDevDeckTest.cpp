@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "profile/tests/ProfileHarness.h"
 #include "toolkit/com.toolkit.devdeck/DevDeckProfileHook.h"
@@ -23,6 +24,8 @@ protected:
 TEST_F(ProfileDevDeckTest, ThePanelsGrantsReachTheRunningProfileWithoutSaving) {
     EXPECT_EQ(DevDeckProfileHook::Get(), nullptr);
     const auto& profile = StartProfile();
+    const int savesAtStart = saver().Saves();
+    const std::string fileAtStart = saver().ReadText();
     IDevDeckProfile* hook = DevDeckProfileHook::Get();
     ASSERT_NE(hook, nullptr) << "initialising the profile installs its side of the panel";
     hook->AddCoins(500);
@@ -32,8 +35,8 @@ TEST_F(ProfileDevDeckTest, ThePanelsGrantsReachTheRunningProfileWithoutSaving) {
     EXPECT_EQ(profile->Inventory->GetCurrency(ResourceType::Coin), 500);
     EXPECT_EQ(profile->Inventory->GetCurrency(ResourceType::Gem), 20);
     EXPECT_EQ(profile->CareerPass->GetCurrentPoints("default"), 30);
-    EXPECT_EQ(saver().Saves(), 0);
-    EXPECT_FALSE(std::filesystem::exists(File()));
+    EXPECT_EQ(saver().Saves(), savesAtStart);
+    EXPECT_EQ(saver().ReadText(), fileAtStart);
     // The next save carries them.
     profile->Save();
     const auto reloaded = std::make_shared<ProfileObject>()->Load();
