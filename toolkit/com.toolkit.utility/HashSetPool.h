@@ -8,15 +8,17 @@
 #include <unordered_set>
 #include <vector>
 
+#include "toolkit/com.toolkit.utility/RecyclingAllocator.h"
+
 namespace Baseplex::Utility {
 
 // Reusable empty hash sets, one pool per element type. New and Free take the pool's lock, so sets may be
-// taken and returned from any thread. Sets live as long as the process; once the pool holds a free one,
-// taking and returning it allocates nothing.
+// taken and returned from any thread. Sets live as long as the process and keep their nodes when cleared,
+// so taking a free set, filling it as full as before and returning it allocates nothing.
 template <typename T, typename Hash = std::hash<T>, typename KeyEqual = std::equal_to<T>>
 class HashSetPool {
 public:
-    using Set = std::unordered_set<T, Hash, KeyEqual>;
+    using Set = std::unordered_set<T, Hash, KeyEqual, RecyclingAllocator<T>>;
 
     // Takes a set and hands it back when it goes out of scope, also when an exception leaves the scope.
     class Scoped {

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "toolkit/com.toolkit.utility/HashSetPool.h"
+#include "toolkit/com.toolkit.utility/RecyclingAllocator.h"
 
 namespace Baseplex::Utility {
 
@@ -21,7 +22,7 @@ public:
     }
 
     template <typename T, typename Hash, typename KeyEqual>
-    static void Free(std::unordered_set<T, Hash, KeyEqual>& set) {
+    static void Free(std::unordered_set<T, Hash, KeyEqual, RecyclingAllocator<T>>& set) {
         HashSetPool<T, Hash, KeyEqual>::Free(set);
     }
 };

@@ -36,13 +36,16 @@ TEST_F(GMDataCacherTest, SaveAndApplyRoundTripThroughTheStore) {
     data->isShowFPS = true;
     data->level = 3;
     data->songListId = "a \"quoted\" id";
+    data->speed = 0.1f;
     GMDataCacher::Save(*data);
+    EXPECT_NE(engine::Prefs::GetString(GMDataCacher::kLocalCacheKey).find(R"("speed":0.1,)"), std::string::npos);
     EXPECT_FALSE(engine::Prefs::isDirty());
 
     std::shared_ptr<PanelData> loaded;
     GMDataCacher::ApplyLocalData(loaded);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->ToJson(), data->ToJson());
+    EXPECT_EQ(loaded->speed, 0.1f);
 }
 
 struct BrokenCase {

@@ -171,6 +171,35 @@ TEST_F(GMToUITest, AMissingTemplateIsLoggedAndSkipped) {
     EXPECT_NE(Find<InputFieldActionable>("Speed"), nullptr);
 }
 
+// Not a data object: field controls refuse it.
+class NotData : public DevDeck2::GMMemberHost {};
+
+TEST_F(GMToUITest, FieldControlsShowACastErrorForATargetThatIsNotDataAndSkipWithoutTheirWidget) {
+    const auto* field = PanelData::GMStaticMembers().FindField("songListId");
+    ASSERT_NE(field, nullptr);
+    const auto notData = std::make_shared<NotData>();
+    const auto data = std::make_shared<PanelData>();
+    const char* templates[] = {DevDeck2::GMGuiConcept::kToggleTemplate,
+                               DevDeck2::GMGuiConcept::kInputFieldTemplate,
+                               DevDeck2::GMGuiConcept::kDropdownTemplate};
+    for (const char* name : templates) {
+        SCOPED_TRACE(name);
+        auto* object = engine::Prefabs::Instantiate(engine::Prefab(name));
+        auto* control = object->GetComponent<DevDeck2::IGMFieldAble>();
+        ASSERT_NE(control, nullptr);
+        control->Binding("Label", notData, *field, nullptr, std::nullopt);
+        EXPECT_EQ(object->transform()->Find("Label")->GetComponent<engine::ui::Text>()->text(),
+                  "Error cast value");
+
+        auto* bare = engine::Prefabs::Instantiate(engine::Prefab(name));
+        for (auto* child : {"Toggle", "InputField", "Dropdown"})
+            if (auto* widget = bare->transform()->Find(child)) engine::Object::Destroy(widget->gameObject());
+        Step();
+        bare->GetComponent<DevDeck2::IGMFieldAble>()->Binding("Label", data, *field, nullptr, std::nullopt);
+        EXPECT_EQ(bare->transform()->Find("Label")->GetComponent<engine::ui::Text>()->text(), "");
+    }
+}
+
 TEST_F(GMToUITest, ControlsGoUnderTheContainerWhenOneIsSet) {
     auto* container = engine::GameObject::Create("Container");
     panel->contaner = container->transform();

@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "toolkit/com.toolkit.utility/RecyclingAllocator.h"
 #include "toolkit/com.toolkit.utility/XHashSetPool.h"
 
 namespace Baseplex::Utility {
@@ -40,7 +41,7 @@ TEST(HashSetPoolTest, FreeingTwiceOrAForeignSetFailsAndLeavesThePoolAlone) {
     using Pool = HashSetPool<long>;
     auto& set = Pool::New();
     Pool::Free(set);
-    std::unordered_set<long> foreign{1, 2};
+    Pool::Set foreign{1, 2};
     for (auto* wrong : {&set, &foreign}) {
         try {
             Pool::Free(*wrong);
@@ -70,10 +71,26 @@ TEST(HashSetPoolTest, AScopedSetGoesBackWhenAnExceptionLeavesTheScope) {
 TEST(HashSetPoolTest, APooledSetHoldsTheSequencesElements) {
     const std::vector<std::string> words{"b", "a", "b"};
     auto& set = XHashSetPool::ToHashSetPooled(words);
-    EXPECT_EQ(set, (std::unordered_set<std::string>{"a", "b"}));
+    EXPECT_EQ(set.size(), 2u);
+    EXPECT_TRUE(set.contains("a") && set.contains("b"));
     EXPECT_EQ(HashSetPool<std::string>::busyCount(), 1u);
     XHashSetPool::Free(set);
     EXPECT_EQ(HashSetPool<std::string>::busyCount(), 0u);
+}
+
+TEST(HashSetPoolTest, FreedNodesAreHandedOutAgain) {
+    RecyclingAllocator<double> allocator;
+    double* first = allocator.allocate(1);
+    allocator.deallocate(first, 1);
+    RecyclingAllocator<long double> rebound(allocator);
+    long double* other = rebound.allocate(1);
+    EXPECT_EQ(allocator.allocate(1), first);
+    allocator.deallocate(first, 1);
+    rebound.deallocate(other, 1);
+    double* array = allocator.allocate(4);
+    allocator.deallocate(array, 4);
+    EXPECT_TRUE(allocator == RecyclingAllocator<double>(rebound));
+    EXPECT_FALSE(allocator == RecyclingAllocator<double>());
 }
 
 TEST(HashSetPoolThreadsTest, SetsAreTakenAndReturnedFromManyThreads) {

@@ -12,6 +12,7 @@ namespace Toolkit::DevDeck2 {
 void DropdownOptionsActionable::Binding(const std::string& label, std::shared_ptr<GMMemberHost> target,
                                         const GMFieldInfo& field, const GMMethodInfo* callback,
                                         const std::optional<std::vector<engine::Payload>>& parameters) {
+    if (!dropdown) return;
     try {
         auto data = std::dynamic_pointer_cast<GMDataCacher>(target);
         if (!data) {
@@ -19,7 +20,6 @@ void DropdownOptionsActionable::Binding(const std::string& label, std::shared_pt
             return;
         }
         if (uiLable) uiLable->setText(label);
-        if (!dropdown) return;
         options.clear();
         if (parameters)
             for (const engine::Payload& parameter : *parameters)

@@ -7,8 +7,10 @@ namespace {
 bool IsUpper(char c) {
     return c >= 'A' && c <= 'Z';
 }
+// Bytes of multi-byte UTF-8 characters count as word characters: names hold letters there.
 bool IsWordCharacter(char c) {
-    return IsUpper(c) || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    return IsUpper(c) || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+           static_cast<unsigned char>(c) >= 0x80;
 }
 
 }  // namespace

@@ -38,6 +38,18 @@ const engine::Prefab* GMGuiConcept::Find(std::type_index type) const {
     return found->second;
 }
 
+void GMGuiConcept::FromJson(const engine::JsonReader& reader) {
+    const std::pair<const char*, engine::Prefab*> fields[] = {{"ButtonPrefab", &ButtonPrefab},
+                                                              {"GMCommandPrefab", &GMCommandPrefab},
+                                                              {"TogglePrefab", &TogglePrefab},
+                                                              {"InputFieldPrefab", &InputFieldPrefab},
+                                                              {"DropdownPrefab", &DropdownPrefab}};
+    for (const auto& [key, prefab] : fields) {
+        std::string name;
+        if (reader.Read(key, name)) *prefab = engine::Prefab(name);
+    }
+}
+
 void GMGuiConcept::RegisterDefaultTemplates() {
     using namespace engine::ui;
     engine::Prefabs::Register(kButtonTemplate, [](engine::GameObject& root) {

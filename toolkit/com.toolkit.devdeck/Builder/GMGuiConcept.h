@@ -6,6 +6,7 @@
 
 #include "platform/Assets/Asset.h"
 #include "platform/Core/Prefab.h"
+#include "platform/Serialization/JsonReader.h"
 #include "toolkit/com.toolkit.devdeck/Builder/ButtonActionable.h"
 #include "toolkit/com.toolkit.devdeck/Builder/DropdownOptionsActionable.h"
 #include "toolkit/com.toolkit.devdeck/Builder/GMCommandActionable.h"
@@ -35,6 +36,9 @@ public:
     const engine::Prefab* GetConceptByType() const {
         return Find(typeid(T));
     }
+
+    // Read from the asset file: each template field as the name of a registered template.
+    void FromJson(const engine::JsonReader& reader);
 
     // Registers plain templates for the five controls: each a label and its widget under one object.
     static void RegisterDefaultTemplates();

@@ -270,7 +270,8 @@ nlohmann::ordered_json GMValueType::ToJson(const engine::Payload& value) const {
         case Kind::UInt64:
             return Number<uint64_t>(value);
         case Kind::Single:
-            return Number<float>(value);
+            // The float's shortest text, so 0.1f is stored as 0.1 rather than as its double expansion.
+            return engine::Parse::Double(engine::Format::ToString(value.Get<float>()));
         case Kind::Double:
             return Number<double>(value);
         case Kind::String:

@@ -11,6 +11,7 @@ namespace Toolkit::DevDeck2 {
 void InputFieldActionable::Binding(const std::string& label, std::shared_ptr<GMMemberHost> target,
                                    const GMFieldInfo& field, const GMMethodInfo* callback,
                                    const std::optional<std::vector<engine::Payload>>& /*parameters*/) {
+    if (!inputField) return;
     try {
         auto data = std::dynamic_pointer_cast<GMDataCacher>(target);
         if (!data) {
@@ -18,7 +19,6 @@ void InputFieldActionable::Binding(const std::string& label, std::shared_ptr<GMM
             return;
         }
         if (uiLable) uiLable->setText(label);
-        if (!inputField) return;
         inputField->SetTextWithoutNotify(GMValueType::Text(field.get(*data)));
         inputField->onEndEdit += engine::Delegate<const std::string&>::Owned(
             this, [data, &field, callback](const std::string& text) {

@@ -11,6 +11,7 @@ namespace Toolkit::DevDeck2 {
 void ToggleActionable::Binding(const std::string& label, std::shared_ptr<GMMemberHost> target,
                                const GMFieldInfo& field, const GMMethodInfo* callback,
                                const std::optional<std::vector<engine::Payload>>& /*parameters*/) {
+    if (!toggle) return;
     try {
         auto data = std::dynamic_pointer_cast<GMDataCacher>(target);
         if (!data) {
@@ -18,7 +19,6 @@ void ToggleActionable::Binding(const std::string& label, std::shared_ptr<GMMembe
             return;
         }
         if (uiLable) uiLable->setText(label);
-        if (!toggle) return;
         toggle->SetIsOnWithoutNotify(field.get(*data).Get<bool>());
         toggle->onValueChanged += engine::Delegate<bool>::Owned(this, [data, &field, callback](bool isOn) {
             try {
