@@ -14,6 +14,7 @@
 class EditorDevDeck final : public Toolkit::GMToUI<GMData> {
     GM_DECLARE_MEMBERS(EditorDevDeck, Toolkit::GMToUI<GMData>);
 
+public:
     static constexpr const char* kForceEndGameHook = "FORCE_END_GAME";
     static constexpr const char* kSaveFileName = "p.dat";
 

@@ -10,6 +10,7 @@
 class GMData : public Toolkit::GMDataCacher {
     GM_DECLARE_MEMBERS(GMData, Toolkit::GMDataCacher);
 
+public:
     bool isAllwayShowDevDeck = false;
     bool isShowFPS = false;
     bool isShowLogUI = false;
