@@ -20,6 +20,8 @@ namespace {
 using DevDeck2::ButtonActionable;
 using DevDeck2::DropdownOptionsActionable;
 using DevDeck2::GMButton;
+using DevDeck2::GMDropdownOptions;
+using DevDeck2::GMToogle;
 using DevDeck2::InputFieldActionable;
 using DevDeck2::ToggleActionable;
 using engine::testing::LogCapture;
@@ -51,6 +53,117 @@ INSTANTIATE_TEST_SUITE_P(Names, GMToUILabelTest,
                                            LabelCase{"ForceWin3rd", "Force Lose 3rd", "Force Lose 3rd"}));
 
 class GMToUITest : public GMToUITestFixture {};
+
+// A data field and a panel method whose annotations do not fit them.
+class FlagData : public GMDataCacher {
+public:
+    GM_DECLARE_MEMBERS(FlagData, GMDataCacher);
+    bool flag = false;
+};
+
+inline GM_MEMBERS(FlagData) {
+    GM_FIELD(flag, GMDropdownOptions({.label = "Flag"}));
+}
+
+class FlagPanel : public GMToUI<FlagData> {
+public:
+    GM_DECLARE_MEMBERS(FlagPanel, GMToUI<FlagData>);
+    void Odd() {}
+};
+
+inline GM_MEMBERS(FlagPanel) {
+    GM_METHOD(Odd, GMToogle());
+}
+
+TEST_F(GMToUITest, AnnotationsThatDoNotFitTheirMemberAreLoggedAndBuildNothing) {
+    auto* flags = engine::GameObject::Create("Flags")->AddComponent<FlagPanel>();
+    flags->_gmConcept = DevDeck2::GMGuiConcept::CreateDefault();
+    LogCapture log;
+    flags->DoUIInit();
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "GMAttributes not found ::Toolkit.DevDeck2.GMToogle"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "Field type name : flag must be string or number"));
+    EXPECT_TRUE(flags->gmActionables().empty());
+}
+
+struct ParseCase {
+    DevDeck2::GMValueType::Kind kind;
+    std::string text;
+    // The value's text, or empty when the text must not convert.
+    std::string shown;
+};
+
+void PrintTo(const ParseCase& c, std::ostream* os) {
+    *os << static_cast<int>(c.kind) << " \"" << c.text << "\"";
+}
+
+const DevDeck2::GMValueType& TypeOf(DevDeck2::GMValueType::Kind kind) {
+    using Kind = DevDeck2::GMValueType::Kind;
+    using T = DevDeck2::GMValueType;
+    switch (kind) {
+        case Kind::Bool:
+            return T::Of<bool>();
+        case Kind::SByte:
+            return T::Of<int8_t>();
+        case Kind::Int16:
+            return T::Of<int16_t>();
+        case Kind::Int32:
+            return T::Of<int32_t>();
+        case Kind::Int64:
+            return T::Of<int64_t>();
+        case Kind::Byte:
+            return T::Of<uint8_t>();
+        case Kind::UInt16:
+            return T::Of<uint16_t>();
+        case Kind::UInt32:
+            return T::Of<uint32_t>();
+        case Kind::UInt64:
+            return T::Of<uint64_t>();
+        case Kind::Single:
+            return T::Of<float>();
+        case Kind::Double:
+            return T::Of<double>();
+        case Kind::String:
+            return T::Of<std::string>();
+    }
+    return T::Of<std::string>();
+}
+
+class GMToUIParseTest : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(GMToUIParseTest, TextConvertsWithInvariantRulesOrFails) {
+    const auto& type = TypeOf(GetParam().kind);
+    if (GetParam().shown.empty()) {
+        EXPECT_ANY_THROW(type.Parse(GetParam().text));
+        return;
+    }
+    EXPECT_EQ(DevDeck2::GMValueType::Text(type.Parse(GetParam().text)), GetParam().shown);
+}
+
+using K = DevDeck2::GMValueType::Kind;
+INSTANTIATE_TEST_SUITE_P(
+    Texts, GMToUIParseTest,
+    ::testing::Values(
+        ParseCase{K::Byte, "255", "255"}, ParseCase{K::Byte, "256", ""}, ParseCase{K::Byte, "-1", ""},
+        ParseCase{K::Byte, "-0", "0"}, ParseCase{K::UInt64, "18446744073709551615", "18446744073709551615"},
+        ParseCase{K::UInt64, "18446744073709551616", ""}, ParseCase{K::UInt32, "1 2", ""},
+        ParseCase{K::SByte, "-128", "-128"}, ParseCase{K::SByte, "128", ""}, ParseCase{K::Int16, " 7 ", "7"},
+        ParseCase{K::Int32, "", ""}, ParseCase{K::Int64, "+9", "9"}, ParseCase{K::Bool, "TRUE", "True"},
+        ParseCase{K::Bool, "yes", ""}, ParseCase{K::Single, "1e3", "1000"}, ParseCase{K::Single, "1,5", ""},
+        ParseCase{K::Double, "abc", ""}, ParseCase{K::String, " x ", " x "}));
+
+TEST(GMToUINumericTest, NumbersAreTheIntegerAndFloatingPointTypes) {
+    using Kind = DevDeck2::GMValueType::Kind;
+    EXPECT_FALSE(GMToUI<PanelData>::IsNumericType(DevDeck2::GMValueType::Of<bool>()));
+    EXPECT_FALSE(GMToUI<PanelData>::IsNumericType(DevDeck2::GMValueType::Of<std::string>()));
+    for (const auto* type : {&DevDeck2::GMValueType::Of<int8_t>(), &DevDeck2::GMValueType::Of<uint8_t>(),
+                             &DevDeck2::GMValueType::Of<int16_t>(), &DevDeck2::GMValueType::Of<uint16_t>(),
+                             &DevDeck2::GMValueType::Of<int32_t>(), &DevDeck2::GMValueType::Of<uint32_t>(),
+                             &DevDeck2::GMValueType::Of<int64_t>(), &DevDeck2::GMValueType::Of<uint64_t>(),
+                             &DevDeck2::GMValueType::Of<float>(), &DevDeck2::GMValueType::Of<double>()}) {
+        EXPECT_TRUE(GMToUI<PanelData>::IsNumericType(*type)) << type->name();
+        EXPECT_NE(type->kind(), Kind::String);
+    }
+}
 
 TEST_F(GMToUITest, ListsMethodControlsKindByKindByOrderThenTheFieldControls) {
     panel->DoUIInit();

@@ -81,7 +81,8 @@ TEST(HashUtilityMemberTest, NullMembersHashToZero) {
     EXPECT_EQ(HashUtility::GetHashCode(absent), 0);
     EXPECT_EQ(HashUtility::GetHashCode(nullptr), 0);
     EXPECT_EQ(HashUtility::GetHashCode(std::string("a"), none),
-              (17 * 23 + HashUtility::GetHashCode(std::string("a"))) * 23);
+              static_cast<int32_t>(
+                  (17u * 23u + static_cast<uint32_t>(HashUtility::GetHashCode(std::string("a")))) * 23u));
     EXPECT_EQ(HashUtility::GetHashCode(-5), -5);
     EXPECT_EQ(HashUtility::GetHashCode(std::string("x")), HashUtility::GetHashCode(std::string_view("x")));
 }
