@@ -1,6 +1,7 @@
 #include "profile/Profile/Profile.h"
 
 #include "profile/Config/BalancyDataBinding.h"
+#include "profile/Profile/DevDeck/ProfileDevDeck.h"
 
 namespace {
 
@@ -25,6 +26,8 @@ void Profile::InitializeSections() {
     Inventory->Initialize();
     Shop->Initialize();
     Tutorial->Initialize();
+    // The debug panel reaches the profile that is running through this.
+    ProfileDevDeck::Install();
 }
 
 int32_t Profile::GetCurrentTime() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Log/Debug.h"
+#include "profile/Profile/DevDeck/ProfileDevDeck.h"
 #include "profile/Profile/Profile.h"
 #include "profile/Sorvane/Profile/IProfileSaver.h"
 #include "profile/Sorvane/Profile/PersistentDataObject.h"
@@ -8,5 +10,12 @@
 class ProfileObject final : public Sorvane::Profile::PersistentDataObject<Profile>,
                             public Sorvane::Profile::IProfileSaver {
 public:
-    void Save() override { PersistentDataObject<Profile>::Save(); }
+    void Save() override {
+        // The debug panel deleted the file: this run must not bring it back.
+        if (ProfileDevDeck::SavesBlocked()) {
+            engine::Debug::LogWarning("p.dat was cleared; the profile is not saved again until restart");
+            return;
+        }
+        PersistentDataObject<Profile>::Save();
+    }
 };
