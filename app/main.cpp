@@ -7,6 +7,7 @@
 #include "app/PlayCommand.h"
 #include "app/StartCommand.h"
 #include "match/Gameplay/CVP/Debug/BotMatchmakingDebugView.h"
+#include "toolkit/com.toolkit.devdeck/FirebasePresetEnvDebugView.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ int Dispatch(const app::CommandLine& commandLine) {
 int main(int argc, char** argv) {
     // The debug panel can switch the matchmaking overlay on any screen, not only during a match.
     BotMatchmakingDebugView::InstallDebugPanelHook();
+    FirebasePresetEnvDebugView::PresetEnvFirebase();
     try {
         const std::vector<std::string> arguments(argv + 1, argv + argc);
         return Dispatch(app::CommandLine(arguments, {"autoplay"}));
