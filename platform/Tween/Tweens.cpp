@@ -39,6 +39,21 @@ std::shared_ptr<T> Run(std::shared_ptr<T> tweener) {
     return tweener;
 }
 
+// A move from where the transform is when the tween starts; the getter and setter pick the space.
+template <typename Getter, typename Setter>
+std::shared_ptr<Tween> MoveTween(Transform* transform, Vector3 to, float duration, Getter get, Setter set) {
+    auto tween = Tweens::To(
+        0, 1, duration,
+        [target = Ref<Transform>(transform), to, get, set, from = std::optional<Vector3>()](float t) mutable {
+            Transform* const moved = target.get();
+            if (!moved) return;
+            if (!from) from = (moved->*get)();
+            (moved->*set)(*from + (to - *from) * t);
+        });
+    tween->SetLink(transform ? transform->gameObject() : nullptr);
+    return tween;
+}
+
 }  // namespace
 
 std::shared_ptr<Tween> Tweens::To(float from, float to, float duration, Tween::UpdateFunction onUpdate) {
@@ -59,17 +74,12 @@ std::shared_ptr<Tween> Tweens::ToVector3(Vector3 from, Vector3 to, float duratio
     });
 }
 
+std::shared_ptr<Tween> Tweens::Move(Transform* transform, Vector3 to, float duration) {
+    return MoveTween(transform, to, duration, &Transform::position, &Transform::setPosition);
+}
+
 std::shared_ptr<Tween> Tweens::LocalMove(Transform* transform, Vector3 to, float duration) {
-    auto tween =
-        To(0, 1, duration,
-           [target = Ref<Transform>(transform), to, from = std::optional<Vector3>()](float t) mutable {
-               Transform* const moved = target.get();
-               if (!moved) return;
-               if (!from) from = moved->localPosition();
-               moved->setLocalPosition(*from + (to - *from) * t);
-           });
-    tween->SetLink(transform ? transform->gameObject() : nullptr);
-    return tween;
+    return MoveTween(transform, to, duration, &Transform::localPosition, &Transform::setLocalPosition);
 }
 
 std::shared_ptr<engine::Sequence> Tweens::Sequence() {

@@ -27,9 +27,10 @@ public:
                                           std::function<void(Color)> onUpdate);
     static std::shared_ptr<Tween> ToVector3(Vector3 from, Vector3 to, float duration,
                                             std::function<void(Vector3)> onUpdate);
-    // Moves the transform's local position to `to`, from where it is when the move starts (after any
-    // delay, or when its sequence reaches it). Linked to the transform's object; a missing transform
-    // kills it on its first step.
+    // Moves the transform's world (Move) or local (LocalMove) position to `to`, from where it is when the
+    // move starts (after any delay, or when its sequence reaches it). Linked to the transform's object; a
+    // missing transform kills it on its first step.
+    static std::shared_ptr<Tween> Move(Transform* transform, Vector3 to, float duration);
     static std::shared_ptr<Tween> LocalMove(Transform* transform, Vector3 to, float duration);
     // An empty running sequence, to be filled before the next frame.
     static std::shared_ptr<engine::Sequence> Sequence();

@@ -189,24 +189,36 @@ TEST_F(TweenTest, ColourAndVectorTweensBlendEachChannelByTheEasedValue) {
     EXPECT_EQ(vector, engine::Vector3(4, -8, 2));
 }
 
-TEST_F(TweenTest, LocalMoveStartsFromWhereTheTransformIsWhenItStarts) {
-    auto* parent = engine::GameObject::Create("parent");
-    parent->transform()->setPosition({100, 0, 0});
-    auto* mover = engine::GameObject::Create("mover", parent->transform());
-    auto tween = Tweens::LocalMove(mover->transform(), {0, 10, 0}, 2.0f / 60);
-    tween->SetEase(Ease::Linear).SetDelay(1.5f / 60);
-    Step(1);
-    mover->transform()->setLocalPosition({2, 0, 0});
-    Step(1);
-    EXPECT_NEAR(mover->transform()->localPosition().x, 1.5f, 1e-4);
-    EXPECT_NEAR(mover->transform()->localPosition().y, 2.5f, 1e-4);
-    Step(2);
-    EXPECT_EQ(mover->transform()->localPosition(), engine::Vector3(0, 10, 0));
-    EXPECT_TRUE(tween->IsComplete());
+TEST_F(TweenTest, MovesStartFromWhereTheTransformIsWhenTheyStart) {
+    const struct {
+        bool local;
+        engine::Vector3 origin;  // of the space the move is written in
+    } cases[] = {{true, {0, 0, 0}}, {false, {100, 0, 0}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.local);
+        auto* parent = engine::GameObject::Create("parent");
+        parent->transform()->setPosition({100, 0, 0});
+        auto* mover = engine::GameObject::Create("mover", parent->transform());
+        auto* transform = mover->transform();
+        const auto position = [&] { return c.local ? transform->localPosition() : transform->position(); };
+        const engine::Vector3 to = c.origin + engine::Vector3(0, 10, 0);
+        auto tween =
+            c.local ? Tweens::LocalMove(transform, to, 2.0f / 60) : Tweens::Move(transform, to, 2.0f / 60);
+        tween->SetEase(Ease::Linear).SetDelay(1.5f / 60);
+        EXPECT_TRUE(tween->IsLinkedTo(mover));
+        Step(1);
+        transform->setLocalPosition({2, 0, 0});
+        Step(1);
+        EXPECT_NEAR(position().x - c.origin.x, 1.5f, 1e-4);
+        EXPECT_NEAR(position().y, 2.5f, 1e-4);
+        Step(2);
+        EXPECT_EQ(position(), to);
+        EXPECT_TRUE(tween->IsComplete());
+    }
 
-    auto linked = Tweens::LocalMove(mover->transform(), {0, 0, 0}, 1);
-    EXPECT_TRUE(linked->IsLinkedTo(mover));
-    engine::Object::Destroy(mover);
+    auto* doomed = engine::GameObject::Create("doomed");
+    auto linked = Tweens::LocalMove(doomed->transform(), {0, 0, 0}, 1);
+    engine::Object::Destroy(doomed);
     auto missing = Tweens::LocalMove(nullptr, {0, 0, 0}, 1);
     Step(2);
     EXPECT_FALSE(linked->IsActive());
