@@ -66,6 +66,10 @@ void PlayReport::ToJson(engine::JsonWriter& writer) const {
     for (const auto& [name, count] : events)
         counts[name] = count;
     writer.Write("events", counts);
+    engine::Json played = engine::Json::object();
+    for (const auto& [name, count] : effects)
+        played[name] = count;
+    writer.Write("effects", played);
     writer.Write("seed", seed);
     writer.Write("fps", fps);
     writer.Write("frames", frames);

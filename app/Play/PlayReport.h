@@ -48,6 +48,8 @@ struct PlayReport {
     std::vector<RankData> ranking;
     // Every match event by name, raised or not, in the hub's order.
     std::vector<std::pair<std::string, int32_t>> events;
+    // Every effect kind by name, played or not, in a fixed order.
+    std::vector<std::pair<std::string, int32_t>> effects;
     int32_t seed = 0;
     int32_t fps = 60;
     int32_t frames = 0;

@@ -84,6 +84,7 @@ PlaySession::~PlaySession() {
 
 void PlaySession::StopEngine() {
     _tapPlayer.reset();
+    _effects.reset();
     _scene.reset();
     _events.reset();
     Profile::Shutdown();
@@ -117,6 +118,8 @@ void PlaySession::BuildMatch() {
     // The driver takes the autoplay switch when it wakes.
     GameConfig::IsAutoPlay = _options.autoplay;
     _scene = std::make_unique<CVPMatchScene>();
+    // Before the first frame, while the scene's components have not subscribed yet.
+    _effects = std::make_unique<EffectCounter>(*_scene);
     const auto& context = _scene->context();
     if (_options.taps) _taps = TapScript::Load(*_options.taps, context->nLanes());
 
@@ -198,6 +201,7 @@ PlayReport PlaySession::Report() const {
     }
     report.player.bestStreak = _events->bestStreak();
     report.events = _events->Counts();
+    report.effects = _effects->Counts();
     report.seed = _options.seed;
     report.fps = _options.fps;
     report.frames = _frames;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/Play/EffectCounter.h"
 #include "app/Play/MatchEventCounter.h"
 #include "app/Play/PlayOptions.h"
 #include "app/Play/PlayReport.h"
@@ -62,6 +63,7 @@ private:
     std::shared_ptr<ProfileObject> _profile;
     std::unique_ptr<MatchEventCounter> _events;
     std::unique_ptr<CVPMatchScene> _scene;
+    std::unique_ptr<EffectCounter> _effects;
     std::unique_ptr<TapPlayer> _tapPlayer;
     int32_t _frames = 0;
     int32_t _frameLimit = 0;

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "match/Gameplay/CVP/Input/GlobalSwipeInputManager.h"
 #include "match/Gameplay/CVP/Tile/CVPTile.h"
 #include "match/Gameplay/CVP/Tile/TileLong.h"
 #include "match/Gameplay/CVP/Tile/TileSwipe.h"
@@ -20,7 +21,6 @@
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Transform.h"
 #include "platform/Rendering/NineSliceMesh.h"
-#include "rhythm_engine/Input/InputData.h"
 #include "rhythm_engine/Pool/PoolGroup.h"
 
 namespace {
@@ -247,26 +247,46 @@ INSTANTIATE_TEST_SUITE_P(Starts, TileVFXGlowTest,
 
 TEST_F(TileVFXMatchSceneTest, OnlyAnEarlyEnoughSwipeSnapsItsEffectToThePerfectLine) {
     struct Case {
-        float diff;
+        // Short-tile durations before the note's time that the finger goes down.
+        float startDiff;
         bool snaps;
     };
-    for (const Case& c : {Case{0.1f, true}, Case{-0.1f, false}}) {
-        SCOPED_TRACE(c.diff);
+    for (const Case& c : {Case{0.2f, true}, Case{-0.05f, false}}) {
+        SCOPED_TRACE(c.startDiff);
         context().StopGame();
         endPositions.clear();
         auto swipe = MakeNote(2, 2, "swipe");
         swipe->variant = "right";
         Start({swipe});
-        HoldClockAt(0, c.diff);
+        HoldClockAt(0, c.startDiff);
+        // A swipe to the right on the tile, as a finger makes it: twice the recogniser's minimum, in three
+        // moves.
+        engine::Vector2 at = ScreenOf(0);
+        const float move = 2 * scene->swipeInput()->correctDirectionMinDistance / 3;
+        engine::Input::PressPointer(0, at);
         Step();
-        auto* view = dynamic_cast<TileSwipe*>(context().GetTileContext(0)->view());
-        ASSERT_NE(view, nullptr);
-        const float viewY = view->Component::transform()->localPosition().y;
-        // The screen-wide recogniser hands a finished swipe to the tile as this record.
-        view->OnInputEnd(InputData(InputPhase::End, {0, 0, 0}, {1, 0, 0}, 0));
+        for (int i = 0; i < 3; ++i) {
+            at.x += move;
+            engine::Input::MovePointer(0, at);
+            Step();
+        }
+        engine::Input::ReleasePointer(0);
+        Step();
+
         ASSERT_EQ(context().GetTileContext(0)->Status(), TileStatus::End);
+        const auto* view = dynamic_cast<TileSwipe*>(context().GetTileContext(0)->view());
+        ASSERT_NE(view, nullptr);
+        // Perfect by its real timing when early, none when late.
+        if (c.snaps) {
+            EXPECT_GT(view->realTouchDiff(), 0);
+            EXPECT_LE(view->realTouchDiff(), config().perfectOffsetTolerance[0]);
+        } else {
+            EXPECT_LT(view->realTouchDiff(), 0);
+        }
         ASSERT_EQ(endPositions.count(0), 1u);
-        EXPECT_NEAR(endPositions[0].first.y, c.snaps ? PerfectY() : viewY, 1e-4f);
+        const auto& [effect, tile] = endPositions[0];
+        EXPECT_NEAR(effect.y, c.snaps ? PerfectY() : tile.y, 1e-4f);
+        EXPECT_EQ(effect.x, tile.x);
     }
 }
 

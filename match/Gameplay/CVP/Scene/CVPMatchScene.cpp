@@ -66,7 +66,7 @@ CVPMatchScene::CVPMatchScene() : CVPMatchScene(Settings{}) {}
 CVPMatchScene::CVPMatchScene(const Settings& settings) {
     _config = std::make_shared<CVPGameConfig>();
     _config->Init();
-    _vfxConfig = std::make_shared<CVPGameplayVFXConfig>();
+    _vfxConfig = settings.vfxConfig ? settings.vfxConfig : CVPGameplayVFXConfig::Shared();
     BuildMatchData(settings);
     _context = std::make_shared<RhythmContext>(_config);
     _context->gameConfigs().push_back(_gameData);

@@ -45,6 +45,8 @@ public:
         std::optional<LiveContent::SongDifficulty> songDifficulty;
         // Distance of the camera in front of the playfield.
         float cameraDistance = 10;
+        // The effects' settings; none takes the application's shared asset.
+        std::shared_ptr<CVPGameplayVFXConfig> vfxConfig;
     };
 
     CVPMatchScene();

@@ -38,14 +38,15 @@ engine::MeshRenderer* AddMesh(engine::GameObject& object, const char* material) 
     return renderer;
 }
 
-// A one-shot burst that waits to be played.
+// A one-shot burst that waits to be played; short enough to be over before the tint's fade-out puts the
+// effect's children out.
 engine::ParticleSystem* AddBurst(engine::Transform* parent, const char* name, int32_t count) {
     engine::GameObject* object = engine::GameObject::Create(name, parent);
     auto* system = object->AddComponent<engine::ParticleSystem>();
     system->main.playOnAwake = false;
     system->main.loop = false;
-    system->main.duration = 0.5f;
-    system->main.startLifetime = engine::MinMaxCurve(0.4f);
+    system->main.duration = 0.25f;
+    system->main.startLifetime = engine::MinMaxCurve(0.25f);
     system->emission.rateOverTime = engine::MinMaxCurve(0.0f);
     system->emission.bursts = {engine::ParticleSystem::Burst{0, count, 1, 0.01f}};
     return system;

@@ -1,0 +1,169 @@
+#include "app/Play/EffectCounter.h"
+
+#include <array>
+
+#include "match/Gameplay/CVP/CVPGameConfig.h"
+#include "match/Gameplay/CVP/Events/CVPEventSystem.h"
+#include "match/Gameplay/CVP/Scene/CVPMatchScene.h"
+#include "match/Gameplay/CVP/Tile/CVPTile.h"
+#include "match/Gameplay/CVP/VFX/CVPTileVFX.h"
+#include "match/Gameplay/CVP/VFX/CVPTileVFXParticles.h"
+#include "match/Gameplay/CVP/VFX/CVPVFXController.h"
+#include "match/Gameplay/CVP/VFX/CVPVFXTapLane.h"
+#include "match/Gameplay/CVP/VFX/WowTextVFXPlayer.h"
+#include "platform/Core/SceneManager.h"
+#include "platform/Effects/ParticleSystem.h"
+#include "rhythm_engine/Rhythm/Core/RhythmContext.h"
+#include "rhythm_engine/Rhythm/Core/TileContext.h"
+
+namespace app {
+
+namespace {
+
+// Indexed like the callback kinds.
+constexpr std::array<const char*, 9> kCallbackNames{
+    "laneFlash.perfect", "laneFlash.great", "laneFlash.cool",  "laneFlash.miss",   "tileEffect.attach",
+    "tileEffect.touch",  "tileEffect.end",  "tileEffect.miss", "tileEffect.reset",
+};
+
+constexpr int32_t kMissGrade = 3;
+// The judgement texts by grade.
+constexpr std::array<const char*, 4> kJudgementNames{"judgement.perfect", "judgement.great", "judgement.cool",
+                                                     "judgement.miss"};
+
+}  // namespace
+
+EffectCounter::EffectCounter(const CVPMatchScene& scene) : _scene(scene) {
+    static_assert(kCallbackNames.size() == KindCount);
+    _scene.context()->OnTileStatusChange +=
+        engine::Delegate<TileContext&>(this, &EffectCounter::OnTileStatusChange);
+    CVPEventSystem::Events().OnTileSpawn += engine::Delegate<TileContext&>(this, &EffectCounter::OnTileSpawn);
+    for (CVPVFXTapLane* lane : engine::FindObjectsOfType<CVPVFXTapLane>(true)) {
+        lane->onTapLaneVFXStart += engine::Delegate<int32_t>(this, &EffectCounter::OnLaneFlash);
+        _tapLanes.emplace_back(lane);
+    }
+    _controller = engine::FindObjectOfType<CVPVFXController>(true);
+    _wowTexts = engine::FindObjectOfType<WowTextVFXPlayer>(true);
+}
+
+EffectCounter::~EffectCounter() {
+    _scene.context()->OnTileStatusChange.RemoveAll(this);
+    CVPEventSystem::Events().OnTileSpawn.RemoveAll(this);
+    for (const auto& lane : _tapLanes) {
+        if (lane) lane->onTapLaneVFXStart.RemoveAll(this);
+    }
+    for (const auto& effect : _effects) {
+        if (!effect) continue;
+        effect->onTouchState.RemoveAll(this);
+        effect->onEndState.RemoveAll(this);
+        effect->onMissState.RemoveAll(this);
+        effect->onDefaultState.RemoveAll(this);
+    }
+}
+
+void EffectCounter::OnTileStatusChange(TileContext& tile) {
+    switch (tile.Status()) {
+        case TileStatus::Touching:
+        case TileStatus::End:
+            _currentGrade = _scene.config()->GetPerfectTolerance(tile.stTouchDiff, &tile);
+            return;
+        case TileStatus::Missed:
+            _currentGrade = kMissGrade;
+            return;
+        case TileStatus::None:
+        case TileStatus::Swipe:
+            _currentGrade = -1;
+            return;
+    }
+}
+
+void EffectCounter::OnLaneFlash(int32_t /*lane*/) {
+    if (_currentGrade < 0 || _currentGrade > kMissGrade) return;
+    ++_counts[LaneFlashPerfect + static_cast<size_t>(_currentGrade)];
+}
+
+void EffectCounter::OnTileSpawn(TileContext& tile) {
+    const auto* view = dynamic_cast<const CVPTile*>(tile.view());
+    auto* effect = view ? dynamic_cast<CVPTileVFX*>(view->tileVFX()) : nullptr;
+    if (!effect) return;
+    ++_counts[TileEffectAttach];
+    for (const auto& known : _effects) {
+        if (known.get() == effect) return;
+    }
+    Listen(*effect);
+}
+
+void EffectCounter::Listen(CVPTileVFX& effect) {
+    _effects.emplace_back(&effect);
+    const auto count = [this](Kind kind) {
+        return engine::Delegate<CV3Tile2*>::Owned(
+            this, [this, kind](CV3Tile2*) { ++_counts[kind]; }, kind);
+    };
+    effect.onTouchState += count(TileEffectTouch);
+    effect.onEndState += count(TileEffectEnd);
+    effect.onMissState += count(TileEffectMiss);
+    // The default state with a tile belongs to the attach, counted with the spawn.
+    effect.onDefaultState += engine::Delegate<CV3Tile2*>::Owned(
+        this,
+        [this](CV3Tile2* tile) {
+            if (!tile) ++_counts[TileEffectReset];
+        },
+        TileEffectReset);
+}
+
+int32_t EffectCounter::Starts(const engine::Ref<engine::ParticleSystem>& system) {
+    return system ? system->playCount() : 0;
+}
+
+int32_t EffectCounter::TileBursts(engine::Ref<engine::ParticleSystem> CVPTileVFXParticles::*system) const {
+    int32_t starts = 0;
+    for (const auto& effect : _effects) {
+        const auto* particles = effect ? effect->GetComponent<CVPTileVFXParticles>() : nullptr;
+        if (particles) starts += Starts(particles->*system);
+    }
+    return starts;
+}
+
+std::vector<std::pair<std::string, int32_t>> EffectCounter::Counts() const {
+    std::vector<std::pair<std::string, int32_t>> counts;
+    for (size_t i = LaneFlashPerfect; i <= LaneFlashMiss; ++i)
+        counts.emplace_back(kCallbackNames[i], _counts[i]);
+
+    const WowTextVFXPlayer* texts = _wowTexts.get();
+    for (size_t grade = 0; grade < kJudgementNames.size(); ++grade) {
+        const bool present = texts && grade < texts->_wowTexts.size();
+        counts.emplace_back(kJudgementNames[grade], present ? Starts(texts->_wowTexts[grade]) : 0);
+    }
+    const auto text = [&](const char* name, engine::Ref<engine::ParticleSystem> WowTextVFXPlayer::*system) {
+        counts.emplace_back(name, texts ? Starts(texts->*system) : 0);
+    };
+    text("judgement.streak", &WowTextVFXPlayer::_wowTextStreak);
+    text("judgement.streakBadge", &WowTextVFXPlayer::_streak);
+    text("judgement.missText", &WowTextVFXPlayer::_missText);
+    text("judgement.showTime", &WowTextVFXPlayer::_showTimeText);
+
+    const CVPVFXController* stage = _controller.get();
+    const auto effect = [&](const char* name, engine::Ref<engine::ParticleSystem> CVPVFXController::*system) {
+        counts.emplace_back(name, stage ? Starts(stage->*system) : 0);
+    };
+    // The four fireworks always start together: a show is counted once.
+    effect("stage.fireworks", &CVPVFXController::_fireworkLeft1VFX);
+    effect("swipeBurst.up", &CVPVFXController::_swipeUpVFX);
+    effect("swipeBurst.down", &CVPVFXController::_swipeDownVFX);
+    effect("swipeBurst.left", &CVPVFXController::_swipeLeftVFX);
+    effect("swipeBurst.right", &CVPVFXController::_swipeRightVFX);
+    effect("stage.flash", &CVPVFXController::_vfxFlash);
+    effect("stage.palm", &CVPVFXController::_palmVFX);
+    effect("lightSweep.down", &CVPVFXController::_lightDownVFX);
+    effect("lightSweep.up", &CVPVFXController::_lightUpVFX);
+    effect("lightSweep.leftToRight", &CVPVFXController::_lightLeftToRightVFX);
+
+    for (size_t i = TileEffectAttach; i <= TileEffectReset; ++i)
+        counts.emplace_back(kCallbackNames[i], _counts[i]);
+    counts.emplace_back("tileBurst.touch", TileBursts(&CVPTileVFXParticles::_touchParticles));
+    counts.emplace_back("tileBurst.miss", TileBursts(&CVPTileVFXParticles::_missParticles));
+    counts.emplace_back("tileBurst.end", TileBursts(&CVPTileVFXParticles::_endParticles));
+    return counts;
+}
+
+}  // namespace app
