@@ -171,4 +171,14 @@ TEST_F(HintVFXMatchTest, AMissTurnsTheLineRedOnlyWithHideAfterMiss) {
     }
 }
 
+TEST_F(HintVFXMatchTest, TheUpcomingNoteIsTheFirstAheadWithoutATile) {
+    EXPECT_FALSE(hint().FindUpcomingNoteForLane()) << "no notes loaded";
+    Start({MakeNote(2, 1), MakeNote(8, 2)});
+    Step();
+    ASSERT_FALSE(context().GetTileContext(0));
+    EXPECT_EQ(hint().FindUpcomingNoteForLane().get(), &note(0));
+    ASSERT_TRUE(StepUntil([&] { return context().GetTileContext(0) != nullptr; }));
+    EXPECT_EQ(hint().FindUpcomingNoteForLane().get(), &note(1));
+}
+
 }  // namespace

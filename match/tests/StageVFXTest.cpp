@@ -143,6 +143,29 @@ TEST_F(StageVFXTest, OnlyATileMissedAfterItsTimeFlashesRedAndShowsTheMissText) {
     EXPECT_FLOAT_EQ(shown.g, 0);
 }
 
+TEST_F(StageVFXTest, NothingFlashesOrShowsATextWhileRewinding) {
+    for (const bool rewinding : {false, true}) {
+        flashes.clear();
+        Start({MakeNote(2, 3), MakeNote(2.2f, 4)});
+        ASSERT_TRUE(StepUntil([&] { return context().GetTileContext(1) != nullptr; }));
+        StepToAudioTime(2.3f);
+        if (rewinding) context().RewindToNote(note(0));
+        ASSERT_EQ(context().GameState() == "GAME_REWIND", rewinding);
+        effects.wowTextPlayer->_wowTexts[0]->Stop(true,
+                                                  engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+        effects.wowTextPlayer->_missText->Stop(true,
+                                               engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+        context().GetTileContext(0)->stTouchDiff = 0;
+        context().GetTileContext(0)->SetStatus(TileStatus::End);
+        EXPECT_EQ(effects.wowTextPlayer->_wowTexts[0]->isPlaying(), !rewinding);
+        context().GetTileContext(1)->SetStatus(TileStatus::Missed);
+        EXPECT_EQ(effects.wowTextPlayer->_missText->isPlaying(), !rewinding);
+        const std::vector<int32_t> expected = rewinding ? std::vector<int32_t>{} : std::vector<int32_t>{3, 4};
+        EXPECT_EQ(flashes, expected) << rewinding;
+        context().StopGame();
+    }
+}
+
 TEST_F(StageVFXTest, PerfectZoneSitsOnThePerfectLineOfThePlayfield) {
     // The default line at a quarter of the 19.2 high playfield.
     EXPECT_NEAR(effects.perfectZone->transform()->localPosition().y, -4.8f, 1e-5f);

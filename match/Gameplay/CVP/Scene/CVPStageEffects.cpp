@@ -23,10 +23,9 @@ namespace {
 // Effect depth in front of the tiles, so flashes draw over them.
 constexpr float kEffectDepth = -0.5f;
 
-// A one-shot burst that waits to be played.
+// A one-shot burst that waits to be played; made under the root while it sleeps.
 engine::ParticleSystem* Effect(const std::string& name, engine::Transform* parent) {
     engine::GameObject* object = engine::GameObject::Create(name, parent);
-    object->SetActive(false);
     auto* system = object->AddComponent<engine::ParticleSystem>();
     system->main.playOnAwake = false;
     system->main.loop = false;
@@ -34,7 +33,6 @@ engine::ParticleSystem* Effect(const std::string& name, engine::Transform* paren
     system->main.startLifetime = 1.0f;
     system->emission.rateOverTime = 0.0f;
     system->emission.bursts = {engine::ParticleSystem::Burst{}};
-    object->SetActive(true);
     return system;
 }
 

@@ -23,8 +23,9 @@ class WowText;
 class WowTextVFXPlayer;
 
 // The stage's effect objects as the gameplay scene lays them out under the playfield: the particle
-// controller, one flash per lane, the judgement texts, the perfect-line marker and the hint line. Build
-// makes them on a context that has not initialised yet; the scene owns the objects, this keeps references.
+// controller, one flash per lane, the judgement texts, the perfect-line marker and the hint line. The
+// objects wake only once their references are set, so Build works before or after the context has
+// initialised. The scene owns the objects; this keeps references.
 struct CVPStageEffects {
     engine::Ref<engine::GameObject> root;
     // The playfield's layout rectangle, screen-sized; the perfect-line marker is placed in it.
