@@ -271,6 +271,17 @@ TEST_F(GMToUITest, ADropDownListsTheValidatedOptionsAndStoresTheChoice) {
     level->dropdown->setValue(2);
     EXPECT_EQ(panel->gmData->level, 3);
     EXPECT_NE(engine::Prefs::GetString(GMDataCacher::kLocalCacheKey).find(R"("level":3)"), std::string::npos);
+
+    // A rebuild validates again from the declared annotation, not from the options of the last build.
+    panel->RefreshUIState();
+    EXPECT_EQ(Find<DropdownOptionsActionable>("Level")->options, (std::vector<std::string>{"1", "2", "3"}));
+}
+
+TEST_F(GMToUITest, AFailingChangeCallbackIsLoggedWithTheToggleErrorText) {
+    panel->DoUIInit();
+    LogCapture log;
+    ASSERT_TRUE(Find<ToggleActionable>("plain Switch")->toggle->Click());
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "DevDeck Toogle Error : plain switch failed"));
 }
 
 TEST_F(GMToUITest, AMissingTemplateIsLoggedAndSkipped) {
