@@ -95,6 +95,16 @@ TEST_F(GMCommandTest, AMappedEmptyMethodIsReportedAndLeavesTheInput) {
     EXPECT_EQ(command->_inputField->text(), "1");
 }
 
+TEST_F(GMCommandTest, AParameterWithoutTokenOrDefaultGetsTheZeroValue) {
+    DevDeck2::GMMethodInfo greet = *TestPanel::GMStaticMembers().FindMethod("Greet");
+    greet.parameters[1].defaultValue.reset();
+    command->Binding("Greet Without Default", panel, &greet, std::nullopt);
+    command->_dropdown->setValue(5);
+    command->_inputField->setText("bob");
+    ASSERT_TRUE(command->_button->Click());
+    EXPECT_EQ(panel->calls, std::vector<std::string>{"Greet bob 0"});
+}
+
 TEST_F(GMCommandTest, AClearedPanelMakesANewSharedControl) {
     engine::testing::LogCapture log;
     panel->RefreshUIState();

@@ -151,6 +151,39 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{K::Bool, "yes", ""}, ParseCase{K::Single, "1e3", "1000"}, ParseCase{K::Single, "1,5", ""},
         ParseCase{K::Double, "abc", ""}, ParseCase{K::String, " x ", " x "}));
 
+struct ConvertCase {
+    engine::Payload value;
+    DevDeck2::GMValueType::Kind kind;
+    // The converted value's text, or empty when the value must not convert.
+    std::string shown;
+};
+
+void PrintTo(const ConvertCase& c, std::ostream* os) {
+    *os << "\"" << c.value.ToString() << "\" to " << static_cast<int>(c.kind);
+}
+
+class GMToUIConvertTest : public ::testing::TestWithParam<ConvertCase> {};
+
+TEST_P(GMToUIConvertTest, NoneIsTheZeroValueAndOtherTypesGoThroughTheirText) {
+    const auto& type = TypeOf(GetParam().kind);
+    if (GetParam().shown.empty()) {
+        EXPECT_ANY_THROW(type.Convert(GetParam().value));
+        return;
+    }
+    const engine::Payload converted = type.Convert(GetParam().value);
+    EXPECT_EQ(converted.type()->typeIndex(), type.Zero().type()->typeIndex());
+    EXPECT_EQ(DevDeck2::GMValueType::Text(converted), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, GMToUIConvertTest,
+    ::testing::Values(ConvertCase{engine::Payload(), K::Int32, "0"},
+                      ConvertCase{engine::Payload(), K::Bool, "False"},
+                      ConvertCase{engine::Payload(), K::Single, "0"}, ConvertCase{int32_t{7}, K::Single, "7"},
+                      ConvertCase{int32_t{300}, K::Byte, ""}, ConvertCase{std::string("5"), K::Byte, "5"},
+                      ConvertCase{true, K::String, "True"}, ConvertCase{1.5, K::Single, "1.5"},
+                      ConvertCase{int64_t{9}, K::Int64, "9"}));
+
 TEST(GMToUINumericTest, NumbersAreTheIntegerAndFloatingPointTypes) {
     using Kind = DevDeck2::GMValueType::Kind;
     EXPECT_FALSE(GMToUI<PanelData>::IsNumericType(DevDeck2::GMValueType::Of<bool>()));
@@ -282,6 +315,39 @@ TEST_F(GMToUITest, AFailingChangeCallbackIsLoggedWithTheToggleErrorText) {
     LogCapture log;
     ASSERT_TRUE(Find<ToggleActionable>("plain Switch")->toggle->Click());
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "DevDeck Toogle Error : plain switch failed"));
+}
+
+// A drop-down whose declared options a validate method extends by a single value.
+class ModeData : public GMDataCacher {
+public:
+    GM_DECLARE_MEMBERS(ModeData, GMDataCacher);
+    std::string mode = "night";
+    std::string ExtraMode() const { return "night"; }
+};
+
+inline GM_MEMBERS(ModeData) {
+    GM_FIELD(mode, GMDropdownOptions({.label = "Mode",
+                                      .parameters = std::vector<engine::Payload>{"day", nullptr},
+                                      .validateMethod = "ExtraMode"}));
+    GM_METHOD(ExtraMode);
+}
+
+class ModePanel : public GMToUI<ModeData> {
+public:
+    GM_DECLARE_MEMBERS(ModePanel, GMToUI<ModeData>);
+};
+
+inline GM_MEMBERS(ModePanel) {}
+
+TEST_F(GMToUITest, AValidateResultThatIsNotASequenceIsAppendedAsOneOption) {
+    auto* modes = engine::GameObject::Create("Modes")->AddComponent<ModePanel>();
+    modes->_gmConcept = DevDeck2::GMGuiConcept::CreateDefault();
+    modes->DoUIInit();
+    ASSERT_EQ(modes->gmActionables().size(), 1u);
+    auto* mode = dynamic_cast<DropdownOptionsActionable*>(modes->gmActionables().front().get());
+    ASSERT_NE(mode, nullptr);
+    EXPECT_EQ(mode->options, (std::vector<std::string>{"day", "night"}));
+    EXPECT_EQ(mode->dropdown->value(), 1);
 }
 
 TEST_F(GMToUITest, AMissingTemplateIsLoggedAndSkipped) {
