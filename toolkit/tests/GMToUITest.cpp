@@ -54,15 +54,24 @@ INSTANTIATE_TEST_SUITE_P(Names, GMToUILabelTest,
 
 class GMToUITest : public GMToUITestFixture {};
 
-// A data field and a panel method whose annotations do not fit them.
+// A field annotation of a kind the builder has no control for.
+class OddField final : public DevDeck2::GMFieldAttributes {
+public:
+    std::string ToString() const override { return "Toolkit.testing.OddField"; }
+    std::unique_ptr<GMAttributes> Clone() const override { return std::make_unique<OddField>(*this); }
+};
+
+// Data fields and a panel method whose annotations do not fit them.
 class FlagData : public GMDataCacher {
 public:
     GM_DECLARE_MEMBERS(FlagData, GMDataCacher);
     bool flag = false;
+    int32_t count = 0;
 };
 
 inline GM_MEMBERS(FlagData) {
     GM_FIELD(flag, GMDropdownOptions({.label = "Flag"}));
+    GM_FIELD(count, OddField());
 }
 
 class FlagPanel : public GMToUI<FlagData> {
@@ -82,6 +91,8 @@ TEST_F(GMToUITest, AnnotationsThatDoNotFitTheirMemberAreLoggedAndBuildNothing) {
     flags->DoUIInit();
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "GMAttributes not found ::Toolkit.DevDeck2.GMToogle"));
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "Field type name : flag must be string or number"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogType::Error, "Field Attributes not found ::Toolkit.testing.OddField"));
     EXPECT_TRUE(flags->gmActionables().empty());
 }
 
