@@ -221,6 +221,31 @@ TEST_F(GMToUITest, ListsMethodControlsKindByKindByOrderThenTheFieldControls) {
     EXPECT_TRUE(panel->inited);
 }
 
+// A panel whose own methods come first, a command before any button.
+class CommandFirstPanel : public TestPanel {
+public:
+    GM_DECLARE_MEMBERS(CommandFirstPanel, TestPanel);
+    void Run() {}
+    void Press() {}
+};
+
+inline GM_MEMBERS(CommandFirstPanel) {
+    GM_METHOD(Run, GMCommand({.label = "Run First"}));
+    GM_METHOD(Press, GMButton());
+}
+
+TEST_F(GMToUITest, KindsFollowTheirFirstOccurrenceWithOwnMethodsBeforeInheritedOnes) {
+    engine::Object::Destroy(panel->gameObject());
+    panel = engine::GameObject::Create("Panel")->AddComponent<CommandFirstPanel>();
+    panel->_gmConcept = DevDeck2::GMGuiConcept::CreateDefault();
+    panel->DoUIInit();
+    const std::vector<std::string> expected{"Run First",    "Run First",    "Run First",  "Run First",
+                                            "Run First",    "Press",        "Fail",       "Echo",
+                                            "High Button",  "Low",          "ENABLE FPS", "LIGHT THEME",
+                                            "plain Switch", "Song List ID", "Level",      "Speed"};
+    EXPECT_EQ(ControlNames(), expected);
+}
+
 TEST_F(GMToUITest, BuildsOnceAndRebuildsOnRefresh) {
     panel->DoUIInit();
     const auto first = panel->gmActionables();
