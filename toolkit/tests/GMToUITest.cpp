@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Serialization/JsonReader.h"
 #include "platform/Storage/Prefs.h"
 #include "platform/tests/support/LogCapture.h"
 #include "toolkit/com.toolkit.devdeck/Builder/ButtonActionable.h"
@@ -424,6 +425,18 @@ TEST_F(GMToUITest, FieldControlsShowACastErrorForATargetThatIsNotDataAndSkipWith
         bare->GetComponent<DevDeck2::IGMFieldAble>()->Binding("Label", data, *field, nullptr, std::nullopt);
         EXPECT_EQ(bare->transform()->Find("Label")->GetComponent<engine::ui::Text>()->text(), "");
     }
+}
+
+TEST_F(GMToUITest, TheConceptFindsTheTemplateDeclaredForExactlyTheTypeWhenItExists) {
+    DevDeck2::GMGuiConcept gmConcept;
+    gmConcept.FromJson(engine::JsonReader(engine::Json::parse(
+        R"({"ButtonPrefab":"DevDeck2/ButtonActionable","TogglePrefab":"Panel/Nowhere","Unknown":"x"})")));
+    ASSERT_EQ(gmConcept.GetConceptByType<ButtonActionable>(), &gmConcept.ButtonPrefab);
+    EXPECT_EQ(gmConcept.ButtonPrefab.name, DevDeck2::GMGuiConcept::kButtonTemplate);
+    // Named but not registered, never named, or no template field of that type.
+    EXPECT_EQ(gmConcept.GetConceptByType<ToggleActionable>(), nullptr);
+    EXPECT_EQ(gmConcept.GetConceptByType<DropdownOptionsActionable>(), nullptr);
+    EXPECT_EQ(gmConcept.GetConceptByType<engine::ui::Button>(), nullptr);
 }
 
 TEST_F(GMToUITest, ControlsGoUnderTheContainerWhenOneIsSet) {
