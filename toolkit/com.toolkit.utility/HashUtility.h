@@ -10,7 +10,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <vector>
 
 namespace Baseplex::Utility {
 
@@ -72,8 +71,7 @@ public:
     }
     template <typename T>
     static int32_t GetHashCodeAlloc(std::initializer_list<T> values) {
-        const std::vector<T> array(values);
-        return GetHashCodeAlloc(std::span<const T>(array));
+        return GetHashCodeAlloc(std::span<const T>(values.begin(), values.size()));
     }
 
 private:

@@ -15,6 +15,9 @@ public:
     using value_type = T;
 
     RecyclingAllocator() : _blocks(std::make_shared<RecycledBlocks>()) {}
+    // Declared so that a move copies: a moved-from container must keep a working allocator.
+    RecyclingAllocator(const RecyclingAllocator&) noexcept = default;
+    RecyclingAllocator& operator=(const RecyclingAllocator&) noexcept = default;
     template <typename U>
     RecyclingAllocator(const RecyclingAllocator<U>& other) noexcept : _blocks(other._blocks) {}  // NOLINT
 

@@ -85,8 +85,32 @@ INSTANTIATE_TEST_SUITE_P(
                       InvokeCase{4, "ignored input", "Reset"}, InvokeCase{0, "250", ""},
                       InvokeCase{-1, "250", ""}));
 
+TEST_F(GMCommandTest, AMappedEmptyMethodIsReportedAndLeavesTheInput) {
+    command->Binding("Empty", panel, nullptr, std::nullopt);
+    command->_dropdown->setValue(5);
+    command->_inputField->setText("1");
+    engine::testing::LogCapture log;
+    ASSERT_TRUE(command->_button->Click());
+    EXPECT_TRUE(log.Contains(engine::LogType::Log, "Method is Empty!!!"));
+    EXPECT_EQ(command->_inputField->text(), "1");
+}
+
+TEST_F(GMCommandTest, AParameterWithoutTokenOrDefaultGetsTheZeroValue) {
+    DevDeck2::GMMethodInfo greet = *TestPanel::GMStaticMembers().FindMethod("Greet");
+    greet.parameters[1].defaultValue.reset();
+    command->Binding("Greet Without Default", panel, &greet, std::nullopt);
+    command->_dropdown->setValue(5);
+    command->_inputField->setText("bob");
+    ASSERT_TRUE(command->_button->Click());
+    EXPECT_EQ(panel->calls, std::vector<std::string>{"Greet bob 0"});
+}
+
 TEST_F(GMCommandTest, AClearedPanelMakesANewSharedControl) {
+    engine::testing::LogCapture log;
     panel->RefreshUIState();
+    // Made once for the first command; the later ones log the shared control's name.
+    EXPECT_TRUE(log.Contains(engine::LogType::Log, "Create new "));
+    EXPECT_TRUE(log.Contains(engine::LogType::Log, "Set Resolution"));
     ASSERT_TRUE(GMCommandActionable::GMCommandParent);
     EXPECT_NE(GMCommandActionable::GMCommandParent.get(), command);
     EXPECT_EQ(GMCommandActionable::GMCommandParent->index(), 4);

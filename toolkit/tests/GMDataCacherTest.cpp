@@ -38,7 +38,8 @@ TEST_F(GMDataCacherTest, SaveAndApplyRoundTripThroughTheStore) {
     data->songListId = "a \"quoted\" id";
     data->speed = 0.1f;
     GMDataCacher::Save(*data);
-    EXPECT_NE(engine::Prefs::GetString(GMDataCacher::kLocalCacheKey).find(R"("speed":0.1,)"), std::string::npos);
+    EXPECT_NE(engine::Prefs::GetString(GMDataCacher::kLocalCacheKey).find(R"("speed":0.1,)"),
+              std::string::npos);
     EXPECT_FALSE(engine::Prefs::isDirty());
 
     std::shared_ptr<PanelData> loaded;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Serialization/JsonReader.h"
 #include "platform/Storage/Prefs.h"
 #include "platform/tests/support/LogCapture.h"
 #include "toolkit/com.toolkit.devdeck/Builder/ButtonActionable.h"
@@ -54,15 +55,24 @@ INSTANTIATE_TEST_SUITE_P(Names, GMToUILabelTest,
 
 class GMToUITest : public GMToUITestFixture {};
 
-// A data field and a panel method whose annotations do not fit them.
+// A field annotation of a kind the builder has no control for.
+class OddField final : public DevDeck2::GMFieldAttributes {
+public:
+    std::string ToString() const override { return "Toolkit.testing.OddField"; }
+    std::unique_ptr<GMAttributes> Clone() const override { return std::make_unique<OddField>(*this); }
+};
+
+// Data fields and a panel method whose annotations do not fit them.
 class FlagData : public GMDataCacher {
 public:
     GM_DECLARE_MEMBERS(FlagData, GMDataCacher);
     bool flag = false;
+    int32_t count = 0;
 };
 
 inline GM_MEMBERS(FlagData) {
     GM_FIELD(flag, GMDropdownOptions({.label = "Flag"}));
+    GM_FIELD(count, OddField());
 }
 
 class FlagPanel : public GMToUI<FlagData> {
@@ -82,6 +92,8 @@ TEST_F(GMToUITest, AnnotationsThatDoNotFitTheirMemberAreLoggedAndBuildNothing) {
     flags->DoUIInit();
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "GMAttributes not found ::Toolkit.DevDeck2.GMToogle"));
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "Field type name : flag must be string or number"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogType::Error, "Field Attributes not found ::Toolkit.testing.OddField"));
     EXPECT_TRUE(flags->gmActionables().empty());
 }
 
@@ -151,6 +163,39 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{K::Bool, "yes", ""}, ParseCase{K::Single, "1e3", "1000"}, ParseCase{K::Single, "1,5", ""},
         ParseCase{K::Double, "abc", ""}, ParseCase{K::String, " x ", " x "}));
 
+struct ConvertCase {
+    engine::Payload value;
+    DevDeck2::GMValueType::Kind kind;
+    // The converted value's text, or empty when the value must not convert.
+    std::string shown;
+};
+
+void PrintTo(const ConvertCase& c, std::ostream* os) {
+    *os << "\"" << c.value.ToString() << "\" to " << static_cast<int>(c.kind);
+}
+
+class GMToUIConvertTest : public ::testing::TestWithParam<ConvertCase> {};
+
+TEST_P(GMToUIConvertTest, NoneIsTheZeroValueAndOtherTypesGoThroughTheirText) {
+    const auto& type = TypeOf(GetParam().kind);
+    if (GetParam().shown.empty()) {
+        EXPECT_ANY_THROW(type.Convert(GetParam().value));
+        return;
+    }
+    const engine::Payload converted = type.Convert(GetParam().value);
+    EXPECT_EQ(converted.type()->typeIndex(), type.Zero().type()->typeIndex());
+    EXPECT_EQ(DevDeck2::GMValueType::Text(converted), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, GMToUIConvertTest,
+    ::testing::Values(ConvertCase{engine::Payload(), K::Int32, "0"},
+                      ConvertCase{engine::Payload(), K::Bool, "False"},
+                      ConvertCase{engine::Payload(), K::Single, "0"}, ConvertCase{int32_t{7}, K::Single, "7"},
+                      ConvertCase{int32_t{300}, K::Byte, ""}, ConvertCase{std::string("5"), K::Byte, "5"},
+                      ConvertCase{true, K::String, "True"}, ConvertCase{1.5, K::Single, "1.5"},
+                      ConvertCase{int64_t{9}, K::Int64, "9"}));
+
 TEST(GMToUINumericTest, NumbersAreTheIntegerAndFloatingPointTypes) {
     using Kind = DevDeck2::GMValueType::Kind;
     EXPECT_FALSE(GMToUI<PanelData>::IsNumericType(DevDeck2::GMValueType::Of<bool>()));
@@ -175,6 +220,31 @@ TEST_F(GMToUITest, ListsMethodControlsKindByKindByOrderThenTheFieldControls) {
         "plain Switch",   "Song List ID",   "Level",          "Speed"};
     EXPECT_EQ(ControlNames(), expected);
     EXPECT_TRUE(panel->inited);
+}
+
+// A panel whose own methods come first, a command before any button.
+class CommandFirstPanel : public TestPanel {
+public:
+    GM_DECLARE_MEMBERS(CommandFirstPanel, TestPanel);
+    void Run() {}
+    void Press() {}
+};
+
+inline GM_MEMBERS(CommandFirstPanel) {
+    GM_METHOD(Run, GMCommand({.label = "Run First"}));
+    GM_METHOD(Press, GMButton());
+}
+
+TEST_F(GMToUITest, KindsFollowTheirFirstOccurrenceWithOwnMethodsBeforeInheritedOnes) {
+    engine::Object::Destroy(panel->gameObject());
+    panel = engine::GameObject::Create("Panel")->AddComponent<CommandFirstPanel>();
+    panel->_gmConcept = DevDeck2::GMGuiConcept::CreateDefault();
+    panel->DoUIInit();
+    const std::vector<std::string> expected{"Run First",    "Run First",    "Run First",  "Run First",
+                                            "Run First",    "Press",        "Fail",       "Echo",
+                                            "High Button",  "Low",          "ENABLE FPS", "LIGHT THEME",
+                                            "plain Switch", "Song List ID", "Level",      "Speed"};
+    EXPECT_EQ(ControlNames(), expected);
 }
 
 TEST_F(GMToUITest, BuildsOnceAndRebuildsOnRefresh) {
@@ -271,6 +341,50 @@ TEST_F(GMToUITest, ADropDownListsTheValidatedOptionsAndStoresTheChoice) {
     level->dropdown->setValue(2);
     EXPECT_EQ(panel->gmData->level, 3);
     EXPECT_NE(engine::Prefs::GetString(GMDataCacher::kLocalCacheKey).find(R"("level":3)"), std::string::npos);
+
+    // A rebuild validates again from the declared annotation, not from the options of the last build.
+    panel->RefreshUIState();
+    EXPECT_EQ(Find<DropdownOptionsActionable>("Level")->options, (std::vector<std::string>{"1", "2", "3"}));
+}
+
+TEST_F(GMToUITest, AFailingChangeCallbackIsLoggedWithTheToggleErrorText) {
+    panel->DoUIInit();
+    LogCapture log;
+    ASSERT_TRUE(Find<ToggleActionable>("plain Switch")->toggle->Click());
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "DevDeck Toogle Error : plain switch failed"));
+}
+
+// A drop-down whose declared options a validate method extends by a single value.
+class ModeData : public GMDataCacher {
+public:
+    GM_DECLARE_MEMBERS(ModeData, GMDataCacher);
+    std::string mode = "night";
+    std::string ExtraMode() const { return "night"; }
+};
+
+inline GM_MEMBERS(ModeData) {
+    GM_FIELD(mode, GMDropdownOptions({.label = "Mode",
+                                      .parameters = std::vector<engine::Payload>{"day", nullptr},
+                                      .validateMethod = "ExtraMode"}));
+    GM_METHOD(ExtraMode);
+}
+
+class ModePanel : public GMToUI<ModeData> {
+public:
+    GM_DECLARE_MEMBERS(ModePanel, GMToUI<ModeData>);
+};
+
+inline GM_MEMBERS(ModePanel) {}
+
+TEST_F(GMToUITest, AValidateResultThatIsNotASequenceIsAppendedAsOneOption) {
+    auto* modes = engine::GameObject::Create("Modes")->AddComponent<ModePanel>();
+    modes->_gmConcept = DevDeck2::GMGuiConcept::CreateDefault();
+    modes->DoUIInit();
+    ASSERT_EQ(modes->gmActionables().size(), 1u);
+    auto* mode = dynamic_cast<DropdownOptionsActionable*>(modes->gmActionables().front().get());
+    ASSERT_NE(mode, nullptr);
+    EXPECT_EQ(mode->options, (std::vector<std::string>{"day", "night"}));
+    EXPECT_EQ(mode->dropdown->value(), 1);
 }
 
 TEST_F(GMToUITest, AMissingTemplateIsLoggedAndSkipped) {
@@ -311,6 +425,18 @@ TEST_F(GMToUITest, FieldControlsShowACastErrorForATargetThatIsNotDataAndSkipWith
         bare->GetComponent<DevDeck2::IGMFieldAble>()->Binding("Label", data, *field, nullptr, std::nullopt);
         EXPECT_EQ(bare->transform()->Find("Label")->GetComponent<engine::ui::Text>()->text(), "");
     }
+}
+
+TEST_F(GMToUITest, TheConceptFindsTheTemplateDeclaredForExactlyTheTypeWhenItExists) {
+    DevDeck2::GMGuiConcept gmConcept;
+    gmConcept.FromJson(engine::JsonReader(engine::Json::parse(
+        R"({"ButtonPrefab":"DevDeck2/ButtonActionable","TogglePrefab":"Panel/Nowhere","Unknown":"x"})")));
+    ASSERT_EQ(gmConcept.GetConceptByType<ButtonActionable>(), &gmConcept.ButtonPrefab);
+    EXPECT_EQ(gmConcept.ButtonPrefab.name, DevDeck2::GMGuiConcept::kButtonTemplate);
+    // Named but not registered, never named, or no template field of that type.
+    EXPECT_EQ(gmConcept.GetConceptByType<ToggleActionable>(), nullptr);
+    EXPECT_EQ(gmConcept.GetConceptByType<DropdownOptionsActionable>(), nullptr);
+    EXPECT_EQ(gmConcept.GetConceptByType<engine::ui::Button>(), nullptr);
 }
 
 TEST_F(GMToUITest, ControlsGoUnderTheContainerWhenOneIsSet) {

@@ -35,7 +35,7 @@ public:
     std::vector<int32_t> LevelOptions() const { return {1, 2, 3}; }
 
 private:
-    void plainSwitchChanged() {}
+    void plainSwitchChanged() { throw std::runtime_error("plain switch failed"); }
 };
 
 inline GM_MEMBERS(PanelData) {

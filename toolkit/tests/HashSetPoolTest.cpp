@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "toolkit/com.toolkit.utility/RecyclingAllocator.h"
@@ -91,6 +92,14 @@ TEST(HashSetPoolTest, FreedNodesAreHandedOutAgain) {
     allocator.deallocate(array, 4);
     EXPECT_TRUE(allocator == RecyclingAllocator<double>(rebound));
     EXPECT_FALSE(allocator == RecyclingAllocator<double>());
+}
+
+TEST(HashSetPoolTest, AMovedFromSetKeepsAWorkingAllocator) {
+    HashSetPool<int>::Set source{1, 2};
+    const HashSetPool<int>::Set moved(std::move(source));
+    source.insert(3);  // NOLINT(bugprone-use-after-move): a moved-from set stays usable
+    EXPECT_EQ(moved.size(), 2u);
+    EXPECT_TRUE(source.contains(3));
 }
 
 TEST(HashSetPoolThreadsTest, SetsAreTakenAndReturnedFromManyThreads) {

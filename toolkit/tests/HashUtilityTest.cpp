@@ -67,6 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Members, HashUtilityTest,
 TEST(HashUtilityMemberTest, ThreeMembersFollowTheFormula) {
     // ((17 × 23 + 1) × 23 + 2) × 23 + 3
     EXPECT_EQ(HashUtility::GetHashCode(1, 2, 3), ((17 * 23 + 1) * 23 + 2) * 23 + 3);
+    EXPECT_EQ(HashUtility::GetHashCodeAlloc({1, 2, 3}), HashUtility::GetHashCode(1, 2, 3));
     // Wraps instead of overflowing: 17 × 23 + max is past the 32-bit range.
     EXPECT_EQ(HashUtility::GetHashCode(kMax, 0),
               static_cast<int32_t>((391u + static_cast<uint32_t>(kMax)) * 23u));

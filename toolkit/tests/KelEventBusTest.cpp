@@ -148,14 +148,23 @@ TEST_F(KelEventBusTest, UnregisteringTheLastHandlerRemovesTheHook) {
 }
 
 TEST_F(KelEventBusTest, AThrowingHandlerStopsTheTriggerAndStillReturnsTheSnapshot) {
-    const auto throwing =
-        engine::Delegate<int32_t>::Owned(&first, [](int32_t) { throw std::runtime_error("bad"); });
-    KelEventBus::Register<int32_t>(kHook, throwing);
+    int calls = 0;
+    const auto throwing = [&](int32_t) {
+        ++calls;
+        throw std::runtime_error("bad");
+    };
+    const auto a = engine::Delegate<int32_t>::Owned(&first, throwing);
+    const auto b = engine::Delegate<int32_t>::Owned(&second, throwing);
+    KelEventBus::Register<int32_t>(kHook, a);
+    KelEventBus::Register<int32_t>(kHook, b);
     const size_t busy = KelEventBus::HandlerPool::busyCount();
     EXPECT_THROW(KelEventBus::Trigger(kHook, int32_t{1}), std::runtime_error);
+    // Whichever ran first stopped the other.
+    EXPECT_EQ(calls, 1);
     EXPECT_EQ(KelEventBus::HandlerPool::busyCount(), busy);
     EXPECT_GE(KelEventBus::HandlerPool::freeCount(), 1u);
-    KelEventBus::Unregister<int32_t>(kHook, throwing);
+    KelEventBus::Unregister<int32_t>(kHook, a);
+    KelEventBus::Unregister<int32_t>(kHook, b);
 }
 
 TEST_F(KelEventBusTest, ATriggerWithoutMatchingHandlersTakesNoSet) {

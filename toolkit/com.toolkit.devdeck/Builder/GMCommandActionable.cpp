@@ -64,9 +64,10 @@ std::string GMCommandActionable::SelectedOption() const {
 void GMCommandActionable::ShowParameters(int32_t /*option*/) {
     const auto found = _dicGMCommand.find(SelectedOption());
     if (found == _dicGMCommand.end() || !found->second || !_placeholder) return;
+    const std::vector<GMParameterInfo>& parameters = found->second->parameters;
     std::string names;
-    for (const GMParameterInfo& parameter : found->second->parameters)
-        names += (names.empty() ? "" : " ") + parameter.name;
+    for (size_t i = 0; i < parameters.size(); ++i)
+        names += (i == 0 ? "" : " ") + parameters[i].name;
     _placeholder->setText(names);
 }
 

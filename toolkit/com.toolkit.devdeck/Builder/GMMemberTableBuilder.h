@@ -121,7 +121,8 @@ private:
         return {&GMValueType::Of<Args>()...};
     }
 
-    template <typename Method, typename First, typename... Rest>
+    // Takes the optional annotation, then the parameters' names and defaults.
+    template <typename First, typename... Rest>
     static void Describe(GMMethodInfo& info, First&& first, Rest&&... rest) {
         using F = std::remove_cvref_t<First>;
         if constexpr (std::is_base_of_v<GMAttributes, F>) {
@@ -132,10 +133,7 @@ private:
                                                 GMParameter(std::forward<Rest>(rest))...});
         }
     }
-    template <typename Method>
-    static void Describe(GMMethodInfo& info) {
-        Name(info, {});
-    }
+    static void Describe(GMMethodInfo& info) { Name(info, {}); }
 
     // Pairs the declared names and defaults with the parameter types; a missing name is "argN".
     static void Name(GMMethodInfo& info, const std::vector<GMParameter>& names) {
@@ -161,7 +159,7 @@ private:
         for (const GMValueType* type : TypesOf(method))
             info.parameters.push_back(GMParameterInfo{{}, type, std::nullopt});
         info.invoke = InvokerOf(method);
-        Describe<Method>(info, std::forward<Rest>(rest)...);
+        Describe(info, std::forward<Rest>(rest)...);
         _table._methods.push_back(std::move(info));
     }
 

@@ -18,7 +18,7 @@ namespace {
 
 struct AnnotatedMethod {
     const GMMethodInfo* method;
-    std::unique_ptr<GMAttributes> attribute;
+    const GMAttributes* attribute;
 };
 
 struct MethodGroup {
@@ -53,7 +53,7 @@ void GMPanelBuilder::BuildMethods(engine::Behaviour& panel, const GMMemberTable&
         auto group = std::find_if(groups.begin(), groups.end(),
                                   [kind](const MethodGroup& g) { return g.kind == kind; });
         if (group == groups.end()) group = groups.insert(groups.end(), MethodGroup{kind, {}});
-        group->methods.push_back(AnnotatedMethod{method, method->attribute->Clone()});
+        group->methods.push_back(AnnotatedMethod{method, &annotation});
     }
     for (MethodGroup& group : groups) {
         std::stable_sort(group.methods.begin(), group.methods.end(),

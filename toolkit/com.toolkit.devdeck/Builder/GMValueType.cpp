@@ -61,11 +61,6 @@ engine::Payload Unsigned(std::string_view text, std::string_view typeName) {
 }
 
 template <typename T>
-bool SameType(const engine::Payload& value) {
-    return value.Is<T>();
-}
-
-template <typename T>
 nlohmann::ordered_json Number(const engine::Payload& value) {
     return value.Get<T>();
 }
@@ -169,47 +164,10 @@ engine::Payload GMValueType::Parse(std::string_view text) const {
 }
 
 engine::Payload GMValueType::Convert(const engine::Payload& value) const {
-    if (value.empty()) return Zero();
-    bool same = false;
-    switch (_kind) {
-        case Kind::Bool:
-            same = SameType<bool>(value);
-            break;
-        case Kind::SByte:
-            same = SameType<int8_t>(value);
-            break;
-        case Kind::Int16:
-            same = SameType<int16_t>(value);
-            break;
-        case Kind::Int32:
-            same = SameType<int32_t>(value);
-            break;
-        case Kind::Int64:
-            same = SameType<int64_t>(value);
-            break;
-        case Kind::Byte:
-            same = SameType<uint8_t>(value);
-            break;
-        case Kind::UInt16:
-            same = SameType<uint16_t>(value);
-            break;
-        case Kind::UInt32:
-            same = SameType<uint32_t>(value);
-            break;
-        case Kind::UInt64:
-            same = SameType<uint64_t>(value);
-            break;
-        case Kind::Single:
-            same = SameType<float>(value);
-            break;
-        case Kind::Double:
-            same = SameType<double>(value);
-            break;
-        case Kind::String:
-            same = SameType<std::string>(value);
-            break;
-    }
-    return same ? value : Parse(Text(value));
+    engine::Payload zero = Zero();
+    if (value.empty()) return zero;
+    if (!value.isObject() && value.type()->typeIndex() == zero.type()->typeIndex()) return value;
+    return Parse(Text(value));
 }
 
 engine::Payload GMValueType::Zero() const {
