@@ -110,6 +110,14 @@ TEST_F(HintVFXTest, AChangeMidwayStartsFromTheShownColour) {
     }
 }
 
+TEST_F(HintVFXTest, WithoutAContextTheLineBlendsOnceAndIsSwitchedOff) {
+    CVPHintVFX* hint = MakeHint(true);
+    hint->ApplyColorAndAlpha(CVPHintVFX::Green, 1);
+    Step();
+    EXPECT_FALSE(hint->_lineRenderer->enabled());
+    EXPECT_GT(hint->gradientProgress(), 0);
+}
+
 TEST_F(HintVFXTest, FadeAlphaFallsFromTheFadeStartToTheEnd) {
     CVPHintVFX* hint = MakeHint(true);
     const struct {
@@ -139,6 +147,11 @@ TEST_F(HintVFXMatchTest, ANearTileTurnsTheLineGreen) {
     const float above = tile->viewTrans()->localPosition().y - hint().transform()->localPosition().y;
     EXPECT_LT(above - hint()._distanceOffset, hint()._maxVisibleDistance);
     EXPECT_GT(above, 0);
+    // Targeted again every frame while the tile is near, the change carries on rather than restarting.
+    const float progress = hint().gradientProgress();
+    Step(3);
+    EXPECT_NEAR(hint().gradientProgress(), progress + 3 * 2.0f / 60, 1e-4f);
+    EXPECT_TRUE(hint()._lineRenderer->enabled());
 }
 
 TEST_F(HintVFXMatchTest, ANewStageShowsRedThenYellowOnceThenGreenAgain) {

@@ -6,6 +6,7 @@
 
 #include "match/Gameplay/CVP/VFX/CVPHintVFX.h"
 #include "match/tests/StageVFXTestScene.h"
+#include "platform/Util/Random.h"
 
 namespace {
 
@@ -164,6 +165,60 @@ TEST_F(StageVFXTest, NothingFlashesOrShowsATextWhileRewinding) {
         EXPECT_EQ(flashes, expected) << rewinding;
         context().StopGame();
     }
+}
+
+// Short tiles flash at their end only, long ones also when held; a touch outside every window (no grade), a
+// swipe status and a reset to the start flash nothing, and the reset hides a running flash.
+TEST_F(StageVFXTest, EachStatusFlashesTheLaneAsTheTileKindAsks) {
+    struct Case {
+        const char* type;
+        TileStatus status;
+        float diff;
+        bool flashes;
+    };
+    const Case cases[] = {{"short", TileStatus::Touching, 0, false}, {"long", TileStatus::Touching, 0, true},
+                          {"short", TileStatus::Swipe, 0, false},    {"short", TileStatus::End, 0, true},
+                          {"long", TileStatus::End, 0, true},        {"short", TileStatus::End, 1e5f, false}};
+    for (const Case& c : cases) {
+        flashes.clear();
+        Start({MakeNote(2, 3, c.type, std::string(c.type) == "long" ? 0.6f : 0)});
+        ASSERT_TRUE(StepUntil([&] { return context().GetTileContext(0) != nullptr; }));
+        // Held here: a finished tile may leave the live map while its change is handled.
+        const std::shared_ptr<TileContext> tile = context().GetTileContext(0);
+        tile->stTouchDiff = c.diff;
+        tile->SetStatus(c.status);
+        const std::vector<int32_t> expected = c.flashes ? std::vector<int32_t>{3} : std::vector<int32_t>{};
+        EXPECT_EQ(flashes, expected) << c.type << " " << static_cast<int>(c.status) << " " << c.diff;
+        tile->SetStatus(TileStatus::None);
+        EXPECT_FALSE(effects.tapLanes[2]->_meshRenderer->gameObject()->activeSelf())
+            << "reset hides the flash";
+        context().StopGame();
+    }
+}
+
+TEST_F(StageVFXTest, ARollOfAHundredPlaysItsLightSweepOrNothing) {
+    const CVPVFXController& c = *effects.controller;
+    engine::ParticleSystem* const sweeps[] = {c._lightDownVFX.get(), c._lightUpVFX.get(),
+                                              c._lightLeftToRightVFX.get(), c._vfxFlash.get()};
+    // The lowest roll of each band, highest band first; below the last nothing plays.
+    const int32_t lowest[] = {96, 91, 86, 81};
+    bool seen[5] = {};
+    for (int i = 0; i < 500; ++i) {
+        const engine::Random::State before = engine::Random::state();
+        const int32_t roll = engine::Random::Range(0, 100);
+        engine::Random::setState(before);
+        effects.controller->PlayRandomVFX();
+        size_t band = 0;
+        while (band < 4 && roll < lowest[band])
+            ++band;
+        seen[band] = true;
+        for (size_t s = 0; s < 4; ++s) {
+            EXPECT_EQ(sweeps[s]->isPlaying(), s == band) << "roll " << roll << " sweep " << s;
+            sweeps[s]->Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+        }
+    }
+    for (const bool band : seen)
+        EXPECT_TRUE(band);
 }
 
 TEST_F(StageVFXTest, PerfectZoneSitsOnThePerfectLineOfThePlayfield) {

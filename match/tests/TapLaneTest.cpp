@@ -97,6 +97,20 @@ TEST_F(TapLaneTest, AFlashFadesInHoldsAndFadesOutThenRestores) {
     EXPECT_FALSE(lane->tapLaneSequence());
 }
 
+// A duration shorter than both fades together leaves no hold: the flash fades in and straight out.
+TEST_F(TapLaneTest, ADurationShorterThanTheFadesHoldsNothing) {
+    auto config = std::make_shared<CVPGameplayVFXConfig>();
+    config->tapLaneVFXDuration = 0.05f;
+    config->tapLaneVFXEaseType = engine::Ease::Linear;
+    lane->_config = config;
+    lane->PlayTapLaneVFX({1, 1, 1, 1});
+    const std::vector<float> alphas = AlphaPerFrame();
+    ASSERT_NEAR(static_cast<float>(alphas.size()), 12, 1);
+    EXPECT_NEAR(alphas[5], 1, 0.02f);
+    EXPECT_NEAR(alphas[8], 0.5f, 0.1f);
+    EXPECT_EQ(ends, (std::vector<int32_t>{2}));
+}
+
 TEST_F(TapLaneTest, WithoutAConfigurationItFadesInAndOutInATenthEachWithOutQuad) {
     lane->PlayTapLaneVFX({1, 1, 1, 1});
     const std::vector<float> alphas = AlphaPerFrame();

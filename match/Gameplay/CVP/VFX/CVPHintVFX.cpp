@@ -167,22 +167,23 @@ void CVPHintVFX::UpdateGradient() {
     _gradient->SetKeys(colorKeys, alphaKeys);
 }
 
-engine::Color CVPHintVFX::GetCurrentGradientColor() const {
+std::optional<engine::Color> CVPHintVFX::ShownColor() const {
     if (_meshRenderer && _meshMaterialInstance) {
         const char* property = ColorPropertyOf(*_meshMaterialInstance);
-        return property ? _meshMaterialInstance->GetColor(property) : _currentColor;
+        if (!property) return std::nullopt;
+        return _meshMaterialInstance->GetColor(property);
     }
     if (_gradient && _lineRenderer) return _gradient->Evaluate(0.5f);
-    return _currentColor;
+    return std::nullopt;
+}
+
+engine::Color CVPHintVFX::GetCurrentGradientColor() const {
+    return ShownColor().value_or(_currentColor);
 }
 
 float CVPHintVFX::GetCurrentGradientAlpha() const {
-    if (_meshRenderer && _meshMaterialInstance) {
-        const char* property = ColorPropertyOf(*_meshMaterialInstance);
-        return property ? _meshMaterialInstance->GetColor(property).a : _currentAlpha;
-    }
-    if (_gradient && _lineRenderer) return _gradient->Evaluate(0.5f).a;
-    return _currentAlpha;
+    const std::optional<engine::Color> shown = ShownColor();
+    return shown ? shown->a : _currentAlpha;
 }
 
 float CVPHintVFX::CalculateFadeAlpha(float normalizedProgress) const {

@@ -64,6 +64,9 @@ protected:
 
 private:
     void InitializeGradient();
+    // The colour drawn now, read back from the line's material or the middle of its gradient; none when
+    // neither can tell.
+    std::optional<engine::Color> ShownColor() const;
 
     engine::Color _currentColor = Red;
     engine::Color _targetColor = Red;
