@@ -1,18 +1,15 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/tests/HostProcess.h"
+#include "app/tests/ScratchFolderTest.h"
 #include "platform/Serialization/JsonSerializer.h"
 
 namespace app {
 namespace {
 
-namespace fs = std::filesystem;
 using testing::RunHost;
 
 const char* const kRankFields[] = {"Rank",     "PlayerName", "PlayerIndex", "Score",
@@ -39,23 +36,8 @@ std::string Note(double time, const std::string& type, int lane, const std::stri
            "\", \"lane\": " + std::to_string(lane) + extra + "}";
 }
 
-class PlayCommandTest : public ::testing::Test {
+class PlayCommandTest : public testing::ScratchFolderTest {
 protected:
-    void SetUp() override {
-        _folder =
-            fs::temp_directory_path() / ("play-test-" + std::to_string(getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(_folder);
-        fs::create_directories(_folder);
-    }
-    void TearDown() override { fs::remove_all(_folder); }
-
-    std::string Write(const std::string& name, const std::string& text) const {
-        const fs::path path = _folder / name;
-        std::ofstream(path) << text;
-        return path.string();
-    }
-
     // Short notes every half second in lanes 1..3, from 3 s on.
     std::string ShortChart(int count) const {
         std::string notes;
@@ -71,8 +53,6 @@ protected:
         EXPECT_EQ(run.exitCode, 0) << run.err;
         return engine::JsonSerializer::Parse(run.out);
     }
-
-    fs::path _folder;
 };
 
 TEST_F(PlayCommandTest, TheBundledSongAutoplayedReportsEveryPartAndScoresItsMaximum) {

@@ -1,19 +1,16 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "app/tests/HostProcess.h"
+#include "app/tests/ScratchFolderTest.h"
 #include "platform/Serialization/JsonSerializer.h"
 
 namespace app {
 namespace {
 
-namespace fs = std::filesystem;
 using testing::RunHost;
 
 // Every kind the report carries, in its order.
@@ -35,23 +32,8 @@ const std::vector<std::string> kKinds{
     "tileBurst.miss",     "tileBurst.end",
 };
 
-class PlayEffectsTest : public ::testing::Test {
+class PlayEffectsTest : public testing::ScratchFolderTest {
 protected:
-    void SetUp() override {
-        _folder =
-            fs::temp_directory_path() / ("play-effects-" + std::to_string(getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(_folder);
-        fs::create_directories(_folder);
-    }
-    void TearDown() override { fs::remove_all(_folder); }
-
-    std::string Write(const std::string& name, const std::string& text) const {
-        const fs::path path = _folder / name;
-        std::ofstream(path) << text;
-        return path.string();
-    }
-
     static engine::Json Effects(const std::vector<std::string>& arguments) {
         std::vector<std::string> all{"play"};
         all.insert(all.end(), arguments.begin(), arguments.end());
@@ -59,8 +41,6 @@ protected:
         EXPECT_EQ(run.exitCode, 0) << run.err;
         return engine::JsonSerializer::Parse(run.out)["effects"];
     }
-
-    fs::path _folder;
 };
 
 TEST_F(PlayEffectsTest, AWholeSongShowsEveryKindInOrderAndItsStageEffects) {

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "app/tests/HostProcess.h"
+#include "app/tests/ScratchFolderTest.h"
 #include "platform/Serialization/JsonSerializer.h"
 
 namespace app {
@@ -17,17 +18,8 @@ namespace fs = std::filesystem;
 using testing::RunHost;
 using testing::StartHost;
 
-class StartCommandTest : public ::testing::Test {
+class StartCommandTest : public testing::ScratchFolderTest {
 protected:
-    void SetUp() override {
-        _folder =
-            fs::temp_directory_path() / ("start-test-" + std::to_string(getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(_folder);
-        fs::create_directories(_folder);
-    }
-    void TearDown() override { fs::remove_all(_folder); }
-
     std::vector<std::string> StartArguments(const std::string& extra = {}) const {
         std::vector<std::string> arguments{"start", "--data-dir", GAME_DATA_DIR, "--persistent-dir",
                                            _folder.string()};
@@ -37,8 +29,6 @@ protected:
         }
         return arguments;
     }
-
-    fs::path _folder;
 };
 
 TEST_F(StartCommandTest, ReportsTheStartUpAndCountsOneSessionPerRun) {
@@ -58,7 +48,8 @@ TEST_F(StartCommandTest, ReportsTheStartUpAndCountsOneSessionPerRun) {
             EXPECT_TRUE(summary[5 + i].get<std::string>().starts_with(adapterLines[i])) << summary[5 + i];
         EXPECT_EQ(summary.back(), "Mapping UserId: " + report["userId"].get<std::string>());
         // The remote configuration fetched at start is cached for the next launch.
-        EXPECT_EQ(report["files"], engine::Json::parse(R"(["AnalyticsData","RemoteConfig.kv","UserProfile"])"));
+        EXPECT_EQ(report["files"],
+                  engine::Json::parse(R"(["AnalyticsData","RemoteConfig.kv","UserProfile"])"));
         // The attribution service saw the start-up event with its key masked.
         const std::string attribution = report["adapters"][0].dump();
         EXPECT_NE(attribution.find("appsflyer_key"), std::string::npos) << attribution;

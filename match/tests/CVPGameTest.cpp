@@ -51,6 +51,31 @@ TEST_F(CVPGameTest, AMissInTheFirstTutorialKillsTheNote) {
     EXPECT_NE(std::find(states.begin(), states.end(), GameEvent::GAME_REWIND), states.end());
 }
 
+TEST_F(CVPGameTest, AMissIsAnnouncedTwiceByTheEngineAndOnceMoreInTheFirstTutorial) {
+    struct Case {
+        bool tutorial;
+        // The status setter, the missed-note check's own second raise, then the tutorial's.
+        int announcements;
+    };
+    for (const Case& c : {Case{false, 2}, Case{true, 3}}) {
+        SCOPED_TRACE(c.tutorial);
+        gameData->IsFirstTimeTutorial = c.tutorial;
+        int announcements = 0;
+        context->OnTileStatusChange += engine::Delegate<TileContext&>::Owned(this, [&](TileContext& tile) {
+            if (tile.index == 0 && tile.Status() == TileStatus::Missed) ++announcements;
+        });
+        Start({MakeNote(1), MakeNote(3, 2)});
+        ASSERT_TRUE(StepUntil([&] { return matchData()->MissHits() > 0; }));
+        EXPECT_EQ(announcements, c.announcements);
+        // Scored once either way.
+        EXPECT_EQ(matchData()->MissHits(), 1);
+        EXPECT_EQ(matchData()->score(), 0);
+        context->OnTileStatusChange.RemoveAll(this);
+        context->StopGame();
+        context->ResetGame();
+    }
+}
+
 TEST_F(CVPGameTest, TheWarmUpScoresNothingAndHandsItsViewBack) {
     int spawns = 0;
     CVPEventSystem::Events().OnTileSpawn +=

@@ -89,6 +89,8 @@ protected:
             if (state == "End")
                 endPositions[index] = {effect->transform()->localPosition(), ViewPosition(*tile)};
             if (state == "Touch") touchPositions[index] = ViewPosition(*tile);
+            if (const auto* arrow = effect->GetComponent<CVPTileVFXSwipeArrow>(); arrow && state == "End")
+                arrowForward[index] = arrow->GetArrowForwardDirection();
             if (state == "Miss")
                 missPositions[index] = {effect->transform()->localPosition(), ViewPosition(*tile)};
         });
@@ -123,6 +125,8 @@ protected:
     std::map<int32_t, std::pair<engine::Vector3, engine::Vector3>> missPositions;
     // The view's local position when the tile was touched.
     std::map<int32_t, engine::Vector3> touchPositions;
+    // Where the swipe arrow flies when its tile ends.
+    std::map<int32_t, engine::Vector3> arrowForward;
 };
 
 struct KindCase {
@@ -287,6 +291,31 @@ TEST_F(TileVFXMatchSceneTest, OnlyAnEarlyEnoughSwipeSnapsItsEffectToThePerfectLi
         const auto& [effect, tile] = endPositions[0];
         EXPECT_NEAR(effect.y, c.snaps ? PerfectY() : tile.y, 1e-4f);
         EXPECT_EQ(effect.x, tile.x);
+    }
+}
+
+TEST_F(TileVFXMatchSceneTest, TheSwipeArrowFliesAlongItsVariantsRotation) {
+    constexpr float d = 0.70710677f;
+    struct Case {
+        const char* variant;
+        engine::Vector2 forward;
+    };
+    context().isAutoPlay = true;
+    // The arrow table turns "upleft" by 45 and "downright" by -135 degrees, so those two arrows fly along
+    // the other diagonal than the swipe they ask for; the table's angles are kept as they are.
+    for (const Case& c : {Case{"up", {0, 1}}, Case{"down", {0, -1}}, Case{"left", {-1, 0}},
+                          Case{"right", {1, 0}}, Case{"upright", {d, d}}, Case{"downleft", {-d, -d}},
+                          Case{"upleft", {d, -d}}, Case{"downright", {-d, d}}, Case{"Right-Up", {0, -1}}}) {
+        SCOPED_TRACE(c.variant);
+        context().StopGame();
+        arrowForward.clear();
+        auto swipe = MakeNote(1.5f, 2, "swipe");
+        swipe->variant = c.variant;
+        Start({swipe});
+        ASSERT_TRUE(PlayToEnd());
+        ASSERT_EQ(arrowForward.count(0), 1u);
+        EXPECT_NEAR(arrowForward[0].x, c.forward.x, 1e-5f);
+        EXPECT_NEAR(arrowForward[0].y, c.forward.y, 1e-5f);
     }
 }
 

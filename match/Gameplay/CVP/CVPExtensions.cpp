@@ -23,6 +23,8 @@ struct SwipeVariant {
 
 constexpr float kDiagonal = 0.70710677f;
 
+// The arrow angles of the up-left and down-right names turn the arrow (which points down at 0) along the
+// opposite diagonal to their direction vectors; they are kept as the game has always had them.
 const std::array<SwipeVariant, 12> kVariants{{
     {"up", 180, {0, 1}, DirectionUtil::Up},
     {"down", 0, {0, -1}, DirectionUtil::Down},

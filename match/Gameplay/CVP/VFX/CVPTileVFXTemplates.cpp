@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "match/Gameplay/CVP/Tile/CVPTileTemplates.h"
 #include "match/Gameplay/CVP/Tile/TileSlicer.h"
 #include "match/Gameplay/CVP/VFX/CVPGameplayVFXConfig.h"
 #include "match/Gameplay/CVP/VFX/CVPTileLongScaleVFX.h"
@@ -122,14 +123,14 @@ std::string CVPTileVFXTemplates::PrefabName(std::string_view noteType) {
 }
 
 void CVPTileVFXTemplates::Register(std::shared_ptr<const CVPGameplayVFXConfig> config) {
-    for (const Entry& entry : kEntries)
+    for (const auto& entry : CVPTileTemplates::kEntries)
         engine::Prefabs::Register(PrefabName(entry.noteType), BuilderFor(entry.noteType, config));
 }
 
 void CVPTileVFXTemplates::AddToPoolGroup(PoolGroup& group,
                                          std::shared_ptr<const CVPGameplayVFXConfig> config) {
     Register(std::move(config));
-    for (const Entry& entry : kEntries) {
+    for (const auto& entry : CVPTileTemplates::kEntries) {
         const bool held = std::any_of(group.entries.begin(), group.entries.end(), [&](const auto& existing) {
             return existing && existing->id == entry.noteType;
         });

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,22 +10,10 @@ class PoolGroup;
 // The tile effect templates of the match, one per note type, as the effect pool holds them. Every one
 // carries the fan-out and a tint; tap and spacebar effects add touch, miss and end bursts and the snap to
 // the perfect line, swipe effects also the flying arrow, and long effects the glow along the held tile
-// with a touch burst.
+// with a touch burst. The effect pool holds the note types, and as many of each, as the tile pool does:
+// every tile view takes one effect.
 class CVPTileVFXTemplates {
 public:
-    struct Entry {
-        const char* noteType;
-        // Instances made during the pool's warm-up.
-        int32_t prewarmCount;
-    };
-    static constexpr std::array<Entry, 5> kEntries{{
-        {"short", 12},
-        {"default", 4},
-        {"long", 6},
-        {"perfect", 3},
-        {"swipe", 6},
-    }};
-
     CVPTileVFXTemplates() = delete;
 
     // Registers every template, built with this configuration (none: the effects' own colours).
