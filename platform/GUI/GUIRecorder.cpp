@@ -256,7 +256,9 @@ int32_t GUIRecorder::Take(Kind kind) {
 }
 
 int32_t GUIRecorder::AddItem(Kind kind, int32_t node) {
-    if (_pass != EventType::Repaint) return -1;
+    // A control the Layout pass never saw has no rect: it is left out, and what it holds goes to the
+    // enclosing group.
+    if (_pass != EventType::Repaint || node < 0) return -1;
     if (_itemCount == _items.size()) _items.emplace_back();
     const auto index = static_cast<int32_t>(_itemCount++);
     GUIDrawnItem& item = _items[index];
@@ -271,13 +273,6 @@ int32_t GUIRecorder::AddItem(Kind kind, int32_t node) {
     item.parent = parent ? parent->item : -1;
     item.depth = parent ? _items[parent->item].depth + 1 : 0;
     item.color = _color;
-    if (node < 0) {
-        item.text.clear();
-        item.style = GUIStyle::none();
-        item.rect = item.clip = {};
-        item.visible = false;
-        return index;
-    }
     const Node& source = _nodes[node];
     item.text.assign(source.text);
     item.style = source.style;
@@ -498,9 +493,7 @@ void GUIRecorder::ResolveHeights(int32_t index) {
     if (node.kind != Kind::Horizontal && previousMargin > 0.0f) content += previousMargin;
 
     float height = 0.0f;
-    if (node.fixed && IsGroup(node.kind)) {
-        height = node.given.height;
-    } else if (node.fixed) {
+    if (node.fixed) {
         height = node.given.height;
     } else if (node.kind == Kind::Space) {
         const bool horizontal = node.parent >= 0 && _nodes[node.parent].kind == Kind::Horizontal;

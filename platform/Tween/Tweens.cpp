@@ -99,11 +99,12 @@ int Tweens::Kill(const Object* target, bool complete) {
 }
 
 void Tweens::KillAll() {
-    const auto snapshot = running();
-    for (const auto& tweener : snapshot) {
+    // A kill without completing calls nothing, so the list can't change under this walk; it is not
+    // cleared here, as a step under way walks it by position.
+    for (const auto& tweener : running()) {
         if (!tweener->isNested()) tweener->Kill();
     }
-    running().clear();
+    DropEnded();
 }
 
 int Tweens::activeCount() {
