@@ -106,6 +106,8 @@ void GUIRecorder::RunFrame() {
     _frameClicks.swap(_clicks);
     // Drawers added during the frame wait for the next one, so every pass sees the same list.
     _frameDrawers = _drawers.size();
+    for (Drawer& drawer : _drawers)
+        drawer.threw = false;
     _logErrors = true;
     Pass(EventType::Layout);
     _logErrors = false;
@@ -150,8 +152,9 @@ void GUIRecorder::Pass(EventType type) {
         try {
             drawer.drawer->OnGUI();
         } catch (...) {
-            // Once a frame, not once a pass.
-            if (_logErrors) Debug::LogException(std::current_exception());
+            // Once a frame, not once a pass; a button's handler throws in the MouseUp pass only.
+            if (!_drawers[_drawer].threw) Debug::LogException(std::current_exception());
+            _drawers[_drawer].threw = true;
         }
         CloseAll();
         if (type == EventType::Layout) _drawers[_drawer].end = static_cast<int32_t>(_nodeCount);
