@@ -106,6 +106,8 @@ void GUIRecorder::RunFrame() {
     _frameClicks.swap(_clicks);
     // Drawers added during the frame wait for the next one, so every pass sees the same list.
     _frameDrawers = _drawers.size();
+    for (Drawer& drawer : _drawers)
+        drawer.threw = false;
     _logErrors = true;
     Pass(EventType::Layout);
     _logErrors = false;
@@ -150,8 +152,9 @@ void GUIRecorder::Pass(EventType type) {
         try {
             drawer.drawer->OnGUI();
         } catch (...) {
-            // Once a frame, not once a pass.
-            if (_logErrors) Debug::LogException(std::current_exception());
+            // Once a frame, not once a pass; a button's handler throws in the MouseUp pass only.
+            if (!_drawers[_drawer].threw) Debug::LogException(std::current_exception());
+            _drawers[_drawer].threw = true;
         }
         CloseAll();
         if (type == EventType::Layout) _drawers[_drawer].end = static_cast<int32_t>(_nodeCount);
@@ -256,7 +259,9 @@ int32_t GUIRecorder::Take(Kind kind) {
 }
 
 int32_t GUIRecorder::AddItem(Kind kind, int32_t node) {
-    if (_pass != EventType::Repaint) return -1;
+    // A control the Layout pass never saw has no rect: it is left out, and what it holds goes to the
+    // enclosing group.
+    if (_pass != EventType::Repaint || node < 0) return -1;
     if (_itemCount == _items.size()) _items.emplace_back();
     const auto index = static_cast<int32_t>(_itemCount++);
     GUIDrawnItem& item = _items[index];
@@ -271,13 +276,6 @@ int32_t GUIRecorder::AddItem(Kind kind, int32_t node) {
     item.parent = parent ? parent->item : -1;
     item.depth = parent ? _items[parent->item].depth + 1 : 0;
     item.color = _color;
-    if (node < 0) {
-        item.text.clear();
-        item.style = GUIStyle::none();
-        item.rect = item.clip = {};
-        item.visible = false;
-        return index;
-    }
     const Node& source = _nodes[node];
     item.text.assign(source.text);
     item.style = source.style;
@@ -498,9 +496,7 @@ void GUIRecorder::ResolveHeights(int32_t index) {
     if (node.kind != Kind::Horizontal && previousMargin > 0.0f) content += previousMargin;
 
     float height = 0.0f;
-    if (node.fixed && IsGroup(node.kind)) {
-        height = node.given.height;
-    } else if (node.fixed) {
+    if (node.fixed) {
         height = node.given.height;
     } else if (node.kind == Kind::Space) {
         const bool horizontal = node.parent >= 0 && _nodes[node.parent].kind == Kind::Horizontal;

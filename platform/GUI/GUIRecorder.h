@@ -60,6 +60,8 @@ private:
         // This frame's layout nodes of the drawer: [root, end); root -1 when it was not laid out.
         int32_t root = -1;
         int32_t end = -1;
+        // Its OnGUI threw in this frame, and that was logged.
+        bool threw = false;
     };
 
     struct Node {

@@ -87,7 +87,10 @@ Vector2 GUIStyle::CalcSize(std::string_view text) const {
 
 int32_t GUIStyle::LineCount(std::string_view text, float width) const {
     const float inner = width - static_cast<float>(padding.horizontal());
-    const int32_t perLine = std::max(1, static_cast<int32_t>(std::floor(inner / glyphWidth())));
+    // Taken into a range an int holds before the cast: a NaN width fits one glyph a line, an unbounded
+    // one any text.
+    const float fit = std::floor(inner / glyphWidth());
+    const int32_t perLine = fit >= 1.0f ? static_cast<int32_t>(std::min(fit, 1e9f)) : 1;
     int32_t lines = 0;
     ForEachLine(text, [&](std::string_view line) { lines += wordWrap ? WrappedLines(line, perLine) : 1; });
     return lines;

@@ -39,6 +39,14 @@ std::shared_ptr<T> Run(std::shared_ptr<T> tweener) {
     return tweener;
 }
 
+// A tween from 0 to 1 whose eased value blends the two ends per channel.
+template <typename T>
+std::shared_ptr<Tween> Blend(T from, T to, float duration, std::function<void(T)> onUpdate) {
+    return Tweens::To(0, 1, duration, [from, to, onUpdate = std::move(onUpdate)](float t) {
+        if (onUpdate) onUpdate(from + (to - from) * t);
+    });
+}
+
 // A move from where the transform is when the tween starts; the getter and setter pick the space.
 template <typename Getter, typename Setter>
 std::shared_ptr<Tween> MoveTween(Transform* transform, Vector3 to, float duration, Getter get, Setter set) {
@@ -62,16 +70,12 @@ std::shared_ptr<Tween> Tweens::To(float from, float to, float duration, Tween::U
 
 std::shared_ptr<Tween> Tweens::ToColor(Color from, Color to, float duration,
                                        std::function<void(Color)> onUpdate) {
-    return To(0, 1, duration, [from, to, onUpdate = std::move(onUpdate)](float t) {
-        if (onUpdate) onUpdate(from + (to - from) * t);
-    });
+    return Blend(from, to, duration, std::move(onUpdate));
 }
 
 std::shared_ptr<Tween> Tweens::ToVector3(Vector3 from, Vector3 to, float duration,
                                          std::function<void(Vector3)> onUpdate) {
-    return To(0, 1, duration, [from, to, onUpdate = std::move(onUpdate)](float t) {
-        if (onUpdate) onUpdate(from + (to - from) * t);
-    });
+    return Blend(from, to, duration, std::move(onUpdate));
 }
 
 std::shared_ptr<Tween> Tweens::Move(Transform* transform, Vector3 to, float duration) {
@@ -99,11 +103,12 @@ int Tweens::Kill(const Object* target, bool complete) {
 }
 
 void Tweens::KillAll() {
-    const auto snapshot = running();
-    for (const auto& tweener : snapshot) {
+    // A kill without completing calls nothing, so the list can't change under this walk; it is not
+    // cleared here, as a step under way walks it by position.
+    for (const auto& tweener : running()) {
         if (!tweener->isNested()) tweener->Kill();
     }
-    running().clear();
+    DropEnded();
 }
 
 int Tweens::activeCount() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -77,6 +78,20 @@ TEST_F(GUIDrawerTest, ClickedButtonReturnsTrueOncePerClick) {
     Step();
     EXPECT_EQ(overlay->clicks, 3);
     EXPECT_EQ(second, 0);
+}
+
+TEST_F(GUIDrawerTest, AThrowingButtonHandlerIsLoggedOnceAndTheFrameGoesOn) {
+    FunctionDrawer drawer([] {
+        if (GUILayout::Button("Fail")) throw std::runtime_error("handler failed");
+        GUILayout::Label("after");
+    });
+    const GUIDrawerRegistration registration(&drawer);
+    testing::LogCapture log;
+    GUI::Click("Fail");
+    Step();
+    EXPECT_TRUE(log.Contains(LogType::Exception, "handler failed"));
+    EXPECT_EQ(log.Count(LogType::Exception), 1);
+    EXPECT_EQ(GUI::DrawnLabels(), std::vector<std::string>{"after"});
 }
 
 TEST_F(GUIDrawerTest, AClickThatHidesTheOverlayIsLaidOutAgainBeforeRepaint) {

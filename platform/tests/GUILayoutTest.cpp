@@ -223,6 +223,7 @@ TEST_P(GUILayoutMismatchTest, LogsAndRecoversAtTheEndOfThePass) {
     EXPECT_EQ(log.Count(GetParam().type), 1);
     const auto items = GUI::DrawnItems();
     ASSERT_FALSE(items.empty());
+    EXPECT_EQ(GUI::DrawnLabels(), std::vector<std::string>{"next"});
     EXPECT_EQ(items.back().text, "next");
     EXPECT_EQ(items.back().depth, 0);
     EXPECT_EQ(items.back().rect, Rect(4, 2, static_cast<float>(Screen::width()) - 8, 20));
@@ -245,6 +246,13 @@ INSTANTIATE_TEST_SUITE_P(
                                        GUILayout::EndArea();
                                    },
                                    LogType::Error, "EndArea closes 1 group(s) still open inside it"},
+                      MismatchCase{"OnlyInRepaint",
+                                   [] {
+                                       if (GUIEvent::current().type == EventType::Repaint)
+                                           GUILayout::Label("late");
+                                   },
+                                   LogType::Error,
+                                   "the Repaint pass drew a Label where the Layout pass had none"},
                       MismatchCase{"Throws", [] { throw std::runtime_error("broken overlay"); },
                                    LogType::Exception, "broken overlay"}),
     [](const auto& info) { return info.param.name; });

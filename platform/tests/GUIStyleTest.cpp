@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "platform/GUI/GUISkin.h"
@@ -40,7 +41,9 @@ INSTANTIATE_TEST_SUITE_P(
                       HeightCase{"WrapsEachHardLine", "aaaa bbbb cccc\nd", true, 54, 3},
                       // Multi-byte code points count once: 10 emoji fill exactly one line.
                       HeightCase{"CodePoints", "😀😀😀😀😀😀😀😀😀😀", true, 54, 1},
-                      HeightCase{"NarrowerThanAGlyph", "abc", true, 1, 3}),
+                      HeightCase{"NarrowerThanAGlyph", "abc", true, 1, 3},
+                      HeightCase{"NaNWidth", "abc", true, std::nanf(""), 3},
+                      HeightCase{"UnboundedWidth", "aaaa bbbb cccc", true, 1e30f, 1}),
     [](const auto& info) { return info.param.name; });
 
 TEST(GUIStyleTest, CalcSizeMeasuresWidestLineAndFixedSizesWin) {

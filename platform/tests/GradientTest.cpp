@@ -71,6 +71,12 @@ TEST(GradientTest, KeysOfOneTimeHoldTheLaterFromThere) {
     ExpectColor(band.Evaluate(0.25f), {0.5f, 0.5f, 0, 0.5f});
     ExpectColor(band.Evaluate(0.75f), {0.5f, 0.5f, 0, 0.5f});
 
+    // At the ends too: the band that has reached both ends holds at 0, the edge key after it at 1.
+    const Gradient full = Band(kRed, 0, kGreen, 1, 0, 1);
+    ExpectColor(full.Evaluate(0), kGreen);
+    ExpectColor(full.Evaluate(0.5f), kGreen);
+    ExpectColor(full.Evaluate(1), {1, 0, 0, 0});
+
     Gradient step;
     const GradientColorKey colours[] = {{kRed, 0.5f}, {kBlue, 0.5f}};
     const GradientAlphaKey alphas[] = {{1, 0}};

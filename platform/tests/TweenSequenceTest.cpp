@@ -136,6 +136,51 @@ TEST_F(TweenSequenceTest, KillingAHeldTweenOnlyTakesItOutOfTheTimeline) {
     EXPECT_EQ(log, (Log{"a:50", "b:29", "b:57", "b:86", "b:100", "b done", "complete"}));
 }
 
+TEST_F(TweenSequenceTest, KillsFromInsideCallbacksEndItOnce) {
+    const struct {
+        const char* name;
+        bool complete;
+        Log expected;
+    } cases[] = {
+        {"stop", false, {"a:50", "a:100", "a done"}},
+        {"complete", true, {"a:50", "a:100", "a done", "b:0", "b done", "complete"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        auto a = Logged("a", 0, 1, 2);
+        auto b = Logged("b", 1, 0, 2);
+        auto sequence = Tweens::Sequence();
+        sequence->Append(a).Append(b).OnComplete([this, &sequence, complete = c.complete] {
+            log.push_back("complete");
+            sequence->Kill(complete);  // already ended: nothing more
+        });
+        a->OnComplete([this, &sequence, complete = c.complete] {
+            log.push_back("a done");
+            sequence->Kill(complete);
+        });
+        Step(6);
+        EXPECT_EQ(log, c.expected);
+        EXPECT_EQ(sequence->IsComplete(), c.complete);
+        EXPECT_FALSE(b->IsActive());
+        EXPECT_EQ(Tweens::activeCount(), 0);
+    }
+}
+
+TEST_F(TweenSequenceTest, CompletingAHeldTweenLeavesTheTimelineAsItWas) {
+    auto a = Logged("a", 0, 1, 3.5f);
+    auto sequence = Tweens::Sequence();
+    sequence->Append(a).Append(Logged("b", 0, 1, 2)).OnComplete(Mark("complete"));
+    Step(1);
+    a->Kill(true);
+    EXPECT_EQ(log, (Log{"a:29", "a:100", "a done"}));
+    log.clear();
+    Step(2);  // b still waits for its place on the timeline
+    EXPECT_TRUE(log.empty());
+    Step(3);
+    EXPECT_EQ(log, (Log{"b:25", "b:75", "b:100", "b done", "complete"}));
+}
+
 TEST_F(TweenSequenceTest, KilledWithItsLinkedObject) {
     auto* owner = engine::GameObject::Create("owner");
     auto* target = engine::GameObject::Create("target");

@@ -151,6 +151,25 @@ TEST_F(TweenTest, CallbacksMayStartAndKillTweensWhileTheyAdvance) {
     EXPECT_EQ(Tweens::activeCount(), 2);
 }
 
+TEST_F(TweenTest, KillAllInACallbackLeavesTweensStartedAfterItForTheNextFrame) {
+    std::vector<std::string> calls;
+    bool killed = false;
+    Tweens::To(0, 1, 1, [&](float) {
+        if (killed) return;
+        killed = true;
+        Tweens::KillAll();
+        for (const char* name : {"x", "y"})
+            Tweens::To(0, 1, 1, [&calls, name](float) { calls.push_back(name); });
+    });
+    for (const char* name : {"old 1", "old 2"})
+        Tweens::To(0, 1, 1, [&calls, name](float) { calls.push_back(name); });
+    Step(1);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(Tweens::activeCount(), 2);
+    Step(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"x", "y"}));
+}
+
 TEST_F(TweenTest, AThrowingCallbackKillsOnlyItsTween) {
     int other = 0;
     Tweens::To(0, 1, 1, [](float) { throw std::runtime_error("boom"); });
