@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -19,6 +21,7 @@
 #include "platform/tests/support/LogCapture.h"
 #include "profile/Sorvane/Profile/IProfileSaver.h"
 #include "toolkit/com.toolkit.devdeck/BotMatchmakingDebugHook.h"
+#include "toolkit/com.toolkit.devdeck/DevDeck2.h"
 
 namespace {
 
@@ -196,6 +199,42 @@ TEST_F(BotMatchmakingDebugViewTest, TheNextEntryIsMarkedInTheList) {
     EXPECT_EQ(texts[7], "➡️[2] bot02 (Win:False)");
 }
 
+struct ScenarioCase {
+    const char* name;
+    int32_t gameEndCount;
+    std::vector<std::string> lines;
+};
+
+class BotMatchmakingDebugViewScenarioTest : public BotMatchmakingDebugViewTest,
+                                            public ::testing::WithParamInterface<ScenarioCase> {};
+
+// The rule's scenario names a bot the live content lacks between two it has.
+TEST_P(BotMatchmakingDebugViewScenarioTest, AnEntryMissingFromTheLiveContentIsShownAsMissing) {
+    Load("{\"BotConfig\": [" + BotProfile(0) + ", " + BotProfile(1) +
+         "], \"MatchRule\": [{\"uid\": \"rule1\", \"level\": 1, \"winStreakThreshold\": 3, "
+         "\"loseStreakThreshold\": 2, \"refBotScenario\": [\"bot00\", \"ghost\", \"bot01\"]}]}");
+    UseProfile(0, 0, GetParam().gameEndCount);
+    std::vector<std::string> expected{"🎯 Bot Scenario (Index-based Selection)"};
+    expected.insert(expected.end(), GetParam().lines.begin(), GetParam().lines.end());
+    EXPECT_EQ(Texts(BotMatchmakingDebugView::BotScenarioInfoLines()), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenarios, BotMatchmakingDebugViewScenarioTest,
+    ::testing::Values(ScenarioCase{"NextIsMissing",
+                                   1,
+                                   {"Current Index: 1 / 3", "➡️ Next Bot: (missing)", "   BotWin: False",
+                                    "Scenario List:", "  [0] bot00 (Win:False)",
+                                    "➡️[1] (missing) (Win:False)", "  [2] bot01 (Win:True)"}},
+                      // A damaged save's negative count is past the scenario, as the matchmaking treats it.
+                      ScenarioCase{
+                          "NegativeCount",
+                          -1,
+                          {"Current Index: -1 / 3", "🔄 Scenario exhausted (exceeded by -4)",
+                           "━━━ STREAK-BASED SELECTION ━━━", "Current Streaks:", "   Win: 0 (threshold: 3)",
+                           "   Lose: 0 (threshold: 2)", "Selection: Random bot"}}),
+    [](const ::testing::TestParamInfo<ScenarioCase>& info) { return std::string(info.param.name); });
+
 struct StreakCase {
     const char* name;
     int32_t winStreak;
@@ -244,12 +283,15 @@ INSTANTIATE_TEST_SUITE_P(
         StreakCase{"Neither", 2, 1, {}, "Random bot"}),
     [](const ::testing::TestParamInfo<StreakCase>& info) { return std::string(info.param.name); });
 
-TEST_F(BotMatchmakingDebugViewTest, SimulatingTwoWinsRaisesTheCountsByTwoAndSavesFourTimes) {
+TEST_F(BotMatchmakingDebugViewTest, PressingSimulateWinTwiceRaisesTheCountsByTwoAndSavesFourTimes) {
     ProgressionSection& progression = UseProfile(0, 3, 4);
     engine::testing::LogCapture log;
-    BotMatchmakingDebugView* view = BotMatchmakingDebugView::Instance();
-    view->SimulateWin();
-    view->SimulateWin();
+    BotMatchmakingDebugView::Instance()->SetVisible(true);
+    Step();
+    engine::GUI::Click("Simulate Win");
+    Step();
+    engine::GUI::Click("Simulate Win");
+    Step();
     EXPECT_EQ(progression.WinStreak, 2);
     EXPECT_EQ(progression.LoseStreak, 0);
     EXPECT_EQ(progression.GameEndCount, 6);
@@ -307,14 +349,16 @@ TEST_F(BotMatchmakingDebugViewTest, OneInstanceIsCreatedHiddenAndASecondOneRemov
     EXPECT_EQ(BotMatchmakingDebugView::Instance(), view);
 }
 
-TEST_F(BotMatchmakingDebugViewTest, ThePanelHookShowsAndHidesTheOverlay) {
+TEST_F(BotMatchmakingDebugViewTest, TheDebugPanelsSwitchShowsAndHidesTheOverlay) {
     BotMatchmakingDebugView::InstallDebugPanelHook();
     engine::testing::LogCapture log;
-    ASSERT_TRUE(BotMatchmakingDebugHook::SetVisible(true));
+    DevDeck2::Instance()->DebugBotMatchmaking(true);
     BotMatchmakingDebugView* view = BotMatchmakingDebugView::Instance();
     EXPECT_TRUE(view->isVisible());
-    view->Toggle();
+    DevDeck2::Instance()->DebugBotMatchmaking(false);
     EXPECT_FALSE(view->isVisible());
+    view->Toggle();
+    EXPECT_TRUE(view->isVisible());
     EXPECT_TRUE(log.Contains("[BotMatchmakingDebugView] Debug view visibility set to: True"));
     EXPECT_TRUE(log.Contains("[BotMatchmakingDebugView] Debug view visibility set to: False"));
 }
@@ -387,6 +431,49 @@ INSTANTIATE_TEST_SUITE_P(Screens, BotMatchmakingDebugViewScreenTest,
                          ::testing::Values(ScreenCase{1280, 720, {10, 10, 560, 700}, 11, 35, 32},
                                            ScreenCase{1920, 1080, {10, 10, 800, 1060}, 16, 50, 45},
                                            ScreenCase{4000, 3000, {10, 10, 1000, 2980}, 24, 100, 90}));
+
+// The kinds and texts of the items drawn directly inside the item at `parent`.
+std::vector<std::pair<engine::GUIDrawnItem::Kind, std::string>> ChildrenOf(
+    const engine::GUIDrawnItem* parent) {
+    const auto items = engine::GUI::DrawnItems();
+    const auto index = static_cast<int32_t>(parent - items.data());
+    std::vector<std::pair<engine::GUIDrawnItem::Kind, std::string>> children;
+    for (const engine::GUIDrawnItem& item : items)
+        if (item.parent == index) children.emplace_back(item.kind, item.text);
+    return children;
+}
+
+TEST_F(BotMatchmakingDebugViewTest, OnlyTheFirstRowOfTestButtonsHasAGapAndRefreshIsAsTallAsTheRows) {
+    using Kind = engine::GUIDrawnItem::Kind;
+    engine::Screen::SetResolution(1920, 1080);
+    BotMatchmakingDebugView::Instance()->SetVisible(true);
+    Step();
+    const auto items = engine::GUI::DrawnItems();
+    const engine::GUIDrawnItem* win = Drawn("Simulate Win");
+    const engine::GUIDrawnItem* reset = Drawn("Reset Streaks");
+    const engine::GUIDrawnItem* refresh = Drawn("Refresh View");
+    const engine::GUIDrawnItem* close = Drawn("Close Debug View");
+    ASSERT_TRUE(win && reset && refresh && close);
+    const engine::GUIDrawnItem& firstRow = items[static_cast<size_t>(win->parent)];
+    const engine::GUIDrawnItem& secondRow = items[static_cast<size_t>(reset->parent)];
+    EXPECT_EQ(firstRow.kind, Kind::Horizontal);
+    EXPECT_EQ(ChildrenOf(&firstRow),
+              (std::vector<std::pair<Kind, std::string>>{
+                  {Kind::Button, "Simulate Win"}, {Kind::Space, ""}, {Kind::Button, "Simulate Loss"}}));
+    EXPECT_EQ(ChildrenOf(&secondRow),
+              (std::vector<std::pair<Kind, std::string>>{{Kind::Button, "Reset Streaks"},
+                                                         {Kind::Button, "Increment GameEndCount"}}));
+    EXPECT_FLOAT_EQ(refresh->rect.height, 45);
+    // The close button is outside the scroll view and as wide as it, within its own margins.
+    const engine::GUIDrawnItem& box = items[static_cast<size_t>(close->parent)];
+    EXPECT_EQ(box.kind, Kind::Vertical);
+    const auto scroll = std::find_if(items.begin(), items.end(), [](const engine::GUIDrawnItem& item) {
+        return item.kind == Kind::ScrollView;
+    });
+    ASSERT_NE(scroll, items.end());
+    EXPECT_FLOAT_EQ(close->rect.width,
+                    scroll->rect.width - static_cast<float>(close->style.margin.horizontal()));
+}
 
 TEST_F(BotMatchmakingDebugViewTest, TheButtonsRunTheActionsAndThePanelShowsWhatTheMatchmakingWouldDo) {
     Load(TwelveBotScenario());

@@ -5,6 +5,7 @@
 
 #include "match/Gameplay/CVP/Input/GlobalSwipeInputManager.h"
 #include "match/tests/support/MatchSceneFixture.h"
+#include "platform/App/Application.h"
 #include "platform/GUI/GUI.h"
 #include "platform/Input/Input.h"
 
@@ -31,6 +32,11 @@ TEST_F(GlobalSwipeDebugTest, ThePanelIsDrawnOnlyWhileItsSwitchIsOn) {
     EXPECT_EQ(box.rect, swipe().GetDebugPanel().area);
     EXPECT_EQ(box.rect.width, 820);
     EXPECT_EQ(box.color, (engine::Color{0, 0, 0, 0.7f}));
+    // Outside play the switch alone draws nothing.
+    engine::Application::setIsPlaying(false);
+    Step();
+    EXPECT_TRUE(engine::GUI::DrawnItems().empty());
+    engine::Application::setIsPlaying(true);
     swipe().debugShowData = false;
     Step();
     EXPECT_TRUE(engine::GUI::DrawnItems().empty());
@@ -38,7 +44,8 @@ TEST_F(GlobalSwipeDebugTest, ThePanelIsDrawnOnlyWhileItsSwitchIsOn) {
 
 TEST_F(GlobalSwipeDebugTest, AnOpenGestureIsListedLineByLineInItsStyles) {
     swipe().debugShowData = true;
-    const engine::Vector2 start{300, 400};
+    // A tie in the first decimal rounds away from zero, as every one-decimal text of the game does.
+    const engine::Vector2 start{300.25f, 400};
     engine::Input::PressPointer(2, start);
     Step();
     engine::Input::MovePointer(2, start + engine::Vector2(0, 40));
@@ -49,8 +56,10 @@ TEST_F(GlobalSwipeDebugTest, AnOpenGestureIsListedLineByLineInItsStyles) {
     for (const auto& line : panel.lines)
         expected.push_back(line.text);
     EXPECT_EQ(Labels(), expected);
-    EXPECT_EQ(expected[1], "Pointer ID: 2");
-    EXPECT_EQ(expected[2], "Start: (300.0, 400.0)");
+    EXPECT_EQ(expected, (std::vector<std::string>{"=== Active Swipes Debug ===", "Pointer ID: 2",
+                                                  "Start: (300.3, 400.0)", "Current: (300.3, 440.0)",
+                                                  "Delta: (0.0, 40.0) | Distance: 40.0", "Direction: Up (1)",
+                                                  "Triggered: False", "Processed Tiles: []"}));
 
     const auto items = engine::GUI::DrawnItems();
     ASSERT_EQ(items.size(), panel.lines.size() + 1);

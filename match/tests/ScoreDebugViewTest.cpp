@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,7 +11,9 @@
 #include "match/tests/support/MatchSceneFixture.h"
 #include "platform/App/Screen.h"
 #include "platform/Core/GameObject.h"
+#include "platform/Core/SceneManager.h"
 #include "platform/GUI/GUI.h"
+#include "platform/GUI/GUIStyle.h"
 #include "platform/Util/Format.h"
 #include "toolkit/com.toolkit.devdeck/DevDeck2.h"
 
@@ -101,6 +105,32 @@ TEST_F(ScoreDebugViewMatchTest, SectionsShowTheScoresAndLeaveOutAccuracyUntilThe
             engine::Format::String("Current Sequence: {0:N0}", data->CurrentSequenceScore()),
             engine::Format::String("Sequences Completed: {0}", data->CompletedSequencesCount()),
             "Performance:", "  Perfect: 5", "  Great: 0", "  Cool: 0", "  Miss: 0", "  Accuracy: 100.0%"}));
+}
+
+TEST_F(ScoreDebugViewMatchTest, ASoloMatchNamesThePlayerFromItsRecordAndHasNoBots) {
+    scene.reset();
+    scene = std::make_unique<CVPMatchScene>(CVPMatchScene::Settings{.botCount = 0});
+    ASSERT_TRUE(StepUntil([this] { return scene->IsReady(); }, 120));
+    PlaySong();
+    const auto data = matchData();
+    data->PlayerInfo()->UserName = "Ann";
+    EXPECT_EQ(ScoreDebugView::PlayerSection(data.get())[1], Line::PlayerLabel("Player: Ann"));
+    EXPECT_EQ(Texts(ScoreDebugView::BotSection(data.get())),
+              (std::vector<std::string>{"🤖 Bot Scores", "⚠️ No bots in this match"}));
+}
+
+TEST_F(ScoreDebugViewMatchTest, AZeroMaximumLeavesOutTheAccuracyLines) {
+    PlaySong();
+    const auto data = matchData();
+    data->CalculateMaxScore();
+    data->MaxScore()->TotalMaxScore = 0;
+    auto accuracyLines = [](const std::vector<Line>& lines) {
+        return std::count_if(lines.begin(), lines.end(), [](const Line& line) {
+            return line.text.find("Accuracy") != std::string::npos;
+        });
+    };
+    EXPECT_EQ(accuracyLines(ScoreDebugView::PlayerSection(data.get())), 0);
+    EXPECT_EQ(accuracyLines(ScoreDebugView::BotSection(data.get())), 0);
 }
 
 TEST_F(ScoreDebugViewMatchTest, BotSectionListsEveryBotWithASpaceBetweenThem) {
@@ -204,13 +234,25 @@ INSTANTIATE_TEST_SUITE_P(Switches, ScoreDebugViewSwitchTest,
                              return std::string(info.param.name);
                          });
 
-TEST_F(ScoreDebugViewDrawTest, TurningTheSwitchOffStopsTheDrawing) {
-    DevDeck2* panel = AddPanel(true);
+TEST_F(ScoreDebugViewDrawTest, WithTheSwitchOffNothingIsDrawnAndNoStyleIsBuilt) {
+    engine::Screen::SetResolution(1920, 1080);
+    DevDeck2* panel = AddPanel(false);
+    Step();
+    const ScoreDebugView* view = engine::FindObjectOfType<ScoreDebugView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->labelStyle(), engine::GUIStyle());
+
+    panel->gmData->debugScore = true;
     Step();
     ASSERT_TRUE(Shows("📊 Score Debug View"));
+    EXPECT_EQ(view->labelStyle().fontSize, 16);
+
+    // Off again on a smaller screen: the styles keep the last pass's sizes.
     panel->gmData->debugScore = false;
+    engine::Screen::SetResolution(1280, 720);
     Step();
     EXPECT_TRUE(engine::GUI::DrawnItems().empty());
+    EXPECT_EQ(view->labelStyle().fontSize, 16);
 }
 
 struct ScreenCase {

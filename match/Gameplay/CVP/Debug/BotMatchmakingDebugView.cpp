@@ -6,6 +6,7 @@
 
 #include "match/Bot/BotConfig.h"
 #include "match/Bot/BotMatchmakingService.h"
+#include "match/Gameplay/CVP/Debug/DebugOverlayStyle.h"
 #include "platform/App/Screen.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Core/SceneManager.h"
@@ -27,11 +28,6 @@ using Line = DebugOverlayLine;
 constexpr const char* kProfileNotLoaded = "⚠️ Profile not loaded";
 constexpr const char* kNoMatchRules = "⚠️ No MatchRules available";
 constexpr size_t kListedScenarioEntries = 10;
-constexpr engine::Color kYellow{1, 0.92156863f, 0.015686275f, 1};
-
-int32_t Scaled(float pixels, float scale) {
-    return engine::Mathf::RoundToInt(pixels * scale);
-}
 
 // The player's progression; none before the profile has loaded.
 ProgressionSection* Progression() {
@@ -105,25 +101,26 @@ void BotMatchmakingDebugView::InstallDebugPanelHook() {
 BotMatchmakingDebugView::Metrics BotMatchmakingDebugView::ComputeMetrics(float screenWidth,
                                                                          float screenHeight) {
     Metrics metrics;
-    metrics.styleScale = std::clamp(screenHeight / 1080, 0.7f, 1.5f);
-    metrics.layoutScale = std::clamp(screenHeight / 1080, 0.7f, 2.0f);
+    metrics.styleScale = DebugOverlayStyle::Scale(screenHeight, 0.7f, 1.5f);
+    metrics.layoutScale = DebugOverlayStyle::Scale(screenHeight, 0.7f, 2.0f);
     const float s = metrics.styleScale;
     const float layout = metrics.layoutScale;
-    metrics.boxPadding = Scaled(10, s);
-    metrics.labelFontSize = Scaled(16, s);
-    metrics.headerFontSize = Scaled(20, s);
-    metrics.buttonFontSize = Scaled(16, s);
+    metrics.boxPadding = DebugOverlayStyle::Scaled(10, s);
+    metrics.labelFontSize = DebugOverlayStyle::Scaled(16, s);
+    metrics.headerFontSize = DebugOverlayStyle::Scaled(20, s);
+    metrics.buttonFontSize = DebugOverlayStyle::Scaled(16, s);
     metrics.buttonPaddingHorizontal = metrics.boxPadding;
     metrics.buttonPaddingVertical = metrics.boxPadding / 2;
-    const int32_t width =
-        std::clamp(std::min(Scaled(800, layout), engine::Mathf::RoundToInt(screenWidth * 0.5f)), 400, 1000);
+    const int32_t width = std::clamp(
+        std::min(DebugOverlayStyle::Scaled(800, layout), engine::Mathf::RoundToInt(screenWidth * 0.5f)), 400,
+        1000);
     metrics.area = engine::Rect(10, 10, static_cast<float>(width), screenHeight - 20);
-    metrics.headerSpace = Scaled(20, layout);
-    metrics.scrollHeight = screenHeight - static_cast<float>(Scaled(170, layout)) - 40;
-    metrics.sectionSpace = Scaled(25, layout);
-    metrics.smallSpace = Scaled(10, layout);
-    metrics.closeButtonHeight = Scaled(50, layout);
-    metrics.testButtonHeight = Scaled(45, layout);
+    metrics.headerSpace = DebugOverlayStyle::Scaled(20, layout);
+    metrics.scrollHeight = screenHeight - static_cast<float>(DebugOverlayStyle::Scaled(170, layout)) - 40;
+    metrics.sectionSpace = DebugOverlayStyle::Scaled(25, layout);
+    metrics.smallSpace = DebugOverlayStyle::Scaled(10, layout);
+    metrics.closeButtonHeight = DebugOverlayStyle::Scaled(50, layout);
+    metrics.testButtonHeight = DebugOverlayStyle::Scaled(45, layout);
     return metrics;
 }
 
@@ -264,26 +261,10 @@ void BotMatchmakingDebugView::OnGUI() {
 void BotMatchmakingDebugView::InitializeStyles() {
     const Metrics metrics = ComputeMetrics(static_cast<float>(engine::Screen::width()),
                                            static_cast<float>(engine::Screen::height()));
-    const engine::GUISkin& skin = engine::GUI::skin();
-    const int32_t padding = metrics.boxPadding;
-    const int32_t margin = metrics.boxMargin;
-
-    _boxStyle = skin.box;
-    _boxStyle.padding = engine::RectOffset(padding, padding, padding, padding);
-    _boxStyle.margin = engine::RectOffset(margin, margin, margin, margin);
-
-    _labelStyle = skin.label;
-    _labelStyle.fontSize = metrics.labelFontSize;
-    _labelStyle.normal.textColor = engine::Color{1, 1, 1, 1};
-    _labelStyle.wordWrap = true;
-
-    _headerStyle = skin.label;
-    _headerStyle.fontSize = metrics.headerFontSize;
-    _headerStyle.fontStyle = engine::FontStyle::Bold;
-    _headerStyle.normal.textColor = kYellow;
-    _headerStyle.alignment = engine::TextAnchor::MiddleLeft;
-
-    _buttonStyle = skin.button;
+    _boxStyle = DebugOverlayStyle::Box(metrics.boxPadding, metrics.boxMargin);
+    _labelStyle = DebugOverlayStyle::Text(metrics.labelFontSize, engine::Color{1, 1, 1, 1});
+    _headerStyle = DebugOverlayStyle::Header(metrics.headerFontSize);
+    _buttonStyle = engine::GUI::skin().button;
     _buttonStyle.fontSize = metrics.buttonFontSize;
     _buttonStyle.padding =
         engine::RectOffset(metrics.buttonPaddingHorizontal, metrics.buttonPaddingHorizontal,
@@ -304,8 +285,9 @@ void BotMatchmakingDebugView::DrawBotScenarioInfo() const {
 }
 
 void BotMatchmakingDebugView::DrawTestButtons(float scaleFactor) {
-    const auto space = static_cast<float>(Scaled(10, scaleFactor));
-    const auto height = engine::GUILayout::Height(static_cast<float>(Scaled(45, scaleFactor)));
+    const auto space = static_cast<float>(DebugOverlayStyle::Scaled(10, scaleFactor));
+    const auto height =
+        engine::GUILayout::Height(static_cast<float>(DebugOverlayStyle::Scaled(45, scaleFactor)));
     const auto share = engine::GUILayout::ExpandWidth(true);
     engine::GUILayout::Label("🧪 Test Actions", _headerStyle);
     engine::GUILayout::Space(space);

@@ -7,11 +7,10 @@
 #include "match/Bot/BotData.h"
 #include "match/Bot/BotScoreManager.h"
 #include "match/Gameplay/CVP/CVPMatchData.h"
+#include "match/Gameplay/CVP/Debug/DebugOverlayStyle.h"
 #include "match/Gameplay/CVP/MaxScoreResult.h"
 #include "platform/App/Screen.h"
-#include "platform/GUI/GUI.h"
 #include "platform/GUI/GUILayout.h"
-#include "platform/Math/Mathf.h"
 #include "platform/Util/Format.h"
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 #include "toolkit/com.toolkit.devdeck/DevDeck2.h"
@@ -22,13 +21,8 @@ using Line = DebugOverlayLine;
 
 constexpr const char* kNoActiveGame = "⚠️ No active game";
 constexpr engine::Color kWhite{1, 1, 1, 1};
-constexpr engine::Color kYellow{1, 0.92156863f, 0.015686275f, 1};
 constexpr engine::Color kGreen{0, 1, 0, 1};
 constexpr engine::Color kCyan{0, 1, 1, 1};
-
-int32_t Scaled(float pixels, float scale) {
-    return engine::Mathf::RoundToInt(pixels * scale);
-}
 
 // Accuracy needs a computed maximum; a zero maximum has no meaningful ratio either.
 void AddAccuracy(std::vector<Line>& lines, const char* format, int32_t hits, int32_t score,
@@ -55,16 +49,16 @@ std::string Medal(int32_t rank) {
 
 ScoreDebugView::Metrics ScoreDebugView::ComputeMetrics(float screenWidth, float screenHeight) {
     Metrics metrics;
-    metrics.scale = std::clamp(screenHeight / 1080, 0.7f, 1.5f);
+    metrics.scale = DebugOverlayStyle::Scale(screenHeight, 0.7f, 1.5f);
     const float scale = metrics.scale;
-    metrics.boxPadding = Scaled(10, scale);
-    metrics.labelFontSize = Scaled(16, scale);
-    metrics.headerFontSize = Scaled(20, scale);
-    const auto width = static_cast<float>(std::max(Scaled(600, scale), 400));
+    metrics.boxPadding = DebugOverlayStyle::Scaled(10, scale);
+    metrics.labelFontSize = DebugOverlayStyle::Scaled(16, scale);
+    metrics.headerFontSize = DebugOverlayStyle::Scaled(20, scale);
+    const auto width = static_cast<float>(std::max(DebugOverlayStyle::Scaled(600, scale), 400));
     metrics.area = engine::Rect(std::max(screenWidth - width - 10, 10.0f), 10, width, screenHeight - 20);
-    metrics.headerSpace = Scaled(20, scale);
-    metrics.scrollHeight = screenHeight - static_cast<float>(Scaled(150, scale));
-    metrics.sectionSpace = Scaled(25, scale);
+    metrics.headerSpace = DebugOverlayStyle::Scaled(20, scale);
+    metrics.scrollHeight = screenHeight - static_cast<float>(DebugOverlayStyle::Scaled(150, scale));
+    metrics.sectionSpace = DebugOverlayStyle::Scaled(25, scale);
     return metrics;
 }
 
@@ -211,35 +205,11 @@ void ScoreDebugView::OnGUI() {
 }
 
 void ScoreDebugView::InitializeStyles(const Metrics& metrics) {
-    const engine::GUISkin& skin = engine::GUI::skin();
-    const int32_t padding = metrics.boxPadding;
-    const int32_t margin = metrics.boxMargin;
-
-    _boxStyle = skin.box;
-    _boxStyle.padding = engine::RectOffset(padding, padding, padding, padding);
-    _boxStyle.margin = engine::RectOffset(margin, margin, margin, margin);
-
-    _labelStyle = skin.label;
-    _labelStyle.fontSize = metrics.labelFontSize;
-    _labelStyle.normal.textColor = kWhite;
-    _labelStyle.wordWrap = true;
-
-    _headerStyle = skin.label;
-    _headerStyle.fontSize = metrics.headerFontSize;
-    _headerStyle.fontStyle = engine::FontStyle::Bold;
-    _headerStyle.normal.textColor = kYellow;
-    _headerStyle.alignment = engine::TextAnchor::MiddleLeft;
-
-    _playerLabelStyle = skin.label;
-    _playerLabelStyle.fontSize = metrics.labelFontSize;
-    _playerLabelStyle.normal.textColor = kGreen;
-    _playerLabelStyle.fontStyle = engine::FontStyle::Bold;
-    _playerLabelStyle.wordWrap = true;
-
-    _botLabelStyle = skin.label;
-    _botLabelStyle.fontSize = metrics.labelFontSize;
-    _botLabelStyle.normal.textColor = kCyan;
-    _botLabelStyle.wordWrap = true;
+    _boxStyle = DebugOverlayStyle::Box(metrics.boxPadding, metrics.boxMargin);
+    _labelStyle = DebugOverlayStyle::Text(metrics.labelFontSize, kWhite);
+    _headerStyle = DebugOverlayStyle::Header(metrics.headerFontSize);
+    _playerLabelStyle = DebugOverlayStyle::Text(metrics.labelFontSize, kGreen, true);
+    _botLabelStyle = DebugOverlayStyle::Text(metrics.labelFontSize, kCyan);
 }
 
 void ScoreDebugView::DrawLines(const std::vector<DebugOverlayLine>& lines) const {

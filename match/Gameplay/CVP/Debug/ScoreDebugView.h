@@ -55,6 +55,8 @@ public:
     void OnGUI() override;
 
     engine::Vector2 scrollPosition() const { return _scrollPosition; }
+    // As the last drawing pass built it; the default style before any pass drew.
+    const engine::GUIStyle& labelStyle() const { return _labelStyle; }
 
 protected:
     void Awake() override;

@@ -14,6 +14,7 @@
 #include "platform/GUI/GUIStyle.h"
 #include "platform/Input/PointerEventData.h"
 #include "platform/Log/Debug.h"
+#include "platform/Util/Format.h"
 #include "rhythm_engine/Input/DirectionUtil.h"
 #include "rhythm_engine/Input/IInputHandler.h"
 #include "rhythm_engine/Input/InputData.h"
@@ -223,14 +224,16 @@ GlobalSwipeInputManager::DebugPanel GlobalSwipeInputManager::GetDebugPanel() con
     if (_activeSwipes.empty()) add("No active swipes");
     for (const auto& [pointerId, swipe] : _activeSwipes) {
         const Movement movement = Measure(swipe);
-        add(fmt::format("Pointer ID: {}", pointerId));
-        add(fmt::format("Start: ({:.1f}, {:.1f})", swipe.startScreenPos.x, swipe.startScreenPos.y));
-        add(fmt::format("Current: ({:.1f}, {:.1f})", swipe.currentScreenPos.x, swipe.currentScreenPos.y));
-        add(fmt::format("Delta: ({:.1f}, {:.1f}) | Distance: {:.1f}", movement.delta.x, movement.delta.y,
-                        movement.distance));
-        add(fmt::format("Direction: {} ({})", DirectionUtil::GetDirectionName(movement.direction),
-                        movement.direction));
-        add("Triggered: " + BoolText(swipe.swipeTriggered));
+        add(engine::Format::String("Pointer ID: {0}", pointerId));
+        add(engine::Format::String("Start: ({0:F1}, {1:F1})", swipe.startScreenPos.x,
+                                   swipe.startScreenPos.y));
+        add(engine::Format::String("Current: ({0:F1}, {1:F1})", swipe.currentScreenPos.x,
+                                   swipe.currentScreenPos.y));
+        add(engine::Format::String("Delta: ({0:F1}, {1:F1}) | Distance: {2:F1}", movement.delta.x,
+                                   movement.delta.y, movement.distance));
+        add(engine::Format::String("Direction: {0} ({1})",
+                                   DirectionUtil::GetDirectionName(movement.direction), movement.direction));
+        add(engine::Format::String("Triggered: {0}", swipe.swipeTriggered));
         add("Processed Tiles: [" + JoinIndices(swipe.processedTiles) + "]");
     }
     panel.area = engine::Rect(0, 0, 820, y + kDebugPadding);
