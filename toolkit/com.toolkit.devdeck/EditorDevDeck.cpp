@@ -112,9 +112,8 @@ void EditorDevDeck::ClearCache() {
     ConfirmPopup::Data data;
     data.Title = "Clear Cache";
     data.Message =
-        "Are you sure you want to clear all cache? This will delete all stored preferences and all "
-        "persistent "
-        "data files.";
+        "Are you sure you want to clear all cache? "
+        "This will delete all stored preferences and all persistent data files.";
     data.ConfirmButtonText = "Clear";
     data.CancelButtonText = "Cancel";
     data.OnConfirm = [] { ClearAllCache(); };
