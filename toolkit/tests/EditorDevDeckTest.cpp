@@ -341,6 +341,20 @@ TEST_F(ClearCacheTest, WithoutASaveFileNothingIsReportedDeletedButSavesAreStillB
     EXPECT_EQ(host->queue.size(), 1u);
 }
 
+TEST_F(ClearCacheTest, ASaveFileThatCannotBeDeletedIsAnErrorNotADeletion) {
+    // A folder in the save file's place, with something in it, cannot be removed as a file.
+    std::filesystem::create_directories(SaveFile() / "kept");
+    engine::testing::LogCapture log;
+    EditorDevDeck::ClearAllCache();
+    EXPECT_TRUE(std::filesystem::exists(SaveFile() / "kept"));
+    EXPECT_FALSE(log.Contains("p.dat deleted"));
+    const auto errors = log.messages(engine::LogType::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].starts_with("Cannot delete ")) << errors[0];
+    EXPECT_EQ(profile->calls, std::vector<std::string>{"block saves"});
+    EXPECT_EQ(host->queue.size(), 1u);
+}
+
 TEST_F(ClearCacheTest, TheButtonHidesThePanelAndClearsOnlyOnceConfirmed) {
     BuildMenu();
     std::ofstream(SaveFile()) << "{}";
