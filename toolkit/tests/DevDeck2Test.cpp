@@ -91,6 +91,18 @@ TEST_F(DevDeck2Test, BuildingThePanelNeverRewritesTheStartUpFlag) {
     EXPECT_EQ(engine::Prefs::GetInt(DevDeck2::Key, -1), 1);
 }
 
+TEST_F(DevDeck2Test, AMalformedStoredDocumentIsReportedAndKeptWhileThePanelUsesDefaults) {
+    engine::testing::LogCapture log;
+    engine::Prefs::SetInt(DevDeck2::Key, 1);
+    engine::Prefs::SetString("GM_LOCAL_CACHE_DATA", R"({"skipAds":tru)");
+    DevDeck2* deck = CreateRoot();
+    ASSERT_TRUE(deck->editorDevDeck->inited);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 1);
+    EXPECT_EQ(deck->gmData->ToJson(), GMData().ToJson());
+    EXPECT_EQ(Switches::Read(), (Switches{1, false, false, false}));
+    EXPECT_EQ(engine::Prefs::GetString("GM_LOCAL_CACHE_DATA"), R"({"skipAds":tru)");
+}
+
 TEST_F(DevDeck2Test, HidingThePanelHandsReadersAFreshDefaultObject) {
     engine::Prefs::SetInt(DevDeck2::Key, 1);
     engine::Prefs::SetString("GM_LOCAL_CACHE_DATA", R"({"skipAds":true})");
