@@ -11,7 +11,6 @@ public:
 
     static void Install(SetVisibleFunction setVisible) { _setVisible = std::move(setVisible); }
     static void Uninstall() { _setVisible = nullptr; }
-    static bool IsInstalled() { return static_cast<bool>(_setVisible); }
     // Shows or hides the overlay; false when no overlay is installed.
     static bool SetVisible(bool visible) {
         if (!_setVisible) return false;

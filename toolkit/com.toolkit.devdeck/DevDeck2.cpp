@@ -1,7 +1,5 @@
 #include "toolkit/com.toolkit.devdeck/DevDeck2.h"
 
-#include <algorithm>
-
 #include "match_flow/Gameplay/GameConfig.h"
 #include "platform/Core/SceneManager.h"
 #include "platform/Log/Debug.h"

@@ -41,7 +41,8 @@ GM_MEMBERS(EditorDevDeck) {
     GM_METHOD(AddExp, GMCommand({.label = "Add Exp"}), GMParameter("exp"));
     GM_METHOD(ForceWin1st, GMButton({.label = "Force Win 1st"}));
     GM_METHOD(ForceLose2nd, GMButton({.label = "Force Lose 2nd"}));
-    // Labelled "Lose", yet it ends the match at rank 3 as the method says; players know it by this label.
+    // Labelled "Lose", yet it ends the match at rank 3 as the method says; testers know the button by this
+    // label.
     GM_METHOD(ForceWin3rd, GMButton({.label = "Force Lose 3rd"}));
     GM_METHOD(ClearCache, GMButton({.label = "Clear Cache"}));
 }
@@ -112,9 +113,8 @@ void EditorDevDeck::ClearCache() {
     ConfirmPopup::Data data;
     data.Title = "Clear Cache";
     data.Message =
-        "Are you sure you want to clear all cache? This will delete all stored preferences and all "
-        "persistent "
-        "data files.";
+        "Are you sure you want to clear all cache? "
+        "This will delete all stored preferences and all persistent data files.";
     data.ConfirmButtonText = "Clear";
     data.CancelButtonText = "Cancel";
     data.OnConfirm = [] { ClearAllCache(); };

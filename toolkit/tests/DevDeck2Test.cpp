@@ -26,10 +26,7 @@ TEST_F(DevDeck2Test, WithoutTheStartUpFlagThePanelStaysHiddenAndNothingIsApplied
     EXPECT_EQ(Switches::Read(), before);
     ASSERT_TRUE(deck->gmData);
     EXPECT_NE(deck->gmData, deck->editorDevDeck->gmData);
-    EXPECT_TRUE(deck->gmData->lightTheme);
-    EXPECT_FALSE(deck->gmData->isShowFPS);
-    EXPECT_FALSE(deck->gmData->skipAds);
-    EXPECT_TRUE(deck->gmData->songListId.empty());
+    EXPECT_EQ(deck->gmData->ToJson(), GMData().ToJson()) << "light theme on, every other switch off";
     EXPECT_FALSE(engine::Prefs::HasKey(FirebasePresetEnvDebugView::FIREBASE_DEBUG_KEY_PREF));
 }
 
@@ -52,8 +49,6 @@ TEST_F(DevDeck2Test, TheStartUpFlagOpensThePanelAndAppliesEveryStoredSwitchAtOnc
     EXPECT_EQ(engine::Prefs::GetInt(FirebasePresetEnvDebugView::FIREBASE_DEBUG_KEY_PREF, -1), 1);
     EXPECT_TRUE(adapter->launchTestSuite);
     EXPECT_TRUE(adapter->validateIntegration);
-    // The start-up flag is applied, never rewritten, by building the panel.
-    EXPECT_EQ(engine::Prefs::GetInt(DevDeck2::Key), 1);
 }
 
 TEST_F(DevDeck2Test, TheAlwaysShowToggleOpensThePanelAfterARestartWithItsSwitches) {
@@ -85,6 +80,27 @@ TEST_F(DevDeck2Test, TheAlwaysShowToggleOpensThePanelAfterARestartWithItsSwitche
     FindControl<Toolkit::DevDeck2::ToggleActionable>(*deck->editorDevDeck, "AllWay Show DevDeck2")
         ->toggle->setIsOn(false);
     EXPECT_EQ(engine::Prefs::GetInt(DevDeck2::Key, -1), 0);
+}
+
+TEST_F(DevDeck2Test, BuildingThePanelNeverRewritesTheStartUpFlag) {
+    // The stored always-show switch disagrees with the flag: only a change of the toggle writes the flag.
+    engine::Prefs::SetInt(DevDeck2::Key, 1);
+    engine::Prefs::SetString("GM_LOCAL_CACHE_DATA", R"({"isAllwayShowDevDeck":false})");
+    DevDeck2* deck = CreateRoot();
+    ASSERT_TRUE(deck->editorDevDeck->inited);
+    EXPECT_EQ(engine::Prefs::GetInt(DevDeck2::Key, -1), 1);
+}
+
+TEST_F(DevDeck2Test, AMalformedStoredDocumentIsReportedAndKeptWhileThePanelUsesDefaults) {
+    engine::testing::LogCapture log;
+    engine::Prefs::SetInt(DevDeck2::Key, 1);
+    engine::Prefs::SetString("GM_LOCAL_CACHE_DATA", R"({"skipAds":tru)");
+    DevDeck2* deck = CreateRoot();
+    ASSERT_TRUE(deck->editorDevDeck->inited);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 1);
+    EXPECT_EQ(deck->gmData->ToJson(), GMData().ToJson());
+    EXPECT_EQ(Switches::Read(), (Switches{1, false, false, false}));
+    EXPECT_EQ(engine::Prefs::GetString("GM_LOCAL_CACHE_DATA"), R"({"skipAds":tru)");
 }
 
 TEST_F(DevDeck2Test, HidingThePanelHandsReadersAFreshDefaultObject) {

@@ -284,18 +284,22 @@ protected:
         return std::filesystem::path(engine::Application::persistentDataPath()) / "p.dat";
     }
 
-    // A menu whose popup layer offers the confirmation popup.
-    static void BuildMenu() {
+    // A menu showing the screen "Home", whose popup layer offers the confirmation popup; gives the screen
+    // layer.
+    static Keltonar::Vantrel::KViewLayer* BuildMenu() {
         using namespace Keltonar::Vantrel;
-        engine::Prefabs::Register("view.ConfirmPopup", [](engine::GameObject& root) {
-            root.AddComponent<engine::RectTransform>();
-            root.AddComponent<KViewBaseView>();
-        });
+        for (const char* name : {"view.ConfirmPopup", "view.Home"}) {
+            engine::Prefabs::Register(name, [](engine::GameObject& root) {
+                root.AddComponent<engine::RectTransform>();
+                root.AddComponent<KViewBaseView>();
+            });
+        }
         auto* root = engine::GameObject::Create("KView");
         root->SetActive(false);
         root->AddComponent<engine::RectTransform>();
         auto* screen = KView::CreateRectTransform("Screen", root->transform())->AddComponent<KViewLayer>();
         screen->allowEmpty = true;
+        screen->views->assets.emplace_back("Home", TemplateAsset::Create(engine::Prefab("view.Home")));
         auto* popup = KView::CreateRectTransform("Popup", root->transform())->AddComponent<KViewLayer>();
         popup->allowEmpty = true;
         popup->allowStack = true;
@@ -303,6 +307,8 @@ protected:
                                           TemplateAsset::Create(engine::Prefab("view.ConfirmPopup")));
         root->AddComponent<KView>()->_viewLayers = {screen, popup};
         root->SetActive(true);
+        KView::Goto("Home", {}, AnimFilter::None);
+        return screen;
     }
 
     ToastNotification* host = nullptr;
@@ -341,13 +347,37 @@ TEST_F(ClearCacheTest, WithoutASaveFileNothingIsReportedDeletedButSavesAreStillB
     EXPECT_EQ(host->queue.size(), 1u);
 }
 
+TEST_F(ClearCacheTest, ASaveFileThatCannotBeDeletedIsAnErrorNotADeletion) {
+    // A folder in the save file's place, with something in it, cannot be removed as a file.
+    std::filesystem::create_directories(SaveFile() / "kept");
+    engine::testing::LogCapture log;
+    EditorDevDeck::ClearAllCache();
+    EXPECT_TRUE(std::filesystem::exists(SaveFile() / "kept"));
+    EXPECT_FALSE(log.Contains("p.dat deleted"));
+    const auto errors = log.messages(engine::LogType::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].starts_with("Cannot delete ")) << errors[0];
+    EXPECT_EQ(profile->calls, std::vector<std::string>{"block saves"});
+    EXPECT_EQ(host->queue.size(), 1u);
+}
+
+TEST(ConfirmPopupDataTest, ButtonTextsDefaultToConfirmAndCancelWithoutCallbacks) {
+    const ConfirmPopup::Data data;
+    EXPECT_EQ(data.ConfirmButtonText, "Confirm");
+    EXPECT_EQ(data.CancelButtonText, "Cancel");
+    EXPECT_FALSE(data.OnConfirm);
+    EXPECT_FALSE(data.OnCancel);
+}
+
 TEST_F(ClearCacheTest, TheButtonHidesThePanelAndClearsOnlyOnceConfirmed) {
-    BuildMenu();
+    auto* screens = BuildMenu();
     std::ofstream(SaveFile()) << "{}";
     panel->isShowPanel = true;
     panel->ClearCache();
     EXPECT_FALSE(panel->isShowPanel);
     ASSERT_EQ(KView::GetTopPopupId(), std::optional<std::string>("ConfirmPopup"));
+    Step(60);
+    EXPECT_EQ(screens->visibleViews().size(), 1u) << "shown over what is open, hiding nothing";
     const auto data = KView::GetTopPopup()->viewData.Get<std::shared_ptr<ConfirmPopup::Data>>();
     ASSERT_TRUE(data);
     EXPECT_EQ(data->Title, "Clear Cache");

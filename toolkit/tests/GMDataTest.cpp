@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
 #include <nlohmann/json.hpp>
+
+#include "platform/Storage/Prefs.h"
 
 #include "toolkit/com.toolkit.devdeck/FirebasePresetEnvDebugView.h"
 #include "toolkit/tests/DevDeck2TestRoot.h"
@@ -60,6 +67,82 @@ TEST_F(DevDeck2Test, TheAdTestSuiteToggleSetsBothAdapterFlags) {
     EXPECT_FALSE(adapter->launchTestSuite);
     EXPECT_FALSE(adapter->validateIntegration);
 }
+
+struct ControlCase {
+    const char* label;
+    const char* field;
+    // What the control's callback visibly does; empty when the control only stores its value.
+    const char* effect;
+};
+
+class GMDataControlTest : public DevDeck2Test, public ::testing::WithParamInterface<ControlCase> {
+protected:
+    // Every effect a switch can have, on or off.
+    std::map<std::string, bool> Effects(const DevDeck2& deck) const {
+        return {{"always show", engine::Prefs::GetInt(DevDeck2::Key) == 1},
+                {"fps", deck.graphyObj->activeSelf()},
+                {"logger", deck.reporter->gameObject()->activeSelf() && deck.reporter->show},
+                {"light theme", GameConfig::ThemeId == 1},
+                {"dance", GameConfig::DanceAtSpace},
+                {"combo", GameConfig::ComboAtSpace},
+                {"autoplay", GameConfig::IsAutoPlay},
+                {"overlay", !overlay.empty() && overlay.back()},
+                {"firebase", engine::Prefs::GetInt(FirebasePresetEnvDebugView::FIREBASE_DEBUG_KEY_PREF) == 1},
+                {"ad test", adapter->launchTestSuite && adapter->validateIntegration}};
+    }
+
+    std::vector<bool> overlay;
+    std::shared_ptr<TestIronSourceAdapter> adapter;
+};
+
+TEST_P(GMDataControlTest, EachControlStoresItsFieldAndRunsOnlyItsOwnCallback) {
+    const ControlCase& c = GetParam();
+    BotMatchmakingDebugHook::Install([this](bool visible) { overlay.push_back(visible); });
+    adapter = RegisterIronSource();
+    DevDeck2* deck = CreateRoot();
+    deck->ActiveDevDeck2(true);
+    const std::map<std::string, bool> before = Effects(*deck);
+
+    nlohmann::json expected;
+    if (auto* toggle = FindControl<Toolkit::DevDeck2::ToggleActionable>(*deck->editorDevDeck, c.label)) {
+        expected = !toggle->toggle->isOn();
+        toggle->toggle->setIsOn(expected.get<bool>());
+    } else {
+        auto* input = FindControl<Toolkit::DevDeck2::InputFieldActionable>(*deck->editorDevDeck, c.label);
+        ASSERT_NE(input, nullptr) << c.label;
+        expected = "list-7";
+        ASSERT_TRUE(input->inputField->Type("list-7\n"));
+    }
+
+    const auto document = nlohmann::json::parse(deck->gmData->ToJson());
+    EXPECT_EQ(document.at(c.field), expected);
+    const auto stored = nlohmann::json::parse(engine::Prefs::GetString("GM_LOCAL_CACHE_DATA"));
+    EXPECT_EQ(stored.at(c.field), expected) << "stored at once";
+    std::set<std::string> changed;
+    for (const auto& [effect, on] : Effects(*deck))
+        if (before.at(effect) != on) changed.insert(effect);
+    EXPECT_EQ(changed, *c.effect ? std::set<std::string>{c.effect} : std::set<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, GMDataControlTest,
+    ::testing::Values(ControlCase{"AllWay Show DevDeck2", "isAllwayShowDevDeck", "always show"},
+                      ControlCase{"ENABLE FPS", "isShowFPS", "fps"},
+                      ControlCase{"ENABLE LOGGER UI", "isShowLogUI", "logger"},
+                      ControlCase{"LIGHT THEME", "lightTheme", "light theme"},
+                      ControlCase{"SPACE TO DANCE", "spaceToDance", "dance"},
+                      ControlCase{"SPACE TO COMBO", "spaceToCombo", "combo"},
+                      ControlCase{"IS AUTO PLAY", "isAutoPlay", "autoplay"},
+                      ControlCase{"DEBUG BOT MATCHMAKING", "debugBotMatchmaking", "overlay"},
+                      ControlCase{"DEBUG SCORE", "debugScore", ""},
+                      ControlCase{"DEBUG DANCER", "debugDancer", ""},
+                      ControlCase{"ENABLE FIREBASE DEBUG", "isEnabledFirebaseDebug", "firebase"},
+                      ControlCase{"SKIP ADS", "skipAds", ""},
+                      ControlCase{"ENABLE AD TEST SUITE", "isEnableAdTestSuite", "ad test"},
+                      ControlCase{"SHOW DEBUG LOGS", "showDebugLogs", ""},
+                      ControlCase{"Song List ID", "songListId", ""},
+                      ControlCase{"Dancer List ID", "dancerListId", ""}),
+    [](const auto& info) { return std::string(info.param.field); });
 
 }  // namespace
 }  // namespace devdeck_testing
