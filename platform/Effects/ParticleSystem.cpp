@@ -55,13 +55,28 @@ ParticleSystem::~ParticleSystem() {
     std::erase(systems(), this);
 }
 
+namespace {
+
+// The systems on the object and its descendants (inactive ones included), in place: effects play and stop
+// their systems on every hit, so the walk must not allocate.
+template <typename Operation>
+void ForEachSystemIn(const GameObject& object, const ParticleSystem* skip, Operation& operation) {
+    for (const auto& component : object.components()) {
+        auto* system = dynamic_cast<ParticleSystem*>(component.get());
+        if (system && system != skip) operation(*system);
+    }
+    const Transform* transform = object.transform();
+    for (int i = 0; i < transform->childCount(); ++i)
+        ForEachSystemIn(*transform->GetChild(i)->gameObject(), skip, operation);
+}
+
+}  // namespace
+
 template <typename Operation>
 void ParticleSystem::ForEachSystem(bool withChildren, Operation&& operation) {
     operation(*this);
     if (!withChildren || !gameObject()) return;
-    for (ParticleSystem* child : gameObject()->GetComponentsInChildren<ParticleSystem>(true)) {
-        if (child != this) operation(*child);
-    }
+    ForEachSystemIn(*gameObject(), this, operation);
 }
 
 void ParticleSystem::Play(bool withChildren) {

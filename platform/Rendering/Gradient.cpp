@@ -18,7 +18,14 @@ std::size_t CopySorted(std::span<const Key> keys, Storage& storage) {
     const auto end = storage.begin() + static_cast<std::ptrdiff_t>(keys.size());
     for (auto it = storage.begin(); it != end; ++it)
         it->time = ClampTime(it->time);
-    std::stable_sort(storage.begin(), end, [](const Key& a, const Key& b) { return a.time < b.time; });
+    // Insertion sort: stable, and unlike std::stable_sort it takes no buffer (lines set keys every frame).
+    for (auto it = storage.begin(); it != end; ++it) {
+        const Key key = *it;
+        auto hole = it;
+        for (; hole != storage.begin() && key.time < (hole - 1)->time; --hole)
+            *hole = *(hole - 1);
+        *hole = key;
+    }
     return keys.size();
 }
 
