@@ -35,6 +35,21 @@ ProgressionSection* Progression() {
     return profile ? profile->Progression.get() : nullptr;
 }
 
+// The progression when both it and the live match rules are there; otherwise none, with the line saying
+// which is missing appended.
+const ProgressionSection* ProgressionWithRules(std::vector<DebugOverlayLine>& lines) {
+    const ProgressionSection* progression = Progression();
+    if (!progression) {
+        lines.push_back(Line::Label(kProfileNotLoaded));
+        return nullptr;
+    }
+    if (BalancyDataBinding::MatchRules().empty()) {
+        lines.push_back(Line::Label(kNoMatchRules));
+        return nullptr;
+    }
+    return progression;
+}
+
 // The rule the matchmaking would take for this level, found the same way but without its log lines.
 std::shared_ptr<const LiveContent::MatchRule> RuleForLevel(int32_t level) {
     const auto& rules = BalancyDataBinding::MatchRules();
@@ -151,15 +166,8 @@ std::vector<DebugOverlayLine> BotMatchmakingDebugView::ProgressionInfoLines() {
 
 std::vector<DebugOverlayLine> BotMatchmakingDebugView::MatchRuleInfoLines() {
     std::vector<Line> lines{Line::Header("📋 Match Rule (Current Level)")};
-    const ProgressionSection* progression = Progression();
-    if (!progression) {
-        lines.push_back(Line::Label(kProfileNotLoaded));
-        return lines;
-    }
-    if (BalancyDataBinding::MatchRules().empty()) {
-        lines.push_back(Line::Label(kNoMatchRules));
-        return lines;
-    }
+    const ProgressionSection* progression = ProgressionWithRules(lines);
+    if (!progression) return lines;
     const int32_t level = progression->Level();
     const auto rule = RuleForLevel(level);
     if (!rule) {
@@ -179,15 +187,8 @@ std::vector<DebugOverlayLine> BotMatchmakingDebugView::MatchRuleInfoLines() {
 
 std::vector<DebugOverlayLine> BotMatchmakingDebugView::BotScenarioInfoLines() {
     std::vector<Line> lines{Line::Header("🎯 Bot Scenario (Index-based Selection)")};
-    const ProgressionSection* progression = Progression();
-    if (!progression) {
-        lines.push_back(Line::Label(kProfileNotLoaded));
-        return lines;
-    }
-    if (BalancyDataBinding::MatchRules().empty()) {
-        lines.push_back(Line::Label(kNoMatchRules));
-        return lines;
-    }
+    const ProgressionSection* progression = ProgressionWithRules(lines);
+    if (!progression) return lines;
     const auto rule = RuleForLevel(progression->Level());
     const auto scenario =
         rule ? rule->BotScenario() : std::vector<std::shared_ptr<const LiveContent::BotConfig>>{};
