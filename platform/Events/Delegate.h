@@ -5,8 +5,11 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
+
+#include "platform/Core/Object.h"
 
 namespace engine {
 
@@ -36,9 +39,15 @@ inline int64_t NextAnonymousDelegateId() {
 
 }  // namespace detail
 
+// Engine objects, which delegates bound to them watch for destruction.
+template <typename T>
+concept EngineObject = std::is_convertible_v<T*, const Object*>;
+
 // A callable with an identity, so that removing a delegate removes exactly what was added:
 // a free function, a member function with its object, or a lambda with an explicit owner key (and tag).
 // A lambda without an owner gets an identity of its own that its copies share.
+// A member function of an engine object, or a lambda owned by one, is bound to that object: once it is
+// destroyed the delegate tests false and calling it does nothing, and events drop it.
 template <typename... Args>
 class Delegate {
 public:
@@ -64,6 +73,7 @@ public:
         _key.object = object;
         _key.type = &typeid(Method);
         std::memcpy(_key.bytes, &method, sizeof(method));
+        if constexpr (EngineObject<T>) Bind(object);
     }
 
     // A lambda keyed by its owner and a tag: any delegate with the same owner and tag compares equal.
@@ -74,6 +84,14 @@ public:
         delegate._key.kind = detail::DelegateKey::Kind::Owned;
         delegate._key.object = owner;
         delegate._key.tag = tag;
+        return delegate;
+    }
+
+    // The same, bound to an owner that is an engine object; keyed by the owner's address as above.
+    template <EngineObject Owner, typename F>
+    static Delegate Owned(Owner* owner, F&& function, int64_t tag = 0) {
+        Delegate delegate = Owned(static_cast<const void*>(owner), std::forward<F>(function), tag);
+        delegate.Bind(owner);
         return delegate;
     }
 
@@ -89,19 +107,29 @@ public:
 
     template <typename... CallArgs>
     void operator()(CallArgs&&... args) const {
-        if (_function) _function(std::forward<CallArgs>(args)...);
+        if (_function && !expired()) _function(std::forward<CallArgs>(args)...);
     }
 
-    explicit operator bool() const { return static_cast<bool>(_function); }
+    // False when empty or when the engine object it is bound to has been destroyed.
+    explicit operator bool() const { return _function && !expired(); }
+    // Equality ignores the binding: the same object and method (or owner and tag) compare equal.
     bool operator==(const Delegate& other) const { return _key == other._key; }
     bool operator!=(const Delegate& other) const { return !(*this == other); }
 
     // The bound object or owner key; null for free functions and anonymous lambdas.
     const void* target() const { return _key.object; }
+    // True once the engine object it is bound to has been destroyed; false when it is not bound to one.
+    bool expired() const { return _life && !_life->object; }
 
 private:
+    void Bind(const Object* object) {
+        if (object) _life = object->life();
+    }
+
     Function _function;
     detail::DelegateKey _key;
+    // The bound object's life token; empty when not bound to an engine object.
+    std::shared_ptr<detail::ObjectLife> _life;
 };
 
 }  // namespace engine

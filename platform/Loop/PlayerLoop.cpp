@@ -1,8 +1,12 @@
 #include "platform/Loop/PlayerLoop.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <memory>
+#include <typeinfo>
 
 #include "platform/Log/Debug.h"
 #include "platform/Loop/Time.h"
@@ -51,6 +55,32 @@ StepList& MutableSteps(LoopPhase phase) {
     return *phaseSteps;
 }
 
+const char* PhaseName(LoopPhase phase) {
+    switch (phase) {
+        case LoopPhase::EarlyUpdate:
+            return "EarlyUpdate";
+        case LoopPhase::Update:
+            return "Update";
+        case LoopPhase::PreLateUpdate:
+            return "PreLateUpdate";
+        case LoopPhase::PostLateUpdate:
+            return "PostLateUpdate";
+        case LoopPhase::EndOfFrame:
+            return "EndOfFrame";
+    }
+    return "?";
+}
+
+// The type of the exception being handled, readable; called from a catch block.
+std::string CurrentExceptionType() {
+    const std::type_info* type = abi::__cxa_current_exception_type();
+    if (!type) return "an unknown type";
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> demangled(
+        abi::__cxa_demangle(type->name(), nullptr, nullptr, &status), &std::free);
+    return status == 0 && demangled ? demangled.get() : type->name();
+}
+
 void RunPhase(LoopPhase phase) {
     // A snapshot, so steps may add or remove steps while the phase runs: added ones wait for the next
     // frame, removed ones are skipped.
@@ -58,13 +88,29 @@ void RunPhase(LoopPhase phase) {
     if (!snapshot) return;
     for (const auto& step : *snapshot) {
         if (list(phase) != snapshot && !PlayerLoop::HasStep(phase, step.marker)) continue;
+        // Whatever a step throws stops only that step.
         try {
             step.run();
         } catch (const std::exception& e) {
             Debug::LogException(e);
+        } catch (...) {
+            Debug::LogErrorFormat("[PlayerLoop] {} step '{}' threw {}, which is not a std::exception",
+                                  PhaseName(phase), step.marker, CurrentExceptionType());
         }
     }
 }
+
+// Marks the loop as stepping for its lifetime, so a throw out of a frame leaves the loop usable.
+class SteppingScope {
+public:
+    explicit SteppingScope(bool& stepping) : _stepping(stepping) { _stepping = true; }
+    ~SteppingScope() { _stepping = false; }
+    SteppingScope(const SteppingScope&) = delete;
+    SteppingScope& operator=(const SteppingScope&) = delete;
+
+private:
+    bool& _stepping;
+};
 
 }  // namespace
 
@@ -74,12 +120,12 @@ void PlayerLoop::Step() {
         Debug::LogError("[PlayerLoop] Step called while a frame is being stepped");
         return;
     }
-    loop.stepping = true;
+    // A clock that throws fails the frame before it starts; the exception goes to the caller.
+    const SteppingScope scope(loop.stepping);
     const double delta = loop.clock->NextFrame();
     Time::BeginFrame(delta, loop.clock->realtime());
     for (std::size_t phase = 0; phase < kPhaseCount; ++phase)
         RunPhase(static_cast<LoopPhase>(phase));
-    loop.stepping = false;
 }
 
 void PlayerLoop::Run(int frames) {

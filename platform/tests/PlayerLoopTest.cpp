@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -91,6 +94,63 @@ TEST_F(PlayerLoopTest, AThrowingStepIsLoggedAndTheFrameGoesOn) {
     PlayerLoop::Step();
     EXPECT_EQ(calls, (std::vector<std::string>{"good"}));
     EXPECT_TRUE(log.Contains(LogType::Exception, "step failed"));
+}
+
+struct NonStandardThrow {
+    std::string name;
+    std::function<void()> raise;
+    std::string loggedType;
+};
+
+TEST_F(PlayerLoopTest, AStepThrowingAnythingElseIsLoggedAndLaterFramesRun) {
+    struct Failure {};
+    const std::vector<NonStandardThrow> cases = {
+        {"int", [] { throw 42; }, "int"},
+        {"string", [] { throw std::string("not an exception"); }, "basic_string"},
+        {"struct", [] { throw Failure{}; }, "Failure"},
+    };
+    for (const auto& thrown : cases) {
+        SCOPED_TRACE(thrown.name);
+        PlayerLoop::Reset();
+        calls.clear();
+        testing::LogCapture log;
+        PlayerLoop::AppendStep(LoopPhase::Update, "bad", thrown.raise);
+        Append(LoopPhase::Update, "good");
+        Append(LoopPhase::EndOfFrame, "end");
+        PlayerLoop::Run(2);
+        EXPECT_EQ(calls, (std::vector<std::string>{"good", "end", "good", "end"}));
+        EXPECT_EQ(Time::frameCount(), 2);
+        EXPECT_FALSE(PlayerLoop::isStepping());
+        ASSERT_EQ(log.Count(LogType::Error), 2);
+        const std::string line = log.messages(LogType::Error).front();
+        EXPECT_NE(line.find("'bad'"), std::string::npos) << line;
+        EXPECT_NE(line.find(thrown.loggedType), std::string::npos) << line;
+        EXPECT_FALSE(log.Contains("Step called while a frame is being stepped"));
+    }
+}
+
+// Throws from the first frame it is asked for, then runs at a fixed step.
+class FailingOnceClock final : public Clock {
+public:
+    double NextFrame() override {
+        if (_frames++ == 0) throw std::runtime_error("clock failed");
+        return 0.1;
+    }
+    double realtime() const override { return 0.1 * (_frames - 1); }
+
+private:
+    int _frames = 0;
+};
+
+TEST_F(PlayerLoopTest, AClockThatThrowsLeavesTheLoopReadyForTheNextStep) {
+    PlayerLoop::SetClock(std::make_unique<FailingOnceClock>());
+    Append(LoopPhase::Update, "update");
+    EXPECT_THROW(PlayerLoop::Step(), std::runtime_error);
+    EXPECT_FALSE(PlayerLoop::isStepping());
+    EXPECT_TRUE(calls.empty());
+    PlayerLoop::Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"update"}));
+    EXPECT_EQ(Time::frameCount(), 1);
 }
 
 TEST_F(PlayerLoopTest, ScaledAndUnscaledTimeFollowTheClock) {
