@@ -7,6 +7,7 @@
 #include "app/PlayCommand.h"
 #include "app/StartCommand.h"
 #include "match/Gameplay/CVP/Debug/BotMatchmakingDebugView.h"
+#include "startup/Init/GameHooks.h"
 #include "toolkit/com.toolkit.devdeck/FirebasePresetEnvDebugView.h"
 
 namespace {
@@ -39,6 +40,7 @@ int Dispatch(const app::CommandLine& commandLine) {
 int main(int argc, char** argv) {
     // The debug panel can switch the matchmaking overlay on any screen, not only during a match.
     BotMatchmakingDebugView::InstallDebugPanelHook();
+    GameHooks::Install();
     FirebasePresetEnvDebugView::PresetEnvFirebase();
     try {
         const std::vector<std::string> arguments(argv + 1, argv + argc);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "match/Gameplay/CVP/MaxScoreResult.h"
-#include "match_flow/Gameplay/RankData.h"
+#include "match/Records/RankData.h"
 #include "platform/Serialization/JsonWriter.h"
 
 namespace app {

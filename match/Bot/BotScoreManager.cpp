@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game_settings/RemoteConfig/RemoteConfigDocument.h"
 #include "match/Bot/BotConfig.h"
 #include "match/Gameplay/CVP/CVPExtensions.h"
 #include "match/Gameplay/CVP/CVPGameConfig.h"
@@ -14,14 +15,13 @@
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 #include "rhythm_engine/Rhythm/Core/TileContext.h"
 #include "rhythm_engine/Rhythm/System/MetaInfo.h"
-#include "startup/Init/FirebaseRemoteConfigInitializer.h"
 
 namespace {
 
 constexpr int32_t MissToleranceIndex = 99;
 
 bool HideAfterMiss() {
-    return FirebaseRemoteConfigInitializer::FirebaseConfig.gameplay_config.hide_after_miss;
+    return RemoteConfigDocument::FirebaseConfig.gameplay_config.hide_after_miss;
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 
 #include "match/Bot/BotData.h"
 #include "match/Gameplay/CVP/NoteIndexSet.h"
-#include "match_flow/Gameplay/MatchPlayerInfo.h"
+#include "match/Records/MatchPlayerInfo.h"
 #include "profile/Config/HitAccuracy.h"
 
 class BotConfig;

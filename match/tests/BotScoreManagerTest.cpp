@@ -290,7 +290,7 @@ std::ostream& operator<<(std::ostream& out, const HideCase& c) {
 class BotScoreManagerHideTest : public BotScoreManagerTest, public ::testing::WithParamInterface<HideCase> {};
 
 TEST_P(BotScoreManagerHideTest, AMissSkipsTheStageUpToItsFirstSpacebarNoteForThatBotOnly) {
-    FirebaseRemoteConfigInitializer::FirebaseConfig.gameplay_config.hide_after_miss = true;
+    RemoteConfigDocument::FirebaseConfig.gameplay_config.hide_after_miss = true;
     SetChart(GetParam().chart);
     auto stage = std::make_shared<MetaLogic>("stage");
     stage->AddNode(0, -1, "intro");

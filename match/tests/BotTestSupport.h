@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "game_settings/RemoteConfig/RemoteConfigDocument.h"
 #include "match/Bot/BotMatchmakingService.h"
 #include "platform/Util/Random.h"
 #include "platform/Util/RandomGenerator.h"
 #include "profile/Profile/Profile.h"
 #include "profile/Sorvane/Profile/DataSingleton.h"
 #include "profile/tests/LiveContentTest.h"
-#include "startup/Init/FirebaseRemoteConfigInitializer.h"
 
 namespace bot_test {
 
@@ -69,7 +69,7 @@ protected:
 private:
     static void Forget() {
         Sorvane::Profile::DataSingleton<Profile>::Shutdown();
-        FirebaseRemoteConfigInitializer::FirebaseConfig = FirebaseConfig{};
+        RemoteConfigDocument::FirebaseConfig = FirebaseConfig{};
         BotMatchmakingService::cachedBotConfigs.clear();
     }
 };

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "game_settings/RemoteConfig/RemoteConfigDocument.h"
+#include "match/Records/CVPGameData.h"
 #include "match/tests/support/MatchSceneFixture.h"
-#include "match_flow/Gameplay/CVPGameData.h"
-#include "startup/Init/FirebaseRemoteConfigInitializer.h"
 #include "toolkit/com.toolkit.devdeck/DevDeck2.h"
 
 namespace {
@@ -24,7 +24,7 @@ std::shared_ptr<SongNote> StageNote(float time, const char* stage, int32_t lane 
 class CVPGameMatchSceneTest : public match_test::MatchSceneFixture {
 protected:
     void TearDown() override {
-        FirebaseRemoteConfigInitializer::FirebaseConfig = FirebaseConfig{};
+        RemoteConfigDocument::FirebaseConfig = FirebaseConfig{};
         MatchSceneFixture::TearDown();
     }
 
@@ -50,7 +50,7 @@ TEST_F(CVPGameMatchSceneTest, HideAfterMissHidesTheStageUpToItsFirstSpacebarNote
                           {false, false, None, {None, None, None}, 2},
                           {true, false, Missed, {Missed, Missed, None}, 4}};
     for (const Case& c : cases) {
-        FirebaseRemoteConfigInitializer::FirebaseConfig.gameplay_config.hide_after_miss = c.hide;
+        RemoteConfigDocument::FirebaseConfig.gameplay_config.hide_after_miss = c.hide;
         scene->gameData()->IsFirstTimeTutorial = c.tutorial;
         // The tutorial's miss would rewind; here only its hiding rule is looked at.
         context().config()->isAutoRewind = false;

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "game_settings/Gameplay/GameConfig.h"
 #include "match/Gameplay/CVP/CVPExtensions.h"
 #include "match/tests/support/MatchTestScene.h"
-#include "match_flow/Gameplay/GameConfig.h"
 #include "rhythm_engine/Rhythm/Core/GameEvent.h"
 
 namespace {

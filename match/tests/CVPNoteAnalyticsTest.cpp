@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "game_settings/RemoteConfig/RemoteConfigDocument.h"
+#include "game_settings/tests/RecordingAnalytics.h"
 #include "match/Bot/BotConfig.h"
 #include "match/Bot/BotMatchmakingService.h"
+#include "match/Hooks/TutorialDimRoundHook.h"
+#include "match/Records/CVPGameData.h"
 #include "match/tests/support/MatchTestScene.h"
-#include "match_flow/Gameplay/CVPGameData.h"
-#include "match_flow/Gameplay/GameplayFTUE.h"
 #include "platform/App/Application.h"
-#include "startup/Init/FirebaseRemoteConfigInitializer.h"
-#include "startup/tests/RecordingAnalytics.h"
 
 namespace {
 
@@ -36,16 +36,20 @@ protected:
         gameData->SongOrder = 4;
         gameData->SongPlayType = SongPlayType::random_diff;
         gameData->SongUniqueType = SongUniqueType::unique;
+        TutorialDimRoundHook::Install([this] { return inDimRound; });
     }
     void TearDown() override {
-        FirebaseRemoteConfigInitializer::FirebaseConfig.event_tracking.log_song_note_hit = false;
+        TutorialDimRoundHook::Uninstall();
+        RemoteConfigDocument::FirebaseConfig.event_tracking.log_song_note_hit = false;
         BotMatchmakingService::cachedBotConfigs.clear();
         MatchSceneTestOn::TearDown();
     }
 
     void UseGameData() { context->gameConfigs().push_back(gameData); }
+    // What the tutorial overlay answers.
+    bool inDimRound = false;
     static void SwitchNoteHits(bool on) {
-        FirebaseRemoteConfigInitializer::FirebaseConfig.event_tracking.log_song_note_hit = on;
+        RemoteConfigDocument::FirebaseConfig.event_tracking.log_song_note_hit = on;
     }
 
     // The parameters of every event of that name sent so far, in order.
@@ -206,8 +210,7 @@ TEST_F(CVPNoteAnalyticsTest, BotTypesNeedTwoMatchmakingBots) {
 TEST_F(CVPNoteAnalyticsTest, TutorialReportsItsDimRoundAndSongRound) {
     gameData->IsFirstTimeTutorial = true;
     UseGameData();
-    auto* overlay = engine::GameObject::Create("Tutorial")->AddComponent<GameplayFTUE>();
-    overlay->Show();
+    inDimRound = true;
     Start({MakeNote(3, 1), MakeNote(4, 2), MakeNote(5, 3, "swipe")});
     const auto data = matchData();
     ASSERT_TRUE(TouchAt(0, 0));
@@ -217,7 +220,7 @@ TEST_F(CVPNoteAnalyticsTest, TutorialReportsItsDimRoundAndSongRound) {
     // A miss ends the song; the next try comes after the dim round.
     context->StopGame();
     context->ResetGame();
-    overlay->Hide();
+    inDimRound = false;
     Start({MakeNote(3, 1)});
     ASSERT_TRUE(StepUntil([&] { return matchData()->MissHits() == 1; }));
 
@@ -238,8 +241,7 @@ TEST_F(CVPNoteAnalyticsTest, TutorialReportsItsDimRoundAndSongRound) {
 
 TEST_F(CVPNoteAnalyticsTest, OutsideTheTutorialMissesSendNoTutorialEvents) {
     UseGameData();
-    auto* overlay = engine::GameObject::Create("Tutorial")->AddComponent<GameplayFTUE>();
-    overlay->Show();
+    inDimRound = true;
     Start({MakeNote(3, 1), MakeNote(4, 2)});
     ASSERT_TRUE(TouchAt(0, 0));
     const auto data = matchData();

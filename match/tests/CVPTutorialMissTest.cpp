@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "match/Gameplay/CVP/CVPMatchData.h"
+#include "match/Hooks/TutorialDimRoundHook.h"
+#include "match/Records/CVPGameData.h"
 #include "match/tests/support/MatchTestScene.h"
-#include "match_flow/Gameplay/CVPGameData.h"
-#include "match_flow/Gameplay/GameplayFTUE.h"
 
 namespace {
 
@@ -20,10 +20,15 @@ protected:
         gameData->IsFirstTimeTutorial = true;
         context->gameConfigs().push_back(gameData);
         config->isAutoRewind = false;
-        overlay = engine::GameObject::Create("Tutorial")->AddComponent<GameplayFTUE>();
+        TutorialDimRoundHook::Install([this] { return inDimRound; });
+    }
+    void TearDown() override {
+        TutorialDimRoundHook::Uninstall();
+        MatchSceneTest::TearDown();
     }
 
-    GameplayFTUE* overlay = nullptr;
+    // What the tutorial overlay answers.
+    bool inDimRound = false;
 };
 
 TEST_F(CVPTutorialMissTest, DimRoundMissesCountByKind) {
@@ -33,7 +38,7 @@ TEST_F(CVPTutorialMissTest, DimRoundMissesCountByKind) {
     };
     for (const Case& c : {Case{"short", 1, 0, 0, 0}, Case{"long", 0, 1, 0, 0}, Case{"swipe", 0, 0, 1, 0},
                           Case{"perfect", 0, 0, 0, 1}}) {
-        overlay->Show();
+        inDimRound = true;
         Start({MakeNote(3, 1, c.type, c.type[0] == 'l' ? 0.5f : 0)});
         const auto data = matchData();
         ASSERT_TRUE(StepUntil([&] { return data->MissHits() > 0; })) << c.type;
@@ -48,8 +53,7 @@ TEST_F(CVPTutorialMissTest, DimRoundMissesCountByKind) {
 }
 
 TEST_F(CVPTutorialMissTest, MissesAfterTheDimRoundBelongToTheSong) {
-    overlay->Show();
-    overlay->Hide();
+    inDimRound = false;
     Start({MakeNote(3)});
     const auto data = matchData();
     ASSERT_TRUE(StepUntil([&] { return data->MissHits() > 0; }));

@@ -171,7 +171,7 @@ TEST_F(HintVFXMatchTest, ANewStageShowsRedThenYellowOnceThenGreenAgain) {
 
 TEST_F(HintVFXMatchTest, AMissTurnsTheLineRedOnlyWithHideAfterMiss) {
     for (const bool hide : {false, true}) {
-        FirebaseRemoteConfigInitializer::FirebaseConfig.gameplay_config.hide_after_miss = hide;
+        RemoteConfigDocument::FirebaseConfig.gameplay_config.hide_after_miss = hide;
         context().config()->isAutoRewind = false;
         std::vector<engine::Color> atMiss;
         context().OnTileStatusChange += engine::Delegate<TileContext&>::Owned(this, [&](TileContext& tile) {

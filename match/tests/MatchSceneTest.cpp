@@ -4,8 +4,8 @@
 
 #include "match/Bot/BotScoreManager.h"
 #include "match/Gameplay/CVP/CVPExtensions.h"
+#include "match/Records/CVPGameData.h"
 #include "match/tests/support/MatchSceneFixture.h"
-#include "match_flow/Gameplay/CVPGameData.h"
 #include "platform/Input/EventSystem.h"
 #include "platform/Rendering/Camera.h"
 

@@ -119,7 +119,7 @@ TEST_F(StageVFXTest, FinishedSwipeAndSpacebarTilesPlayTheirBursts) {
 // With the stage hidden after a miss, the player's miss flashes red and shows the miss text (once for each
 // of the two times the engine announces a missed tile); the tiles hidden before their time do neither.
 TEST_F(StageVFXTest, OnlyATileMissedAfterItsTimeFlashesRedAndShowsTheMissText) {
-    FirebaseRemoteConfigInitializer::FirebaseConfig.gameplay_config.hide_after_miss = true;
+    RemoteConfigDocument::FirebaseConfig.gameplay_config.hide_after_miss = true;
     context().config()->isAutoRewind = false;
     int32_t missTexts = 0;
     std::vector<int32_t> missedLanes;

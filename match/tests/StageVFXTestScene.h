@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game_settings/Gameplay/GameConfig.h"
+#include "game_settings/RemoteConfig/RemoteConfigDocument.h"
 #include "match/Gameplay/CVP/Scene/CVPStageEffects.h"
 #include "match/Gameplay/CVP/VFX/CVPGameplayVFXConfig.h"
 #include "match/Gameplay/CVP/VFX/CVPVFXController.h"
@@ -14,9 +16,7 @@
 #include "match/Gameplay/CVP/VFX/WowText.h"
 #include "match/Gameplay/CVP/VFX/WowTextVFXPlayer.h"
 #include "match/tests/support/MatchSceneFixture.h"
-#include "match_flow/Gameplay/GameConfig.h"
 #include "platform/Core/GameObject.h"
-#include "startup/Init/FirebaseRemoteConfigInitializer.h"
 
 namespace stage_vfx_test {
 
@@ -59,7 +59,7 @@ protected:
 
     void TearDown() override {
         GameConfig::ComboAtSpace = false;
-        FirebaseRemoteConfigInitializer::FirebaseConfig = FirebaseConfig{};
+        RemoteConfigDocument::FirebaseConfig = FirebaseConfig{};
         MatchSceneFixture::TearDown();
     }
 

@@ -5,8 +5,8 @@
 
 #include "match/Gameplay/CVP/Tile/TileLong.h"
 #include "match/Gameplay/CVP/Tile/TileSlicer.h"
+#include "match/Records/CVPGameData.h"
 #include "match/tests/TileTestScene.h"
-#include "match_flow/Gameplay/CVPGameData.h"
 #include "platform/Haptics/Haptics.h"
 #include "rhythm_engine/Input/HoldInput.h"
 

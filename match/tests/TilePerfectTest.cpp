@@ -111,7 +111,7 @@ TEST_F(TilePerfectLayoutTest, TheTileShowsWhetherShowTimeFollows) {
 TEST_F(TilePerfectLayoutTest, AMissedTileShowsMissedOrLockedByTheRemoteSwitch) {
     for (const bool hideAfterMiss : {false, true}) {
         SCOPED_TRACE(hideAfterMiss);
-        FirebaseRemoteConfigInitializer::FirebaseConfig.gameplay_config.hide_after_miss = hideAfterMiss;
+        RemoteConfigDocument::FirebaseConfig.gameplay_config.hide_after_miss = hideAfterMiss;
         context->StopGame();
         Start({MakeNote(1.0f, 1, "perfect")});
         ASSERT_TRUE(StepUntil([&] { return Tile(0) && Tile(0)->Status() == TileStatus::Missed; }));

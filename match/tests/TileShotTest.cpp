@@ -69,7 +69,7 @@ TEST_F(TileShotTest, ATapBesideTheTileMissesIt) {
 TEST_F(TileShotTest, AnUntouchedTileShowsMissedOrLockedByTheRemoteSwitch) {
     for (const bool hideAfterMiss : {false, true}) {
         SCOPED_TRACE(hideAfterMiss);
-        FirebaseRemoteConfigInitializer::FirebaseConfig.gameplay_config.hide_after_miss = hideAfterMiss;
+        RemoteConfigDocument::FirebaseConfig.gameplay_config.hide_after_miss = hideAfterMiss;
         context->StopGame();
         Start({MakeNote(1.0f, 1)});
         ASSERT_TRUE(StepUntil([&] { return Tile(0) && Tile(0)->Status() == TileStatus::Missed; }));

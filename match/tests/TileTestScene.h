@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game_settings/RemoteConfig/RemoteConfigDocument.h"
 #include "match/Gameplay/CVP/CVPGameConfig.h"
 #include "match/Gameplay/CVP/CVPMatchData.h"
 #include "match/Gameplay/CVP/Events/CVPEventSystem.h"
@@ -22,7 +23,6 @@
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 #include "rhythm_engine/Rhythm/Game/RhythmGameT.h"
 #include "rhythm_engine/tests/support/RhythmTestScene.h"
-#include "startup/Init/FirebaseRemoteConfigInitializer.h"
 
 namespace tile_test {
 
@@ -66,7 +66,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         CVPEventSystem::Events().ClearAllCallbacks();
-        FirebaseRemoteConfigInitializer::FirebaseConfig.gameplay_config.hide_after_miss = false;
+        RemoteConfigDocument::FirebaseConfig.gameplay_config.hide_after_miss = false;
         engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
         cameraObject->transform()->setPosition({0, 0, -10});
         camera = cameraObject->AddComponent<engine::Camera>();
@@ -92,7 +92,7 @@ protected:
         context->RemoveSubscriber(this);
         context->Shutdown();
         CVPEventSystem::Events().ClearAllCallbacks();
-        FirebaseRemoteConfigInitializer::FirebaseConfig.gameplay_config.hide_after_miss = false;
+        RemoteConfigDocument::FirebaseConfig.gameplay_config.hide_after_miss = false;
         EngineTest::TearDown();
     }
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "game_settings/Gameplay/GameConfig.h"
 #include "match/Gameplay/CVP/Tile/ThemeMaterialSwitcher.h"
-#include "match_flow/Gameplay/GameConfig.h"
 #include "platform/Core/GameObject.h"
 #include "platform/tests/support/EngineTest.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game_settings/Gameplay/GameConfig.h"
 #include "match/Gameplay/CVP/VFX/WowTextVFXPlayer.h"
-#include "match_flow/Gameplay/GameConfig.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Rendering/TextMesh.h"
 #include "platform/UI/Text.h"

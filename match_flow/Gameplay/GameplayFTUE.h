@@ -29,10 +29,9 @@ public:
     }
 
 protected:
-    void Awake() override { _instance = this; }
-    void OnDestroy() override {
-        if (_instance.get() == this) _instance.reset();
-    }
+    // The overlay of the scene answers the match's dim-round query while it exists.
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
     static inline engine::Ref<GameplayFTUE> _instance;

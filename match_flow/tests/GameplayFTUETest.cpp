@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "match/Hooks/TutorialDimRoundHook.h"
 #include "match_flow/Gameplay/GameplayFTUE.h"
 #include "platform/Core/GameObject.h"
 #include "platform/tests/support/EngineTest.h"
@@ -37,6 +38,19 @@ TEST_F(GameplayFTUETest, DimRoundRunsFromTheFirstShowToTheFirstHide) {
     overlay->Show();
     EXPECT_TRUE(overlay->IsActive());
     EXPECT_FALSE(overlay->IsInDimRound());
+}
+
+TEST_F(GameplayFTUETest, TheMatchAsksTheOverlayOfTheSceneAboutItsDimRound) {
+    EXPECT_FALSE(TutorialDimRoundHook::IsInDimRound());
+    auto* object = engine::GameObject::Create("Tutorial");
+    auto* overlay = object->AddComponent<GameplayFTUE>();
+    EXPECT_FALSE(TutorialDimRoundHook::IsInDimRound());
+    overlay->Show();
+    EXPECT_TRUE(TutorialDimRoundHook::IsInDimRound());
+
+    engine::GameObject::Destroy(object);
+    Step();
+    EXPECT_FALSE(TutorialDimRoundHook::IsInDimRound());
 }
 
 }  // namespace

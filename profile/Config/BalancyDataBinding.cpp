@@ -2,11 +2,11 @@
 
 #include <functional>
 
+#include "game_settings/RemoteConfig/RemoteConfigDocument.h"
 #include "platform/Log/Debug.h"
 #include "platform/Util/Parse.h"
 #include "profile/Config/DebugListOverride.h"
 #include "profile/Config/ServerClock.h"
-#include "startup/Init/FirebaseRemoteConfigInitializer.h"
 
 using namespace LiveContent;
 
@@ -220,14 +220,13 @@ int32_t BalancyDataBinding::GetDefaultProfileDataInt(const std::string& key, int
 
 std::string BalancyDataBinding::CurrentSongListId() {
     return CurrentListId(EnsureIndex(_songListDict, SongLists(), "SongLists", IdOf<SongList>),
-                         DebugListOverride::songListId,
-                         FirebaseRemoteConfigInitializer::FirebaseConfig.song_list_id);
+                         DebugListOverride::songListId, RemoteConfigDocument::FirebaseConfig.song_list_id);
 }
 
 std::string BalancyDataBinding::CurrentDancerListId() {
     return CurrentListId(EnsureIndex(_dancerListDict, DancerLists(), "DancerLists", IdOf<DancerList>),
                          DebugListOverride::dancerListId,
-                         FirebaseRemoteConfigInitializer::FirebaseConfig.dancer_list_id);
+                         RemoteConfigDocument::FirebaseConfig.dancer_list_id);
 }
 
 std::shared_ptr<const SongList> BalancyDataBinding::MainSongList() {

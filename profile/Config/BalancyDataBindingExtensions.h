@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "match_flow/VirtualCamera/CameraConfig.h"
-#include "match_flow/VirtualCamera/CameraConfigList.h"
+#include "game_settings/VirtualCamera/CameraConfig.h"
+#include "game_settings/VirtualCamera/CameraConfigList.h"
 #include "profile/Config/CareerPass.h"
 #include "profile/Config/DataEditor.h"
 #include "profile/Config/ResourceItem.h"

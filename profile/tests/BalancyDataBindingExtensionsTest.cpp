@@ -6,11 +6,11 @@
 #include <optional>
 #include <string>
 
+#include "game_settings/RemoteConfig/RemoteConfigDocument.h"
 #include "profile/Config/BalancyDataBindingExtensions.h"
 #include "profile/Config/DebugListOverride.h"
 #include "profile/Config/Main.h"
 #include "profile/tests/LiveContentTest.h"
-#include "startup/Init/FirebaseRemoteConfigInitializer.h"
 
 using namespace LiveContent;
 
@@ -35,7 +35,7 @@ protected:
     void TearDown() override {
         DebugListOverride::songListId = nullptr;
         DebugListOverride::dancerListId = nullptr;
-        FirebaseRemoteConfigInitializer::FirebaseConfig = FirebaseConfig{};
+        RemoteConfigDocument::FirebaseConfig = FirebaseConfig{};
         LiveContentTest::TearDown();
     }
 
@@ -136,7 +136,7 @@ TEST_F(BalancyDataBindingExtensionsTest, CurrentListsFollowAnExistingDebugOverri
         SCOPED_TRACE(std::string(c.debugId) + "/" + c.remoteId);
         const std::string debugId = c.debugId;
         DebugListOverride::songListId = [debugId] { return debugId; };
-        FirebaseRemoteConfigInitializer::FirebaseConfig.song_list_id = c.remoteId;
+        RemoteConfigDocument::FirebaseConfig.song_list_id = c.remoteId;
         EXPECT_EQ(BalancyDataBinding::CurrentSongListId(), c.expected);
         const auto main = BalancyDataBinding::MainSongList();
         EXPECT_EQ(main ? main->Id : "(none)", std::string(c.expected) == "missing" ? "(none)" : c.expected);
@@ -150,7 +150,7 @@ TEST_F(BalancyDataBindingExtensionsTest, MainDancerListResolvesTheCurrentListOrI
     EXPECT_EQ(BalancyDataBinding::CurrentDancerListId(), "vip");
     EXPECT_TRUE(BalancyDataBinding::MainDancerList().empty());
     DebugListOverride::dancerListId = nullptr;
-    FirebaseRemoteConfigInitializer::FirebaseConfig.dancer_list_id = "gone";
+    RemoteConfigDocument::FirebaseConfig.dancer_list_id = "gone";
     engine::testing::LogCapture log;
     EXPECT_TRUE(BalancyDataBinding::MainDancerList().empty());
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, "No dancer list 'gone'"));

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game_settings/RemoteConfig/RemoteConfigDocument.h"
+#include "game_settings/tests/RecordingAnalytics.h"
 #include "platform/Serialization/JsonSerializer.h"
 #include "profile/Config/BalancyDataBinding.h"
 #include "profile/Config/DataEditor.h"
@@ -16,8 +18,6 @@
 #include "profile/Profile/ProfileObject.h"
 #include "profile/Sorvane/Profile/IProfileSaver.h"
 #include "profile/Sorvane/Profile/PersistentPath.h"
-#include "startup/Init/FirebaseRemoteConfigInitializer.h"
-#include "startup/tests/RecordingAnalytics.h"
 #include "view_framework/UI/BadgeNotification/BadgeNotification.h"
 
 namespace profile_testing {
@@ -84,7 +84,7 @@ private:
         LiveContent::DataEditor::OnModelsWereRefreshed.Clear();
         BalancyDataBinding::ResetIndexes();
         LiveContent::ServerClock::Reset();
-        FirebaseRemoteConfigInitializer::FirebaseConfig = FirebaseConfig();
+        RemoteConfigDocument::FirebaseConfig = FirebaseConfig();
         Keltonar::Vantrel::BadgeNotification::RemoveInstance();
     }
 

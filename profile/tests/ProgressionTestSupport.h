@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "game_settings/tests/RecordingAnalytics.h"
 #include "platform/Async/Task.h"
 #include "platform/Serialization/JsonSerializer.h"
 #include "platform/Util/Random.h"
@@ -22,7 +23,6 @@
 #include "profile/Profile/Shop/RewardedVideoAds.h"
 #include "profile/Profile/Shop/ShopSection.h"
 #include "profile/Sorvane/Profile/IProfileSaver.h"
-#include "startup/tests/RecordingAnalytics.h"
 #include "view_framework/UI/BadgeNotification/BadgeNotification.h"
 
 namespace section_testing {

@@ -13,7 +13,7 @@ class TutorialSectionTest : public profile_testing::ProfileHarness {
 protected:
     static Topics DoneIn(const engine::Json& file) { return file["tutorial"]["done_topics"].get<Topics>(); }
     static void SetAppReview(bool underReview) {
-        FirebaseRemoteConfigInitializer::FirebaseConfig.app_review_status = underReview;
+        RemoteConfigDocument::FirebaseConfig.app_review_status = underReview;
     }
 };
 

@@ -13,4 +13,8 @@ public:
     bool launchTestSuite = false;
     // Asks the mediation to validate its integration after init.
     bool validateIntegration = false;
+
+    // Both switches of the registered adapter, as the debug panel's ad test toggle sets them; nothing
+    // without one.
+    static void SetTestSuiteEnabled(bool enabled);
 };

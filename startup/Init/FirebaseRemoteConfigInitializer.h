@@ -1,13 +1,12 @@
 #pragma once
 
-#include "startup/Init/FirebaseConfig.h"
+#include "game_settings/RemoteConfig/RemoteConfigDocument.h"
 
-// The start-up step that applies the remote configuration. Its document exists from the start with its
-// defaults, so readers always find one.
+// The start-up step that applies the remote configuration to the process's one document.
 class FirebaseRemoteConfigInitializer {
 public:
     // Remote keys with this prefix select live-content A/B test variants.
     static constexpr const char* AB_TEST_PREFIX = "ABTest_";
 
-    static inline ::FirebaseConfig FirebaseConfig;
+    static inline ::FirebaseConfig& FirebaseConfig = RemoteConfigDocument::FirebaseConfig;
 };

@@ -1,6 +1,6 @@
 #include "toolkit/com.toolkit.devdeck/DevDeck2.h"
 
-#include "match_flow/Gameplay/GameConfig.h"
+#include "game_settings/Gameplay/GameConfig.h"
 #include "platform/Core/SceneManager.h"
 #include "platform/Log/Debug.h"
 #include "platform/Storage/Prefs.h"

@@ -12,7 +12,7 @@
 #include "platform/Log/Debug.h"
 #include "platform/Storage/Prefs.h"
 #include "platform/UI/Image.h"
-#include "screens/UI/Popups/ShowPopup.h"
+#include "toolkit/com.toolkit.devdeck/DevDeckConfirmHook.h"
 #include "toolkit/com.toolkit.devdeck/DevDeckProfileHook.h"
 #include "toolkit/com.toolkit.utility/KelEventBus.h"
 #include "view_framework/UI/ToastNotifications/ToastNotification.h"
@@ -110,15 +110,10 @@ void EditorDevDeck::ForceEndGame(int32_t rank) {
 
 void EditorDevDeck::ClearCache() {
     DoToggleShow();
-    ConfirmPopup::Data data;
-    data.Title = "Clear Cache";
-    data.Message =
-        "Are you sure you want to clear all cache? "
-        "This will delete all stored preferences and all persistent data files.";
-    data.ConfirmButtonText = "Clear";
-    data.CancelButtonText = "Cancel";
-    data.OnConfirm = [] { ClearAllCache(); };
-    ShowPopup::Confirm(std::move(data));
+    DevDeckConfirmHook::Confirm("Clear Cache",
+                                "Are you sure you want to clear all cache? "
+                                "This will delete all stored preferences and all persistent data files.",
+                                "Clear", "Cancel", [] { ClearAllCache(); });
 }
 
 void EditorDevDeck::ClearAllCache() {

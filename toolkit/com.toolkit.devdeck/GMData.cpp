@@ -1,8 +1,7 @@
 #include "toolkit/com.toolkit.devdeck/GMData.h"
 
 #include "platform/Storage/Prefs.h"
-#include "services_sdk/Core/Adapter2.h"
-#include "startup/Adapters/IronSourceAdapter.h"
+#include "toolkit/com.toolkit.devdeck/AdTestSuiteHook.h"
 #include "toolkit/com.toolkit.devdeck/DevDeck2.h"
 #include "toolkit/com.toolkit.devdeck/FirebasePresetEnvDebugView.h"
 
@@ -89,8 +88,5 @@ void GMData::EnableFirebaseDebug() {
 }
 
 void GMData::EnableAdTestSuite() {
-    const auto adapter = QTX::Adapter2::GetAdapter<IronSourceAdapter>();
-    if (!adapter) return;
-    adapter->launchTestSuite = isEnableAdTestSuite;
-    adapter->validateIntegration = isEnableAdTestSuite;
+    AdTestSuiteHook::SetEnabled(isEnableAdTestSuite);
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "match_flow/Gameplay/GameConfig.h"
+#include "game_settings/Gameplay/GameConfig.h"
 #include "platform/Assets/Resources.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Prefab.h"
@@ -19,10 +19,7 @@
 #include "platform/UI/RectTransform.h"
 #include "platform/UI/Text.h"
 #include "platform/tests/support/EngineTest.h"
-#include "services_sdk/Core/ConfigAsset.h"
-#include "services_sdk/Core/KelQTX.h"
-#include "services_sdk/Utils/QTXReflection.h"
-#include "startup/Adapters/IronSourceAdapter.h"
+#include "toolkit/com.toolkit.devdeck/AdTestSuiteHook.h"
 #include "toolkit/com.toolkit.devdeck/BotMatchmakingDebugHook.h"
 #include "toolkit/com.toolkit.devdeck/Builder/ButtonActionable.h"
 #include "toolkit/com.toolkit.devdeck/Builder/GMCommandActionable.h"
@@ -30,27 +27,16 @@
 #include "toolkit/com.toolkit.devdeck/Builder/InputFieldActionable.h"
 #include "toolkit/com.toolkit.devdeck/Builder/ToggleActionable.h"
 #include "toolkit/com.toolkit.devdeck/DevDeck2.h"
+#include "toolkit/com.toolkit.devdeck/DevDeckConfirmHook.h"
 #include "toolkit/com.toolkit.devdeck/DevDeckProfileHook.h"
 #include "toolkit/com.toolkit.devdeck/EditorDevDeck.h"
 
 namespace devdeck_testing {
 
-// The mediation adapter as the panel sees it: only its two test switches matter here.
-class TestIronSourceAdapter final : public IronSourceAdapter {
-public:
-    void Init(std::function<void(bool)> onComplete) override { onComplete(true); }
-    std::string GetServiceKey() override { return "app-key"; }
-    ConfigStatus configStatus() override { return ConfigStatus::Ok; }
-    QTX::AdLogic& interstitial() override { throw std::logic_error("no ad engines in panel tests"); }
-    QTX::AdLogic& rewardVideo() override { throw std::logic_error("no ad engines in panel tests"); }
-    void ShowBanner() override {}
-    void HideBanner() override {}
-    void SetUserId(const std::string&) override {}
-};
-
-class TestSdkConfig final : public QTX::ConfigAsset {
-public:
-    std::shared_ptr<QTX::Adapter2> IronSource;
+// The adapter's two test switches, as start-up's installed hook sets them.
+struct AdTestSwitches {
+    bool launchTestSuite = false;
+    bool validateIntegration = false;
 };
 
 // A fresh engine with the panel's root as a registered template: the root, its sliding panel with the
@@ -68,11 +54,10 @@ protected:
     void TearDown() override {
         _gameConfig.Write();
         BotMatchmakingDebugHook::Uninstall();
+        AdTestSuiteHook::Uninstall();
+        DevDeckConfirmHook::Uninstall();
         DevDeckProfileHook::Uninstall();
-        QTX::Adapter2::ResetRegistry();
         Toolkit::DevDeck2::GMCommandActionable::GMCommandParent = nullptr;
-        QTX::KelQTX::ResetStatics();
-        engine::Resources::Register("KelQTXConfig", nullptr);
         engine::Prefabs::Clear();
         EngineTest::TearDown();
     }
@@ -80,14 +65,13 @@ protected:
     // Builds the root; it wakes (and reads its start-up preference) once its whole tree exists.
     static DevDeck2* CreateRoot() { return engine::Instantiate<DevDeck2>(engine::Prefab(kRoot)); }
 
-    // Registers a mediation adapter the way start-up does.
-    static std::shared_ptr<TestIronSourceAdapter> RegisterIronSource() {
-        QTX::QTXReflection::RegisterField("IronSource", &TestSdkConfig::IronSource);
-        auto config = std::make_shared<TestSdkConfig>();
-        auto adapter = std::make_shared<TestIronSourceAdapter>();
-        config->IronSource = adapter;
-        engine::Resources::Register("KelQTXConfig", config);
-        EXPECT_TRUE(QTX::Adapter2::Register("IronSource", "8.3.0"));
+    // Stands in for the mediation adapter that start-up registers and reaches through the hook.
+    static std::shared_ptr<AdTestSwitches> RegisterIronSource() {
+        auto adapter = std::make_shared<AdTestSwitches>();
+        AdTestSuiteHook::Install([adapter](bool enabled) {
+            adapter->launchTestSuite = enabled;
+            adapter->validateIntegration = enabled;
+        });
         return adapter;
     }
 

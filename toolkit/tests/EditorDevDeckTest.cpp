@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,19 +13,13 @@
 #include "platform/Assets/BundleCache.h"
 #include "platform/UI/Text.h"
 #include "platform/tests/support/LogCapture.h"
-#include "screens/UI/Popups/ConfirmPopup.h"
 #include "toolkit/com.toolkit.utility/KelEventBus.h"
 #include "toolkit/tests/DevDeck2TestRoot.h"
-#include "view_framework/Folder/TemplateAsset.h"
-#include "view_framework/UI/KView/KView.h"
-#include "view_framework/UI/KView/KViewBaseView.h"
-#include "view_framework/UI/KView/KViewLayer.h"
 #include "view_framework/UI/ToastNotifications/ToastNotification.h"
 
 namespace devdeck_testing {
 namespace {
 
-using Keltonar::Vantrel::KView;
 using Keltonar::Vantrel::ToastNotification;
 using Keltonar::Vantrel::ToastNotificationView;
 
@@ -284,33 +279,6 @@ protected:
         return std::filesystem::path(engine::Application::persistentDataPath()) / "p.dat";
     }
 
-    // A menu showing the screen "Home", whose popup layer offers the confirmation popup; gives the screen
-    // layer.
-    static Keltonar::Vantrel::KViewLayer* BuildMenu() {
-        using namespace Keltonar::Vantrel;
-        for (const char* name : {"view.ConfirmPopup", "view.Home"}) {
-            engine::Prefabs::Register(name, [](engine::GameObject& root) {
-                root.AddComponent<engine::RectTransform>();
-                root.AddComponent<KViewBaseView>();
-            });
-        }
-        auto* root = engine::GameObject::Create("KView");
-        root->SetActive(false);
-        root->AddComponent<engine::RectTransform>();
-        auto* screen = KView::CreateRectTransform("Screen", root->transform())->AddComponent<KViewLayer>();
-        screen->allowEmpty = true;
-        screen->views->assets.emplace_back("Home", TemplateAsset::Create(engine::Prefab("view.Home")));
-        auto* popup = KView::CreateRectTransform("Popup", root->transform())->AddComponent<KViewLayer>();
-        popup->allowEmpty = true;
-        popup->allowStack = true;
-        popup->views->assets.emplace_back("ConfirmPopup",
-                                          TemplateAsset::Create(engine::Prefab("view.ConfirmPopup")));
-        root->AddComponent<KView>()->_viewLayers = {screen, popup};
-        root->SetActive(true);
-        KView::Goto("Home", {}, AnimFilter::None);
-        return screen;
-    }
-
     ToastNotification* host = nullptr;
     std::shared_ptr<RecordingProfile> profile;
 };
@@ -361,34 +329,38 @@ TEST_F(ClearCacheTest, ASaveFileThatCannotBeDeletedIsAnErrorNotADeletion) {
     EXPECT_EQ(host->queue.size(), 1u);
 }
 
-TEST(ConfirmPopupDataTest, ButtonTextsDefaultToConfirmAndCancelWithoutCallbacks) {
-    const ConfirmPopup::Data data;
-    EXPECT_EQ(data.ConfirmButtonText, "Confirm");
-    EXPECT_EQ(data.CancelButtonText, "Cancel");
-    EXPECT_FALSE(data.OnConfirm);
-    EXPECT_FALSE(data.OnCancel);
-}
-
 TEST_F(ClearCacheTest, TheButtonHidesThePanelAndClearsOnlyOnceConfirmed) {
-    auto* screens = BuildMenu();
+    struct Asked {
+        std::string title, message, confirmText, cancelText;
+        std::function<void()> onConfirm;
+    };
+    std::vector<Asked> asked;
+    DevDeckConfirmHook::Install([&asked](const std::string& title, const std::string& message,
+                                         const std::string& confirmText, const std::string& cancelText,
+                                         std::function<void()> onConfirm) {
+        asked.push_back({title, message, confirmText, cancelText, std::move(onConfirm)});
+    });
     std::ofstream(SaveFile()) << "{}";
     panel->isShowPanel = true;
     panel->ClearCache();
     EXPECT_FALSE(panel->isShowPanel);
-    ASSERT_EQ(KView::GetTopPopupId(), std::optional<std::string>("ConfirmPopup"));
-    Step(60);
-    EXPECT_EQ(screens->visibleViews().size(), 1u) << "shown over what is open, hiding nothing";
-    const auto data = KView::GetTopPopup()->viewData.Get<std::shared_ptr<ConfirmPopup::Data>>();
-    ASSERT_TRUE(data);
-    EXPECT_EQ(data->Title, "Clear Cache");
-    EXPECT_EQ(data->ConfirmButtonText, "Clear");
-    EXPECT_EQ(data->CancelButtonText, "Cancel");
-    EXPECT_FALSE(data->Message.empty());
-    EXPECT_FALSE(data->OnCancel) << "cancelling does nothing";
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].title, "Clear Cache");
+    EXPECT_EQ(asked[0].confirmText, "Clear");
+    EXPECT_EQ(asked[0].cancelText, "Cancel");
+    EXPECT_FALSE(asked[0].message.empty());
     EXPECT_TRUE(std::filesystem::exists(SaveFile())) << "nothing is deleted before the confirmation";
-    ASSERT_TRUE(data->OnConfirm);
-    data->OnConfirm();
+    ASSERT_TRUE(asked[0].onConfirm);
+    asked[0].onConfirm();
     EXPECT_FALSE(std::filesystem::exists(SaveFile()));
+}
+
+TEST_F(ClearCacheTest, WithoutAConfirmationPopupNothingIsCleared) {
+    std::ofstream(SaveFile()) << "{}";
+    panel->isShowPanel = true;
+    panel->ClearCache();
+    EXPECT_FALSE(panel->isShowPanel);
+    EXPECT_TRUE(std::filesystem::exists(SaveFile()));
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ protected:
     }
 
     std::vector<bool> overlay;
-    std::shared_ptr<TestIronSourceAdapter> adapter;
+    std::shared_ptr<AdTestSwitches> adapter;
 };
 
 TEST_P(GMDataControlTest, EachControlStoresItsFieldAndRunsOnlyItsOwnCallback) {

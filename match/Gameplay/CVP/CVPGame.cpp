@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <exception>
 
+#include "game_settings/Gameplay/GameConfig.h"
+#include "game_settings/RemoteConfig/RemoteConfigDocument.h"
 #include "match/Bot/BotScoreManager.h"
 #include "match/Gameplay/CVP/CVPExtensions.h"
-#include "match_flow/Gameplay/CVPGameData.h"
-#include "match_flow/Gameplay/CVPGamePerformance.h"
-#include "match_flow/Gameplay/GameConfig.h"
+#include "match/Gameplay/CVPGamePerformance.h"
+#include "match/Records/CVPGameData.h"
 #include "platform/Async/Waits.h"
 #include "rhythm_engine/Pool/ITemplatePool.h"
-#include "startup/Init/FirebaseRemoteConfigInitializer.h"
 #include "toolkit/com.toolkit.devdeck/DevDeck2.h"
 
 CVPGame::CVPGame(std::shared_ptr<RhythmContext> context) : CV3RhythmGame(std::move(context)) {}
@@ -86,7 +86,7 @@ void CVPGame::HandleMatchTileStatus(TileContext& tile) {
 
 void CVPGame::ClearActiveTilesInMetaNoteRange(TileContext& /*tile*/) {
     if (IsFirstTimeTutorial()) return;
-    if (!FirebaseRemoteConfigInitializer::FirebaseConfig.gameplay_config.hide_after_miss) return;
+    if (!RemoteConfigDocument::FirebaseConfig.gameplay_config.hide_after_miss) return;
     RhythmContext* rhythm = context();
     if (!rhythm) return;
     const auto stage = CVPExtensions::CurrentStageMeta(*rhythm);

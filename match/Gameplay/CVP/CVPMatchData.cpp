@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game_settings/EventTracking/GameEventTracking.h"
+#include "game_settings/RemoteConfig/RemoteConfigDocument.h"
 #include "match/Bot/BotConfig.h"
 #include "match/Bot/BotMatchmakingService.h"
 #include "match/Bot/BotScoreManager.h"
@@ -11,15 +13,13 @@
 #include "match/Gameplay/CVP/Events/CVPEventSystem.h"
 #include "match/Gameplay/CVP/MaxScoreCalculator.h"
 #include "match/Gameplay/CVP/Tile/ICVPTileView.h"
-#include "match_flow/Gameplay/CVPGameData.h"
-#include "match_flow/Gameplay/GameplayFTUE.h"
+#include "match/Hooks/TutorialDimRoundHook.h"
+#include "match/Records/CVPGameData.h"
 #include "platform/Log/Debug.h"
 #include "platform/Util/Random.h"
 #include "profile/Config/BalancyDataBinding.h"
 #include "profile/Profile/Profile.h"
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
-#include "startup/Gameplay/EventTracking/GameEventTracking.h"
-#include "startup/Init/FirebaseRemoteConfigInitializer.h"
 
 namespace {
 
@@ -81,8 +81,7 @@ bool CVPMatchData::IsFirstTimeTutorial() const {
 }
 
 bool CVPMatchData::IsTutorialDimRound() {
-    const GameplayFTUE* overlay = GameplayFTUE::Instance();
-    return overlay && overlay->IsInDimRound();
+    return TutorialDimRoundHook::IsInDimRound();
 }
 
 void CVPMatchData::ClearScoring() {
@@ -297,7 +296,7 @@ void CVPMatchData::HandleTutorialMiss(CVPTileKind kind) {
 }
 
 void CVPMatchData::LogSongNoteHitIfEnabled(const TileContext& tile, const std::string& noteHitType) const {
-    if (!FirebaseRemoteConfigInitializer::FirebaseConfig.event_tracking.log_song_note_hit || !context) return;
+    if (!RemoteConfigDocument::FirebaseConfig.event_tracking.log_song_note_hit || !context) return;
     const auto data = GameData();
     if (!data) return;
     const int32_t songProgress = RoundToEven(context->gameProgress() * 100);

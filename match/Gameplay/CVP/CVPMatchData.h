@@ -9,8 +9,8 @@
 #include "match/Gameplay/CVP/CV3MatchData.h"
 #include "match/Gameplay/CVP/MaxScoreResult.h"
 #include "match/Gameplay/CVP/Tile/CVPTileKind.h"
-#include "match_flow/Gameplay/MatchPlayerInfo.h"
-#include "match_flow/Gameplay/RankData.h"
+#include "match/Records/MatchPlayerInfo.h"
+#include "match/Records/RankData.h"
 
 class BotScoreManager;
 class CVPGameConfig;

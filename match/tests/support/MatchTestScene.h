@@ -11,7 +11,7 @@
 #include "match/Gameplay/CVP/CVPMatchData.h"
 #include "match/Gameplay/CVP/Events/CVPEventSystem.h"
 #include "match/Gameplay/CVP/Tile/ICVPTileView.h"
-#include "match_flow/Gameplay/CVPGameData.h"
+#include "match/Records/CVPGameData.h"
 #include "rhythm_engine/tests/support/RhythmTestScene.h"
 
 namespace match_test {

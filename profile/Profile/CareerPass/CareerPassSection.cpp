@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "game_settings/EventTracking/GameEventTracking.h"
 #include "platform/Log/Debug.h"
 #include "profile/Config/BalancyDataBinding.h"
 #include "profile/Profile/CareerPass/BuyCareerPassPremiumTask.h"
@@ -15,7 +16,6 @@
 #include "profile/Profile/Profile.h"
 #include "profile/Resources/LocalResourceItem.h"
 #include "profile/Sorvane/Utils/ListExtensions.h"
-#include "startup/Gameplay/EventTracking/GameEventTracking.h"
 #include "view_framework/UI/BadgeNotification/BadgeNotification.h"
 
 using Keltonar::Vantrel::BadgeNotification;

@@ -8,10 +8,10 @@
 
 #include <fmt/format.h>
 
+#include "game_settings/EventTracking/GameEventTracking.h"
 #include "platform/Util/OverflowException.h"
 #include "profile/Profile/Profile.h"
 #include "profile/Resources/InvalidOperationException.h"
-#include "startup/Gameplay/EventTracking/GameEventTracking.h"
 
 using LiveContent::ResourceType;
 

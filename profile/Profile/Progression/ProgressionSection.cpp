@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "game_settings/EventTracking/GameEventTracking.h"
 #include "platform/Log/Debug.h"
 #include "platform/Util/Random.h"
 #include "profile/Config/BalancyDataBinding.h"
@@ -16,7 +17,6 @@
 #include "profile/Profile/Tutorial/TutorialSection.h"
 #include "profile/Sorvane/Utils/CountExtensions.h"
 #include "profile/Sorvane/Utils/ListExtensions.h"
-#include "startup/Gameplay/EventTracking/GameEventTracking.h"
 #include "view_framework/UI/BadgeNotification/BadgeNotification.h"
 
 using Keltonar::Vantrel::BadgeNotification;

@@ -1,5 +1,6 @@
 #include "profile/Profile/Progression/UnlockDancerTask.h"
 
+#include "game_settings/EventTracking/GameEventTracking.h"
 #include "profile/Config/BalancyDataBinding.h"
 #include "profile/Profile/Inventory/InventorySection.h"
 #include "profile/Profile/Profile.h"
@@ -7,7 +8,6 @@
 #include "profile/Profile/Progression/PriceConditions.h"
 #include "profile/Sorvane/Profile/ObjectExistsCondition.h"
 #include "profile/Sorvane/Profile/ProfileTaskConditionExtensions.h"
-#include "startup/Gameplay/EventTracking/GameEventTracking.h"
 
 using Sorvane::Profile::ProfileTaskConditionExtensions;
 

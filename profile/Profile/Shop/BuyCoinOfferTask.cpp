@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "game_settings/EventTracking/GameEventTracking.h"
 #include "profile/Config/BalancyDataBinding.h"
 #include "profile/Profile/Inventory/CurrencyAmountCondition.h"
 #include "profile/Profile/Inventory/InventorySection.h"
@@ -9,7 +10,6 @@
 #include "profile/Resources/LocalResourceItem.h"
 #include "profile/Sorvane/Profile/ObjectExistsCondition.h"
 #include "profile/Sorvane/Profile/ProfileTaskConditionExtensions.h"
-#include "startup/Gameplay/EventTracking/GameEventTracking.h"
 
 using LiveContent::ResourceType;
 using Sorvane::Profile::ProfileTaskConditionExtensions;

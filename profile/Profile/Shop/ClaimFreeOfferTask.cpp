@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "game_settings/EventTracking/GameEventTracking.h"
 #include "profile/Config/BalancyDataBinding.h"
 #include "profile/Profile/Inventory/InventorySection.h"
 #include "profile/Profile/Profile.h"
@@ -11,7 +12,6 @@
 #include "profile/Sorvane/Profile/ObjectExistsCondition.h"
 #include "profile/Sorvane/Profile/ProfileTaskConditionExtensions.h"
 #include "profile/Sorvane/Profile/ProfileTaskConditionNotSatisfiedException.h"
-#include "startup/Gameplay/EventTracking/GameEventTracking.h"
 #include "view_framework/UI/BadgeNotification/BadgeNotification.h"
 
 using LiveContent::ResourceType;

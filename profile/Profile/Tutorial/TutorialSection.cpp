@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "game_settings/RemoteConfig/RemoteConfigDocument.h"
 #include "profile/Profile/Profile.h"
-#include "startup/Init/FirebaseRemoteConfigInitializer.h"
 
 void TutorialSection::Initialize() {
-    if (!FirebaseRemoteConfigInitializer::FirebaseConfig.app_review_status) return;
+    if (!RemoteConfigDocument::FirebaseConfig.app_review_status) return;
     for (const TutorialTopic topic :
          {TutorialTopic::FirstGameplayTutorial, TutorialTopic::GameplayPvPTutorial,
           TutorialTopic::FreeCoinOffer, TutorialTopic::FreeGemOffer, TutorialTopic::PlayPrototype})

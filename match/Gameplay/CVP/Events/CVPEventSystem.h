@@ -5,7 +5,7 @@
 
 #include "match/Gameplay/CVP/Events/BotScoreHitData.h"
 #include "match/Gameplay/CVP/Events/TileHitSoundData.h"
-#include "match_flow/Gameplay/RankData.h"
+#include "match/Records/RankData.h"
 #include "platform/Events/Event.h"
 
 class TileContext;

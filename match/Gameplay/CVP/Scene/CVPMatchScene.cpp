@@ -16,7 +16,7 @@
 #include "match/Gameplay/CVP/Tile/CVPTileTemplates.h"
 #include "match/Gameplay/CVP/VFX/CVPGameplayVFXConfig.h"
 #include "match/Gameplay/CVP/VFX/CVPTileVFXTemplates.h"
-#include "match_flow/Gameplay/CVPGameData.h"
+#include "match/Records/CVPGameData.h"
 #include "platform/Audio/AudioClip.h"
 #include "platform/Audio/AudioSource.h"
 #include "platform/Core/GameObject.h"

@@ -1,5 +1,6 @@
 #include "match/Gameplay/CVP/Tile/CVPTile.h"
 
+#include "game_settings/RemoteConfig/RemoteConfigDocument.h"
 #include "match/Gameplay/CVP/CV3GameConfig.h"
 #include "match/Gameplay/CVP/Events/CVPEventSystem.h"
 #include "match/Gameplay/CVP/Tile/CV3TileData.h"
@@ -9,7 +10,6 @@
 #include "rhythm_engine/Pool/PoolGroup.h"
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 #include "rhythm_engine/Rhythm/Core/TileContext.h"
-#include "startup/Init/FirebaseRemoteConfigInitializer.h"
 
 namespace {
 
@@ -23,8 +23,7 @@ PoolGroup* EffectPool(const RhythmContext* context) {
 }  // namespace
 
 std::string_view CVPTile::MissedStateName() {
-    return FirebaseRemoteConfigInitializer::FirebaseConfig.gameplay_config.hide_after_miss ? "Locked"
-                                                                                           : "Missed";
+    return RemoteConfigDocument::FirebaseConfig.gameplay_config.hide_after_miss ? "Locked" : "Missed";
 }
 
 void CVPTile::ShowState(std::string_view name) const {

@@ -1,6 +1,6 @@
 #include "match/Gameplay/CVP/Tile/ThemeMaterialSwitcher.h"
 
-#include "match_flow/Gameplay/GameConfig.h"
+#include "game_settings/Gameplay/GameConfig.h"
 
 ThemeMaterialSwitcher::ThemeMaterialSwitcher(engine::MeshRenderer* renderer,
                                              std::shared_ptr<engine::Material> themeBlackMaterial,

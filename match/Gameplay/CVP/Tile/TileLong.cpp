@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "match/Gameplay/CVP/Tile/CV3TileData.h"
-#include "match_flow/Gameplay/CVPGameData.h"
+#include "match/Records/CVPGameData.h"
 #include "platform/Core/Transform.h"
 #include "platform/Haptics/Haptics.h"
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"

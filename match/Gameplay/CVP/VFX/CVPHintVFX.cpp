@@ -5,12 +5,12 @@
 #include <cmath>
 #include <limits>
 
+#include "game_settings/RemoteConfig/RemoteConfigDocument.h"
 #include "platform/Core/Transform.h"
 #include "platform/Loop/Time.h"
 #include "rhythm_engine/Rhythm/Core/ListSongNote.h"
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 #include "rhythm_engine/Rhythm/Core/TileContext.h"
-#include "startup/Init/FirebaseRemoteConfigInitializer.h"
 
 namespace {
 
@@ -99,7 +99,7 @@ void CVPHintVFX::Update() {
 
 void CVPHintVFX::OnTileStatusChange(TileContext& tile) {
     if (tile.Status() != TileStatus::Missed) return;
-    if (!FirebaseRemoteConfigInitializer::FirebaseConfig.gameplay_config.hide_after_miss) return;
+    if (!RemoteConfigDocument::FirebaseConfig.gameplay_config.hide_after_miss) return;
     ApplyColorAndAlpha(Red, 1);
 }
 

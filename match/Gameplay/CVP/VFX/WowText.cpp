@@ -1,10 +1,10 @@
 #include "match/Gameplay/CVP/VFX/WowText.h"
 
+#include "game_settings/Gameplay/GameConfig.h"
 #include "match/Gameplay/CVP/CV3GameConfig.h"
 #include "match/Gameplay/CVP/Events/CVPEventSystem.h"
 #include "match/Gameplay/CVP/Tile/TilePerfect.h"
 #include "match/Gameplay/CVP/VFX/WowTextVFXPlayer.h"
-#include "match_flow/Gameplay/GameConfig.h"
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 #include "rhythm_engine/Rhythm/Core/TileContext.h"
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "match_flow/Gameplay/GameConfig.h"
+#include "game_settings/Gameplay/GameConfig.h"
 #include "rhythm_engine/Rhythm/Components/ParticleSystemExtensions.h"
 #include "rhythm_engine/Rhythm/Components/SetTextExtension.h"
 

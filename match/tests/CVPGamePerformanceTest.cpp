@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <ostream>
 
-#include "match_flow/Gameplay/CVPGamePerformance.h"
+#include "match/Gameplay/CVPGamePerformance.h"
 #include "platform/App/Application.h"
 #include "platform/App/Screen.h"
 #include "platform/App/SystemInfo.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "match_flow/VirtualCamera/CameraConfig.h"
+#include "game_settings/VirtualCamera/CameraConfig.h"
 #include "platform/Serialization/JsonReader.h"
 #include "platform/Serialization/JsonWriter.h"
 

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "game_settings/EventTracking/GameEventTracking.h"
+#include "game_settings/tests/RecordingAnalytics.h"
 #include "platform/App/Application.h"
-#include "startup/Gameplay/EventTracking/GameEventTracking.h"
-#include "startup/tests/RecordingAnalytics.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 #include <string>
 #include <string_view>
 
+#include "game_settings/RemoteConfig/EventTrackingConfig.h"
+#include "game_settings/RemoteConfig/GameplayConfig.h"
+#include "game_settings/RemoteConfig/InterstitialAdsConfig.h"
+#include "game_settings/RemoteConfig/RemoteConfigValue.h"
 #include "platform/Log/Debug.h"
 #include "platform/Serialization/JsonReader.h"
 #include "platform/Serialization/JsonSerializer.h"
 #include "platform/Serialization/JsonWriter.h"
-#include "startup/Init/EventTrackingConfig.h"
-#include "startup/Init/GameplayConfig.h"
-#include "startup/Init/InterstitialAdsConfig.h"
-#include "startup/Init/RemoteConfigValue.h"
 
 // The game's view of the remote configuration: tuning that changes without a new build. It starts at its
 // defaults and is written over from the fetched document once per launch; readers read it at use.

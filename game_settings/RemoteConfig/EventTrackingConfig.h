@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game_settings/RemoteConfig/RemoteConfigValue.h"
 #include "platform/Serialization/JsonReader.h"
 #include "platform/Serialization/JsonWriter.h"
-#include "startup/Init/RemoteConfigValue.h"
 
 // The analytics switches of the remote configuration.
 class EventTrackingConfig {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "match_flow/Gameplay/MatchPlayerInfo.h"
-#include "match_flow/Gameplay/SongPlayType.h"
-#include "match_flow/Gameplay/SongUniqueType.h"
-#include "match_flow/VirtualCamera/CameraConfigList.h"
+#include "game_settings/VirtualCamera/CameraConfigList.h"
+#include "match/Records/MatchPlayerInfo.h"
+#include "match/Records/SongPlayType.h"
+#include "match/Records/SongUniqueType.h"
 #include "platform/Assets/Asset.h"
 #include "platform/Audio/AudioClip.h"
 #include "platform/Core/Prefab.h"

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "match_flow/Gameplay/CVPGameData.h"
-#include "match_flow/Gameplay/GameConfig.h"
-#include "match_flow/Gameplay/MatchPlayerInfo.h"
-#include "match_flow/Gameplay/RankData.h"
-#include "match_flow/Gameplay/SongPlayType.h"
-#include "match_flow/Gameplay/SongUniqueType.h"
-#include "match_flow/VirtualCamera/CameraConfigList.h"
+#include "game_settings/Gameplay/GameConfig.h"
+#include "game_settings/VirtualCamera/CameraConfigList.h"
+#include "match/Records/CVPGameData.h"
+#include "match/Records/MatchPlayerInfo.h"
+#include "match/Records/RankData.h"
+#include "match/Records/SongPlayType.h"
+#include "match/Records/SongUniqueType.h"
 #include "platform/Serialization/JsonError.h"
 #include "platform/Serialization/JsonSerializer.h"
 

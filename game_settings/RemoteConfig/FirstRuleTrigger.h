@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "game_settings/RemoteConfig/RemoteConfigValue.h"
 #include "platform/Serialization/JsonReader.h"
 #include "platform/Serialization/JsonWriter.h"
-#include "startup/Init/RemoteConfigValue.h"
 
 // When interstitials may start at all.
 class FirstRuleTrigger {

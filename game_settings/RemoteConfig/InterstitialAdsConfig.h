@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "game_settings/RemoteConfig/DayDiffRuleTrigger.h"
+#include "game_settings/RemoteConfig/FirstRuleTrigger.h"
+#include "game_settings/RemoteConfig/RemoteConfigValue.h"
 #include "platform/Serialization/JsonReader.h"
 #include "platform/Serialization/JsonWriter.h"
-#include "startup/Init/DayDiffRuleTrigger.h"
-#include "startup/Init/FirstRuleTrigger.h"
-#include "startup/Init/RemoteConfigValue.h"
 
 // Interstitial pacing.
 class InterstitialAdsConfig {

@@ -4,18 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "game_settings/RemoteConfig/FirebaseConfig.h"
+#include "game_settings/RemoteConfig/RemoteConfigDocument.h"
 #include "platform/Serialization/JsonSerializer.h"
 #include "platform/tests/support/EngineTest.h"
 #include "platform/tests/support/LogCapture.h"
-#include "startup/Init/FirebaseConfig.h"
-#include "startup/Init/FirebaseRemoteConfigInitializer.h"
 
 namespace {
 
 class FirebaseConfigTest : public engine::testing::EngineTest {};
 
 TEST_F(FirebaseConfigTest, StartsAtItsDefaults) {
-    const FirebaseConfig& config = FirebaseRemoteConfigInitializer::FirebaseConfig;
+    const FirebaseConfig& config = RemoteConfigDocument::FirebaseConfig;
     EXPECT_FALSE(config.event_tracking.log_song_note_hit);
     EXPECT_FALSE(config.gameplay_config.hide_after_miss);
     EXPECT_FALSE(config.app_review_status);
@@ -24,7 +24,6 @@ TEST_F(FirebaseConfigTest, StartsAtItsDefaults) {
     EXPECT_FALSE(config.interstitial_ads_config.is_ad_enabled);
     EXPECT_EQ(config.interstitial_ads_config.firstRuleTrigger.song_start_unique, 3);
     EXPECT_TRUE(config.interstitial_ads_config.dayDiffRuleTrigger.empty());
-    EXPECT_STREQ(FirebaseRemoteConfigInitializer::AB_TEST_PREFIX, "ABTest_");
 }
 
 TEST_F(FirebaseConfigTest, FetchedDocumentChangesOnlyWhatItHolds) {

@@ -1,0 +1,17 @@
+#include "match_flow/Gameplay/GameplayFTUE.h"
+
+#include "match/Hooks/TutorialDimRoundHook.h"
+
+void GameplayFTUE::Awake() {
+    _instance = this;
+    TutorialDimRoundHook::Install([] {
+        const GameplayFTUE* overlay = Instance();
+        return overlay && overlay->IsInDimRound();
+    });
+}
+
+void GameplayFTUE::OnDestroy() {
+    if (_instance.get() != this) return;
+    _instance.reset();
+    TutorialDimRoundHook::Uninstall();
+}

@@ -1,0 +1,30 @@
+#include "startup/Init/GameHooks.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "screens/UI/Popups/ShowPopup.h"
+#include "startup/Adapters/IronSourceAdapter.h"
+#include "toolkit/com.toolkit.devdeck/AdTestSuiteHook.h"
+#include "toolkit/com.toolkit.devdeck/DevDeckConfirmHook.h"
+
+void GameHooks::Install() {
+    DevDeckConfirmHook::Install([](const std::string& title, const std::string& message,
+                                   const std::string& confirmText, const std::string& cancelText,
+                                   std::function<void()> onConfirm) {
+        ConfirmPopup::Data data;
+        data.Title = title;
+        data.Message = message;
+        data.ConfirmButtonText = confirmText;
+        data.CancelButtonText = cancelText;
+        data.OnConfirm = std::move(onConfirm);
+        ShowPopup::Confirm(std::move(data));
+    });
+    AdTestSuiteHook::Install(&IronSourceAdapter::SetTestSuiteEnabled);
+}
+
+void GameHooks::Uninstall() {
+    DevDeckConfirmHook::Uninstall();
+    AdTestSuiteHook::Uninstall();
+}

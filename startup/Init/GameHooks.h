@@ -1,0 +1,9 @@
+#pragma once
+
+// What the layers below the game's own code reach through hooks that it installs: the debug panel's
+// confirmation popup and its ad test switches. Installed once at load time, before any scene object runs.
+class GameHooks final {
+public:
+    static void Install();
+    static void Uninstall();
+};
