@@ -39,7 +39,7 @@ int Dispatch(const app::CommandLine& commandLine) {
 
 int main(int argc, char** argv) {
     // The debug panel can switch the matchmaking overlay on any screen, not only during a match.
-    BotMatchmakingDebugView::InstallDebugPanelHook();
+    Match::BotMatchmakingDebugView::InstallDebugPanelHook();
     GameHooks::Install();
     FirebasePresetEnvDebugView::PresetEnvFirebase();
     try {

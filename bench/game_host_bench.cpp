@@ -51,8 +51,8 @@ constexpr float kSongSeconds = 180;
 // The pools have made a view of every kind by then, and the first bot rolls have run.
 constexpr float kWarmUpSeconds = 10;
 
-std::shared_ptr<SongNote> MakeNote(float time, const char* type, int32_t lane) {
-    auto note = std::make_shared<SongNote>();
+std::shared_ptr<Rhythm::SongNote> MakeNote(float time, const char* type, int32_t lane) {
+    auto note = std::make_shared<Rhythm::SongNote>();
     note->time = time;
     note->type = type;
     note->lane = lane;
@@ -60,14 +60,14 @@ std::shared_ptr<SongNote> MakeNote(float time, const char* type, int32_t lane) {
 }
 
 // The highest note index with a live tile, -1 for none: it grows in a frame that spawns a tile.
-int32_t NewestTile(const RhythmContext& context) {
+int32_t NewestTile(const Rhythm::RhythmContext& context) {
     const auto& tiles = context.tileMap();
     return tiles.empty() ? -1 : tiles.rbegin()->first;
 }
 
 // A three-minute song of mixed notes over lanes 1..3, a stage change every 20 s.
-std::shared_ptr<SongDataContainer> GenerateChart() {
-    auto chart = std::make_shared<SongDataContainer>();
+std::shared_ptr<Rhythm::SongDataContainer> GenerateChart() {
+    auto chart = std::make_shared<Rhythm::SongDataContainer>();
     const float step = (kSongSeconds - 4) / kNotes;
     const char* stages[] = {"intro", "action", "showTime", "performance"};
     for (int32_t i = 0; i < kNotes; ++i) {
@@ -76,7 +76,7 @@ std::shared_ptr<SongDataContainer> GenerateChart() {
         const char* type = i % 25 == 0 ? "perfect" : i % 15 == 0 ? "long" : i % 10 == 0 ? "swipe" : "short";
         auto note = MakeNote(time, type, lane);
         if (note->type == "long") {
-            SongData::Control end;
+            Rhythm::SongData::Control end;
             end.time = time + step * 2.5f;
             end.lane = lane;
             end.type = "long";

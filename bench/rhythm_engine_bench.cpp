@@ -87,43 +87,43 @@ const std::string& Chart() {
 // What preparing a song does with a parsed chart: sort and index the notes, one tile span per note, one meta
 // node and one-shot per meta, tracks calculated, note positions, timeline sorted.
 struct Schedule {
-    ListSongNote songNotes;
-    CVCTimeMachine tm;
-    VisualSpeedMeta speed;
-    std::unordered_map<std::string, std::unique_ptr<MetaLogic>> tracks;
+    Rhythm::ListSongNote songNotes;
+    Rhythm::CVCTimeMachine tm;
+    Rhythm::VisualSpeedMeta speed;
+    std::unordered_map<std::string, std::unique_ptr<Rhythm::MetaLogic>> tracks;
 
-    MetaLogic& TrackOf(const std::string& key) {
+    Rhythm::MetaLogic& TrackOf(const std::string& key) {
         if (key == "speed") return speed;
-        std::unique_ptr<MetaLogic>& track = tracks[key];
-        if (!track) track = std::make_unique<MetaLogic>(key);
+        std::unique_ptr<Rhythm::MetaLogic>& track = tracks[key];
+        if (!track) track = std::make_unique<Rhythm::MetaLogic>(key);
         return *track;
     }
 
-    void AddMetas(float time, const std::vector<SongData::Meta>& metas, int32_t index) {
-        for (const SongData::Meta& meta : metas) {
+    void AddMetas(float time, const std::vector<Rhythm::SongData::Meta>& metas, int32_t index) {
+        for (const Rhythm::SongData::Meta& meta : metas) {
             if (meta.key.empty() || meta.value.empty()) continue;
-            MetaLogic& track = TrackOf(meta.key);
+            Rhythm::MetaLogic& track = TrackOf(meta.key);
             track.AddNode(time, index, meta.value);
-            tm.Add(std::make_shared<CVCTimeMachine::TimeNode>(time + kLeadIn,
-                                                              [&track, time] { track.Update(time); }));
+            tm.Add(std::make_shared<Rhythm::CVCTimeMachine::TimeNode>(
+                time + kLeadIn, [&track, time] { track.Update(time); }));
         }
     }
 
-    void Load(const std::shared_ptr<SongDataContainer>& chart) {
+    void Load(const std::shared_ptr<Rhythm::SongDataContainer>& chart) {
         speed.Reset();
         tm.ResetAndClear();
         songNotes.ResetSongNotes(chart->notes);
-        for (const std::shared_ptr<SongNote>& note : songNotes.notes) {
+        for (const std::shared_ptr<Rhythm::SongNote>& note : songNotes.notes) {
             const int32_t index = note->index;
             if (note->lane >= 1 && note->lane <= kLanes) {
                 const float start = note->time + kLeadIn - kAppearBefore;
                 const float end = note->time + kLeadIn + note->duration() + kDisposeAfter;
-                tm.Add(std::make_shared<CVCTimeMachine::TimeSpanNode>(
+                tm.Add(std::make_shared<Rhythm::CVCTimeMachine::TimeSpanNode>(
                     start, end, [index] { benchmark::DoNotOptimize(index); },
                     [index] { benchmark::DoNotOptimize(index); }));
             }
             AddMetas(note->time, note->metas, index);
-            for (const SongData::Control& control : note->controls)
+            for (const Rhythm::SongData::Control& control : note->controls)
                 AddMetas(control.time, control.metas, index);
         }
         const float endTime = songNotes.notes.empty() ? 60 : songNotes.notes.back()->time + 5;
@@ -147,7 +147,7 @@ BENCHMARK(BM_NlohmannRawParse)->Unit(benchmark::kMillisecond);
 void BM_ParseSongData(benchmark::State& state) {
     const std::string& text = Chart();
     for (auto _ : state)
-        benchmark::DoNotOptimize(SongDataParser::ParseSongData(text));
+        benchmark::DoNotOptimize(Rhythm::SongDataParser::ParseSongData(text));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_ParseSongData)->Unit(benchmark::kMillisecond);
@@ -157,7 +157,7 @@ void BM_LoadChart(benchmark::State& state) {
     const std::string& text = Chart();
     for (auto _ : state) {
         Schedule schedule;
-        schedule.Load(SongDataParser::ParseSongData(text));
+        schedule.Load(Rhythm::SongDataParser::ParseSongData(text));
         benchmark::DoNotOptimize(schedule.tm.currentTime());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
@@ -167,36 +167,36 @@ BENCHMARK(BM_LoadChart)->Unit(benchmark::kMillisecond);
 
 // ---- A match scene: context, driver, pool of tile views, audio on a generated clip ----
 
-class BenchTile : public engine::Behaviour, public IRhythmTile {
+class BenchTile : public engine::Behaviour, public Rhythm::IRhythmTile {
 public:
-    RhythmContext* context() const override { return _context; }
-    void setContext(RhythmContext* context) override { _context = context; }
-    const std::shared_ptr<TileContext>& tileContext() const override { return _tile; }
-    void setTileContext(std::shared_ptr<TileContext> tile) override { _tile = std::move(tile); }
-    void OnAttach(TileContext& tile) override { benchmark::DoNotOptimize(tile.index); }
+    Rhythm::RhythmContext* context() const override { return _context; }
+    void setContext(Rhythm::RhythmContext* context) override { _context = context; }
+    const std::shared_ptr<Rhythm::TileContext>& tileContext() const override { return _tile; }
+    void setTileContext(std::shared_ptr<Rhythm::TileContext> tile) override { _tile = std::move(tile); }
+    void OnAttach(Rhythm::TileContext& tile) override { benchmark::DoNotOptimize(tile.index); }
     void OnDetach() override {}
     void RefreshTileStatus() override {}
 
 private:
-    RhythmContext* _context = nullptr;
-    std::shared_ptr<TileContext> _tile;
+    Rhythm::RhythmContext* _context = nullptr;
+    std::shared_ptr<Rhythm::TileContext> _tile;
 };
 
-class BenchGame : public RhythmGameT<RhythmConfig> {
+class BenchGame : public Rhythm::RhythmGameT<Rhythm::RhythmConfig> {
 public:
-    explicit BenchGame(std::shared_ptr<RhythmContext> context) : RhythmGameT(std::move(context)) {}
+    explicit BenchGame(std::shared_ptr<Rhythm::RhythmContext> context) : RhythmGameT(std::move(context)) {}
 };
 
-std::vector<std::shared_ptr<SongNote>> MakeNotes(float seconds, float notesPerSecond) {
-    std::vector<std::shared_ptr<SongNote>> notes;
+std::vector<std::shared_ptr<Rhythm::SongNote>> MakeNotes(float seconds, float notesPerSecond) {
+    std::vector<std::shared_ptr<Rhythm::SongNote>> notes;
     const auto count = static_cast<int>(seconds * notesPerSecond);
     for (int i = 0; i < count; ++i) {
-        auto note = std::make_shared<SongNote>();
+        auto note = std::make_shared<Rhythm::SongNote>();
         note->time = 1.0f + static_cast<float>(i) / notesPerSecond;
         note->lane = 1 + i % kLanes;
         note->type = i % 5 == 0 ? "long" : "short";
         if (i % 5 == 0) {
-            SongData::Control end;
+            Rhythm::SongData::Control end;
             end.time = note->time + 0.5f;
             note->controls.push_back(end);
         }
@@ -213,17 +213,18 @@ public:
         engine::Runtime::Initialize();
         engine::Prefabs::Register("BenchTile",
                                   [](engine::GameObject& root) { root.AddComponent<BenchTile>(); });
-        auto config = std::make_shared<RhythmConfig>();
-        config->tilePoolGroup->entries = {std::make_shared<PoolEntry>("short", engine::Prefab("BenchTile")),
-                                          std::make_shared<PoolEntry>("long", engine::Prefab("BenchTile"))};
-        context = std::make_shared<RhythmContext>(config);
+        auto config = std::make_shared<Rhythm::RhythmConfig>();
+        config->tilePoolGroup->entries = {
+            std::make_shared<Rhythm::PoolEntry>("short", engine::Prefab("BenchTile")),
+            std::make_shared<Rhythm::PoolEntry>("long", engine::Prefab("BenchTile"))};
+        context = std::make_shared<Rhythm::RhythmContext>(config);
         context->isAutoPlay = true;
         engine::GameObject* object = engine::GameObject::Create("Game");
-        object->AddComponent<TemplatePool>(context);
+        object->AddComponent<Rhythm::TemplatePool>(context);
         auto* source = object->AddComponent<engine::AudioSource>();
         source->setClip(
             engine::AudioClip::Create("song", static_cast<int32_t>(songSeconds * 11025), 1, 11025));
-        object->AddComponent<AudioSourcePlayer>(context)->source = source;
+        object->AddComponent<Rhythm::AudioSourcePlayer>(context)->source = source;
         game = object->AddComponent<BenchGame>(context);
         engine::PlayerLoop::Run(3);
     }
@@ -234,12 +235,12 @@ public:
     MatchScene(const MatchScene&) = delete;
     MatchScene& operator=(const MatchScene&) = delete;
 
-    void Load(const std::vector<std::shared_ptr<SongNote>>& notes, float seconds) {
+    void Load(const std::vector<std::shared_ptr<Rhythm::SongNote>>& notes, float seconds) {
         game->ReloadSong(notes, seconds);
         context->StartGame();
     }
 
-    std::shared_ptr<RhythmContext> context;
+    std::shared_ptr<Rhythm::RhythmContext> context;
     BenchGame* game = nullptr;
 };
 
@@ -295,7 +296,7 @@ void BM_WholeSong3Minutes(benchmark::State& state) {
     for (auto _ : state) {
         MatchScene scene(kSeconds);
         scene.Load(notes, kSeconds);
-        while (scene.context->GameState() != GameEvent::GAME_END_ROUND)
+        while (scene.context->GameState() != Rhythm::GameEvent::GAME_END_ROUND)
             engine::PlayerLoop::Run(1);
         songSeconds = scene.context->gameTime();
     }

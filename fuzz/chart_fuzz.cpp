@@ -13,13 +13,13 @@
 namespace {
 
 void CheckChart(std::string_view text) {
-    const auto chart = SongDataParser::ParseSongData(text);
+    const auto chart = Rhythm::SongDataParser::ParseSongData(text);
     if (!chart) return;
-    const std::string written = RhythmJson::ToJson(*chart, false);
-    const auto again = SongDataParser::ParseSongData(written);
-    if (!again || RhythmJson::ToJson(*again, false) != written) __builtin_trap();
+    const std::string written = Rhythm::RhythmJson::ToJson(*chart, false);
+    const auto again = Rhythm::SongDataParser::ParseSongData(written);
+    if (!again || Rhythm::RhythmJson::ToJson(*again, false) != written) __builtin_trap();
 
-    ListSongNote list;
+    Rhythm::ListSongNote list;
     list.ResetSongNotes(chart->notes);
     for (int32_t i = 0; i < list.noteCount(); ++i) {
         if (list.GetNoteAt(i)->index != i) __builtin_trap();
@@ -27,7 +27,7 @@ void CheckChart(std::string_view text) {
 }
 
 void CheckNotes(std::string_view text) {
-    ListSongNote list;
+    Rhythm::ListSongNote list;
     list.FromJson(text);
     list.SortAndIndex();
 }

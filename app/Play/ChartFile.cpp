@@ -10,7 +10,7 @@
 
 namespace app {
 
-std::shared_ptr<SongDataContainer> ChartFile::Load(const std::filesystem::path& path) {
+std::shared_ptr<Rhythm::SongDataContainer> ChartFile::Load(const std::filesystem::path& path) {
     std::ifstream stream(path, std::ios::binary);
     if (!stream) throw PlayError("cannot read the chart " + path.string());
     std::ostringstream text;
@@ -18,11 +18,11 @@ std::shared_ptr<SongDataContainer> ChartFile::Load(const std::filesystem::path& 
     return Parse(text.str(), path.string());
 }
 
-std::shared_ptr<SongDataContainer> ChartFile::Parse(std::string_view text, std::string_view source) {
+std::shared_ptr<Rhythm::SongDataContainer> ChartFile::Parse(std::string_view text, std::string_view source) {
     const std::string name(source);
-    std::shared_ptr<SongDataContainer> chart;
+    std::shared_ptr<Rhythm::SongDataContainer> chart;
     try {
-        chart = SongDataParser::ParseSongData(text);
+        chart = Rhythm::SongDataParser::ParseSongData(text);
     } catch (const engine::JsonError& error) {
         throw PlayError("the chart " + name + " is malformed: " + error.what());
     }

@@ -14,9 +14,9 @@ public:
     ChartFile() = delete;
 
     // Throws PlayError naming the file when it cannot be read, is not a chart, or has no notes.
-    static std::shared_ptr<SongDataContainer> Load(const std::filesystem::path& path);
+    static std::shared_ptr<Rhythm::SongDataContainer> Load(const std::filesystem::path& path);
     // The same checks on text already read; `source` names it in messages.
-    static std::shared_ptr<SongDataContainer> Parse(std::string_view text, std::string_view source);
+    static std::shared_ptr<Rhythm::SongDataContainer> Parse(std::string_view text, std::string_view source);
 };
 
 }  // namespace app

@@ -33,22 +33,23 @@ constexpr std::array<const char*, 4> kJudgementNames{"judgement.perfect", "judge
 
 }  // namespace
 
-EffectCounter::EffectCounter(const CVPMatchScene& scene) : _scene(scene) {
+EffectCounter::EffectCounter(const Match::CVPMatchScene& scene) : _scene(scene) {
     static_assert(kCallbackNames.size() == KindCount);
     _scene.context()->OnTileStatusChange +=
-        engine::Delegate<TileContext&>(this, &EffectCounter::OnTileStatusChange);
-    CVPEventSystem::Events().OnTileSpawn += engine::Delegate<TileContext&>(this, &EffectCounter::OnTileSpawn);
-    for (CVPVFXTapLane* lane : engine::FindObjectsOfType<CVPVFXTapLane>(true)) {
+        engine::Delegate<Rhythm::TileContext&>(this, &EffectCounter::OnTileStatusChange);
+    Match::CVPEventSystem::Events().OnTileSpawn +=
+        engine::Delegate<Rhythm::TileContext&>(this, &EffectCounter::OnTileSpawn);
+    for (Match::CVPVFXTapLane* lane : engine::FindObjectsOfType<Match::CVPVFXTapLane>(true)) {
         lane->onTapLaneVFXStart += engine::Delegate<int32_t>(this, &EffectCounter::OnLaneFlash);
         _tapLanes.emplace_back(lane);
     }
-    _controller = engine::FindObjectOfType<CVPVFXController>(true);
-    _wowTexts = engine::FindObjectOfType<WowTextVFXPlayer>(true);
+    _controller = engine::FindObjectOfType<Match::CVPVFXController>(true);
+    _wowTexts = engine::FindObjectOfType<Match::WowTextVFXPlayer>(true);
 }
 
 EffectCounter::~EffectCounter() {
     _scene.context()->OnTileStatusChange.RemoveAll(this);
-    CVPEventSystem::Events().OnTileSpawn.RemoveAll(this);
+    Match::CVPEventSystem::Events().OnTileSpawn.RemoveAll(this);
     for (const auto& lane : _tapLanes) {
         if (lane) lane->onTapLaneVFXStart.RemoveAll(this);
     }
@@ -61,17 +62,17 @@ EffectCounter::~EffectCounter() {
     }
 }
 
-void EffectCounter::OnTileStatusChange(TileContext& tile) {
+void EffectCounter::OnTileStatusChange(Rhythm::TileContext& tile) {
     switch (tile.Status()) {
-        case TileStatus::Touching:
-        case TileStatus::End:
+        case Rhythm::TileStatus::Touching:
+        case Rhythm::TileStatus::End:
             _currentGrade = _scene.config()->GetPerfectTolerance(tile.stTouchDiff, &tile);
             return;
-        case TileStatus::Missed:
+        case Rhythm::TileStatus::Missed:
             _currentGrade = kMissGrade;
             return;
-        case TileStatus::None:
-        case TileStatus::Swipe:
+        case Rhythm::TileStatus::None:
+        case Rhythm::TileStatus::Swipe:
             _currentGrade = -1;
             return;
     }
@@ -82,9 +83,9 @@ void EffectCounter::OnLaneFlash(int32_t /*lane*/) {
     ++_counts[LaneFlashPerfect + static_cast<size_t>(_currentGrade)];
 }
 
-void EffectCounter::OnTileSpawn(TileContext& tile) {
-    const auto* view = dynamic_cast<const CVPTile*>(tile.view());
-    auto* effect = view ? dynamic_cast<CVPTileVFX*>(view->tileVFX()) : nullptr;
+void EffectCounter::OnTileSpawn(Rhythm::TileContext& tile) {
+    const auto* view = dynamic_cast<const Match::CVPTile*>(tile.view());
+    auto* effect = view ? dynamic_cast<Match::CVPTileVFX*>(view->tileVFX()) : nullptr;
     if (!effect) return;
     ++_counts[TileEffectAttach];
     for (const auto& known : _effects) {
@@ -93,19 +94,19 @@ void EffectCounter::OnTileSpawn(TileContext& tile) {
     Listen(*effect);
 }
 
-void EffectCounter::Listen(CVPTileVFX& effect) {
+void EffectCounter::Listen(Match::CVPTileVFX& effect) {
     _effects.emplace_back(&effect);
     const auto count = [this](Kind kind) {
-        return engine::Delegate<CV3Tile2*>::Owned(
-            this, [this, kind](CV3Tile2*) { ++_counts[kind]; }, kind);
+        return engine::Delegate<Match::CV3Tile2*>::Owned(
+            this, [this, kind](Match::CV3Tile2*) { ++_counts[kind]; }, kind);
     };
     effect.onTouchState += count(TileEffectTouch);
     effect.onEndState += count(TileEffectEnd);
     effect.onMissState += count(TileEffectMiss);
     // The default state with a tile belongs to the attach, counted with the spawn.
-    effect.onDefaultState += engine::Delegate<CV3Tile2*>::Owned(
+    effect.onDefaultState += engine::Delegate<Match::CV3Tile2*>::Owned(
         this,
-        [this](CV3Tile2* tile) {
+        [this](Match::CV3Tile2* tile) {
             if (!tile) ++_counts[TileEffectReset];
         },
         TileEffectReset);
@@ -115,10 +116,11 @@ int32_t EffectCounter::Starts(const engine::Ref<engine::ParticleSystem>& system)
     return system ? system->playCount() : 0;
 }
 
-int32_t EffectCounter::TileBursts(engine::Ref<engine::ParticleSystem> CVPTileVFXParticles::*system) const {
+int32_t EffectCounter::TileBursts(
+    engine::Ref<engine::ParticleSystem> Match::CVPTileVFXParticles::*system) const {
     int32_t starts = 0;
     for (const auto& effect : _effects) {
-        const auto* particles = effect ? effect->GetComponent<CVPTileVFXParticles>() : nullptr;
+        const auto* particles = effect ? effect->GetComponent<Match::CVPTileVFXParticles>() : nullptr;
         if (particles) starts += Starts(particles->*system);
     }
     return starts;
@@ -129,40 +131,42 @@ std::vector<std::pair<std::string, int32_t>> EffectCounter::Counts() const {
     for (size_t i = LaneFlashPerfect; i <= LaneFlashMiss; ++i)
         counts.emplace_back(kCallbackNames[i], _counts[i]);
 
-    const WowTextVFXPlayer* texts = _wowTexts.get();
+    const Match::WowTextVFXPlayer* texts = _wowTexts.get();
     for (size_t grade = 0; grade < kJudgementNames.size(); ++grade) {
         const bool present = texts && grade < texts->_wowTexts.size();
         counts.emplace_back(kJudgementNames[grade], present ? Starts(texts->_wowTexts[grade]) : 0);
     }
-    const auto text = [&](const char* name, engine::Ref<engine::ParticleSystem> WowTextVFXPlayer::*system) {
+    const auto text = [&](const char* name,
+                          engine::Ref<engine::ParticleSystem> Match::WowTextVFXPlayer::*system) {
         counts.emplace_back(name, texts ? Starts(texts->*system) : 0);
     };
-    text("judgement.streak", &WowTextVFXPlayer::_wowTextStreak);
-    text("judgement.streakBadge", &WowTextVFXPlayer::_streak);
-    text("judgement.missText", &WowTextVFXPlayer::_missText);
-    text("judgement.showTime", &WowTextVFXPlayer::_showTimeText);
+    text("judgement.streak", &Match::WowTextVFXPlayer::_wowTextStreak);
+    text("judgement.streakBadge", &Match::WowTextVFXPlayer::_streak);
+    text("judgement.missText", &Match::WowTextVFXPlayer::_missText);
+    text("judgement.showTime", &Match::WowTextVFXPlayer::_showTimeText);
 
-    const CVPVFXController* stage = _controller.get();
-    const auto effect = [&](const char* name, engine::Ref<engine::ParticleSystem> CVPVFXController::*system) {
+    const Match::CVPVFXController* stage = _controller.get();
+    const auto effect = [&](const char* name,
+                            engine::Ref<engine::ParticleSystem> Match::CVPVFXController::*system) {
         counts.emplace_back(name, stage ? Starts(stage->*system) : 0);
     };
     // The four fireworks always start together: a show is counted once.
-    effect("stage.fireworks", &CVPVFXController::_fireworkLeft1VFX);
-    effect("swipeBurst.up", &CVPVFXController::_swipeUpVFX);
-    effect("swipeBurst.down", &CVPVFXController::_swipeDownVFX);
-    effect("swipeBurst.left", &CVPVFXController::_swipeLeftVFX);
-    effect("swipeBurst.right", &CVPVFXController::_swipeRightVFX);
-    effect("stage.flash", &CVPVFXController::_vfxFlash);
-    effect("stage.palm", &CVPVFXController::_palmVFX);
-    effect("lightSweep.down", &CVPVFXController::_lightDownVFX);
-    effect("lightSweep.up", &CVPVFXController::_lightUpVFX);
-    effect("lightSweep.leftToRight", &CVPVFXController::_lightLeftToRightVFX);
+    effect("stage.fireworks", &Match::CVPVFXController::_fireworkLeft1VFX);
+    effect("swipeBurst.up", &Match::CVPVFXController::_swipeUpVFX);
+    effect("swipeBurst.down", &Match::CVPVFXController::_swipeDownVFX);
+    effect("swipeBurst.left", &Match::CVPVFXController::_swipeLeftVFX);
+    effect("swipeBurst.right", &Match::CVPVFXController::_swipeRightVFX);
+    effect("stage.flash", &Match::CVPVFXController::_vfxFlash);
+    effect("stage.palm", &Match::CVPVFXController::_palmVFX);
+    effect("lightSweep.down", &Match::CVPVFXController::_lightDownVFX);
+    effect("lightSweep.up", &Match::CVPVFXController::_lightUpVFX);
+    effect("lightSweep.leftToRight", &Match::CVPVFXController::_lightLeftToRightVFX);
 
     for (size_t i = TileEffectAttach; i <= TileEffectReset; ++i)
         counts.emplace_back(kCallbackNames[i], _counts[i]);
-    counts.emplace_back("tileBurst.touch", TileBursts(&CVPTileVFXParticles::_touchParticles));
-    counts.emplace_back("tileBurst.miss", TileBursts(&CVPTileVFXParticles::_missParticles));
-    counts.emplace_back("tileBurst.end", TileBursts(&CVPTileVFXParticles::_endParticles));
+    counts.emplace_back("tileBurst.touch", TileBursts(&Match::CVPTileVFXParticles::_touchParticles));
+    counts.emplace_back("tileBurst.miss", TileBursts(&Match::CVPTileVFXParticles::_missParticles));
+    counts.emplace_back("tileBurst.end", TileBursts(&Match::CVPTileVFXParticles::_endParticles));
     return counts;
 }
 

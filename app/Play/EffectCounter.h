@@ -7,13 +7,27 @@
 
 #include "platform/Core/Ref.h"
 
+namespace Match {
 class CVPMatchScene;
+}
+namespace Match {
 class CVPTileVFX;
+}
+namespace Match {
 class CVPTileVFXParticles;
+}
+namespace Match {
 class CVPVFXController;
+}
+namespace Match {
 class CVPVFXTapLane;
+}
+namespace Rhythm {
 class TileContext;
+}
+namespace Match {
 class WowTextVFXPlayer;
+}
 
 namespace engine {
 class ParticleSystem;
@@ -27,7 +41,7 @@ namespace app {
 // hears each status change before the lane flashes react to it and knows the grade they flash for.
 class EffectCounter {
 public:
-    explicit EffectCounter(const CVPMatchScene& scene);
+    explicit EffectCounter(const Match::CVPMatchScene& scene);
     ~EffectCounter();
     EffectCounter(const EffectCounter&) = delete;
     EffectCounter& operator=(const EffectCounter&) = delete;
@@ -50,23 +64,23 @@ private:
         KindCount,
     };
 
-    void OnTileStatusChange(TileContext& tile);
+    void OnTileStatusChange(Rhythm::TileContext& tile);
     void OnLaneFlash(int32_t lane);
-    void OnTileSpawn(TileContext& tile);
-    void Listen(CVPTileVFX& effect);
+    void OnTileSpawn(Rhythm::TileContext& tile);
+    void Listen(Match::CVPTileVFX& effect);
     // Starts of the system; 0 when it is gone.
     static int32_t Starts(const engine::Ref<engine::ParticleSystem>& system);
     // Starts of one of the tile effects' burst systems, over every effect seen.
-    int32_t TileBursts(engine::Ref<engine::ParticleSystem> CVPTileVFXParticles::*system) const;
+    int32_t TileBursts(engine::Ref<engine::ParticleSystem> Match::CVPTileVFXParticles::*system) const;
 
-    const CVPMatchScene& _scene;
+    const Match::CVPMatchScene& _scene;
     std::vector<int32_t> _counts = std::vector<int32_t>(KindCount, 0);
     // The grade of the status change being handled, for the lane flashes it starts; -1 for none.
     int32_t _currentGrade = -1;
-    std::vector<engine::Ref<CVPVFXTapLane>> _tapLanes;
-    engine::Ref<CVPVFXController> _controller;
-    engine::Ref<WowTextVFXPlayer> _wowTexts;
-    std::vector<engine::Ref<CVPTileVFX>> _effects;
+    std::vector<engine::Ref<Match::CVPVFXTapLane>> _tapLanes;
+    engine::Ref<Match::CVPVFXController> _controller;
+    engine::Ref<Match::WowTextVFXPlayer> _wowTexts;
+    std::vector<engine::Ref<Match::CVPTileVFX>> _effects;
 };
 
 }  // namespace app

@@ -10,18 +10,18 @@ namespace {
 
 // Indexed like the counts; the hub has no name of its own for tile spawns, the engine's event name serves.
 constexpr std::array<const char*, 12> kNames{
-    CVPGameEvent::START_SHOW_TIME,
-    CVPGameEvent::STOP_SHOW_TIME,
-    CVPGameEvent::START_INTRO,
-    CVPGameEvent::END_INTRO,
-    CVPGameEvent::SPACEBAR_STREAK_CHANGE,
-    CVPGameEvent::SPACEBAR_SCORE_CHANGE,
-    CVPGameEvent::SEQUENCE_SCORE_CHANGE,
-    CVPGameEvent::SEQUENCE_COUNT_CHANGE,
-    CVPGameEvent::RANK_CHANGE,
-    CVPGameEvent::BOT_SCORE_HIT,
-    CVPGameEvent::TILE_HIT_SOUND,
-    GameEvent::TILE_SPAWN,
+    Match::CVPGameEvent::START_SHOW_TIME,
+    Match::CVPGameEvent::STOP_SHOW_TIME,
+    Match::CVPGameEvent::START_INTRO,
+    Match::CVPGameEvent::END_INTRO,
+    Match::CVPGameEvent::SPACEBAR_STREAK_CHANGE,
+    Match::CVPGameEvent::SPACEBAR_SCORE_CHANGE,
+    Match::CVPGameEvent::SEQUENCE_SCORE_CHANGE,
+    Match::CVPGameEvent::SEQUENCE_COUNT_CHANGE,
+    Match::CVPGameEvent::RANK_CHANGE,
+    Match::CVPGameEvent::BOT_SCORE_HIT,
+    Match::CVPGameEvent::TILE_HIT_SOUND,
+    Rhythm::GameEvent::TILE_SPAWN,
 };
 
 template <typename... Args>
@@ -35,7 +35,7 @@ namespace app {
 
 MatchEventCounter::MatchEventCounter() {
     static_assert(kNames.size() == kEventCount);
-    auto& hub = CVPEventSystem::Events();
+    auto& hub = Match::CVPEventSystem::Events();
     CountOn(hub.OnStartShowTime, this, _counts[0]);
     CountOn(hub.OnStopShowTime, this, _counts[1]);
     CountOn(hub.OnStartIntro, this, _counts[2]);
@@ -54,7 +54,7 @@ MatchEventCounter::MatchEventCounter() {
 }
 
 MatchEventCounter::~MatchEventCounter() {
-    auto& hub = CVPEventSystem::Events();
+    auto& hub = Match::CVPEventSystem::Events();
     hub.OnStartShowTime.RemoveAll(this);
     hub.OnStopShowTime.RemoveAll(this);
     hub.OnStartIntro.RemoveAll(this);

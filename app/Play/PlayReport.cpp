@@ -4,7 +4,7 @@ namespace app {
 
 namespace {
 
-engine::Json MaxScoreJson(const MaxScoreResult& result) {
+engine::Json MaxScoreJson(const Match::MaxScoreResult& result) {
     engine::JsonWriter writer;
     writer.Write("TotalTileCount", result.TotalTileCount);
     writer.Write("RegularTileCount", result.RegularTileCount);
@@ -17,7 +17,7 @@ engine::Json MaxScoreJson(const MaxScoreResult& result) {
     return writer.TakeValue();
 }
 
-engine::Json RankJson(const RankData& row) {
+engine::Json RankJson(const Match::RankData& row) {
     engine::JsonWriter writer;
     writer.Write("Rank", row.Rank);
     writer.Write("PlayerName", row.PlayerName);
@@ -59,7 +59,7 @@ void PlayReport::ToJson(engine::JsonWriter& writer) const {
     writer.Write("maxScore", MaxScoreJson(maxScore));
     writer.Write("player", player);
     engine::Json rows = engine::Json::array();
-    for (const RankData& row : ranking)
+    for (const Match::RankData& row : ranking)
         rows.push_back(RankJson(row));
     writer.Write("ranking", rows);
     engine::Json counts = engine::Json::object();

@@ -43,9 +43,9 @@ struct PlayPlayerTotals {
 // What `game play` prints: one document whose keys stay in a fixed order.
 struct PlayReport {
     PlayChartSummary chart;
-    MaxScoreResult maxScore;
+    Match::MaxScoreResult maxScore;
     PlayPlayerTotals player;
-    std::vector<RankData> ranking;
+    std::vector<Match::RankData> ranking;
     // Every match event by name, raised or not, in the hub's order.
     std::vector<std::pair<std::string, int32_t>> events;
     // Every effect kind by name, played or not, in a fixed order.

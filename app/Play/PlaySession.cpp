@@ -39,7 +39,7 @@ constexpr int32_t kReadyFrameLimit = 600;
 // clock, not even for the new profile's creation time.
 constexpr uint64_t kSessionServerTime = 1767225600;
 
-float ChartLength(const SongDataContainer& chart) {
+float ChartLength(const Rhythm::SongDataContainer& chart) {
     float end = 0;
     for (const auto& note : chart.notes)
         end = std::max(end, note->time + note->duration());
@@ -61,7 +61,7 @@ fs::path LiveContentPath(const PlayOptions& options) {
 
 PlaySession::PlaySession(const PlayOptions& options) : PlaySession(options, ChartFile::Load(options.chart)) {}
 
-PlaySession::PlaySession(const PlayOptions& options, std::shared_ptr<SongDataContainer> chart)
+PlaySession::PlaySession(const PlayOptions& options, std::shared_ptr<Rhythm::SongDataContainer> chart)
     : _options(options), _chart(std::move(chart)) {
     if (!_chart || _chart->notes.empty())
         throw PlayError("the chart " + options.chart.string() + " has no notes");
@@ -116,8 +116,8 @@ void PlaySession::BuildMatch() {
     // Counting from before the match exists, so the ranking its match data raises at once is seen.
     _events = std::make_unique<MatchEventCounter>();
     // The driver takes the autoplay switch when it wakes.
-    GameConfig::IsAutoPlay = _options.autoplay;
-    _scene = std::make_unique<CVPMatchScene>();
+    GameSettings::GameConfig::IsAutoPlay = _options.autoplay;
+    _scene = std::make_unique<Match::CVPMatchScene>();
     // Before the first frame, while the scene's components have not subscribed yet.
     _effects = std::make_unique<EffectCounter>(*_scene);
     const auto& context = _scene->context();
@@ -130,20 +130,20 @@ void PlaySession::BuildMatch() {
         ++_frames;
     }
     if (!_clip) {
-        _clip = CVPMatchScene::SilentClip(ChartLength(*_chart) + context->endingBufferTime());
+        _clip = Match::CVPMatchScene::SilentClip(ChartLength(*_chart) + context->endingBufferTime());
         _silentAudio = true;
     }
     _scene->LoadSong(*_chart, _clip);
     context->isAutoPlay = _options.autoplay;
     if (!_taps.empty()) {
-        const CVPMatchScene* scene = _scene.get();
+        const Match::CVPMatchScene* scene = _scene.get();
         const float swipeLength = 2 * _scene->swipeInput()->correctDirectionMinDistance;
         _tapPlayer = std::make_unique<TapPlayer>(
             _taps, [scene](int32_t lane) { return scene->PerfectLineScreenPosition(lane); }, swipeLength);
     }
     _scene->Start();
     // The match flow asks for the maximum once the game has started; the host stands in for it.
-    if (const auto matchData = CVPExtensions::cvpMatchData(*context)) matchData->CalculateMaxScore();
+    if (const auto matchData = Match::CVPExtensions::cvpMatchData(*context)) matchData->CalculateMaxScore();
     const float songSeconds = _clip->length() + context->gameDepartTime() + context->endingBufferTime();
     _frameLimit = _frames + static_cast<int32_t>(std::ceil((songSeconds + kOverrunSeconds) * _options.fps));
 }
@@ -159,14 +159,14 @@ void PlaySession::StartProfile() {
 
 bool PlaySession::ended() const {
     const std::string& state = _scene->context()->GameState();
-    return state == GameEvent::GAME_STOP || state == GameEvent::GAME_END_ROUND;
+    return state == Rhythm::GameEvent::GAME_STOP || state == Rhythm::GameEvent::GAME_END_ROUND;
 }
 
 float PlaySession::songTime() const {
     return _scene->context()->audioTime();
 }
 
-const RhythmContext& PlaySession::context() const {
+const Rhythm::RhythmContext& PlaySession::context() const {
     return *_scene->context();
 }
 
@@ -190,7 +190,7 @@ PlayReport PlaySession::Report() const {
     report.chart.scheduledNotes = context->songNotes() ? context->songNotes()->noteCount() : 0;
     report.chart.audioLength = _clip->length();
     report.chart.silentAudio = _silentAudio;
-    if (const auto matchData = CVPExtensions::cvpMatchData(*context)) {
+    if (const auto matchData = Match::CVPExtensions::cvpMatchData(*context)) {
         if (matchData->MaxScore()) report.maxScore = *matchData->MaxScore();
         report.player.score = matchData->score();
         report.player.perfectHits = matchData->PerfectHits();

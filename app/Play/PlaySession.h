@@ -14,9 +14,13 @@
 #include "platform/Audio/AudioClip.h"
 #include "rhythm_engine/Rhythm/Core/SongDataContainer.h"
 
+namespace Match {
 class CVPMatchScene;
+}
 class ProfileObject;
+namespace Rhythm {
 class RhythmContext;
+}
 
 namespace app {
 
@@ -30,7 +34,7 @@ public:
     // Reads the inputs the options name; throws PlayError for one that cannot be used, before anything runs.
     explicit PlaySession(const PlayOptions& options);
     // The same with a chart already in memory (options.chart only names it).
-    PlaySession(const PlayOptions& options, std::shared_ptr<SongDataContainer> chart);
+    PlaySession(const PlayOptions& options, std::shared_ptr<Rhythm::SongDataContainer> chart);
     ~PlaySession();
     PlaySession(const PlaySession&) = delete;
     PlaySession& operator=(const PlaySession&) = delete;
@@ -42,7 +46,7 @@ public:
     int32_t frames() const { return _frames; }
     // Song seconds now.
     float songTime() const;
-    const RhythmContext& context() const;
+    const Rhythm::RhythmContext& context() const;
     PlayReport Report() const;
 
     // Plays the whole match and reports it.
@@ -55,14 +59,14 @@ private:
     void StopEngine();
 
     PlayOptions _options;
-    std::shared_ptr<SongDataContainer> _chart;
+    std::shared_ptr<Rhythm::SongDataContainer> _chart;
     std::shared_ptr<engine::AudioClip> _clip;
     bool _silentAudio = false;
     std::vector<TapAction> _taps;
     std::filesystem::path _persistentDir;
     std::shared_ptr<ProfileObject> _profile;
     std::unique_ptr<MatchEventCounter> _events;
-    std::unique_ptr<CVPMatchScene> _scene;
+    std::unique_ptr<Match::CVPMatchScene> _scene;
     std::unique_ptr<EffectCounter> _effects;
     std::unique_ptr<TapPlayer> _tapPlayer;
     int32_t _frames = 0;

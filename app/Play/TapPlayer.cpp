@@ -25,7 +25,7 @@ engine::Vector2 ClampToScreen(const engine::Vector2& position) {
 }
 
 // The centre of what the pointer raycast hits on the tile, or its anchor when it has no collider.
-std::optional<engine::Vector2> TileCentreOnScreen(const TileContext& tile) {
+std::optional<engine::Vector2> TileCentreOnScreen(const Rhythm::TileContext& tile) {
     const engine::Camera* camera = engine::Camera::main();
     engine::Transform* transform = tile.viewTrans();
     if (!camera || !transform) return std::nullopt;
@@ -71,7 +71,7 @@ TapPlayer::TapPlayer(std::vector<TapAction> actions, LaneLocator laneOnPerfectLi
     _swipes.reserve(_actions.size());
 }
 
-void TapPlayer::Update(const RhythmContext& context) {
+void TapPlayer::Update(const Rhythm::RhythmContext& context) {
     StepSwipes();
     FollowHolds();
     const double now = context.audioTime();
@@ -85,7 +85,7 @@ bool TapPlayer::finished() const {
     return _next >= _actions.size() && _holds.empty() && _swipes.empty();
 }
 
-void TapPlayer::Begin(const TapAction& action, const RhythmContext& context) {
+void TapPlayer::Begin(const TapAction& action, const Rhythm::RhythmContext& context) {
     FinishSwipe(action.pointer);
     if (action.action == TapKind::Up) {
         std::erase_if(_holds, [&action](const Hold& hold) { return hold.pointer == action.pointer; });
@@ -153,9 +153,9 @@ void TapPlayer::FinishSwipe(int32_t pointer) {
     _swipes.erase(found);
 }
 
-std::shared_ptr<TileContext> TapPlayer::NearestTile(const TapAction& action,
-                                                    const RhythmContext& context) const {
-    std::shared_ptr<TileContext> nearest;
+std::shared_ptr<Rhythm::TileContext> TapPlayer::NearestTile(const TapAction& action,
+                                                            const Rhythm::RhythmContext& context) const {
+    std::shared_ptr<Rhythm::TileContext> nearest;
     double nearestDistance = 0;
     for (const auto& [index, tile] : context.tileMap()) {
         if (!tile || !tile->note || !tile->hasView() || tile->note->lane != action.lane) continue;

@@ -8,8 +8,12 @@
 #include "app/Play/TapAction.h"
 #include "platform/Math/Vector.h"
 
+namespace Rhythm {
 class RhythmContext;
+}
+namespace Rhythm {
 class TileContext;
+}
 
 namespace app {
 
@@ -26,13 +30,13 @@ public:
     TapPlayer(std::vector<TapAction> actions, LaneLocator laneOnPerfectLine, float swipeLengthPixels);
 
     // Once per frame, after the frame ran: the injections land in the next frame's input step.
-    void Update(const RhythmContext& context);
+    void Update(const Rhythm::RhythmContext& context);
     bool finished() const;
 
 private:
     struct Hold {
         int32_t pointer = 0;
-        std::weak_ptr<TileContext> tile;
+        std::weak_ptr<Rhythm::TileContext> tile;
         // From the tile's centre to the finger, kept while the tile scrolls.
         engine::Vector2 offset{0, 0};
         engine::Vector2 last{0, 0};
@@ -45,12 +49,13 @@ private:
         bool released = false;
     };
 
-    void Begin(const TapAction& action, const RhythmContext& context);
+    void Begin(const TapAction& action, const Rhythm::RhythmContext& context);
     void StepSwipes();
     void FollowHolds();
     // Ends a swipe still under way on the pointer before the pointer is used again.
     void FinishSwipe(int32_t pointer);
-    std::shared_ptr<TileContext> NearestTile(const TapAction& action, const RhythmContext& context) const;
+    std::shared_ptr<Rhythm::TileContext> NearestTile(const TapAction& action,
+                                                     const Rhythm::RhythmContext& context) const;
 
     std::vector<TapAction> _actions;
     size_t _next = 0;

@@ -9,6 +9,8 @@
 #include "services_sdk/Core/KelQTXAnalytics.h"
 #include "services_sdk/Utils/QTXDictionary.h"
 
+namespace GameSettings {
+
 // The game's analytics catalogue: one sending operation per event, grouped as the game's screens and systems
 // use them. Every event leaves through the services SDK's analytics pipeline; nothing is reported back to
 // the sender. customParams carries extra parameters; the event's own keys are written over entries of the
@@ -352,3 +354,5 @@ private:
         customParams.Add(PARAM_CONNECTION, std::string(online ? "online" : "offline"));
     }
 };
+
+}  // namespace GameSettings

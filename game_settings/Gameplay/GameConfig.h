@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace GameSettings {
+
 // The static presentation and debug switches of a match, shared by the whole process. Readers take the
 // value current at their moment of use; an instance carries no state and only passes along.
 class GameConfig final {
@@ -19,3 +21,5 @@ public:
     static inline std::string BotDancer1;
     static inline std::string BotDancer2;
 };
+
+}  // namespace GameSettings

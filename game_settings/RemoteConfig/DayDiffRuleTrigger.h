@@ -6,6 +6,8 @@
 #include "platform/Serialization/JsonReader.h"
 #include "platform/Serialization/JsonWriter.h"
 
+namespace GameSettings {
+
 // One interstitial pacing rule by account age.
 class DayDiffRuleTrigger {
 public:
@@ -29,3 +31,5 @@ public:
         writer.Write("max_daily", max_daily);
     }
 };
+
+}  // namespace GameSettings

@@ -4,6 +4,8 @@
 #include "platform/Serialization/JsonReader.h"
 #include "platform/Serialization/JsonWriter.h"
 
+namespace GameSettings {
+
 // The analytics switches of the remote configuration.
 class EventTrackingConfig {
 public:
@@ -15,3 +17,5 @@ public:
     }
     void ToJson(engine::JsonWriter& writer) const { writer.Write("log_song_note_hit", log_song_note_hit); }
 };
+
+}  // namespace GameSettings

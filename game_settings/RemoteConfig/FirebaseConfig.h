@@ -13,6 +13,8 @@
 #include "platform/Serialization/JsonSerializer.h"
 #include "platform/Serialization/JsonWriter.h"
 
+namespace GameSettings {
+
 // The game's view of the remote configuration: tuning that changes without a new build. It starts at its
 // defaults and is written over from the fetched document once per launch; readers read it at use.
 class FirebaseConfig {
@@ -60,3 +62,5 @@ public:
         writer.Write("interstitial_ads_config", interstitial_ads_config);
     }
 };
+
+}  // namespace GameSettings

@@ -6,6 +6,8 @@
 #include "platform/Serialization/JsonReader.h"
 #include "platform/Serialization/JsonWriter.h"
 
+namespace GameSettings {
+
 // When interstitials may start at all.
 class FirstRuleTrigger {
 public:
@@ -17,3 +19,5 @@ public:
     }
     void ToJson(engine::JsonWriter& writer) const { writer.Write("song_start_unique", song_start_unique); }
 };
+
+}  // namespace GameSettings

@@ -4,6 +4,8 @@
 #include "platform/Serialization/JsonReader.h"
 #include "platform/Serialization/JsonWriter.h"
 
+namespace GameSettings {
+
 // The gameplay switches of the remote configuration.
 class GameplayConfig {
 public:
@@ -15,3 +17,5 @@ public:
     }
     void ToJson(engine::JsonWriter& writer) const { writer.Write("hide_after_miss", hide_after_miss); }
 };
+
+}  // namespace GameSettings

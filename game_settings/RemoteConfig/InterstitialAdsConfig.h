@@ -8,6 +8,8 @@
 #include "platform/Serialization/JsonReader.h"
 #include "platform/Serialization/JsonWriter.h"
 
+namespace GameSettings {
+
 // Interstitial pacing.
 class InterstitialAdsConfig {
 public:
@@ -28,3 +30,5 @@ public:
         writer.Write("dayDiffRuleTrigger", dayDiffRuleTrigger);
     }
 };
+
+}  // namespace GameSettings

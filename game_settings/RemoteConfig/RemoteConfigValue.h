@@ -10,6 +10,8 @@
 #include "platform/Serialization/JsonReader.h"
 #include "platform/Util/Parse.h"
 
+namespace GameSettings {
+
 // Reads the remote-configuration document's members. The service holds text only, so a scalar may arrive
 // as its text ("true", "3") as well as typed; either form is accepted. Nested records are written over
 // their current values instead of being rebuilt, so keys a fetched document lacks keep what they held.
@@ -55,3 +57,5 @@ public:
         engine::JsonReader(*value, reader.KeyPath(key)).ReadValue(record);
     }
 };
+
+}  // namespace GameSettings

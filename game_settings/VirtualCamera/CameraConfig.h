@@ -5,6 +5,8 @@
 #include "platform/Serialization/JsonReader.h"
 #include "platform/Serialization/JsonWriter.h"
 
+namespace GameSettings {
+
 // One camera shot of a preset.
 class CameraConfig {
 public:
@@ -33,3 +35,5 @@ public:
         writer.Write("Delay", Delay);
     }
 };
+
+}  // namespace GameSettings

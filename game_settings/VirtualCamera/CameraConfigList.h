@@ -6,6 +6,8 @@
 #include "platform/Serialization/JsonReader.h"
 #include "platform/Serialization/JsonWriter.h"
 
+namespace GameSettings {
+
 // One camera preset as a match plays it: its shots in play order.
 class CameraConfigList {
 public:
@@ -24,3 +26,5 @@ public:
         writer.Write("Shuffled", Shuffled);
     }
 };
+
+}  // namespace GameSettings

@@ -10,6 +10,8 @@
 #include "platform/tests/support/EngineTest.h"
 #include "platform/tests/support/LogCapture.h"
 
+using namespace GameSettings;
+
 namespace {
 
 class FirebaseConfigTest : public engine::testing::EngineTest {};

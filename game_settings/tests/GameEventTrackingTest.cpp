@@ -11,6 +11,8 @@
 #include "game_settings/tests/RecordingAnalytics.h"
 #include "platform/App/Application.h"
 
+using namespace GameSettings;
+
 namespace {
 
 using startup_test::Param;

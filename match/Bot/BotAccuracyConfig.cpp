@@ -4,6 +4,8 @@
 
 #include "platform/Util/Random.h"
 
+namespace Match {
+
 BotAccuracyConfig::BotAccuracyConfig(float perfectRate, float coolRate, float greatRate, float missRate)
     : _perfectRate(perfectRate), _coolRate(coolRate), _greatRate(greatRate), _missRate(missRate) {
     NormalizeRates();
@@ -40,3 +42,5 @@ bool BotAccuracyConfig::IsValid() const {
 float BotAccuracyConfig::GetTotalRate() const {
     return _perfectRate + _coolRate + _greatRate + _missRate;
 }
+
+}  // namespace Match

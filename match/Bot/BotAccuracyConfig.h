@@ -2,6 +2,8 @@
 
 #include "profile/Config/HitAccuracy.h"
 
+namespace Match {
+
 // One set of hit rates: shares of perfect, cool, great and miss grades. After construction or
 // NormalizeRates the four sum to 1, or are all 0.25 when they held nothing.
 class BotAccuracyConfig {
@@ -36,3 +38,5 @@ private:
     float _greatRate = 0.0f;
     float _missRate = 0.0f;
 };
+
+}  // namespace Match

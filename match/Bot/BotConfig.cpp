@@ -1,5 +1,7 @@
 #include "match/Bot/BotConfig.h"
 
+namespace Match {
+
 int32_t BotConfig::HitAccuracyToToleranceIndex(LiveContent::HitAccuracy hitAccuracy) {
     switch (hitAccuracy) {
         case LiveContent::HitAccuracy::Perfect:
@@ -22,3 +24,5 @@ void BotConfig::NormalizeAllAccuracyRates() {
     _generalAccuracy.NormalizeRates();
     _perfectTileAccuracy.NormalizeRates();
 }
+
+}  // namespace Match

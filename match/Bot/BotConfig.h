@@ -7,6 +7,8 @@
 #include "platform/Assets/Asset.h"
 #include "profile/Config/HitAccuracy.h"
 
+namespace Match {
+
 // One opponent slot: the id of the live bot profile copied in and its rates on general and spacebar tiles.
 // The match configuration holds one per opponent; only the matchmaking writes it, before every match.
 class BotConfig : public engine::Asset {
@@ -38,3 +40,5 @@ private:
     BotAccuracyConfig _generalAccuracy{BotAccuracyConfig::Unnormalised{}, 0.4f, 0.3f, 0.2f, 0.1f};
     BotAccuracyConfig _perfectTileAccuracy{BotAccuracyConfig::Unnormalised{}, 0.6f, 0.25f, 0.1f, 0.05f};
 };
+
+}  // namespace Match

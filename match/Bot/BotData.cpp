@@ -6,7 +6,9 @@
 #include "match/Gameplay/CVP/CVPGameConfig.h"
 #include "match/Gameplay/CVP/MaxScoreCalculator.h"
 
-void BotData::Init(std::shared_ptr<const CVPGameConfig> config, std::shared_ptr<::BotConfig> botConfig) {
+namespace Match {
+
+void BotData::Init(std::shared_ptr<const CVPGameConfig> config, std::shared_ptr<Match::BotConfig> botConfig) {
     _config = std::move(config);
     BotConfig = std::move(botConfig);
 }
@@ -55,3 +57,5 @@ void BotData::Reset() {
     MissHits = 0;
     SpacebarStreak = 0;
 }
+
+}  // namespace Match

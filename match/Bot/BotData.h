@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+namespace Match {
+
 class BotConfig;
 class CVPGameConfig;
 
@@ -22,12 +24,12 @@ public:
     // Consecutive perfect grades on spacebar tiles.
     int32_t SpacebarStreak = 0;
     // The bot's rates; none when the match has fewer slots than bots.
-    std::shared_ptr<::BotConfig> BotConfig;
+    std::shared_ptr<Match::BotConfig> BotConfig;
     std::string UserAvatar;
     int32_t Level = 0;
     std::string Dancer;
 
-    void Init(std::shared_ptr<const CVPGameConfig> config, std::shared_ptr<::BotConfig> botConfig);
+    void Init(std::shared_ptr<const CVPGameConfig> config, std::shared_ptr<Match::BotConfig> botConfig);
 
     // Adds the points of one graded hit, with the spacebar streak multiplier, and returns them.
     int32_t AddScore(int32_t baseScore, bool isSpacebar, bool isPerfect);
@@ -41,3 +43,5 @@ public:
 private:
     std::shared_ptr<const CVPGameConfig> _config;
 };
+
+}  // namespace Match

@@ -13,6 +13,8 @@
 #include "profile/Profile/Progression/ProgressionSection.h"
 #include "profile/Sorvane/Profile/DataSingleton.h"
 
+namespace Match {
+
 namespace {
 
 using LiveContent::SongDifficulty;
@@ -309,3 +311,5 @@ BotMatchmakingService::Profiles BotMatchmakingService::Draw(const Profiles& pool
             pool[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(pool.size())))]);
     return selected;
 }
+
+}  // namespace Match

@@ -11,8 +11,11 @@
 #include "profile/Config/MatchRule.h"
 #include "profile/Config/SongDifficulty.h"
 
-class BotConfig;
 class ProgressionSection;
+
+namespace Match {
+
+class BotConfig;
 
 // Chooses the live bot profiles the opponents play with and copies them into the opponent slots: by the
 // match rule of the player's level, then the rule's scenario for the player's finished-match count, then
@@ -63,3 +66,5 @@ private:
     // botCount uniform draws from pool, repeats allowed.
     static Profiles Draw(const Profiles& pool, int32_t botCount);
 };
+
+}  // namespace Match

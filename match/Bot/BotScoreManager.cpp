@@ -16,12 +16,14 @@
 #include "rhythm_engine/Rhythm/Core/TileContext.h"
 #include "rhythm_engine/Rhythm/System/MetaInfo.h"
 
+namespace Match {
+
 namespace {
 
 constexpr int32_t MissToleranceIndex = 99;
 
 bool HideAfterMiss() {
-    return RemoteConfigDocument::FirebaseConfig.gameplay_config.hide_after_miss;
+    return GameSettings::RemoteConfigDocument::FirebaseConfig.gameplay_config.hide_after_miss;
 }
 
 }  // namespace
@@ -40,7 +42,7 @@ const std::array<const char*, 71> BotScoreManager::BotNamePool{
     "Rapid_Fire"};
 
 BotScoreManager::BotScoreManager(std::shared_ptr<const CVPGameConfig> config, int32_t botCount,
-                                 RhythmContext* context,
+                                 Rhythm::RhythmContext* context,
                                  const std::vector<std::shared_ptr<BotConfig>>& botConfigs,
                                  const std::vector<MatchPlayerInfo>& playerInfoList)
     : _config(std::move(config)), _context(context), _defaultRates(std::make_shared<const BotConfig>()) {
@@ -90,9 +92,9 @@ std::string BotScoreManager::GetUniqueBotName(const std::set<std::string>& usedN
     return fallback;
 }
 
-void BotScoreManager::SimulateBotHit(const TileContext& tileContext) {
+void BotScoreManager::SimulateBotHit(const Rhythm::TileContext& tileContext) {
     if (!IsChartNote(tileContext)) return;
-    const SongNote* note = tileContext.note.get();
+    const Rhythm::SongNote* note = tileContext.note.get();
     if (!_rolledNotes.Insert(tileContext.index)) return;
 
     const CVPTileKind kind = CVPExtensions::GetTileKind(tileContext);
@@ -133,10 +135,10 @@ void BotScoreManager::SimulateBotHit(const TileContext& tileContext) {
     }
 }
 
-void BotScoreManager::MarkTilesToSkipForBot(int32_t botIndex, const TileContext& /*missedTile*/) {
+void BotScoreManager::MarkTilesToSkipForBot(int32_t botIndex, const Rhythm::TileContext& /*missedTile*/) {
     if (!HideAfterMiss() || !_context) return;
-    const std::shared_ptr<MetaInfo> stage = CVPExtensions::CurrentStageMeta(*_context);
-    const std::shared_ptr<ListSongNote>& chart = _context->songNotes();
+    const std::shared_ptr<Rhythm::MetaInfo> stage = CVPExtensions::CurrentStageMeta(*_context);
+    const std::shared_ptr<Rhythm::ListSongNote>& chart = _context->songNotes();
     if (!stage || !chart) return;
     const float begin = stage->time;
     const float end = stage->endTime();
@@ -186,10 +188,12 @@ const BotConfig& BotScoreManager::RatesOf(const BotData& bot) const {
     return bot.BotConfig ? *bot.BotConfig : *_defaultRates;
 }
 
-bool BotScoreManager::IsChartNote(const TileContext& tileContext) const {
+bool BotScoreManager::IsChartNote(const Rhythm::TileContext& tileContext) const {
     if (!tileContext.note || !_context || !_context->songNotes()) return false;
     const auto& notes = _context->songNotes()->notes;
     const auto index = tileContext.index;
     return index >= 0 && static_cast<size_t>(index) < notes.size() &&
            notes[static_cast<size_t>(index)] == tileContext.note;
 }
+
+}  // namespace Match

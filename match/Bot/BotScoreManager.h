@@ -14,11 +14,16 @@
 #include "match/Records/MatchPlayerInfo.h"
 #include "profile/Config/HitAccuracy.h"
 
-class BotConfig;
-class CVPGameConfig;
+namespace Rhythm {
 class RhythmContext;
 class SongNote;
 class TileContext;
+}  // namespace Rhythm
+
+namespace Match {
+
+class BotConfig;
+class CVPGameConfig;
 
 // The bots of one match: each draws a grade for every note from its rates and scores it the way a player
 // hit is scored, announcing it on the match events. Owned by the match's scoring state.
@@ -28,8 +33,8 @@ public:
 
     // Builds botCount bots: named, levelled and dressed from the participant records where there is one,
     // from the name pool otherwise; rates from the slot of the same index.
-    BotScoreManager(std::shared_ptr<const CVPGameConfig> config, int32_t botCount, RhythmContext* context,
-                    const std::vector<std::shared_ptr<BotConfig>>& botConfigs,
+    BotScoreManager(std::shared_ptr<const CVPGameConfig> config, int32_t botCount,
+                    Rhythm::RhythmContext* context, const std::vector<std::shared_ptr<BotConfig>>& botConfigs,
                     const std::vector<MatchPlayerInfo>& playerInfoList);
 
     // In opponent order.
@@ -41,10 +46,10 @@ public:
     // Draws and scores this tile's note for every bot. Each note is rolled once per run of the song: a tile
     // spawned again after a rewind is not rolled again, and a tile that is not one of the chart's notes
     // (the warm-up's) is never rolled.
-    void SimulateBotHit(const TileContext& tileContext);
+    void SimulateBotHit(const Rhythm::TileContext& tileContext);
     // After a miss with hide-after-miss on: the notes of the current stage, up to its first spacebar note,
     // count as this bot's misses without a draw.
-    void MarkTilesToSkipForBot(int32_t botIndex, const TileContext& missedTile);
+    void MarkTilesToSkipForBot(int32_t botIndex, const Rhythm::TileContext& missedTile);
     static int32_t GetBotToleranceIndex(const BotConfig& botConfig, bool isPerfectTile);
     static bool SimulateLongNoteCompletion(LiveContent::HitAccuracy hitAccuracy);
     // Counters, skip sets and rolled notes back to empty, for a new match.
@@ -56,13 +61,15 @@ public:
 private:
     // The bot's rates, or the default slot's for a bot without one.
     const BotConfig& RatesOf(const BotData& bot) const;
-    bool IsChartNote(const TileContext& tileContext) const;
+    bool IsChartNote(const Rhythm::TileContext& tileContext) const;
 
     std::shared_ptr<const CVPGameConfig> _config;
     std::vector<BotData> _bots;
-    RhythmContext* _context = nullptr;
-    std::unordered_map<int32_t, std::unordered_set<const SongNote*>> _botSkippedTiles;
+    Rhythm::RhythmContext* _context = nullptr;
+    std::unordered_map<int32_t, std::unordered_set<const Rhythm::SongNote*>> _botSkippedTiles;
     NoteIndexSet _rolledNotes;
     // What a bot without a slot plays with.
     std::shared_ptr<const BotConfig> _defaultRates;
 };
+
+}  // namespace Match

@@ -7,6 +7,8 @@
 #include "platform/App/Screen.h"
 #include "platform/App/SystemInfo.h"
 
+namespace Match {
+
 // The frame-rate policy of a match: as many frames as the display refreshes, and on a fast display driven
 // by a slow processor half the rendering resolution to hold that rate. Stateless.
 class CVPGamePerformance final {
@@ -44,3 +46,5 @@ private:
         return static_cast<int32_t>(engine::Screen::currentResolution().refreshRate);
     }
 };
+
+}  // namespace Match

@@ -3,6 +3,8 @@
 #include <functional>
 #include <utility>
 
+namespace Match {
+
 // The first-song tutorial overlay belongs to the match flow, which links after the match: the overlay
 // installs how the match asks whether its dim round is running. With nothing installed there is no
 // overlay, so no dim round runs.
@@ -17,3 +19,5 @@ public:
 private:
     static inline Query _isInDimRound;
 };
+
+}  // namespace Match

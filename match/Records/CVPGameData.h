@@ -14,6 +14,8 @@
 #include "platform/Core/Prefab.h"
 #include "platform/Rendering/Sprite.h"
 
+namespace Match {
+
 // The blackboard a match shares between the menu flow and the gameplay scene: the flow overwrites every
 // field at each match start, the scene's components read it. Never cleared.
 class CVPGameData : public engine::Asset {
@@ -37,15 +39,15 @@ public:
     int32_t SongOrder = 0;
     // Beats per minute.
     int32_t SongTempo = 0;
-    ::SongPlayType SongPlayType = ::SongPlayType::specific;
-    ::SongUniqueType SongUniqueType = ::SongUniqueType::unique;
+    Match::SongPlayType SongPlayType = Match::SongPlayType::specific;
+    Match::SongUniqueType SongUniqueType = Match::SongUniqueType::unique;
     // The solo tutorial song.
     bool IsSolo = false;
     // Intro and outro shot lists; either may be absent.
-    std::shared_ptr<CameraConfigList> IntroCamera;
-    std::shared_ptr<CameraConfigList> OutroCamera;
+    std::shared_ptr<GameSettings::CameraConfigList> IntroCamera;
+    std::shared_ptr<GameSettings::CameraConfigList> OutroCamera;
     // One shot list per show-time preset, in the song's order; entries may be absent.
-    std::vector<std::shared_ptr<CameraConfigList>> ShowTimeCamera;
+    std::vector<std::shared_ptr<GameSettings::CameraConfigList>> ShowTimeCamera;
     // The dancers' stage model templates, player first.
     std::vector<engine::Prefab> DancerObjectTemplates;
     // The participants, player first.
@@ -55,3 +57,5 @@ public:
     // Not the first solo song, and topic 9003 (the first match against bots) is not yet done.
     bool IsPvPTutorial = false;
 };
+
+}  // namespace Match

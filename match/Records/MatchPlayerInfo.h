@@ -6,6 +6,8 @@
 #include "platform/Serialization/JsonReader.h"
 #include "platform/Serialization/JsonWriter.h"
 
+namespace Match {
+
 // One participant of a match. Entry 0 of a participant list is the player, then one entry per bot.
 class MatchPlayerInfo {
 public:
@@ -36,3 +38,5 @@ public:
         writer.Write("FrameId", FrameId);
     }
 };
+
+}  // namespace Match

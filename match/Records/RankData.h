@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace Match {
+
 // One participant's standing in a match, one row of the live ranking.
 class RankData {
 public:
@@ -25,3 +27,5 @@ public:
 
     bool operator==(const RankData&) const = default;
 };
+
+}  // namespace Match

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace Match {
+
 // How the song of a match was chosen. The value names are analytics values, hence their spelling.
 enum class SongPlayType : int32_t { specific = 0, random_diff = 1, random_all = 2 };
 
@@ -18,3 +20,5 @@ constexpr std::string_view ToString(SongPlayType type) {
     }
     return {};
 }
+
+}  // namespace Match

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace Match {
+
 // Whether the song of a match is played for the first time. The value names are analytics values.
 enum class SongUniqueType : int32_t { unique = 0, non_unique = 1 };
 
@@ -16,3 +18,5 @@ constexpr std::string_view ToString(SongUniqueType type) {
     }
     return {};
 }
+
+}  // namespace Match

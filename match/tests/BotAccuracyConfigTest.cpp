@@ -11,6 +11,8 @@
 #include "match/Bot/BotScoreManager.h"
 #include "match/tests/BotTestSupport.h"
 
+using namespace Match;
+
 namespace bot_test {
 namespace {
 

@@ -23,6 +23,8 @@
 #include "toolkit/com.toolkit.devdeck/BotMatchmakingDebugHook.h"
 #include "toolkit/com.toolkit.devdeck/DevDeck2.h"
 
+using namespace Match;
+
 namespace {
 
 using Line = DebugOverlayLine;

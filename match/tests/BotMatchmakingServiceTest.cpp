@@ -15,6 +15,8 @@
 #include "platform/Log/Debug.h"
 #include "platform/tests/support/LogCapture.h"
 
+using namespace Match;
+
 namespace bot_test {
 namespace {
 

@@ -26,6 +26,10 @@
 #include "rhythm_engine/Rhythm/Core/TileContext.h"
 #include "rhythm_engine/Rhythm/System/MetaLogic.h"
 
+using namespace GameSettings;
+using namespace Match;
+using namespace Rhythm;
+
 namespace bot_test {
 namespace {
 

@@ -69,8 +69,8 @@ protected:
 private:
     static void Forget() {
         Sorvane::Profile::DataSingleton<Profile>::Shutdown();
-        RemoteConfigDocument::FirebaseConfig = FirebaseConfig{};
-        BotMatchmakingService::cachedBotConfigs.clear();
+        GameSettings::RemoteConfigDocument::FirebaseConfig = GameSettings::FirebaseConfig{};
+        Match::BotMatchmakingService::cachedBotConfigs.clear();
     }
 };
 

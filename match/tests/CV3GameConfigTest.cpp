@@ -6,6 +6,9 @@
 #include "match/tests/support/MatchTestScene.h"
 #include "platform/tests/support/LogCapture.h"
 
+using namespace Match;
+using namespace Rhythm;
+
 namespace {
 
 using match_test::MatchSceneTest;

@@ -7,6 +7,8 @@
 #include "match/tests/support/MatchTestScene.h"
 #include "rhythm_engine/Rhythm/Core/GameEvent.h"
 
+using namespace Rhythm;
+
 namespace {
 
 using rhythm_test::MakeNote;

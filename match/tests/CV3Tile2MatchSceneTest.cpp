@@ -9,6 +9,8 @@
 #include "platform/tests/support/LogCapture.h"
 #include "rhythm_engine/Rhythm/Core/GameEvent.h"
 
+using namespace Rhythm;
+
 namespace {
 
 using engine::Input;

@@ -21,9 +21,9 @@
 namespace match_test {
 
 // A tile view that shows the fill of a lasting note, like the long tile kind.
-class ProgressTile : public CV3Tile2, public ITileProgress {
+class ProgressTile : public Match::CV3Tile2, public Rhythm::ITileProgress {
 public:
-    CVPTileKind TileKind() const override { return CVPTileKind::Long; }
+    Match::CVPTileKind TileKind() const override { return Match::CVPTileKind::Long; }
     void RefreshTileProgress() override {}
 };
 
@@ -31,8 +31,8 @@ public:
 // perfect line, with the collider sized to the tile and its head centred on the view's origin.
 class TilePlacer : public engine::Behaviour {
 public:
-    std::shared_ptr<RhythmContext> context;
-    std::shared_ptr<CV3GameConfig> config;
+    std::shared_ptr<Rhythm::RhythmContext> context;
+    std::shared_ptr<Match::CV3GameConfig> config;
 
     void Place() {
         for (const auto& [index, tile] : context->tileMap()) {
@@ -62,10 +62,10 @@ void BuildTile(engine::GameObject& root) {
 
 // A hold tile with an anchor child one slide plus half a short tile along it.
 inline void BuildHoldTile(engine::GameObject& root) {
-    BuildTile<ProgressTile, HoldInput>(root);
+    BuildTile<ProgressTile, Rhythm::HoldInput>(root);
     auto* anchorObject = engine::GameObject::Create("Anchor", root.transform());
     anchorObject->SetActive(false);
-    auto* anchor = anchorObject->AddComponent<TileAnchor>();
+    auto* anchor = anchorObject->AddComponent<Match::TileAnchor>();
     anchor->tile = root.GetComponent<ProgressTile>();
     anchor->slideMultiplier = 1;
     anchor->shortMultiplier = 0.5f;
@@ -79,7 +79,7 @@ class CV3TileSceneTest : public MatchSceneTest {
 protected:
     void SetUp() override {
         MatchSceneTest::SetUp();
-        engine::Prefabs::Register("CV3TapTile", BuildTile<CV3Tile2, TouchInput>);
+        engine::Prefabs::Register("CV3TapTile", BuildTile<Match::CV3Tile2, Rhythm::TouchInput>);
         engine::Prefabs::Register("CV3HoldTile", BuildHoldTile);
         for (const auto& entry : config->tilePoolGroup->entries)
             entry->prefab = engine::Prefab(entry->id == "long" ? "CV3HoldTile" : "CV3TapTile");
@@ -95,7 +95,7 @@ protected:
         placer->config = config;
     }
 
-    std::shared_ptr<TileContext> Tile(int32_t index) const { return context->GetTileContext(index); }
+    std::shared_ptr<Rhythm::TileContext> Tile(int32_t index) const { return context->GetTileContext(index); }
 
     // The screen position of a point of the tile's view, offset in world units from its origin.
     engine::Vector2 ScreenOf(int32_t index, engine::Vector3 offset = {0, 0, 0}) const {

@@ -9,6 +9,9 @@
 #include "match/tests/support/MatchTestScene.h"
 #include "rhythm_engine/tests/support/RhythmTestScene.h"
 
+using namespace Match;
+using namespace Rhythm;
+
 namespace {
 
 TEST(CVPExtensionsTest, SwipeVariantTables) {

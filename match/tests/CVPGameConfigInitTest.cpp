@@ -7,6 +7,8 @@
 #include "match/Gameplay/CVP/CVPGameConfig.h"
 #include "profile/tests/LiveContentTest.h"
 
+using namespace Match;
+
 namespace {
 
 // Scoring tables from a live-content document of each test's own.

@@ -9,6 +9,10 @@
 #include "match/tests/support/MatchSceneFixture.h"
 #include "toolkit/com.toolkit.devdeck/DevDeck2.h"
 
+using namespace GameSettings;
+using namespace Match;
+using namespace Rhythm;
+
 namespace {
 
 using rhythm_test::MakeNote;

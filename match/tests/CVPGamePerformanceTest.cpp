@@ -9,6 +9,8 @@
 #include "platform/App/SystemInfo.h"
 #include "platform/tests/support/EngineTest.h"
 
+using namespace Match;
+
 namespace {
 
 struct StartCase {

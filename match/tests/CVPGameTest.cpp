@@ -8,6 +8,10 @@
 #include "match/tests/support/MatchTestScene.h"
 #include "rhythm_engine/Rhythm/Core/GameEvent.h"
 
+using namespace GameSettings;
+using namespace Match;
+using namespace Rhythm;
+
 namespace {
 
 using rhythm_test::MakeNote;

@@ -8,6 +8,9 @@
 #include "match/tests/support/MatchTestScene.h"
 #include "platform/tests/support/LogCapture.h"
 
+using namespace Match;
+using namespace Rhythm;
+
 namespace {
 
 using rhythm_test::MakeNote;

@@ -15,6 +15,10 @@
 #include "match/tests/support/MatchTestScene.h"
 #include "platform/App/Application.h"
 
+using namespace GameSettings;
+using namespace Match;
+using namespace Rhythm;
+
 namespace {
 
 using rhythm_test::MakeNote;

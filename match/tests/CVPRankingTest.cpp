@@ -15,6 +15,8 @@
 #include "profile/Config/BalancyDataBinding.h"
 #include "profile/Config/DataEditor.h"
 
+using namespace Match;
+
 namespace {
 
 using rhythm_test::MakeNote;

@@ -6,6 +6,9 @@
 #include "match/Gameplay/CVP/CVPStageTracker.h"
 #include "match/tests/support/MatchTestScene.h"
 
+using namespace Match;
+using namespace Rhythm;
+
 namespace {
 
 using rhythm_test::MakeNote;

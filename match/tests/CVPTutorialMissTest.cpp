@@ -7,6 +7,8 @@
 #include "match/Records/CVPGameData.h"
 #include "match/tests/support/MatchTestScene.h"
 
+using namespace Match;
+
 namespace {
 
 using rhythm_test::MakeNote;

@@ -9,6 +9,8 @@
 #include "platform/GUI/GUI.h"
 #include "platform/Input/Input.h"
 
+using namespace Match;
+
 namespace {
 
 using Kind = engine::GUIDrawnItem::Kind;

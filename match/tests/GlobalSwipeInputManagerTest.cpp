@@ -16,6 +16,9 @@
 #include "rhythm_engine/Rhythm/Core/GameEvent.h"
 #include "rhythm_engine/tests/support/RhythmTestScene.h"
 
+using namespace Match;
+using namespace Rhythm;
+
 namespace match_test {
 namespace {
 

@@ -7,6 +7,10 @@
 #include "platform/Core/GameObject.h"
 #include "platform/tests/support/EngineTest.h"
 
+using namespace GameSettings;
+using namespace Match;
+using namespace Rhythm;
+
 namespace {
 
 using namespace stage_vfx_test;

@@ -13,6 +13,9 @@
 #include "platform/Serialization/JsonError.h"
 #include "platform/Serialization/JsonSerializer.h"
 
+using namespace GameSettings;
+using namespace Match;
+
 namespace {
 
 TEST(MatchRecordsTest, NewRecordsStartEmpty) {

@@ -8,6 +8,9 @@
 #include "match/tests/support/MatchSceneFixture.h"
 #include "rhythm_engine/Rhythm/Core/GameEvent.h"
 
+using namespace Match;
+using namespace Rhythm;
+
 namespace {
 
 using rhythm_test::MakeNote;

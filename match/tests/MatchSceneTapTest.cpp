@@ -6,6 +6,8 @@
 #include "match/tests/support/MatchSceneFixture.h"
 #include "platform/tests/support/LogCapture.h"
 
+using namespace Rhythm;
+
 namespace {
 
 using rhythm_test::MakeNote;

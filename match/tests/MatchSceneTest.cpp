@@ -9,6 +9,8 @@
 #include "platform/Input/EventSystem.h"
 #include "platform/Rendering/Camera.h"
 
+using namespace Match;
+
 namespace {
 
 using rhythm_test::MakeNote;

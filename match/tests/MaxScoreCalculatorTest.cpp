@@ -8,6 +8,9 @@
 #include "match/Gameplay/CVP/MaxScoreCalculator.h"
 #include "rhythm_engine/tests/support/RhythmTestScene.h"
 
+using namespace Match;
+using namespace Rhythm;
+
 namespace {
 
 std::vector<std::shared_ptr<SongNote>> Chart(int regular, int longs, int spacebar, int32_t lane = 1) {

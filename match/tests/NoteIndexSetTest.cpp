@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Match;
+
 TEST(NoteIndexSetTest, TakesEachIndexOnceUntilCleared) {
     NoteIndexSet set;
     for (const int32_t index : {0, 7, 300, -1}) {

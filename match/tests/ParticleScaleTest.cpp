@@ -5,6 +5,8 @@
 #include "platform/Math/AnimationCurve.h"
 #include "platform/tests/support/EngineTest.h"
 
+using namespace Match;
+
 namespace {
 
 class ParticleScaleTest : public engine::testing::EngineTest {

@@ -6,6 +6,8 @@
 #include "platform/tests/support/EngineTest.h"
 #include "tile_mesh/Widget2D/Widget2D.h"
 
+using namespace Match;
+
 namespace {
 
 class PerfectZoneTest : public engine::testing::EngineTest {};

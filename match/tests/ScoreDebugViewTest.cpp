@@ -17,6 +17,8 @@
 #include "platform/Util/Format.h"
 #include "toolkit/com.toolkit.devdeck/DevDeck2.h"
 
+using namespace Match;
+
 namespace {
 
 using Line = DebugOverlayLine;

@@ -6,6 +6,8 @@
 #include "platform/Assets/Resources.h"
 #include "platform/tests/support/EngineTest.h"
 
+using namespace Match;
+
 namespace {
 
 class StageVFXConfigTest : public engine::testing::EngineTest {

@@ -6,6 +6,8 @@
 #include "platform/Tween/Easing.h"
 #include "platform/tests/support/EngineTest.h"
 
+using namespace Match;
+
 namespace {
 
 class StageVFXLockedTest : public engine::testing::EngineTest {

@@ -8,6 +8,10 @@
 #include "match/tests/StageVFXTestScene.h"
 #include "platform/Util/Random.h"
 
+using namespace GameSettings;
+using namespace Match;
+using namespace Rhythm;
+
 namespace {
 
 using namespace stage_vfx_test;

@@ -22,14 +22,14 @@ namespace stage_vfx_test {
 
 using rhythm_test::MakeNote;
 
-inline std::shared_ptr<SongNote> StageNote(float time, const char* stage, int32_t lane = 1,
-                                           std::string type = "short") {
+inline std::shared_ptr<Rhythm::SongNote> StageNote(float time, const char* stage, int32_t lane = 1,
+                                                   std::string type = "short") {
     auto note = MakeNote(time, lane, std::move(type));
-    note->metas.push_back(SongData::Meta{"stage", stage});
+    note->metas.push_back(Rhythm::SongData::Meta{"stage", stage});
     return note;
 }
 
-inline std::shared_ptr<SongNote> Swipe(float time, int32_t lane, std::string variant) {
+inline std::shared_ptr<Rhythm::SongNote> Swipe(float time, int32_t lane, std::string variant) {
     auto note = MakeNote(time, lane, "swipe");
     note->variant = std::move(variant);
     return note;
@@ -58,8 +58,8 @@ protected:
     }
 
     void TearDown() override {
-        GameConfig::ComboAtSpace = false;
-        RemoteConfigDocument::FirebaseConfig = FirebaseConfig{};
+        GameSettings::GameConfig::ComboAtSpace = false;
+        GameSettings::RemoteConfigDocument::FirebaseConfig = GameSettings::FirebaseConfig{};
         MatchSceneFixture::TearDown();
     }
 
@@ -67,15 +67,15 @@ protected:
     engine::Color FlashColor(int32_t lane) const {
         engine::MaterialPropertyBlock block;
         effects.tapLanes.at(static_cast<size_t>(lane - 1))->_meshRenderer->GetPropertyBlock(block);
-        return block.GetColor(CVPVFXTapLane::colorProperty);
+        return block.GetColor(Match::CVPVFXTapLane::colorProperty);
     }
 
     static std::string NameOf(const engine::ParticleSystem* system) {
         return system ? system->gameObject()->name() : std::string();
     }
 
-    std::shared_ptr<CVPGameplayVFXConfig> vfxConfig;
-    CVPStageEffects effects;
+    std::shared_ptr<Match::CVPGameplayVFXConfig> vfxConfig;
+    Match::CVPStageEffects effects;
     // Lanes in the order their flashes started.
     std::vector<int32_t> flashes;
 };

@@ -10,6 +10,8 @@
 #include "platform/Tween/Easing.h"
 #include "platform/tests/support/EngineTest.h"
 
+using namespace Match;
+
 namespace {
 
 constexpr float kFrame = 1.0f / 60;

@@ -5,6 +5,8 @@
 #include "match/Gameplay/CVP/Tile/TileCapProcessor.h"
 #include "platform/tests/support/LogCapture.h"
 
+using namespace Match;
+
 namespace {
 
 using engine::Vector3;

@@ -10,6 +10,9 @@
 #include "platform/Haptics/Haptics.h"
 #include "rhythm_engine/Input/HoldInput.h"
 
+using namespace Match;
+using namespace Rhythm;
+
 namespace tile_test {
 namespace {
 

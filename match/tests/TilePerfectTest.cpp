@@ -8,6 +8,10 @@
 #include "platform/Haptics/Haptics.h"
 #include "platform/Physics/BoxCollider.h"
 
+using namespace GameSettings;
+using namespace Match;
+using namespace Rhythm;
+
 namespace tile_test {
 namespace {
 

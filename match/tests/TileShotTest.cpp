@@ -11,6 +11,10 @@
 #include "platform/Physics/BoxCollider.h"
 #include "rhythm_engine/Pool/PoolEntry.h"
 
+using namespace GameSettings;
+using namespace Match;
+using namespace Rhythm;
+
 namespace tile_test {
 namespace {
 

@@ -6,6 +6,8 @@
 #include "platform/Rendering/MeshFilter.h"
 #include "platform/Rendering/NineSliceMesh.h"
 
+using namespace Match;
+
 namespace tile_test {
 namespace {
 

@@ -5,6 +5,9 @@
 #include "platform/Physics/BoxCollider.h"
 #include "rhythm_engine/Rhythm/Core/GameEvent.h"
 
+using namespace Match;
+using namespace Rhythm;
+
 namespace tile_test {
 namespace {
 

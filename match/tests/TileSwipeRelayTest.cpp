@@ -12,6 +12,9 @@
 #include "platform/Input/PointerEventData.h"
 #include "platform/Physics/BoxCollider.h"
 
+using namespace Match;
+using namespace Rhythm;
+
 namespace tile_test {
 namespace {
 

@@ -9,6 +9,9 @@
 #include "platform/Haptics/Haptics.h"
 #include "platform/Physics/BoxCollider.h"
 
+using namespace Match;
+using namespace Rhythm;
+
 namespace tile_test {
 namespace {
 

@@ -20,6 +20,9 @@
 #include "rhythm_engine/Pool/PoolEntry.h"
 #include "rhythm_engine/Pool/PoolGroup.h"
 
+using namespace Match;
+using namespace Rhythm;
+
 namespace {
 
 class TileTemplatesTest : public engine::testing::EngineTest {

@@ -31,23 +31,23 @@ using rhythm_test::MakeNote;
 // A match driver reduced to what the tile views need of it: it places every live view on the playfield each
 // frame, hands status changes to scoring and records the tiles handed to its missed-tile handling, which,
 // as in a match outside the first tutorial, does not interrupt the song.
-class TileTestGame : public RhythmGameT<CVPGameConfig, CVPMatchData> {
+class TileTestGame : public Rhythm::RhythmGameT<Match::CVPGameConfig, Match::CVPMatchData> {
 public:
-    explicit TileTestGame(std::shared_ptr<RhythmContext> context) : RhythmGameT(std::move(context)) {}
+    explicit TileTestGame(std::shared_ptr<Rhythm::RhythmContext> context) : RhythmGameT(std::move(context)) {}
 
     std::vector<int32_t> handedMisses;
 
-    void HandleMissedTile(TileContext& tile) override { handedMisses.push_back(tile.index); }
+    void HandleMissedTile(Rhythm::TileContext& tile) override { handedMisses.push_back(tile.index); }
 
 protected:
     void Update() override {
         RhythmGameT::Update();
-        RhythmContext* rhythm = context();
-        const auto config = rhythm ? rhythm->GetGameConfig<CVPGameConfig>() : nullptr;
+        Rhythm::RhythmContext* rhythm = context();
+        const auto config = rhythm ? rhythm->GetGameConfig<Match::CVPGameConfig>() : nullptr;
         if (!config) return;
         for (const auto& [index, tile] : rhythm->tileMap()) {
             engine::Transform* view = tile->viewTrans();
-            const auto data = std::dynamic_pointer_cast<CV3TileData>(tile->data);
+            const auto data = std::dynamic_pointer_cast<Match::CV3TileData>(tile->data);
             if (!view || !data || !tile->note) continue;
             const float line = tile->perfectLinePos.value_or(config->perfectPos);
             const float y =
@@ -65,8 +65,8 @@ class TileSceneTest : public engine::testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        CVPEventSystem::Events().ClearAllCallbacks();
-        RemoteConfigDocument::FirebaseConfig.gameplay_config.hide_after_miss = false;
+        Match::CVPEventSystem::Events().ClearAllCallbacks();
+        GameSettings::RemoteConfigDocument::FirebaseConfig.gameplay_config.hide_after_miss = false;
         engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
         cameraObject->transform()->setPosition({0, 0, -10});
         camera = cameraObject->AddComponent<engine::Camera>();
@@ -75,28 +75,30 @@ protected:
         cameraObject->AddComponent<engine::PhysicsRaycaster>();
         engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 
-        config = std::make_shared<CVPGameConfig>();
-        CVPTileTemplates::AddToPoolGroup(*config->tilePoolGroup);
-        context = std::make_shared<RhythmContext>(config);
+        config = std::make_shared<Match::CVPGameConfig>();
+        Match::CVPTileTemplates::AddToPoolGroup(*config->tilePoolGroup);
+        context = std::make_shared<Rhythm::RhythmContext>(config);
         context->audioPlayer = &audio;
         engine::GameObject* object = engine::GameObject::Create("Game");
-        pool = object->AddComponent<TemplatePool>(context);
+        pool = object->AddComponent<Rhythm::TemplatePool>(context);
         game = object->AddComponent<TileTestGame>(context);
-        context->OnTileStatusChange += engine::Delegate<TileContext&>::Owned(this, [this](TileContext& tile) {
-            if (const auto data = game->matchData()) data->CalculateScore(tile);
-        });
+        context->OnTileStatusChange +=
+            engine::Delegate<Rhythm::TileContext&>::Owned(this, [this](Rhythm::TileContext& tile) {
+                if (const auto data = game->matchData()) data->CalculateScore(tile);
+            });
         Step(3);
     }
 
     void TearDown() override {
         context->RemoveSubscriber(this);
         context->Shutdown();
-        CVPEventSystem::Events().ClearAllCallbacks();
-        RemoteConfigDocument::FirebaseConfig.gameplay_config.hide_after_miss = false;
+        Match::CVPEventSystem::Events().ClearAllCallbacks();
+        GameSettings::RemoteConfigDocument::FirebaseConfig.gameplay_config.hide_after_miss = false;
         EngineTest::TearDown();
     }
 
-    void Start(const std::vector<std::shared_ptr<SongNote>>& notes, std::optional<float> duration = {}) {
+    void Start(const std::vector<std::shared_ptr<Rhythm::SongNote>>& notes,
+               std::optional<float> duration = {}) {
         game->ReloadSong(notes, duration);
         context->StartGame();
     }
@@ -113,7 +115,7 @@ protected:
         return predicate();
     }
 
-    std::shared_ptr<TileContext> Tile(int32_t index) const { return context->GetTileContext(index); }
+    std::shared_ptr<Rhythm::TileContext> Tile(int32_t index) const { return context->GetTileContext(index); }
 
     template <typename TView>
     TView* ViewOf(int32_t index) const {
@@ -141,9 +143,9 @@ protected:
 
     rhythm_test::FakeAudioPlayer audio;
     engine::Camera* camera = nullptr;
-    std::shared_ptr<CVPGameConfig> config;
-    std::shared_ptr<RhythmContext> context;
-    TemplatePool* pool = nullptr;
+    std::shared_ptr<Match::CVPGameConfig> config;
+    std::shared_ptr<Rhythm::RhythmContext> context;
+    Rhythm::TemplatePool* pool = nullptr;
     TileTestGame* game = nullptr;
 };
 

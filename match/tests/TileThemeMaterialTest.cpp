@@ -7,6 +7,9 @@
 #include "platform/Core/GameObject.h"
 #include "platform/tests/support/EngineTest.h"
 
+using namespace GameSettings;
+using namespace Match;
+
 namespace {
 
 class TileThemeMaterialTest : public engine::testing::EngineTest {

@@ -23,6 +23,9 @@
 #include "platform/Rendering/NineSliceMesh.h"
 #include "rhythm_engine/Pool/PoolGroup.h"
 
+using namespace Match;
+using namespace Rhythm;
+
 namespace {
 
 using rhythm_test::MakeNote;

@@ -14,6 +14,8 @@
 #include "platform/Rendering/MeshRenderer.h"
 #include "platform/tests/support/EngineTest.h"
 
+using namespace Match;
+
 namespace {
 
 const engine::Color kWhite{1, 1, 1, 1};

@@ -6,6 +6,10 @@
 #include "match/tests/StageVFXTestScene.h"
 #include "rhythm_engine/Rhythm/Components/CVCText.h"
 
+using namespace GameSettings;
+using namespace Match;
+using namespace Rhythm;
+
 namespace {
 
 using namespace stage_vfx_test;

@@ -10,6 +10,9 @@
 #include "platform/UI/Text.h"
 #include "platform/tests/support/EngineTest.h"
 
+using namespace GameSettings;
+using namespace Match;
+
 namespace {
 
 engine::ParticleSystem* Effect(const char* name, engine::Transform* parent) {

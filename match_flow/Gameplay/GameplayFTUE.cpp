@@ -4,7 +4,7 @@
 
 void GameplayFTUE::Awake() {
     _instance = this;
-    TutorialDimRoundHook::Install([] {
+    Match::TutorialDimRoundHook::Install([] {
         const GameplayFTUE* overlay = Instance();
         return overlay && overlay->IsInDimRound();
     });
@@ -13,5 +13,5 @@ void GameplayFTUE::Awake() {
 void GameplayFTUE::OnDestroy() {
     if (_instance.get() != this) return;
     _instance.reset();
-    TutorialDimRoundHook::Uninstall();
+    Match::TutorialDimRoundHook::Uninstall();
 }

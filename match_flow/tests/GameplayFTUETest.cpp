@@ -5,6 +5,8 @@
 #include "platform/Core/GameObject.h"
 #include "platform/tests/support/EngineTest.h"
 
+using namespace Match;
+
 namespace {
 
 class GameplayFTUETest : public engine::testing::EngineTest {};

@@ -220,13 +220,14 @@ int32_t BalancyDataBinding::GetDefaultProfileDataInt(const std::string& key, int
 
 std::string BalancyDataBinding::CurrentSongListId() {
     return CurrentListId(EnsureIndex(_songListDict, SongLists(), "SongLists", IdOf<SongList>),
-                         DebugListOverride::songListId, RemoteConfigDocument::FirebaseConfig.song_list_id);
+                         DebugListOverride::songListId,
+                         GameSettings::RemoteConfigDocument::FirebaseConfig.song_list_id);
 }
 
 std::string BalancyDataBinding::CurrentDancerListId() {
     return CurrentListId(EnsureIndex(_dancerListDict, DancerLists(), "DancerLists", IdOf<DancerList>),
                          DebugListOverride::dancerListId,
-                         RemoteConfigDocument::FirebaseConfig.dancer_list_id);
+                         GameSettings::RemoteConfigDocument::FirebaseConfig.dancer_list_id);
 }
 
 std::shared_ptr<const SongList> BalancyDataBinding::MainSongList() {

@@ -18,8 +18,8 @@ float UsableTimeScale(float timeScale) {
 }
 
 template <typename Convert>
-CameraConfigList ConvertItems(const ModelList<VCamItem>& items, Convert convert) {
-    CameraConfigList list;
+GameSettings::CameraConfigList ConvertItems(const ModelList<VCamItem>& items, Convert convert) {
+    GameSettings::CameraConfigList list;
     list.CameraConfigs.reserve(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (!items[i]) {
@@ -34,8 +34,8 @@ CameraConfigList ConvertItems(const ModelList<VCamItem>& items, Convert convert)
 
 }  // namespace
 
-CameraConfig BalancyDataBindingExtensions::ToCameraConfig(const VCamItem& item) {
-    CameraConfig config;
+GameSettings::CameraConfig BalancyDataBindingExtensions::ToCameraConfig(const VCamItem& item) {
+    GameSettings::CameraConfig config;
     config.VCamId = item.Id;
     config.VCamSpeedFactor = item.SpeedFactor;
     config.Duration = item.Duration;
@@ -43,9 +43,10 @@ CameraConfig BalancyDataBindingExtensions::ToCameraConfig(const VCamItem& item) 
     return config;
 }
 
-CameraConfig BalancyDataBindingExtensions::ToCameraConfig(const VCamItem& item, float timeScale) {
+GameSettings::CameraConfig BalancyDataBindingExtensions::ToCameraConfig(const VCamItem& item,
+                                                                        float timeScale) {
     const float scale = UsableTimeScale(timeScale);
-    CameraConfig config;
+    GameSettings::CameraConfig config;
     config.VCamId = item.Id;
     config.VCamSpeedFactor = item.SpeedFactor / scale;
     config.Duration = item.Duration * scale;
@@ -53,17 +54,19 @@ CameraConfig BalancyDataBindingExtensions::ToCameraConfig(const VCamItem& item, 
     return config;
 }
 
-CameraConfigList BalancyDataBindingExtensions::ToCameraConfigList(const ModelList<VCamItem>& items) {
+GameSettings::CameraConfigList BalancyDataBindingExtensions::ToCameraConfigList(
+    const ModelList<VCamItem>& items) {
     return ConvertItems(items, [](const VCamItem& item) { return ToCameraConfig(item); });
 }
 
-CameraConfigList BalancyDataBindingExtensions::ToCameraConfigList(const ModelList<VCamItem>& items,
-                                                                  float timeScale) {
+GameSettings::CameraConfigList BalancyDataBindingExtensions::ToCameraConfigList(
+    const ModelList<VCamItem>& items, float timeScale) {
     const float scale = UsableTimeScale(timeScale);
     return ConvertItems(items, [scale](const VCamItem& item) { return ToCameraConfig(item, scale); });
 }
 
-CameraConfigList BalancyDataBindingExtensions::ToCameraConfigList(const VCamScaledPreset& preset) {
+GameSettings::CameraConfigList BalancyDataBindingExtensions::ToCameraConfigList(
+    const VCamScaledPreset& preset) {
     const std::shared_ptr<const VCamPreset> target = preset.Preset();
     if (!target) {
         engine::Debug::LogWarningFormat("[BalancyDataBinding] Scaled camera preset '{}' names no preset",

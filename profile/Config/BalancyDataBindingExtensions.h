@@ -17,17 +17,18 @@
 // display names.
 class BalancyDataBindingExtensions {
 public:
-    static CameraConfig ToCameraConfig(const LiveContent::VCamItem& item);
+    static GameSettings::CameraConfig ToCameraConfig(const LiveContent::VCamItem& item);
     // Speed divided by the time scale, duration and delay multiplied by it. A time scale that is not a
     // positive finite number would stop or freeze the shots: it counts as 1, with a warning.
-    static CameraConfig ToCameraConfig(const LiveContent::VCamItem& item, float timeScale);
+    static GameSettings::CameraConfig ToCameraConfig(const LiveContent::VCamItem& item, float timeScale);
 
     // Items that are missing (null) are left out, with a warning.
-    static CameraConfigList ToCameraConfigList(const LiveContent::ModelList<LiveContent::VCamItem>& items);
-    static CameraConfigList ToCameraConfigList(const LiveContent::ModelList<LiveContent::VCamItem>& items,
-                                               float timeScale);
+    static GameSettings::CameraConfigList ToCameraConfigList(
+        const LiveContent::ModelList<LiveContent::VCamItem>& items);
+    static GameSettings::CameraConfigList ToCameraConfigList(
+        const LiveContent::ModelList<LiveContent::VCamItem>& items, float timeScale);
     // The preset's items scaled by its time scale; an empty list when the preset names no preset.
-    static CameraConfigList ToCameraConfigList(const LiveContent::VCamScaledPreset& preset);
+    static GameSettings::CameraConfigList ToCameraConfigList(const LiveContent::VCamScaledPreset& preset);
 
     // The level index counts from 0; an index outside the pass's levels has no reward (logged).
     static bool HasFreeReward(const LiveContent::CareerPass& pass, int32_t levelIndex);

@@ -12,6 +12,8 @@
 #include "profile/Config/Main.h"
 #include "profile/tests/LiveContentTest.h"
 
+using namespace GameSettings;
+
 using namespace LiveContent;
 
 namespace {

@@ -84,7 +84,7 @@ private:
         LiveContent::DataEditor::OnModelsWereRefreshed.Clear();
         BalancyDataBinding::ResetIndexes();
         LiveContent::ServerClock::Reset();
-        RemoteConfigDocument::FirebaseConfig = FirebaseConfig();
+        GameSettings::RemoteConfigDocument::FirebaseConfig = GameSettings::FirebaseConfig();
         Keltonar::Vantrel::BadgeNotification::RemoveInstance();
     }
 

@@ -5,6 +5,8 @@
 #include "profile/Profile/Tutorial/TutorialSection.h"
 #include "profile/tests/ProfileHarness.h"
 
+using namespace GameSettings;
+
 namespace {
 
 using Topics = std::vector<int>;

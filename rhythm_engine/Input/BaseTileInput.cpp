@@ -6,6 +6,8 @@
 #include "platform/Physics/Collider2D.h"
 #include "rhythm_engine/Input/IInputHandler.h"
 
+namespace Rhythm {
+
 namespace {
 
 // Points nearer than this to a collider's surface count as inside it.
@@ -96,3 +98,5 @@ bool BaseTileInput::IsInsideTargetCollider(const engine::Vector3& point) const {
     }
     return false;
 }
+
+}  // namespace Rhythm

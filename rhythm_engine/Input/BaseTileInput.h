@@ -13,6 +13,8 @@ class Collider2D;
 class PointerEventData;
 }  // namespace engine
 
+namespace Rhythm {
+
 class IInputHandler;
 
 // The base of the input components that sit on a tile's object beside its view. Each receives the
@@ -54,3 +56,5 @@ protected:
     // point. False without a collider; a 2D collider is tested in its plane.
     bool IsInsideTargetCollider(const engine::Vector3& point) const;
 };
+
+}  // namespace Rhythm

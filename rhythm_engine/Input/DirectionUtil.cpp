@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace Rhythm {
+
 namespace {
 
 // tan(67.5°): past this ratio a movement lies in an axis sector.
@@ -51,3 +53,5 @@ bool DirectionUtil::IsDirectionMatch(std::optional<std::string_view> expected,
     return std::equal(expected->begin(), expected->end(), converted.begin(), converted.end(),
                       [](char a, char b) { return AsciiLower(a) == AsciiLower(b); });
 }
+
+}  // namespace Rhythm

@@ -8,6 +8,8 @@
 
 #include "platform/Math/Vector.h"
 
+namespace Rhythm {
+
 // The eight swipe directions and "none", their names and the words charts use for them.
 class DirectionUtil {
 public:
@@ -38,3 +40,5 @@ public:
     static bool IsDirectionMatch(std::optional<std::string_view> expected,
                                  std::optional<std::string_view> actual);
 };
+
+}  // namespace Rhythm

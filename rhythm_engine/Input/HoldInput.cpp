@@ -3,6 +3,8 @@
 #include "platform/Async/Waits.h"
 #include "platform/Input/PointerEventData.h"
 
+namespace Rhythm {
+
 void HoldInput::Stop(std::optional<engine::Routine>& routine) {
     if (routine) routine->Stop();
     routine.reset();
@@ -91,3 +93,5 @@ engine::Task<void> HoldInput::EndDelayRoutine() {
     endDelayRoutine.reset();
     startPos.reset();
 }
+
+}  // namespace Rhythm

@@ -11,6 +11,8 @@
 #include "rhythm_engine/Input/BaseTileInput.h"
 #include "rhythm_engine/Input/TileInputEvent.h"
 
+namespace Rhythm {
+
 // A press followed by a per-frame hold. The hold ends when the held pointer's last position leaves the
 // target collider, or a short delay after its release; a press within that delay keeps the hold going,
 // under the pointer of that press.
@@ -46,3 +48,5 @@ private:
     void StopRoutines();
     static void Stop(std::optional<engine::Routine>& routine);
 };
+
+}  // namespace Rhythm

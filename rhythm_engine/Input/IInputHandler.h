@@ -2,6 +2,8 @@
 
 #include "rhythm_engine/Input/InputData.h"
 
+namespace Rhythm {
+
 // Implemented by a tile view to receive the records of the input components beside it.
 class IInputHandler {
 public:
@@ -10,3 +12,5 @@ public:
     virtual void OnInputUpdate(const InputData& data) = 0;
     virtual void OnInputEnd(const InputData& data) = 0;
 };
+
+}  // namespace Rhythm

@@ -4,6 +4,8 @@
 #include "rhythm_engine/Input/DirectionUtil.h"
 #include "rhythm_engine/Input/VectorText.h"
 
+namespace Rhythm {
+
 namespace {
 
 const char* PhaseName(InputPhase phase) {
@@ -33,3 +35,5 @@ std::string InputData::ToString() const {
            ", Delta: " + engine::Format::Number(glm::length(_deltaPosition), "F2") +
            ", Dir: " + GetDirectionName() + ")";
 }
+
+}  // namespace Rhythm

@@ -6,6 +6,8 @@
 #include "platform/Math/Vector.h"
 #include "rhythm_engine/Input/InputPhase.h"
 
+namespace Rhythm {
+
 // One input record handed from a tile's input component to its view: the phase, the world position of the
 // pointer's ray hit, a world movement (zero unless the record reports a swipe) and a direction code
 // (see DirectionUtil; taps and holds carry 0). Immutable.
@@ -41,3 +43,5 @@ private:
     engine::Vector3 _deltaPosition;
     uint8_t _direction;
 };
+
+}  // namespace Rhythm

@@ -3,6 +3,8 @@
 #include "platform/Input/PointerEventData.h"
 #include "rhythm_engine/Input/DirectionUtil.h"
 
+namespace Rhythm {
+
 void SwipeInput::ResetInputState() {
     startPos.reset();
     swipeTriggered = false;
@@ -35,3 +37,5 @@ void SwipeInput::OnPointerUp(engine::PointerEventData& eventData) {
     Deliver(OnSwipe,
             InputData(InputPhase::End, GetWorldPos(eventData), engine::Vector3(0), DirectionUtil::None));
 }
+
+}  // namespace Rhythm

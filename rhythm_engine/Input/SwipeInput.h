@@ -6,6 +6,8 @@
 #include "rhythm_engine/Input/BaseTileInput.h"
 #include "rhythm_engine/Input/TileInputEvent.h"
 
+namespace Rhythm {
+
 // A press followed by a directional drag. The first drag event that has moved minSwipeDistance pixels
 // from the press reports one End with its direction; a release without a swipe reports End with None.
 // Drag events start once the pointer passes the event system's drag threshold.
@@ -26,3 +28,5 @@ public:
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;
 };
+
+}  // namespace Rhythm

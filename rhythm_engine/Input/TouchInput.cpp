@@ -5,6 +5,8 @@
 #include "rhythm_engine/Input/VectorText.h"
 #include "rhythm_engine/Rhythm/System/RhythmDebug.h"
 
+namespace Rhythm {
+
 void TouchInput::OnPointerDown(engine::PointerEventData& eventData) {
     if (!ValidateInput(eventData)) return;
     const engine::Vector3 position = GetWorldPos(eventData);
@@ -17,3 +19,5 @@ void TouchInput::OnPointerDown(engine::PointerEventData& eventData) {
     target->OnInputBegin(data);
     target->OnInputEnd(data);
 }
+
+}  // namespace Rhythm

@@ -4,6 +4,8 @@
 #include "rhythm_engine/Input/BaseTileInput.h"
 #include "rhythm_engine/Input/TileInputEvent.h"
 
+namespace Rhythm {
+
 // A tap: a press on the tile begins and at once ends a touch.
 class TouchInput final : public BaseTileInput, public engine::IPointerDownHandler {
 public:
@@ -11,3 +13,5 @@ public:
 
     void OnPointerDown(engine::PointerEventData& eventData) override;
 };
+
+}  // namespace Rhythm

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Rhythm {
+
 // A component of a pooled object; the pool never shows or hides an object itself.
 class IPoolTemplate {
 public:
@@ -7,3 +9,5 @@ public:
     virtual void OnGet() = 0;
     virtual void OnReturn() = 0;
 };
+
+}  // namespace Rhythm

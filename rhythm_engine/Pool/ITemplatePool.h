@@ -11,6 +11,8 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
+namespace Rhythm {
+
 class PoolGroup;
 
 class ITemplatePool {
@@ -26,3 +28,5 @@ public:
     // The warm-up, spread over frames.
     virtual engine::Task<void> Initialize() = 0;
 };
+
+}  // namespace Rhythm

@@ -5,6 +5,8 @@
 #include "platform/Core/Transform.h"
 #include "rhythm_engine/Pool/IPoolTemplate.h"
 
+namespace Rhythm {
+
 namespace {
 
 template <typename Call>
@@ -61,3 +63,5 @@ engine::Task<void> PoolEntry::PreAllocate(engine::Ref<engine::Transform> poolPar
         co_await engine::NextFrame();
     }
 }
+
+}  // namespace Rhythm

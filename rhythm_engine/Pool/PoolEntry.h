@@ -14,6 +14,8 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
+namespace Rhythm {
+
 class PoolGroup;
 
 // One template and its stack of idle instances.
@@ -46,3 +48,5 @@ private:
     std::vector<engine::Ref<engine::GameObject>> _pool;
     PoolGroup* _parentGroup = nullptr;
 };
+
+}  // namespace Rhythm

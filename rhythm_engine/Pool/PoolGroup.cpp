@@ -1,5 +1,7 @@
 #include "rhythm_engine/Pool/PoolGroup.h"
 
+namespace Rhythm {
+
 void PoolGroup::Register(ITemplatePool* pool, engine::Transform* spawnParent) {
     _templatePool = pool;
     _spawnParent = spawnParent;
@@ -16,3 +18,5 @@ engine::GameObject* PoolGroup::Get(const std::string& templateId, const engine::
 void PoolGroup::Return(engine::GameObject* object) {
     if (ITemplatePool* pool = _templatePool.get()) pool->Return(this, object);
 }
+
+}  // namespace Rhythm

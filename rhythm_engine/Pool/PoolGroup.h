@@ -11,6 +11,8 @@
 #include "rhythm_engine/Pool/PoolEntry.h"
 #include "rhythm_engine/Rhythm/Extensions/InterfaceRef.h"
 
+namespace Rhythm {
+
 // A set of pool entries, registered with one pool and handing out instances under one spawn parent.
 class PoolGroup {
 public:
@@ -40,3 +42,5 @@ private:
     InterfaceRef<ITemplatePool> _templatePool;
     engine::Ref<engine::Transform> _spawnParent;
 };
+
+}  // namespace Rhythm

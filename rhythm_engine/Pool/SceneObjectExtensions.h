@@ -3,6 +3,8 @@
 #include "platform/Core/Behaviour.h"
 #include "platform/Core/GameObject.h"
 
+namespace Rhythm {
+
 struct SceneObjectExtensions {
     // The first behaviour of the object that implements T; nullptr for none.
     template <typename T>
@@ -15,3 +17,5 @@ struct SceneObjectExtensions {
         return nullptr;
     }
 };
+
+}  // namespace Rhythm

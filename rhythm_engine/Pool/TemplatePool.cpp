@@ -5,6 +5,8 @@
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Ref.h"
 
+namespace Rhythm {
+
 void TemplatePool::RegisterGroup(const std::shared_ptr<PoolGroup>& group, engine::Transform* spawnParent) {
     if (!group) return;
     _groups.insert_or_assign(group->id, group);
@@ -65,3 +67,5 @@ void TemplatePool::DestroyPool() {
     }
     _groups.clear();
 }
+
+}  // namespace Rhythm

@@ -10,6 +10,8 @@
 #include "rhythm_engine/Pool/PoolGroup.h"
 #include "rhythm_engine/Rhythm/Components/RhythmBehaviour.h"
 
+namespace Rhythm {
+
 // Groups of template objects with a stack of idle instances per template. Idle instances wait under this
 // component's transform; handed-out ones are lent until returned.
 class TemplatePool : public RhythmBehaviour, public ITemplatePool {
@@ -37,3 +39,5 @@ private:
     std::map<std::string, std::shared_ptr<PoolGroup>> _groups;
     std::unordered_map<int32_t, std::shared_ptr<PoolEntry>> _instanceTypeMap;
 };
+
+}  // namespace Rhythm

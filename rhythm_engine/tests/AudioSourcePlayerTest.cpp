@@ -11,6 +11,8 @@
 #include "rhythm_engine/Rhythm/Core/GameEvent.h"
 #include "rhythm_engine/tests/support/RhythmTestScene.h"
 
+using namespace Rhythm;
+
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;

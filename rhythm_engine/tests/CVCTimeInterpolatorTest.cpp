@@ -4,6 +4,8 @@
 
 #include "rhythm_engine/Rhythm/Math/CVCTimeInterpolatorFactory.h"
 
+using namespace Rhythm;
+
 namespace {
 
 using Mode = CVCInterpolationMode;

@@ -7,6 +7,8 @@
 #include "platform/tests/support/LogCapture.h"
 #include "rhythm_engine/Rhythm/System/CVCTimeMachine.h"
 
+using namespace Rhythm;
+
 namespace {
 
 using Node = CVCTimeMachine::TimeNode;

@@ -7,6 +7,8 @@
 #include "rhythm_engine/Rhythm/Core/RhythmContextExtensions.h"
 #include "rhythm_engine/tests/support/RhythmTestScene.h"
 
+using namespace Rhythm;
+
 namespace {
 
 using rhythm_test::MakeNote;

@@ -6,6 +6,8 @@
 #include "rhythm_engine/Rhythm/Core/GameEvent.h"
 #include "rhythm_engine/tests/support/RhythmTestScene.h"
 
+using namespace Rhythm;
+
 namespace {
 
 using rhythm_test::MakeNote;

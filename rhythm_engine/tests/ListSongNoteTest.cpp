@@ -7,6 +7,8 @@
 #include "rhythm_engine/Rhythm/Core/ListSongNote.h"
 #include "rhythm_engine/Rhythm/Core/ListSongNoteT.h"
 
+using namespace Rhythm;
+
 namespace {
 
 std::shared_ptr<SongNote> MakeNote(float time, int32_t lane, std::string type = "short") {

@@ -7,6 +7,8 @@
 #include "rhythm_engine/Rhythm/System/MetaLogic.h"
 #include "rhythm_engine/Rhythm/System/VisualSpeedMeta.h"
 
+using namespace Rhythm;
+
 namespace {
 
 // Nodes A at 5, B at 10 and C at 15.

@@ -12,6 +12,8 @@
 #include "rhythm_engine/Rhythm/Core/IScoreChange.h"
 #include "rhythm_engine/tests/support/RhythmTestScene.h"
 
+using namespace Rhythm;
+
 namespace {
 
 using engine::LogType;

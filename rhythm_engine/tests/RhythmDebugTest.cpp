@@ -3,6 +3,8 @@
 #include "platform/tests/support/LogCapture.h"
 #include "rhythm_engine/Rhythm/System/RhythmDebug.h"
 
+using namespace Rhythm;
+
 namespace {
 
 TEST(RhythmDebugTest, WritesOnlyEnabledTags) {

@@ -5,6 +5,8 @@
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 #include "rhythm_engine/Rhythm/Core/RhythmMatch.h"
 
+using namespace Rhythm;
+
 namespace {
 
 TEST(RhythmMatchTest, ScoresOnlyCloseTouches) {

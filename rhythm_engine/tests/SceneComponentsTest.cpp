@@ -20,6 +20,8 @@
 #include "rhythm_engine/Rhythm/Core/GameEvent.h"
 #include "rhythm_engine/tests/support/RhythmTestScene.h"
 
+using namespace Rhythm;
+
 namespace {
 
 constexpr const char* kChart = R"({"notes": [{"time": 4, "type": "short", "lane": 1}]})";

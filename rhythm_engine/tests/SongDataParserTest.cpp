@@ -13,6 +13,8 @@
 #include "rhythm_engine/Rhythm/System/MetaLogic.h"
 #include "rhythm_engine/Rhythm/System/VisualSpeedMeta.h"
 
+using namespace Rhythm;
+
 namespace {
 
 constexpr const char* kChart = R"({

@@ -8,6 +8,8 @@
 #include "rhythm_engine/Rhythm/Extensions/SongNoteExtensions.h"
 #include "rhythm_engine/Rhythm/Extensions/StringExtensions.h"
 
+using namespace Rhythm;
+
 namespace {
 
 std::vector<std::shared_ptr<SongNote>> NotesAt(std::initializer_list<float> times) {

@@ -9,6 +9,8 @@
 #include "rhythm_engine/Pool/TemplatePool.h"
 #include "rhythm_engine/tests/support/RhythmTestScene.h"
 
+using namespace Rhythm;
+
 namespace {
 
 using rhythm_test::TestTileView;

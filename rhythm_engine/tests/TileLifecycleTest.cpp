@@ -8,6 +8,8 @@
 #include "rhythm_engine/Rhythm/Core/RhythmContextExtensions.h"
 #include "rhythm_engine/tests/support/RhythmTestScene.h"
 
+using namespace Rhythm;
+
 namespace {
 
 using engine::LogType;

@@ -9,6 +9,8 @@
 #include "rhythm_engine/Rhythm/System/CVCTimeMachine.h"
 #include "rhythm_engine/Rhythm/System/TimeMarkerZLaneSpeed.h"
 
+using namespace Rhythm;
+
 namespace {
 
 TEST(TimeMarkerTest, FloatMarkersInterpolateBetweenNeighbours) {

@@ -5,6 +5,8 @@
 #include "platform/tests/support/LogCapture.h"
 #include "rhythm_engine/Rhythm/System/VisualSpeedMeta.h"
 
+using namespace Rhythm;
+
 namespace {
 
 // Speeds 2 from 0 and 4 from 10, song end at 100.

@@ -8,5 +8,6 @@ public:
     // Remote keys with this prefix select live-content A/B test variants.
     static constexpr const char* AB_TEST_PREFIX = "ABTest_";
 
-    static inline ::FirebaseConfig& FirebaseConfig = RemoteConfigDocument::FirebaseConfig;
+    static inline GameSettings::FirebaseConfig& FirebaseConfig =
+        GameSettings::RemoteConfigDocument::FirebaseConfig;
 };

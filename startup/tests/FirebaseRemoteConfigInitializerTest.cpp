@@ -4,6 +4,8 @@
 #include "platform/tests/support/EngineTest.h"
 #include "startup/Init/FirebaseRemoteConfigInitializer.h"
 
+using namespace GameSettings;
+
 namespace {
 
 class FirebaseRemoteConfigInitializerTest : public engine::testing::EngineTest {

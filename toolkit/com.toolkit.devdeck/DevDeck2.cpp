@@ -68,19 +68,19 @@ void DevDeck2::ShowLogUIPanel(bool value) {
 }
 
 void DevDeck2::LightTheme(bool value) {
-    GameConfig::ThemeId = value ? 1 : 0;
+    GameSettings::GameConfig::ThemeId = value ? 1 : 0;
 }
 
 void DevDeck2::SpaceToDance(bool value) {
-    GameConfig::DanceAtSpace = value;
+    GameSettings::GameConfig::DanceAtSpace = value;
 }
 
 void DevDeck2::SpaceToCombo(bool value) {
-    GameConfig::ComboAtSpace = value;
+    GameSettings::GameConfig::ComboAtSpace = value;
 }
 
 void DevDeck2::IsAutoPlay(bool value) {
-    GameConfig::IsAutoPlay = value;
+    GameSettings::GameConfig::IsAutoPlay = value;
 }
 
 void DevDeck2::DebugBotMatchmaking(bool value) {

@@ -6,6 +6,8 @@
 #include "toolkit/com.toolkit.devdeck/FirebasePresetEnvDebugView.h"
 #include "toolkit/tests/DevDeck2TestRoot.h"
 
+using namespace GameSettings;
+
 namespace devdeck_testing {
 namespace {
 

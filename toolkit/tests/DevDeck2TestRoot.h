@@ -93,14 +93,14 @@ protected:
         bool isAutoPlay;
         bool operator==(const Switches&) const = default;
         static Switches Read() {
-            return {GameConfig::ThemeId, GameConfig::DanceAtSpace, GameConfig::ComboAtSpace,
-                    GameConfig::IsAutoPlay};
+            return {GameSettings::GameConfig::ThemeId, GameSettings::GameConfig::DanceAtSpace,
+                    GameSettings::GameConfig::ComboAtSpace, GameSettings::GameConfig::IsAutoPlay};
         }
         void Write() const {
-            GameConfig::ThemeId = themeId;
-            GameConfig::DanceAtSpace = danceAtSpace;
-            GameConfig::ComboAtSpace = comboAtSpace;
-            GameConfig::IsAutoPlay = isAutoPlay;
+            GameSettings::GameConfig::ThemeId = themeId;
+            GameSettings::GameConfig::DanceAtSpace = danceAtSpace;
+            GameSettings::GameConfig::ComboAtSpace = comboAtSpace;
+            GameSettings::GameConfig::IsAutoPlay = isAutoPlay;
         }
     };
 

@@ -10,6 +10,8 @@
 #include "rhythm_engine/Rhythm/Core/GameEvent.h"
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 
+namespace Match {
+
 namespace {
 
 // Restores the touch-start marker however the status change returns.
@@ -25,15 +27,15 @@ private:
 };
 
 // The context's note at an index, or none outside the list (its own lookup throws there).
-std::shared_ptr<SongNote> NoteAt(const RhythmContext& context, int32_t index) {
+std::shared_ptr<Rhythm::SongNote> NoteAt(const Rhythm::RhythmContext& context, int32_t index) {
     const auto& notes = context.songNotes();
     if (!notes || index < 0 || index >= notes->noteCount()) return nullptr;
     return notes->GetNoteAt(index);
 }
 
 // The note and live tile of a touch; the context warns about a missing one.
-std::pair<std::shared_ptr<SongNote>, std::shared_ptr<TileContext>> TouchDetail(const RhythmContext& context,
-                                                                               int32_t noteIdx) {
+std::pair<std::shared_ptr<Rhythm::SongNote>, std::shared_ptr<Rhythm::TileContext>> TouchDetail(
+    const Rhythm::RhythmContext& context, int32_t noteIdx) {
     if (!NoteAt(context, noteIdx)) {
         engine::Debug::LogWarning(fmt::format("Invalid touch: SongNote not found <{}>", noteIdx));
         return {};
@@ -57,12 +59,12 @@ int32_t CV3GameConfig::WalkWindows(const std::vector<float>& windows, std::optio
 }
 
 int32_t CV3GameConfig::GetPerfectTolerance(std::optional<float> touchDiffTime,
-                                           const TileContext* /*tileContext*/) const {
+                                           const Rhythm::TileContext* /*tileContext*/) const {
     return WalkWindows(perfectOffsetTolerance, touchDiffTime);
 }
 
-bool CV3GameConfig::IsTileTouchable(const TileContext& tile) const {
-    if (tile.Status() != TileStatus::None && tile.Status() != TileStatus::Swipe) {
+bool CV3GameConfig::IsTileTouchable(const Rhythm::TileContext& tile) const {
+    if (tile.Status() != Rhythm::TileStatus::None && tile.Status() != Rhythm::TileStatus::Swipe) {
         engine::Debug::LogWarning(fmt::format("[IsTileTouchable] Tile {} status is not None or Swipe: {}",
                                               tile.index, ToString(tile.Status())));
         return false;
@@ -118,14 +120,14 @@ float CV3GameConfig::CalculateYDistanceToNote(int32_t noteIndex) const {
     return context->GetPositionDistanceToNote(noteIndex) * shortTileHeight;
 }
 
-float CV3GameConfig::GetSlideLengthForNote(const SongNote& note) const {
+float CV3GameConfig::GetSlideLengthForNote(const Rhythm::SongNote& note) const {
     const float duration = note.duration();
     if (duration <= 0 || !context) return 0;
     return (context->GetDistanceAtTime(note.time + duration) - context->GetDistanceAtTime(note.time)) *
            shortTileHeight;
 }
 
-std::pair<engine::Vector2, float> CV3GameConfig::GetTileSize(const SongNote& note) const {
+std::pair<engine::Vector2, float> CV3GameConfig::GetTileSize(const Rhythm::SongNote& note) const {
     const float slide = GetSlideLengthForNote(note);
     return {{laneWidth(), shortTileHeight + slide}, slide};
 }
@@ -147,12 +149,12 @@ int32_t CV3GameConfig::GetLaneFromX(float x) const {
     return 1;
 }
 
-float CV3GameConfig::GetTimeDistanceToTile(const TileContext& tile) const {
+float CV3GameConfig::GetTimeDistanceToTile(const Rhythm::TileContext& tile) const {
     if (!context) return 0;
     return context->GetTimeDistanceToNote(tile.index) + (LineOf(tile) - perfectPos) * tileTotalVisibleTime();
 }
 
-float CV3GameConfig::GetRewindEndTime(const SongNote& note) const {
+float CV3GameConfig::GetRewindEndTime(const Rhythm::SongNote& note) const {
     const float depart = context ? context->gameDepartTime() : gameDepartTime;
     float end = note.time + depart;
     if (!context) return end;
@@ -170,14 +172,14 @@ std::optional<float> CV3GameConfig::BeginTileTouch(int32_t noteIdx, std::optiona
         engine::Debug::LogWarning(fmt::format("Invalid touch: Tile has been touched <{}>", noteIdx));
         return {};
     }
-    if (tile->Status() != TileStatus::None) {
+    if (tile->Status() != Rhythm::TileStatus::None) {
         engine::Debug::LogWarning(fmt::format("Invalid status, touched before? <{}> ?", tile->index));
         return {};
     }
     tile->stTouchDiff = touchDiff.value_or(context->GetTimeDistanceToNote(*note) / shortTileDuration());
     {
         const TouchStartScope scope(_touchStartIndex, tile->index);
-        tile->SetStatus(TileStatus::Touching);
+        tile->SetStatus(Rhythm::TileStatus::Touching);
     }
     return tile->stTouchDiff;
 }
@@ -190,39 +192,41 @@ std::optional<float> CV3GameConfig::EndTileTouch(int32_t noteIdx) {
         engine::Debug::LogWarning(fmt::format("Invalid touch: Tile has been touched <{}>", noteIdx));
         return {};
     }
-    if (tile->Status() != TileStatus::Touching) {
+    if (tile->Status() != Rhythm::TileStatus::Touching) {
         engine::Debug::LogWarning(
             fmt::format("Invalid status, ended or not yet touch? <{}> status = ({}), expect {}", tile->index,
-                        ToString(tile->Status()), ToString(TileStatus::Touching)));
+                        ToString(tile->Status()), ToString(Rhythm::TileStatus::Touching)));
         return {};
     }
-    tile->SetStatus(TileStatus::End);
+    tile->SetStatus(Rhythm::TileStatus::End);
     tile->edTouchDiff = (context->GetTimeDistanceToNote(*note) + note->duration()) / shortTileDuration();
     return tile->edTouchDiff;
 }
 
-void CV3GameConfig::UpdateNoteStatusFromTime(TileContext& tile, const SongNote& note) {
+void CV3GameConfig::UpdateNoteStatusFromTime(Rhythm::TileContext& tile, const Rhythm::SongNote& note) {
     if (!context) return;
     const float t = context->GetTimeDistanceToNote(note);
     const bool passed = t + note.duration() <= -0.5f * shortTileDuration();
     tile.stTouchDiff = passed || t < 0 ? 0.0f : -1.0f;
     tile.edTouchDiff = passed ? 0.0f : -1.0f;
-    const TileStatus before = tile.Status();
-    tile.SetStatus(passed ? TileStatus::End : t < 0 ? TileStatus::Touching : TileStatus::None);
+    const Rhythm::TileStatus before = tile.Status();
+    tile.SetStatus(passed  ? Rhythm::TileStatus::End
+                   : t < 0 ? Rhythm::TileStatus::Touching
+                           : Rhythm::TileStatus::None);
     if (tile.Status() != before) context->OnTileStatusChange(tile);
 }
 
-float CV3GameConfig::ViewY(const TileContext& tile) {
+float CV3GameConfig::ViewY(const Rhythm::TileContext& tile) {
     const engine::Transform* transform = tile.viewTrans();
     return transform ? transform->position().y : 0.0f;
 }
 
-std::shared_ptr<TileContext> CV3GameConfig::GetClosestActiveTile() const {
+std::shared_ptr<Rhythm::TileContext> CV3GameConfig::GetClosestActiveTile() const {
     if (!context) return nullptr;
-    std::shared_ptr<TileContext> closest;
+    std::shared_ptr<Rhythm::TileContext> closest;
     float best = std::numeric_limits<float>::infinity();
     for (const auto& [index, tile] : context->tileMap()) {
-        if (!tile->hasView() || tile->Status() != TileStatus::None) continue;
+        if (!tile->hasView() || tile->Status() != Rhythm::TileStatus::None) continue;
         const float distance = std::abs(GetTimeDistanceToTile(*tile));
         if (!closest || distance < best) {
             closest = tile;
@@ -232,47 +236,50 @@ std::shared_ptr<TileContext> CV3GameConfig::GetClosestActiveTile() const {
     return closest;
 }
 
-std::shared_ptr<TileContext> CV3GameConfig::GetMissedTile() const {
+std::shared_ptr<Rhythm::TileContext> CV3GameConfig::GetMissedTile() const {
     if (!context || !context->IsPlaying() || context->IsRewinding()) return nullptr;
     auto tile = context->GetFirstActiveTileContext();
-    if (!tile || !tile->note || tile->Status() != TileStatus::None) return nullptr;
+    if (!tile || !tile->note || tile->Status() != Rhythm::TileStatus::None) return nullptr;
     const float limit = -(shortTileDuration() + LineOf(*tile) * tileTotalVisibleTime());
     return context->GetTimeDistanceToNote(*tile->note) < limit ? tile : nullptr;
 }
 
-std::shared_ptr<TileContext> CV3GameConfig::GetAutoPlayTarget() const {
+std::shared_ptr<Rhythm::TileContext> CV3GameConfig::GetAutoPlayTarget() const {
     if (!context || !context->isAutoPlay || !context->IsPlaying() || context->IsEditMode() ||
         context->IsRewinding())
         return nullptr;
     const std::string& state = context->GameState();
-    for (const char* blocked : {GameEvent::GAME_DIE, GameEvent::GAME_PAUSE, GameEvent::GAME_STOP,
-                                GameEvent::GAME_END_ROUND, GameEvent::GAME_REVIVE, GameEvent::GAME_REWIND}) {
+    for (const char* blocked : {Rhythm::GameEvent::GAME_DIE, Rhythm::GameEvent::GAME_PAUSE,
+                                Rhythm::GameEvent::GAME_STOP, Rhythm::GameEvent::GAME_END_ROUND,
+                                Rhythm::GameEvent::GAME_REVIVE, Rhythm::GameEvent::GAME_REWIND}) {
         if (state == blocked) return nullptr;
     }
     auto tile = context->GetFirstActiveTileContext();
-    if (!tile || !tile->hasView() || tile->Status() != TileStatus::None) return nullptr;
+    if (!tile || !tile->hasView() || tile->Status() != Rhythm::TileStatus::None) return nullptr;
     return ViewY(*tile) <= currentPerfectY() ? tile : nullptr;
 }
 
-bool CV3GameConfig::IsOnScreen(const TileContext& tile) const {
+bool CV3GameConfig::IsOnScreen(const Rhythm::TileContext& tile) const {
     const float d = GetTimeDistanceToTile(tile);
     const float total = tileTotalVisibleTime();
     return -perfectPos * total <= d && d <= (1 - perfectPos) * total;
 }
 
-std::shared_ptr<TileContext> CV3GameConfig::FindWrongTileTarget(const engine::Vector3& worldPos) const {
+std::shared_ptr<Rhythm::TileContext> CV3GameConfig::FindWrongTileTarget(
+    const engine::Vector3& worldPos) const {
     if (!context || !context->IsPlaying() || context->IsEditMode()) return nullptr;
     const int32_t lane = GetLaneFromX(worldPos.x);
     for (const auto& [index, tile] : context->tileMap()) {
         if (!tile->hasView() || !tile->note || tile->note->lane != lane) continue;
-        if (tile->Status() != TileStatus::None && tile->Status() != TileStatus::Touching) continue;
+        if (tile->Status() != Rhythm::TileStatus::None && tile->Status() != Rhythm::TileStatus::Touching)
+            continue;
         if (IsOnScreen(*tile) && std::abs(ViewY(*tile) - worldPos.y) < shortTileHeight) return nullptr;
     }
-    std::shared_ptr<TileContext> best;
+    std::shared_ptr<Rhythm::TileContext> best;
     float bestScore = std::numeric_limits<float>::infinity();
     for (const auto& [index, tile] : context->tileMap()) {
         if (!tile->hasView() || !tile->note || tile->note->lane == lane) continue;
-        if (tile->Status() != TileStatus::None || !IsOnScreen(*tile)) continue;
+        if (tile->Status() != Rhythm::TileStatus::None || !IsOnScreen(*tile)) continue;
         const float d = GetTimeDistanceToTile(*tile);
         const float score = 3 * std::abs(worldPos.y - ViewY(*tile)) + std::abs(d) * (d < 0 ? 1.0f : 1.2f);
         if (!best || score < bestScore) {
@@ -283,15 +290,16 @@ std::shared_ptr<TileContext> CV3GameConfig::FindWrongTileTarget(const engine::Ve
     return best;
 }
 
-bool CV3GameConfig::IsWrongTileInRange(const TileContext& targetTile, const engine::Vector3& worldPos) const {
+bool CV3GameConfig::IsWrongTileInRange(const Rhythm::TileContext& targetTile,
+                                       const engine::Vector3& worldPos) const {
     if (!targetTile.hasView() || !targetTile.note) return false;
     const float bottom = ViewY(targetTile) - shortTileHeight / 2;
     const float height = GetTileSize(*targetTile.note).first.y;
     return bottom <= worldPos.y && worldPos.y <= bottom + height;
 }
 
-bool CV3GameConfig::HandlePerfectPositionAdjustment(const TileContext& tile) {
-    if (!context || context->isAutoPlay || tile.Status() != TileStatus::Touching) return false;
+bool CV3GameConfig::HandlePerfectPositionAdjustment(const Rhythm::TileContext& tile) {
+    if (!context || context->isAutoPlay || tile.Status() != Rhythm::TileStatus::Touching) return false;
     const float total = tileTotalVisibleTime();
     const float p = (context->GetTimeDistanceToNote(tile.index) + total * LineOf(tile)) / total;
     if (std::abs(p - perfectPos) <= 0.5f / nShortTileVisible()) return false;
@@ -342,3 +350,5 @@ void CV3GameConfig::FreezeOnScreenTiles(float timeShift) {
     for (const int32_t index : remembered)
         context->DetachView(index);
 }
+
+}  // namespace Match

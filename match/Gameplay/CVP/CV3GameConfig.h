@@ -12,10 +12,12 @@
 #include "rhythm_engine/Rhythm/Core/SongNote.h"
 #include "rhythm_engine/Rhythm/Core/TileContext.h"
 
+namespace Match {
+
 // The generic game layer's tuning: short-tile size, perfect line, touchable window, timing windows and
 // points per grade, and the geometry between song time, scroll distance, lanes and playfield positions.
 // It records touch starts and ends and answers the tile lookups. A shared asset; main thread only.
-class CV3GameConfig : public RhythmConfig {
+class CV3GameConfig : public Rhythm::RhythmConfig {
 public:
     float shortTileHeight = 4.8f;
     bool endlessMode = false;
@@ -30,8 +32,8 @@ public:
 
     // The grade (0 Perfect .. 3 Miss) of a touch difference in short-tile durations; -1 for none.
     virtual int32_t GetPerfectTolerance(std::optional<float> touchDiffTime,
-                                        const TileContext* tileContext) const;
-    virtual bool IsTileTouchable(const TileContext& tile) const;
+                                        const Rhythm::TileContext* tileContext) const;
+    virtual bool IsTileTouchable(const Rhythm::TileContext& tile) const;
 
     // The lanes of the match, as the context's configuration holds them.
     int32_t laneCount() const;
@@ -59,46 +61,48 @@ public:
     float GetY(float timeDist) const;
     float GetDistanceY(float timeDist) const { return GetY(timeDist); }
     float CalculateYDistanceToNote(int32_t noteIndex) const;
-    float GetSlideLengthForNote(const SongNote& note) const;
+    float GetSlideLengthForNote(const Rhythm::SongNote& note) const;
     // (size, slide length).
-    std::pair<engine::Vector2, float> GetTileSize(const SongNote& note) const;
+    std::pair<engine::Vector2, float> GetTileSize(const Rhythm::SongNote& note) const;
     float GetLongNoteNormalizedDuration(float timeDuration) const;
     int32_t GetLaneFromX(float x) const;
-    float GetTimeDistanceToTile(const TileContext& tile) const;
-    float GetRewindEndTime(const SongNote& note) const;
+    float GetTimeDistanceToTile(const Rhythm::TileContext& tile) const;
+    float GetRewindEndTime(const Rhythm::SongNote& note) const;
 
     // Touches.
     // Begins a touch judged by its timing against the note, or at touchDiff (short-tile durations) when
     // given, whatever its timing.
     std::optional<float> BeginTileTouch(int32_t noteIdx, std::optional<float> touchDiff = std::nullopt);
     std::optional<float> EndTileTouch(int32_t noteIdx);
-    void UpdateNoteStatusFromTime(TileContext& tile, const SongNote& note);
+    void UpdateNoteStatusFromTime(Rhythm::TileContext& tile, const Rhythm::SongNote& note);
     // True only while BeginTileTouch hands the tile its Touching status: scoring takes a start from a touch
     // and never one the clock derived.
     bool IsTouchStarting(int32_t noteIdx) const { return _touchStartIndex == noteIdx; }
 
     // Tile queries.
-    std::shared_ptr<TileContext> GetClosestActiveTile() const;
-    std::shared_ptr<TileContext> GetMissedTile() const;
-    std::shared_ptr<TileContext> GetAutoPlayTarget() const;
-    std::shared_ptr<TileContext> FindWrongTileTarget(const engine::Vector3& worldPos) const;
+    std::shared_ptr<Rhythm::TileContext> GetClosestActiveTile() const;
+    std::shared_ptr<Rhythm::TileContext> GetMissedTile() const;
+    std::shared_ptr<Rhythm::TileContext> GetAutoPlayTarget() const;
+    std::shared_ptr<Rhythm::TileContext> FindWrongTileTarget(const engine::Vector3& worldPos) const;
     // The target's height is its note's tile size, as its view's geometry holds it.
-    bool IsWrongTileInRange(const TileContext& targetTile, const engine::Vector3& worldPos) const;
+    bool IsWrongTileInRange(const Rhythm::TileContext& targetTile, const engine::Vector3& worldPos) const;
 
     // The perfect line.
-    bool HandlePerfectPositionAdjustment(const TileContext& tile);
+    bool HandlePerfectPositionAdjustment(const Rhythm::TileContext& tile);
     void SetPerfectPos(float value);
     void FreezeOnScreenTiles(float timeShift);
 
 protected:
     // A live tile's line: its frozen one, else the current one.
-    float LineOf(const TileContext& tile) const { return tile.perfectLinePos.value_or(perfectPos); }
-    bool IsOnScreen(const TileContext& tile) const;
+    float LineOf(const Rhythm::TileContext& tile) const { return tile.perfectLinePos.value_or(perfectPos); }
+    bool IsOnScreen(const Rhythm::TileContext& tile) const;
     static int32_t WalkWindows(const std::vector<float>& windows, std::optional<float> touchDiffTime);
-    static float ViewY(const TileContext& tile);
+    static float ViewY(const Rhythm::TileContext& tile);
 
 private:
     float VisualSpeed() const;
 
     std::optional<int32_t> _touchStartIndex;
 };
+
+}  // namespace Match

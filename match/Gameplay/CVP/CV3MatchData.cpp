@@ -7,14 +7,16 @@
 #include "platform/Loop/Time.h"
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 
-void CV3MatchData::SetWrongTapGridOffset(std::shared_ptr<TileContext> referenceTile,
+namespace Match {
+
+void CV3MatchData::SetWrongTapGridOffset(std::shared_ptr<Rhythm::TileContext> referenceTile,
                                          int32_t shortTileOffset) {
     _wrongTapReferenceTile = std::move(referenceTile);
     _wrongTapShortTileOffset = shortTileOffset;
 }
 
 void CV3MatchData::Reset() {
-    RhythmMatch::Reset();
+    Rhythm::RhythmMatch::Reset();
     _wrongTapShortTileOffset = 0;
     _wrongTapReferenceTile.reset();
     _tapWrongPosition = {0, 0, 0};
@@ -27,7 +29,7 @@ std::shared_ptr<CV3GameConfig> CV3MatchData::GameConfig() const {
     return context ? context->GetGameConfig<CV3GameConfig>() : nullptr;
 }
 
-bool CV3MatchData::IsAutoPlayTouch(const TileContext& tile) const {
+bool CV3MatchData::IsAutoPlayTouch(const Rhythm::TileContext& tile) const {
     if (!context || !context->isAutoPlay || !context->IsPlaying() || context->IsRewinding() ||
         context->IsEditMode() || !tile.note)
         return false;
@@ -38,15 +40,15 @@ bool CV3MatchData::IsAutoPlayTouch(const TileContext& tile) const {
     return late >= 0 && late <= frame + 1e-4f;
 }
 
-bool CV3MatchData::TakeScorableStart(const TileContext& tile) {
+bool CV3MatchData::TakeScorableStart(const Rhythm::TileContext& tile) {
     const auto config = GameConfig();
     const bool touched = config && config->IsTouchStarting(tile.index);
     if (!touched && !IsAutoPlayTouch(tile)) return false;
     return _scoredStarts.Insert(tile.index);
 }
 
-void CV3MatchData::CalculateScore(TileContext& tileContext) {
-    if (tileContext.Status() != TileStatus::Touching) return;
+void CV3MatchData::CalculateScore(Rhythm::TileContext& tileContext) {
+    if (tileContext.Status() != Rhythm::TileStatus::Touching) return;
     const auto config = GameConfig();
     if (!config || !TakeScorableStart(tileContext)) return;
     const int32_t grade = config->GetPerfectTolerance(tileContext.stTouchDiff, &tileContext);
@@ -57,16 +59,18 @@ void CV3MatchData::CalculateScore(TileContext& tileContext) {
     AddScore(config->perfectScore[static_cast<size_t>(grade)]);
 }
 
-void CV3MatchData::OnTileMissed(TileContext& tile) {
+void CV3MatchData::OnTileMissed(Rhythm::TileContext& tile) {
     _missedTile = tile.weak_from_this().lock();
 }
 
-std::optional<std::pair<float, float>> CV3MatchData::GetDeathTiming(const SongNote& /*note*/) {
+std::optional<std::pair<float, float>> CV3MatchData::GetDeathTiming(const Rhythm::SongNote& /*note*/) {
     const bool noWrongTap = glm::dot(_tapWrongPosition, _tapWrongPosition) < 1e-10f;
     if (noWrongTap) return std::pair<float, float>{0.1f, 1.5f};
     return std::pair<float, float>{1.5f, 0.0f};
 }
 
 void CV3MatchData::OnStopMissedEffect() {
-    if (_missedTile) _missedTile->SetStatus(TileStatus::None);
+    if (_missedTile) _missedTile->SetStatus(Rhythm::TileStatus::None);
 }
+
+}  // namespace Match

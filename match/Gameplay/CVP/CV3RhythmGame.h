@@ -21,22 +21,24 @@
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 #include "rhythm_engine/Rhythm/Game/RhythmGameT.h"
 
+namespace Match {
+
 // The match layer's generic driver: places the live tile views every frame, lets untouched notes pass the
 // bottom edge before they count as missed, scores every status change, resets the scoring when the song is
 // prepared, stops or replays the song at its end and copies "shadow" notes into their offset lane.
 template <typename TGameConfig, typename TMatchData>
 requires std::derived_from<TGameConfig, CV3GameConfig> && std::derived_from<TMatchData, CV3MatchData>
-class CV3RhythmGame : public RhythmGameT<TGameConfig, TMatchData> {
+class CV3RhythmGame : public Rhythm::RhythmGameT<TGameConfig, TMatchData> {
 public:
     std::shared_ptr<TGameConfig> config() const {
-        const RhythmContext* rhythm = this->context();
+        const Rhythm::RhythmContext* rhythm = this->context();
         return rhythm ? rhythm->template GetGameConfig<TGameConfig>() : nullptr;
     }
 
     // From the perfect line to the playfield's bottom edge, plus half a short tile.
     float GetMissedThreshold() override {
         const auto settings = config();
-        if (!settings) return RhythmGameT<TGameConfig, TMatchData>::GetMissedThreshold();
+        if (!settings) return Rhythm::RhythmGameT<TGameConfig, TMatchData>::GetMissedThreshold();
         return settings->tileTotalVisibleTime() * settings->perfectPos + 0.5f * settings->shortTileDuration();
     }
 
@@ -46,7 +48,7 @@ public:
         return settings ? settings->GetPerfectTolerance(touchDiffTime, nullptr) : -1;
     }
 
-    bool IsTileTouchable(const TileContext& tile) const {
+    bool IsTileTouchable(const Rhythm::TileContext& tile) const {
         const auto settings = config();
         return settings && settings->IsTileTouchable(tile);
     }
@@ -57,7 +59,7 @@ public:
     // to 0 undoes the seek, so the replay has the song's whole lead-in; that reset is also what attaches
     // again the first tiles that ResetAllState detached.
     void ResetAndSpeedUp() {
-        RhythmContext* rhythm = this->context();
+        Rhythm::RhythmContext* rhythm = this->context();
         if (!rhythm) return;
         rhythm->ResetAllState();
         rhythm->audioSpeed += 0.25f;
@@ -67,9 +69,10 @@ public:
     }
 
     // This layer's die-and-revive sequence; the engine's own is the one DieNote starts.
-    engine::Task<void> IEDieNote(std::shared_ptr<SongNote> note, std::shared_ptr<TileContext> tile,
-                                 int32_t /*lane*/, bool isMissed, float timeDelay) {
-        RhythmContext* rhythm = this->context();
+    engine::Task<void> IEDieNote(std::shared_ptr<Rhythm::SongNote> note,
+                                 std::shared_ptr<Rhythm::TileContext> tile, int32_t /*lane*/, bool isMissed,
+                                 float timeDelay) {
+        Rhythm::RhythmContext* rhythm = this->context();
         if (!rhythm) co_return;
         rhythm->DieGame();
         if (!rhythm->isAutoRewind() || !tile || !note) co_return;
@@ -84,79 +87,83 @@ public:
     }
 
     // Appends a copy of every note carrying a "shadow" meta, moved by the meta's value in lanes.
-    void ReloadSongNotes(const std::vector<std::shared_ptr<SongNote>>& notes,
+    void ReloadSongNotes(const std::vector<std::shared_ptr<Rhythm::SongNote>>& notes,
                          std::optional<float> duration) override {
-        std::vector<std::shared_ptr<SongNote>> extended = notes;
+        std::vector<std::shared_ptr<Rhythm::SongNote>> extended = notes;
         for (const auto& note : notes) {
             if (!note) continue;
-            const auto shadow = std::find_if(note->metas.begin(), note->metas.end(),
-                                             [](const SongData::Meta& meta) { return meta.key == "shadow"; });
+            const auto shadow =
+                std::find_if(note->metas.begin(), note->metas.end(),
+                             [](const Rhythm::SongData::Meta& meta) { return meta.key == "shadow"; });
             if (shadow == note->metas.end()) continue;
             const int32_t shift = shadow->intValue();
-            auto copy = std::make_shared<SongNote>(*note);
+            auto copy = std::make_shared<Rhythm::SongNote>(*note);
             copy->lane += shift;
-            for (SongData::Control& control : copy->controls)
+            for (Rhythm::SongData::Control& control : copy->controls)
                 control.lane += shift;
             extended.push_back(std::move(copy));
         }
-        RhythmGameT<TGameConfig, TMatchData>::ReloadSongNotes(extended, duration);
+        Rhythm::RhythmGameT<TGameConfig, TMatchData>::ReloadSongNotes(extended, duration);
     }
 
     virtual bool ShouldDieOnWrongTap() { return true; }
 
-    virtual void OnWrongLaneTap(TileContext& tile) {
+    virtual void OnWrongLaneTap(Rhythm::TileContext& tile) {
         engine::Debug::Log(fmt::format("[RhythmGameT] OnWrongLaneTap: Tile {}", tile.index));
         if (ShouldDieOnWrongTap()) this->DieNote(tile.note);
     }
 
 protected:
     CV3RhythmGame() = default;
-    explicit CV3RhythmGame(std::shared_ptr<RhythmContext> context)
-        : RhythmGameT<TGameConfig, TMatchData>(std::move(context)) {}
+    explicit CV3RhythmGame(std::shared_ptr<Rhythm::RhythmContext> context)
+        : Rhythm::RhythmGameT<TGameConfig, TMatchData>(std::move(context)) {}
 
     // The creation step.
     void Awake() override {
-        RhythmGameT<TGameConfig, TMatchData>::Awake();
-        RhythmContext* rhythm = this->context();
+        Rhythm::RhythmGameT<TGameConfig, TMatchData>::Awake();
+        Rhythm::RhythmContext* rhythm = this->context();
         if (!rhythm) return;
-        rhythm->OnWrongLaneTap += engine::Delegate<TileContext&>(this, &CV3RhythmGame::OnWrongLaneTap);
+        rhythm->OnWrongLaneTap +=
+            engine::Delegate<Rhythm::TileContext&>(this, &CV3RhythmGame::OnWrongLaneTap);
         rhythm->OnGameStateChange +=
             engine::Delegate<const std::string&>(this, &CV3RhythmGame::HandleGameStateChange);
-        rhythm->OnTileStatusChange += engine::Delegate<TileContext&>(this, &CV3RhythmGame::HandleTileStatus);
+        rhythm->OnTileStatusChange +=
+            engine::Delegate<Rhythm::TileContext&>(this, &CV3RhythmGame::HandleTileStatus);
     }
 
     // The destruction step.
     void OnDestroy() override {
-        RhythmContext* rhythm = this->context();
+        Rhythm::RhythmContext* rhythm = this->context();
         if (rhythm) {
-            rhythm->OnWrongLaneTap -= engine::Delegate<TileContext&>(this, &CV3RhythmGame::OnWrongLaneTap);
+            rhythm->OnWrongLaneTap -=
+                engine::Delegate<Rhythm::TileContext&>(this, &CV3RhythmGame::OnWrongLaneTap);
             rhythm->OnGameStateChange -=
                 engine::Delegate<const std::string&>(this, &CV3RhythmGame::HandleGameStateChange);
             rhythm->OnTileStatusChange -=
-                engine::Delegate<TileContext&>(this, &CV3RhythmGame::HandleTileStatus);
+                engine::Delegate<Rhythm::TileContext&>(this, &CV3RhythmGame::HandleTileStatus);
         }
-        RhythmGameT<TGameConfig, TMatchData>::OnDestroy();
+        Rhythm::RhythmGameT<TGameConfig, TMatchData>::OnDestroy();
         if (rhythm && rhythm->game.get() == this) rhythm->game = nullptr;
     }
 
     // The per-frame step: the context's clock and judging, then every live view on its place.
     void Update() override {
         if (!engine::Application::isPlaying()) return;
-        RhythmContext* rhythm = this->context();
+        Rhythm::RhythmContext* rhythm = this->context();
         if (!rhythm) return;
         rhythm->Update();
         PlaceTiles(*rhythm);
     }
 
     virtual void HandleGameStateChange(const std::string& state) {
-        RhythmContext* rhythm = this->context();
+        Rhythm::RhythmContext* rhythm = this->context();
         if (!rhythm) return;
-        if (state == GameEvent::GAME_PREPARE) {
+        if (state == Rhythm::GameEvent::GAME_PREPARE) {
             if (rhythm->matchData) rhythm->matchData->Reset();
-        } else if (state == GameEvent::GAME_START) {
+        } else if (state == Rhythm::GameEvent::GAME_START) {
             // Each run of the song scores its tiles anew; a rewind within a run does not start one.
             if (const auto data = this->matchData()) data->BeginSongRun();
-        } else if (state == GameEvent::GAME_END_ROUND) {
+        } else if (state == Rhythm::GameEvent::GAME_END_ROUND) {
             const auto settings = config();
             if (settings && settings->endlessMode) {
                 ResetAndSpeedUp();
@@ -167,14 +174,14 @@ protected:
     }
 
     // Before the match layer's own handler: the perfect line may move, then the touch is scored.
-    virtual void HandleTileStatus(TileContext& tile) {
+    virtual void HandleTileStatus(Rhythm::TileContext& tile) {
         if (const auto settings = config()) settings->HandlePerfectPositionAdjustment(tile);
-        const RhythmContext* rhythm = this->context();
+        const Rhythm::RhythmContext* rhythm = this->context();
         if (rhythm && rhythm->matchData) rhythm->matchData->CalculateScore(tile);
     }
 
 private:
-    void PlaceTiles(const RhythmContext& rhythm) const {
+    void PlaceTiles(const Rhythm::RhythmContext& rhythm) const {
         const auto settings = config();
         if (!settings) return;
         // Placing moves no tile in or out of the map, so the map itself is walked.
@@ -191,3 +198,5 @@ private:
         }
     }
 };
+
+}  // namespace Match

@@ -12,6 +12,8 @@
 #include "match/Gameplay/CVP/Tile/ICVPTileView.h"
 #include "rhythm_engine/Input/DirectionUtil.h"
 
+namespace Match {
+
 namespace {
 
 struct SwipeVariant {
@@ -26,18 +28,18 @@ constexpr float kDiagonal = 0.70710677f;
 // The arrow angles of the up-left and down-right names turn the arrow (which points down at 0) along the
 // opposite diagonal to their direction vectors; they are kept as the game has always had them.
 const std::array<SwipeVariant, 12> kVariants{{
-    {"up", 180, {0, 1}, DirectionUtil::Up},
-    {"down", 0, {0, -1}, DirectionUtil::Down},
-    {"left", -90, {-1, 0}, DirectionUtil::Left},
-    {"right", 90, {1, 0}, DirectionUtil::Right},
-    {"upright", 135, {kDiagonal, kDiagonal}, DirectionUtil::UpRight},
-    {"right-up", 135, {kDiagonal, kDiagonal}, DirectionUtil::UpRight},
-    {"upleft", 45, {-kDiagonal, kDiagonal}, DirectionUtil::UpLeft},
-    {"left-up", 45, {-kDiagonal, kDiagonal}, DirectionUtil::UpLeft},
-    {"downleft", -45, {-kDiagonal, -kDiagonal}, DirectionUtil::DownLeft},
-    {"left-down", -45, {-kDiagonal, -kDiagonal}, DirectionUtil::DownLeft},
-    {"downright", -135, {kDiagonal, -kDiagonal}, DirectionUtil::DownRight},
-    {"right-down", -135, {kDiagonal, -kDiagonal}, DirectionUtil::DownRight},
+    {"up", 180, {0, 1}, Rhythm::DirectionUtil::Up},
+    {"down", 0, {0, -1}, Rhythm::DirectionUtil::Down},
+    {"left", -90, {-1, 0}, Rhythm::DirectionUtil::Left},
+    {"right", 90, {1, 0}, Rhythm::DirectionUtil::Right},
+    {"upright", 135, {kDiagonal, kDiagonal}, Rhythm::DirectionUtil::UpRight},
+    {"right-up", 135, {kDiagonal, kDiagonal}, Rhythm::DirectionUtil::UpRight},
+    {"upleft", 45, {-kDiagonal, kDiagonal}, Rhythm::DirectionUtil::UpLeft},
+    {"left-up", 45, {-kDiagonal, kDiagonal}, Rhythm::DirectionUtil::UpLeft},
+    {"downleft", -45, {-kDiagonal, -kDiagonal}, Rhythm::DirectionUtil::DownLeft},
+    {"left-down", -45, {-kDiagonal, -kDiagonal}, Rhythm::DirectionUtil::DownLeft},
+    {"downright", -135, {kDiagonal, -kDiagonal}, Rhythm::DirectionUtil::DownRight},
+    {"right-down", -135, {kDiagonal, -kDiagonal}, Rhythm::DirectionUtil::DownRight},
 }};
 
 const SwipeVariant* Find(std::string_view variant) {
@@ -54,12 +56,12 @@ std::string Lower(std::string text) {
 
 }  // namespace
 
-std::shared_ptr<CV3GameConfig> CVPExtensions::cv3Config(const RhythmContext& c) {
+std::shared_ptr<CV3GameConfig> CVPExtensions::cv3Config(const Rhythm::RhythmContext& c) {
     return c.GetGameConfig<CV3GameConfig>();
 }
 
-CVPGame* CVPExtensions::cvpGame(const RhythmContext& c) {
-    RhythmGame* game = c.game.get();
+CVPGame* CVPExtensions::cvpGame(const Rhythm::RhythmContext& c) {
+    Rhythm::RhythmGame* game = c.game.get();
     if (!game) return nullptr;
     auto* typed = dynamic_cast<CVPGame*>(game);
     if (!typed)
@@ -68,15 +70,15 @@ CVPGame* CVPExtensions::cvpGame(const RhythmContext& c) {
     return typed;
 }
 
-std::shared_ptr<CVPMatchData> CVPExtensions::cvpMatchData(const RhythmContext& c) {
+std::shared_ptr<CVPMatchData> CVPExtensions::cvpMatchData(const Rhythm::RhythmContext& c) {
     return c.GetMatchData<CVPMatchData>();
 }
 
-std::shared_ptr<MetaLogic> CVPExtensions::StageMetaLogic(const RhythmContext& c) {
+std::shared_ptr<Rhythm::MetaLogic> CVPExtensions::StageMetaLogic(const Rhythm::RhythmContext& c) {
     return c.GetMetaLogic("stage");
 }
 
-std::shared_ptr<MetaInfo> CVPExtensions::CurrentStageMeta(const RhythmContext& c) {
+std::shared_ptr<Rhythm::MetaInfo> CVPExtensions::CurrentStageMeta(const Rhythm::RhythmContext& c) {
     const auto logic = StageMetaLogic(c);
     if (!logic || !logic->currentMeta) return nullptr;
     const int32_t node = logic->GetInterpolationData(logic->currentMeta->time).previous;
@@ -84,11 +86,11 @@ std::shared_ptr<MetaInfo> CVPExtensions::CurrentStageMeta(const RhythmContext& c
     return logic->infos[static_cast<size_t>(node)];
 }
 
-const ICVPTileView* CVPExtensions::GetMatchView(const TileContext& tile) {
+const ICVPTileView* CVPExtensions::GetMatchView(const Rhythm::TileContext& tile) {
     return dynamic_cast<const ICVPTileView*>(tile.view());
 }
 
-CVPTileKind CVPExtensions::GetTileKind(const TileContext& tile) {
+CVPTileKind CVPExtensions::GetTileKind(const Rhythm::TileContext& tile) {
     const ICVPTileView* view = GetMatchView(tile);
     return view ? view->TileKind() : CVPTileKind::Regular;
 }
@@ -109,28 +111,30 @@ engine::Vector2 CVPExtensions::GetSwipeDirectionVector(const std::string& varian
 
 uint8_t CVPExtensions::GetSwipeDirectionCode(const std::string& variant) {
     const SwipeVariant* found = Find(Lower(variant));
-    return found ? found->code : DirectionUtil::None;
+    return found ? found->code : Rhythm::DirectionUtil::None;
 }
 
-uint8_t CVPExtensions::GetTileExpectedDirection(const TileContext& tile) {
-    if (!tile.note || tile.note->variant.empty()) return DirectionUtil::None;
+uint8_t CVPExtensions::GetTileExpectedDirection(const Rhythm::TileContext& tile) {
+    if (!tile.note || tile.note->variant.empty()) return Rhythm::DirectionUtil::None;
     return GetSwipeDirectionCode(tile.note->variant);
 }
 
 bool CVPExtensions::IsDirectionMatch(uint8_t swipeDirection, uint8_t tileDirection) {
-    if (tileDirection == DirectionUtil::None || swipeDirection == tileDirection) return true;
+    if (tileDirection == Rhythm::DirectionUtil::None || swipeDirection == tileDirection) return true;
     // The two 45-degree neighbours of each direction, indexed by direction code.
     static constexpr std::array<std::array<uint8_t, 2>, 8> kNeighbours{{
-        {DirectionUtil::UpRight, DirectionUtil::DownRight},   // Right
-        {DirectionUtil::UpRight, DirectionUtil::UpLeft},      // Up
-        {DirectionUtil::UpLeft, DirectionUtil::DownLeft},     // Left
-        {DirectionUtil::DownLeft, DirectionUtil::DownRight},  // Down
-        {DirectionUtil::Right, DirectionUtil::Up},            // UpRight
-        {DirectionUtil::Up, DirectionUtil::Left},             // UpLeft
-        {DirectionUtil::Left, DirectionUtil::Down},           // DownLeft
-        {DirectionUtil::Down, DirectionUtil::Right},          // DownRight
+        {Rhythm::DirectionUtil::UpRight, Rhythm::DirectionUtil::DownRight},   // Right
+        {Rhythm::DirectionUtil::UpRight, Rhythm::DirectionUtil::UpLeft},      // Up
+        {Rhythm::DirectionUtil::UpLeft, Rhythm::DirectionUtil::DownLeft},     // Left
+        {Rhythm::DirectionUtil::DownLeft, Rhythm::DirectionUtil::DownRight},  // Down
+        {Rhythm::DirectionUtil::Right, Rhythm::DirectionUtil::Up},            // UpRight
+        {Rhythm::DirectionUtil::Up, Rhythm::DirectionUtil::Left},             // UpLeft
+        {Rhythm::DirectionUtil::Left, Rhythm::DirectionUtil::Down},           // DownLeft
+        {Rhythm::DirectionUtil::Down, Rhythm::DirectionUtil::Right},          // DownRight
     }};
     if (tileDirection >= kNeighbours.size()) return false;
     const auto& accepted = kNeighbours[tileDirection];
     return swipeDirection == accepted[0] || swipeDirection == accepted[1];
 }
+
+}  // namespace Match

@@ -11,6 +11,8 @@
 #include "platform/Math/Vector.h"
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 
+namespace Match {
+
 class CVPGame;
 class CVPMatchData;
 class ICVPTileView;
@@ -21,20 +23,20 @@ class CVPExtensions {
 public:
     CVPExtensions() = delete;
 
-    static std::shared_ptr<CV3GameConfig> cv3Config(const RhythmContext& c);
+    static std::shared_ptr<CV3GameConfig> cv3Config(const Rhythm::RhythmContext& c);
     // The running driver; nullptr without one. Throws engine::InvalidCastException for a driver of another
     // type.
-    static CVPGame* cvpGame(const RhythmContext& c);
+    static CVPGame* cvpGame(const Rhythm::RhythmContext& c);
     // Throws engine::InvalidCastException for match data of another type.
-    static std::shared_ptr<CVPMatchData> cvpMatchData(const RhythmContext& c);
-    static std::shared_ptr<MetaLogic> StageMetaLogic(const RhythmContext& c);
+    static std::shared_ptr<CVPMatchData> cvpMatchData(const Rhythm::RhythmContext& c);
+    static std::shared_ptr<Rhythm::MetaLogic> StageMetaLogic(const Rhythm::RhythmContext& c);
     // The stage node in force, with its own time and duration as the chart gives them (the track's current
     // copy carries the time last looked up instead); none without a "stage" meta.
-    static std::shared_ptr<MetaInfo> CurrentStageMeta(const RhythmContext& c);
+    static std::shared_ptr<Rhythm::MetaInfo> CurrentStageMeta(const Rhythm::RhythmContext& c);
 
     // The tile's kind by its view; a tile without a match view is regular.
-    static CVPTileKind GetTileKind(const TileContext& tile);
-    static const ICVPTileView* GetMatchView(const TileContext& tile);
+    static CVPTileKind GetTileKind(const Rhythm::TileContext& tile);
+    static const ICVPTileView* GetMatchView(const Rhythm::TileContext& tile);
 
     // Snapping works on any tile view that offers config() (its CV3GameConfig) and tileContext().
     template <typename TTile>
@@ -71,6 +73,8 @@ public:
     static float GetSwipeArrowAngle(const std::string& variant);
     static engine::Vector2 GetSwipeDirectionVector(const std::string& variant);
     static uint8_t GetSwipeDirectionCode(const std::string& variant);
-    static uint8_t GetTileExpectedDirection(const TileContext& tile);
+    static uint8_t GetTileExpectedDirection(const Rhythm::TileContext& tile);
     static bool IsDirectionMatch(uint8_t swipeDirection, uint8_t tileDirection);
 };
+
+}  // namespace Match

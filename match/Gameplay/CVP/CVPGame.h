@@ -10,6 +10,8 @@
 #include "match/Gameplay/CVP/CVPStageTracker.h"
 #include "match/Gameplay/CVP/Events/CVPEventSystem.h"
 
+namespace Match {
+
 class CVPGameData;
 
 // The match driver against two bots: follows the "stage" meta for show time and performance, hides the
@@ -18,8 +20,8 @@ class CVPGameData;
 class CVPGame : public CV3RhythmGame<CVPGameConfig, CVPMatchData> {
 public:
     CVPGame() = default;
-    explicit CVPGame(std::shared_ptr<RhythmContext> context);
-    CVPGame(std::shared_ptr<RhythmContext> context, std::shared_ptr<CVPGameData> gameData);
+    explicit CVPGame(std::shared_ptr<Rhythm::RhythmContext> context);
+    CVPGame(std::shared_ptr<Rhythm::RhythmContext> context, std::shared_ptr<CVPGameData> gameData);
 
     // Set where the editor would, before the component wakes.
     const std::shared_ptr<CVPGameData>& GameData() const { return _gameData; }
@@ -29,20 +31,22 @@ public:
     bool IsInShowTime() const { return _stage.IsInShowTime(); }
     bool IsInPerformance() const { return _stage.IsInPerformance(); }
     bool HasPerfectTileTappedInCurrentBar() const { return _stage.HasPerfectTileTappedInCurrentBar(); }
-    const std::vector<std::shared_ptr<SongNote>>& SkippedTileIndices() const { return _skippedTileIndices; }
+    const std::vector<std::shared_ptr<Rhythm::SongNote>>& SkippedTileIndices() const {
+        return _skippedTileIndices;
+    }
 
     // Only the first-time tutorial stops the song on a miss.
-    void HandleMissedTile(TileContext& tile) override;
+    void HandleMissedTile(Rhythm::TileContext& tile) override;
 
     // Hide after miss: the tiles of the current stage on screen count as missed at once, the stage's notes
     // up to its first spacebar note as they spawn.
-    void ClearActiveTilesInMetaNoteRange(TileContext& tile);
-    void ClearTileActivation(TileContext& tile);
+    void ClearActiveTilesInMetaNoteRange(Rhythm::TileContext& tile);
+    void ClearTileActivation(Rhythm::TileContext& tile);
     void MarkFutureTilesToSkip(float beginTime, float endTime);
-    bool ShouldSkipTile(const SongNote& note) const;
+    bool ShouldSkipTile(const Rhythm::SongNote& note) const;
 
     // Waits until 0.1 s before the note, in scaled frame time, then rolls every bot's hit on the tile.
-    engine::Task<void> SimulateBotHit(std::shared_ptr<TileContext> tile);
+    engine::Task<void> SimulateBotHit(std::shared_ptr<Rhythm::TileContext> tile);
     // Takes first-use costs out of the first frames; nothing is scored.
     void PrewarmJIT();
 
@@ -53,9 +57,9 @@ protected:
 
 private:
     void HandleMetaChanged(const std::string& key, const std::string& value);
-    void HandleMatchTileStatus(TileContext& tile);
-    void HandleTileSpawnSkip(TileContext& tile);
-    void HandleTileSpawnBot(TileContext& tile);
+    void HandleMatchTileStatus(Rhythm::TileContext& tile);
+    void HandleTileSpawnSkip(Rhythm::TileContext& tile);
+    void HandleTileSpawnBot(Rhythm::TileContext& tile);
     void SyncAutoPlay();
     bool IsFirstTimeTutorial() const;
     void RunPrewarm();
@@ -63,5 +67,7 @@ private:
     std::shared_ptr<CVPGameData> _gameData;
     // Show time, performance and the spacebar outcomes between two stage changes.
     CVPStageTracker _stage;
-    std::vector<std::shared_ptr<SongNote>> _skippedTileIndices;
+    std::vector<std::shared_ptr<Rhythm::SongNote>> _skippedTileIndices;
 };
+
+}  // namespace Match

@@ -5,8 +5,10 @@
 #include "match/Gameplay/CVP/CVPExtensions.h"
 #include "profile/Config/BalancyDataBinding.h"
 
+namespace Match {
+
 int32_t CVPGameConfig::GetPerfectTolerance(std::optional<float> touchDiffTime,
-                                           const TileContext* tileContext) const {
+                                           const Rhythm::TileContext* tileContext) const {
     if (tileContext && CVPExtensions::GetTileKind(*tileContext) == CVPTileKind::Spacebar)
         return WalkWindows(spacebarOffsetTolerance, touchDiffTime);
     return CV3GameConfig::GetPerfectTolerance(touchDiffTime, tileContext);
@@ -72,3 +74,5 @@ void CVPGameConfig::InitGradeRankAccuracies() {
     }
     _gradeRankAccuracies = std::move(accuracies);
 }
+
+}  // namespace Match

@@ -7,6 +7,8 @@
 
 #include "match/Gameplay/CVP/CV3GameConfig.h"
 
+namespace Match {
+
 class BotConfig;
 
 // The match against two bots: spacebar timing windows, the spacebar streak table, the long-tile bonus, the
@@ -17,7 +19,7 @@ public:
 
     // Spacebar tiles are judged with their own windows.
     int32_t GetPerfectTolerance(std::optional<float> touchDiffTime,
-                                const TileContext* tileContext) const override;
+                                const Rhythm::TileContext* tileContext) const override;
 
     const std::vector<int32_t>& StreakMultipliers() const { return _streakMultipliers; }
     const std::vector<int32_t>& StreakThresholds() const { return _streakThresholds; }
@@ -42,3 +44,5 @@ protected:
     std::vector<float> _gradeRankAccuracies{0.9f, 0.8f, 0.7f, 0.6f};
     std::vector<std::shared_ptr<BotConfig>> _botConfigs;
 };
+
+}  // namespace Match

@@ -21,6 +21,8 @@
 #include "profile/Profile/Profile.h"
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 
+namespace Match {
+
 namespace {
 
 // Halves to even, as the analytics values are rounded.
@@ -98,7 +100,7 @@ void CVPMatchData::ClearScoring() {
     _missHits = 0;
 }
 
-void CVPMatchData::Init(RhythmContext* gameContext) {
+void CVPMatchData::Init(Rhythm::RhythmContext* gameContext) {
     CV3MatchData::Init(gameContext);
     ClearScoring();
     _drawnAvatar.reset();
@@ -117,8 +119,8 @@ void CVPMatchData::Init(RhythmContext* gameContext) {
     const auto config = MatchConfig();
     const std::vector<std::shared_ptr<BotConfig>> botConfigs =
         config ? config->BotConfigs() : std::vector<std::shared_ptr<BotConfig>>{};
-    _botScoreManager = std::make_shared<::BotScoreManager>(config, static_cast<int32_t>(botRecords.size()),
-                                                           context, botConfigs, botRecords);
+    _botScoreManager = std::make_shared<Match::BotScoreManager>(
+        config, static_cast<int32_t>(botRecords.size()), context, botConfigs, botRecords);
     UpdateRanking();
 }
 
@@ -134,11 +136,11 @@ void CVPMatchData::BeginSongRun() {
     if (_botScoreManager) _botScoreManager->BeginSongRun();
 }
 
-void CVPMatchData::CalculateScore(TileContext& tileContext) {
+void CVPMatchData::CalculateScore(Rhythm::TileContext& tileContext) {
     const auto config = MatchConfig();
     if (!config) return;
     const CVPTileKind kind = CVPExtensions::GetTileKind(tileContext);
-    if (tileContext.Status() == TileStatus::End) {
+    if (tileContext.Status() == Rhythm::TileStatus::End) {
         const ICVPTileView* view = CVPExtensions::GetMatchView(tileContext);
         if (kind == CVPTileKind::Long && view && view->IsCompleted() &&
             _paidLongBonuses.Insert(tileContext.index)) {
@@ -147,10 +149,10 @@ void CVPMatchData::CalculateScore(TileContext& tileContext) {
         }
         return;
     }
-    if (tileContext.Status() != TileStatus::Touching || !TakeScorableStart(tileContext)) return;
+    if (tileContext.Status() != Rhythm::TileStatus::Touching || !TakeScorableStart(tileContext)) return;
     if (IsFirstTimeTutorial() && IsTutorialDimRound() && _firstNoteHitCount == 0) {
         _firstNoteHitCount = 1;
-        GameEventTracking::FTUEEvents::LogS1DimRoundStart();
+        GameSettings::GameEventTracking::FTUEEvents::LogS1DimRoundStart();
     }
     const int32_t grade = config->GetPerfectTolerance(tileContext.stTouchDiff, &tileContext);
     if (grade < 0 || grade >= static_cast<int32_t>(config->perfectScore.size())) {
@@ -196,7 +198,7 @@ void CVPMatchData::TrackPerformanceHit(int32_t toleranceIndex) {
     }
 }
 
-void CVPMatchData::HandleSpacebarScoring(TileContext& /*tileContext*/, int32_t tileScore,
+void CVPMatchData::HandleSpacebarScoring(Rhythm::TileContext& /*tileContext*/, int32_t tileScore,
                                          int32_t toleranceIndex) {
     CVPEventSystem& events = CVPEventSystem::Events();
     if (toleranceIndex == 0) {
@@ -248,13 +250,13 @@ bool CVPMatchData::IsInShowTimeState() const {
     return track && track->currentMeta && track->currentMeta->value == "showTime";
 }
 
-bool CVPMatchData::IsSpecialSpacebar(const TileContext& /*tileContext*/) const {
+bool CVPMatchData::IsSpecialSpacebar(const Rhythm::TileContext& /*tileContext*/) const {
     if (!context) return false;
     const auto track = context->GetMetaLogic("spacebarType");
     return track && track->currentMeta && track->currentMeta->value == "special";
 }
 
-void CVPMatchData::OnTileMissed(TileContext& tile) {
+void CVPMatchData::OnTileMissed(Rhythm::TileContext& tile) {
     ++_missHits;
     const CVPTileKind kind = CVPExtensions::GetTileKind(tile);
     if (kind == CVPTileKind::Spacebar) {
@@ -286,17 +288,19 @@ void CVPMatchData::HandleTutorialMiss(CVPTileKind kind) {
                 ++_dimRoundNormalNoteFail;
                 break;
         }
-        GameEventTracking::FTUEEvents::LogS1DimRoundNoteFail(failType, _dimRoundNoteFailCount, progress,
-                                                             playtime);
+        GameSettings::GameEventTracking::FTUEEvents::LogS1DimRoundNoteFail(failType, _dimRoundNoteFailCount,
+                                                                           progress, playtime);
         return;
     }
     ++_songRoundNoteFailCount;
-    GameEventTracking::FTUEEvents::LogS1SongRoundNoteFail(failType, _songRoundNoteFailCount, progress,
-                                                          playtime);
+    GameSettings::GameEventTracking::FTUEEvents::LogS1SongRoundNoteFail(failType, _songRoundNoteFailCount,
+                                                                        progress, playtime);
 }
 
-void CVPMatchData::LogSongNoteHitIfEnabled(const TileContext& tile, const std::string& noteHitType) const {
-    if (!RemoteConfigDocument::FirebaseConfig.event_tracking.log_song_note_hit || !context) return;
+void CVPMatchData::LogSongNoteHitIfEnabled(const Rhythm::TileContext& tile,
+                                           const std::string& noteHitType) const {
+    if (!GameSettings::RemoteConfigDocument::FirebaseConfig.event_tracking.log_song_note_hit || !context)
+        return;
     const auto data = GameData();
     if (!data) return;
     const int32_t songProgress = RoundToEven(context->gameProgress() * 100);
@@ -326,7 +330,7 @@ void CVPMatchData::LogSongNoteHitIfEnabled(const TileContext& tile, const std::s
             break;
     }
     const auto progression = Progression();
-    GameEventTracking::CoregameActionPhase::LogSongNoteHit(
+    GameSettings::GameEventTracking::CoregameActionPhase::LogSongNoteHit(
         progression ? progression->CurrentDancer : std::string(), _playerInfo ? _playerInfo->Level : 1,
         bot1DiffType, bot2DiffType, data->SongId, data->SongTitle, data->SongDifficulty, data->SongOrder,
         std::string(ToString(data->SongPlayType)), std::string(ToString(data->SongUniqueType)), songProgress,
@@ -402,3 +406,5 @@ void CVPMatchData::CalculateMaxScore() {
     _maxScore = std::make_shared<MaxScoreResult>(
         MaxScoreCalculator::CalculateMaxScore(context->songNotes()->notes, *config));
 }
+
+}  // namespace Match

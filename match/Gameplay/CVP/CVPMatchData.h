@@ -12,6 +12,8 @@
 #include "match/Records/MatchPlayerInfo.h"
 #include "match/Records/RankData.h"
 
+namespace Match {
+
 class BotScoreManager;
 class CVPGameConfig;
 class CVPGameData;
@@ -24,12 +26,12 @@ public:
     CVPMatchData();
     ~CVPMatchData() override;
 
-    void Init(RhythmContext* gameContext) override;
+    void Init(Rhythm::RhythmContext* gameContext) override;
     void Reset() override;
     void BeginSongRun() override;
-    void CalculateScore(TileContext& tileContext) override;
+    void CalculateScore(Rhythm::TileContext& tileContext) override;
     void AddScore(int32_t score) override;
-    void OnTileMissed(TileContext& tile) override;
+    void OnTileMissed(Rhythm::TileContext& tile) override;
 
     // The standings, highest score first; the player leads a tie and bots keep their order.
     std::vector<RankData> GetRankingData();
@@ -37,13 +39,13 @@ public:
     void CalculateMaxScore();
     void ResetSequence();
 
-    void HandleSpacebarScoring(TileContext& tileContext, int32_t tileScore, int32_t toleranceIndex);
+    void HandleSpacebarScoring(Rhythm::TileContext& tileContext, int32_t tileScore, int32_t toleranceIndex);
     void TrackPerformanceHit(int32_t toleranceIndex);
     void EmitTileHitSound(int32_t toleranceIndex, int32_t streak);
     int32_t GetStreakMultiplier(int32_t streak) const;
     bool IsInShowTimeState() const;
-    bool IsSpecialSpacebar(const TileContext& tileContext) const;
-    void LogSongNoteHitIfEnabled(const TileContext& tile, const std::string& noteHitType) const;
+    bool IsSpecialSpacebar(const Rhythm::TileContext& tileContext) const;
+    void LogSongNoteHitIfEnabled(const Rhythm::TileContext& tile, const std::string& noteHitType) const;
 
     int32_t SpacebarPerfectStreak() const { return _spacebarPerfectStreak; }
     int32_t TotalSpacebarScore() const { return _totalSpacebarScore; }
@@ -51,7 +53,7 @@ public:
     int32_t LongTileBonusScore() const { return _longTileScore; }
     int32_t CurrentSequenceScore() const { return _currentSequenceScore; }
     int32_t CompletedSequencesCount() const { return _completedSequencesCount; }
-    const std::shared_ptr<::BotScoreManager>& BotScoreManager() const { return _botScoreManager; }
+    const std::shared_ptr<Match::BotScoreManager>& BotScoreManager() const { return _botScoreManager; }
     const std::shared_ptr<MatchPlayerInfo>& PlayerInfo() const { return _playerInfo; }
     int32_t PerfectHits() const { return _perfectHits; }
     int32_t GreatHits() const { return _greatHits; }
@@ -81,7 +83,7 @@ private:
     int32_t _longTileScore = 0;
     int32_t _currentSequenceScore = 0;
     int32_t _completedSequencesCount = 0;
-    std::shared_ptr<::BotScoreManager> _botScoreManager;
+    std::shared_ptr<Match::BotScoreManager> _botScoreManager;
     std::shared_ptr<MatchPlayerInfo> _playerInfo;
     bool _wasInShowTime = false;
     int32_t _perfectHits = 0;
@@ -101,3 +103,5 @@ private:
     // Long tiles whose completion bonus was paid in this run of the song.
     NoteIndexSet _paidLongBonuses;
 };
+
+}  // namespace Match

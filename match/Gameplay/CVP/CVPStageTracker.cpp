@@ -4,6 +4,8 @@
 #include "match/Gameplay/CVP/CVPMatchData.h"
 #include "match/Gameplay/CVP/Events/CVPEventSystem.h"
 
+namespace Match {
+
 namespace {
 
 void Refresh(CVPMatchData* matchData) {
@@ -37,10 +39,12 @@ void CVPStageTracker::OnMetaChanged(const std::string& key, const std::string& v
     _hasPerfectTileTappedInCurrentBar = false;
 }
 
-void CVPStageTracker::OnTileStatusChange(const TileContext& tile, CVPMatchData* matchData) {
+void CVPStageTracker::OnTileStatusChange(const Rhythm::TileContext& tile, CVPMatchData* matchData) {
     if (CVPExtensions::GetTileKind(tile) != CVPTileKind::Spacebar) return;
-    if (tile.Status() != TileStatus::End && tile.Status() != TileStatus::Missed) return;
+    if (tile.Status() != Rhythm::TileStatus::End && tile.Status() != Rhythm::TileStatus::Missed) return;
     _hasPerfectTileTappedInCurrentBar = true;
     if (_isInShowTime) CVPEventSystem::Events().OnStartShowTime();
     if (_isInShowTime || _isInPerformance) Refresh(matchData);
 }
+
+}  // namespace Match

@@ -2,8 +2,13 @@
 
 #include <string>
 
-class CVPMatchData;
+namespace Rhythm {
 class TileContext;
+}  // namespace Rhythm
+
+namespace Match {
+
+class CVPMatchData;
 
 // Follows the chart's "stage" meta for the match driver: show time and performance, and whether a spacebar
 // tile was resolved since the last stage change. It raises the show-time events and refreshes the live
@@ -13,7 +18,7 @@ public:
     // Every meta change of the context; only "stage" counts.
     void OnMetaChanged(const std::string& key, const std::string& value, CVPMatchData* matchData);
     // Every tile status change, after scoring.
-    void OnTileStatusChange(const TileContext& tile, CVPMatchData* matchData);
+    void OnTileStatusChange(const Rhythm::TileContext& tile, CVPMatchData* matchData);
 
     bool IsInShowTime() const { return _isInShowTime; }
     bool IsInPerformance() const { return _isInPerformance; }
@@ -24,3 +29,5 @@ private:
     bool _isInPerformance = false;
     bool _hasPerfectTileTappedInCurrentBar = false;
 };
+
+}  // namespace Match

@@ -2,6 +2,8 @@
 
 #include "match/Gameplay/CVP/CVPGameConfig.h"
 
+namespace Match {
+
 namespace {
 
 int32_t PerfectPoints(const CVPGameConfig& config) {
@@ -10,7 +12,7 @@ int32_t PerfectPoints(const CVPGameConfig& config) {
 
 }  // namespace
 
-TileCounts MaxScoreCalculator::CountTileTypes(const std::vector<std::shared_ptr<SongNote>>& songData,
+TileCounts MaxScoreCalculator::CountTileTypes(const std::vector<std::shared_ptr<Rhythm::SongNote>>& songData,
                                               int32_t laneCount) {
     TileCounts counts;
     for (const auto& note : songData) {
@@ -27,8 +29,8 @@ TileCounts MaxScoreCalculator::CountTileTypes(const std::vector<std::shared_ptr<
     return counts;
 }
 
-MaxScoreResult MaxScoreCalculator::CalculateMaxScore(const std::vector<std::shared_ptr<SongNote>>& songData,
-                                                     const CVPGameConfig& config) {
+MaxScoreResult MaxScoreCalculator::CalculateMaxScore(
+    const std::vector<std::shared_ptr<Rhythm::SongNote>>& songData, const CVPGameConfig& config) {
     const TileCounts counts = CountTileTypes(songData, config.laneCount());
     MaxScoreResult result;
     result.TotalTileCount = counts.TotalTiles;
@@ -108,3 +110,5 @@ SpacebarScoreBreakdown MaxScoreCalculator::GetSpacebarScoreBreakdown(int32_t spa
     }
     return breakdown;
 }
+
+}  // namespace Match

@@ -9,6 +9,8 @@
 #include "match/Gameplay/CVP/TileCounts.h"
 #include "rhythm_engine/Rhythm/Core/SongNote.h"
 
+namespace Match {
+
 class CVPGameConfig;
 
 // The score of a flawless play: every tile Perfect, all spacebar tiles in one streak, every long tile held
@@ -17,10 +19,10 @@ class MaxScoreCalculator {
 public:
     MaxScoreCalculator() = delete;
 
-    static MaxScoreResult CalculateMaxScore(const std::vector<std::shared_ptr<SongNote>>& songData,
+    static MaxScoreResult CalculateMaxScore(const std::vector<std::shared_ptr<Rhythm::SongNote>>& songData,
                                             const CVPGameConfig& config);
     // Counts the notes of lanes 1..laneCount, the lanes a match plays.
-    static TileCounts CountTileTypes(const std::vector<std::shared_ptr<SongNote>>& songData,
+    static TileCounts CountTileTypes(const std::vector<std::shared_ptr<Rhythm::SongNote>>& songData,
                                      int32_t laneCount);
     static int32_t CalculateRegularTileMaxScore(int32_t regularTileCount, const CVPGameConfig& config);
     static int32_t CalculateSpacebarTileMaxScore(int32_t spacebarTileCount, const CVPGameConfig& config);
@@ -36,3 +38,5 @@ public:
     static int32_t StreakMultiplierOf(int32_t streak, const std::vector<int32_t>& thresholds,
                                       const std::vector<int32_t>& multipliers);
 };
+
+}  // namespace Match

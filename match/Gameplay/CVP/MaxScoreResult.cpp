@@ -2,6 +2,8 @@
 
 #include "platform/Util/Format.h"
 
+namespace Match {
+
 namespace {
 
 // Points per tile for the text: the score itself below two tiles.
@@ -20,3 +22,5 @@ std::string MaxScoreResult::ToString() const {
            Format::String("Long Tile Bonus: {0} × {1} = {2:N0}", LongTileCount,
                           PerTile(LongTileBonusScore, LongTileCount), LongTileBonusScore);
 }
+
+}  // namespace Match

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace Match {
+
 // The score a flawless player reaches on a chart, split by tile kind.
 class MaxScoreResult {
 public:
@@ -17,3 +19,5 @@ public:
 
     std::string ToString() const;
 };
+
+}  // namespace Match

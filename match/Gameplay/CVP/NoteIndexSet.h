@@ -5,6 +5,8 @@
 #include <set>
 #include <vector>
 
+namespace Match {
+
 // A set of note indexes kept as marks by index: once it has seen a song's highest index, inserting and
 // clearing allocate nothing, so per-hit bookkeeping stays off the allocator during play.
 class NoteIndexSet {
@@ -36,3 +38,5 @@ private:
     // Indexes below zero are not the chart's; they are rare enough to keep apart.
     std::set<int32_t> _negatives;
 };
+
+}  // namespace Match

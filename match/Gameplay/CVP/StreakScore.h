@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace Match {
+
 // One run of the spacebar breakdown, priced at the multiplier of its length.
 class StreakScore {
 public:
@@ -9,3 +11,5 @@ public:
     int32_t Multiplier = 0;
     int32_t Score = 0;
 };
+
+}  // namespace Match

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace Match {
+
 class TileCounts {
 public:
     int32_t TotalTiles = 0;
@@ -9,3 +11,5 @@ public:
     int32_t SpacebarTiles = 0;
     int32_t LongTiles = 0;
 };
+
+}  // namespace Match

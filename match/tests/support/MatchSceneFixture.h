@@ -25,31 +25,33 @@ class MatchSceneFixture : public bot_test::BotTest {
 protected:
     void SetUp() override {
         BotTest::SetUp();
-        CVPEventSystem::Events().ClearAllCallbacks();
-        scene = std::make_unique<CVPMatchScene>();
+        Match::CVPEventSystem::Events().ClearAllCallbacks();
+        scene = std::make_unique<Match::CVPMatchScene>();
         ASSERT_TRUE(StepUntil([this] { return scene->IsReady(); }, 120));
     }
 
     void TearDown() override {
         scene.reset();
-        CVPEventSystem::Events().ClearAllCallbacks();
+        Match::CVPEventSystem::Events().ClearAllCallbacks();
         BotTest::TearDown();
     }
 
-    RhythmContext& context() const { return *scene->context(); }
-    CVPGameConfig& config() const { return *scene->config(); }
-    CVPGame& game() const { return *scene->game(); }
-    std::shared_ptr<CVPMatchData> matchData() const { return context().GetMatchData<CVPMatchData>(); }
-    const SongNote& note(int32_t index) const {
+    Rhythm::RhythmContext& context() const { return *scene->context(); }
+    Match::CVPGameConfig& config() const { return *scene->config(); }
+    Match::CVPGame& game() const { return *scene->game(); }
+    std::shared_ptr<Match::CVPMatchData> matchData() const {
+        return context().GetMatchData<Match::CVPMatchData>();
+    }
+    const Rhythm::SongNote& note(int32_t index) const {
         return *context().songNotes()->notes.at(static_cast<size_t>(index));
     }
 
     // Loads the notes with a silent clip lasting `ending` seconds past the last note's end, and starts.
-    void Start(const std::vector<std::shared_ptr<SongNote>>& notes, float ending = 1) {
+    void Start(const std::vector<std::shared_ptr<Rhythm::SongNote>>& notes, float ending = 1) {
         float end = 0;
         for (const auto& n : notes)
             end = std::max(end, n->time + n->duration());
-        scene->LoadNotes(notes, CVPMatchScene::SilentClip(end + ending));
+        scene->LoadNotes(notes, Match::CVPMatchScene::SilentClip(end + ending));
         scene->Start();
     }
 
@@ -71,7 +73,7 @@ protected:
 
     // Where the note's tile is on screen now.
     engine::Vector2 ScreenOf(int32_t noteIndex) const {
-        const SongNote& n = note(noteIndex);
+        const Rhythm::SongNote& n = note(noteIndex);
         return scene->ScreenPosition(n.lane, n.time);
     }
 
@@ -95,7 +97,7 @@ protected:
         context().tm.Seek(time + context().gameDepartTime() - ahead);
     }
 
-    std::unique_ptr<CVPMatchScene> scene;
+    std::unique_ptr<Match::CVPMatchScene> scene;
 };
 
 }  // namespace match_test

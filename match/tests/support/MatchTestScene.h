@@ -17,34 +17,34 @@
 namespace match_test {
 
 // A pooled view that tells its kind from its note's type, as the match's tile kinds do.
-class MatchTileView : public rhythm_test::TestTileView, public ICVPTileView {
+class MatchTileView : public rhythm_test::TestTileView, public Match::ICVPTileView {
 public:
-    void OnAttach(TileContext& tile) override {
+    void OnAttach(Rhythm::TileContext& tile) override {
         TestTileView::OnAttach(tile);
         const std::string& type = tile.note ? tile.note->type : std::string();
-        kind = type == "perfect" ? CVPTileKind::Spacebar
-               : type == "long"  ? CVPTileKind::Long
-               : type == "swipe" ? CVPTileKind::Swipe
-                                 : CVPTileKind::Regular;
+        kind = type == "perfect" ? Match::CVPTileKind::Spacebar
+               : type == "long"  ? Match::CVPTileKind::Long
+               : type == "swipe" ? Match::CVPTileKind::Swipe
+                                 : Match::CVPTileKind::Regular;
         completed = false;
         // Match views announce their spawn on the hub, as the driver's skip and bot handlers expect.
-        CVPEventSystem::Events().OnTileSpawn(tile);
+        Match::CVPEventSystem::Events().OnTileSpawn(tile);
     }
-    CVPTileKind TileKind() const override { return kind; }
+    Match::CVPTileKind TileKind() const override { return kind; }
     // A long tile filled to its end counts as completed, as the long tile view decides.
     bool IsCompleted() const override {
         const auto& tile = tileContext();
-        return completed || (kind == CVPTileKind::Long && tile && tile->progress >= 1);
+        return completed || (kind == Match::CVPTileKind::Long && tile && tile->progress >= 1);
     }
     bool IsNoteShowTime() const override { return showTime; }
 
-    CVPTileKind kind = CVPTileKind::Regular;
+    Match::CVPTileKind kind = Match::CVPTileKind::Regular;
     bool completed = false;
     bool showTime = false;
 };
 
 // The match configuration with its streak table open to tests.
-class TestMatchConfig : public CVPGameConfig {
+class TestMatchConfig : public Match::CVPGameConfig {
 public:
     void SetStreakTable(std::vector<int32_t> thresholds, std::vector<int32_t> multipliers) {
         _streakThresholds = std::move(thresholds);
@@ -52,9 +52,9 @@ public:
     }
 };
 
-class MatchGame : public RhythmGameT<CVPGameConfig, CVPMatchData> {
+class MatchGame : public Rhythm::RhythmGameT<Match::CVPGameConfig, Match::CVPMatchData> {
 public:
-    explicit MatchGame(std::shared_ptr<RhythmContext> context) : RhythmGameT(std::move(context)) {}
+    explicit MatchGame(std::shared_ptr<Rhythm::RhythmContext> context) : RhythmGameT(std::move(context)) {}
 };
 
 // A match scene on the fixed 60 fps clock: the match configuration, a driver that makes CVPMatchData, a
@@ -67,31 +67,31 @@ class MatchSceneTestOn : public Base {
 protected:
     void SetUp() override {
         Base::SetUp();
-        CVPEventSystem::Events().ClearAllCallbacks();
+        Match::CVPEventSystem::Events().ClearAllCallbacks();
         engine::Prefabs::Register("MatchTile",
                                   [](engine::GameObject& root) { root.AddComponent<MatchTileView>(); });
         config = std::make_shared<TestMatchConfig>();
         for (const char* type : {"short", "long", "perfect", "swipe", "default"})
             config->tilePoolGroup->entries.push_back(
-                std::make_shared<PoolEntry>(type, engine::Prefab("MatchTile")));
-        context = std::make_shared<RhythmContext>(config);
+                std::make_shared<Rhythm::PoolEntry>(type, engine::Prefab("MatchTile")));
+        context = std::make_shared<Rhythm::RhythmContext>(config);
         context->audioPlayer = &audio;
         engine::GameObject* object = engine::GameObject::Create("Game");
-        pool = object->AddComponent<TemplatePool>(context);
-        if constexpr (std::is_same_v<TGame, CVPGame>) {
-            gameData = std::make_shared<CVPGameData>();
+        pool = object->AddComponent<Rhythm::TemplatePool>(context);
+        if constexpr (std::is_same_v<TGame, Match::CVPGame>) {
+            gameData = std::make_shared<Match::CVPGameData>();
             for (const char* name : {"You", "Bot A", "Bot B"}) {
-                MatchPlayerInfo info;
+                Match::MatchPlayerInfo info;
                 info.UserName = name;
                 gameData->MatchPlayerInfoList.push_back(info);
             }
             context->gameConfigs().push_back(gameData);
-            game = object->AddComponent<CVPGame>(context, gameData);
+            game = object->AddComponent<Match::CVPGame>(context, gameData);
         } else {
             game = object->AddComponent<TGame>(context);
             // The plain driver scores nothing itself.
             context->OnTileStatusChange +=
-                engine::Delegate<TileContext&>::Owned(this, [this](TileContext& tile) {
+                engine::Delegate<Rhythm::TileContext&>::Owned(this, [this](Rhythm::TileContext& tile) {
                     if (const auto data = matchData()) data->CalculateScore(tile);
                 });
         }
@@ -101,13 +101,16 @@ protected:
     void TearDown() override {
         context->RemoveSubscriber(this);
         context->Shutdown();
-        CVPEventSystem::Events().ClearAllCallbacks();
+        Match::CVPEventSystem::Events().ClearAllCallbacks();
         Base::TearDown();
     }
 
-    std::shared_ptr<CVPMatchData> matchData() const { return context->GetMatchData<CVPMatchData>(); }
+    std::shared_ptr<Match::CVPMatchData> matchData() const {
+        return context->GetMatchData<Match::CVPMatchData>();
+    }
 
-    void Start(const std::vector<std::shared_ptr<SongNote>>& notes, std::optional<float> duration = {}) {
+    void Start(const std::vector<std::shared_ptr<Rhythm::SongNote>>& notes,
+               std::optional<float> duration = {}) {
         game->ReloadSong(notes, duration);
         context->StartGame();
     }
@@ -133,21 +136,21 @@ protected:
         return config->BeginTileTouch(noteIndex);
     }
 
-    static MatchTileView* ViewOf(const TileContext& tile) {
+    static MatchTileView* ViewOf(const Rhythm::TileContext& tile) {
         return dynamic_cast<MatchTileView*>(tile.view());
     }
 
     rhythm_test::FakeAudioPlayer audio;
     std::shared_ptr<TestMatchConfig> config;
-    std::shared_ptr<RhythmContext> context;
-    TemplatePool* pool = nullptr;
-    std::shared_ptr<CVPGameData> gameData;
+    std::shared_ptr<Rhythm::RhythmContext> context;
+    Rhythm::TemplatePool* pool = nullptr;
+    std::shared_ptr<Match::CVPGameData> gameData;
     TGame* game = nullptr;
 };
 
 class MatchSceneTest : public MatchSceneTestOn<> {};
 
 // The same scene driven by the match driver.
-class CVPGameSceneTest : public MatchSceneTestOn<engine::testing::EngineTest, CVPGame> {};
+class CVPGameSceneTest : public MatchSceneTestOn<engine::testing::EngineTest, Match::CVPGame> {};
 
 }  // namespace match_test

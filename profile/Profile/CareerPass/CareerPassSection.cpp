@@ -115,7 +115,7 @@ void CareerPassSection::AddPoints(const std::string& passId, int32_t points) {
     const int32_t levelBefore = levelOf();
     state->AddPoints(points);
     RefreshClaimableBadge(passId);
-    GameEventTracking::CoreloopHome::LogLevelPassProgressUpdate(levelBefore, levelOf(), points);
+    GameSettings::GameEventTracking::CoreloopHome::LogLevelPassProgressUpdate(levelBefore, levelOf(), points);
     OnPointsAdded.Invoke(points);
 }
 
@@ -188,8 +188,9 @@ LocalResourceItem CareerPassSection::GrantReward(CareerPassState& state, int32_t
                             SourceSinkInfo("career_pass", fmt::format("level_{}_{}", levelIndex, tier)));
     state.MarkClaimed(levelIndex, premium);
     const std::string label = RewardLabel(reward.Type);
-    GameEventTracking::CoreloopHome::LogLevelPassClaimReward(milestone, tier, label, reward.Amount);
-    GameEventTracking::FTUEEvents::LogLevelPassClaimReward(
+    GameSettings::GameEventTracking::CoreloopHome::LogLevelPassClaimReward(milestone, tier, label,
+                                                                           reward.Amount);
+    GameSettings::GameEventTracking::FTUEEvents::LogLevelPassClaimReward(
         milestone, tier, label, reward.Amount, "explore",
         profile->Progression ? profile->Progression->GameEndCount : 0);
     return reward;

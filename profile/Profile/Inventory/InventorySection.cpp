@@ -65,7 +65,7 @@ void InventorySection::TrackEvent(ResourceType type, int32_t amount, int32_t bal
     const auto& profile = Profile();
     const int32_t level = profile && profile->Progression ? profile->Progression->Level() : 1;
     const int32_t magnitude = static_cast<int32_t>(std::min<int64_t>(std::llabs(amount), MaxAmount));
-    using Eco = GameEventTracking::EcoUserProperty;
+    using Eco = GameSettings::GameEventTracking::EcoUserProperty;
     Eco::LogCurrentBalance(currency, magnitude, balanceBefore, balanceAfter, info.Location, info.Id, level);
     if (amount > 0)
         Eco::LogTotalCurrencyIn(currency, magnitude, balanceBefore, balanceAfter, info.Location, info.Id,

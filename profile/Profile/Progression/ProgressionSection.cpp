@@ -433,6 +433,7 @@ void ProgressionSection::BuildViews() {
 
 void ProgressionSection::LogProfileChange(const std::string& prefix, const std::string& before,
                                           const std::string& after, const std::string& typeOpen) const {
-    GameEventTracking::CoreloopHome::LogProfileChange(prefix + before, prefix + after, Level());
-    GameEventTracking::FTUEEvents::LogProfileChange(prefix + before, prefix + after, typeOpen, GameEndCount);
+    GameSettings::GameEventTracking::CoreloopHome::LogProfileChange(prefix + before, prefix + after, Level());
+    GameSettings::GameEventTracking::FTUEEvents::LogProfileChange(prefix + before, prefix + after, typeOpen,
+                                                                  GameEndCount);
 }

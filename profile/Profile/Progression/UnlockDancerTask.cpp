@@ -34,7 +34,8 @@ std::shared_ptr<UnlockedDancer> ProgressionSection::UnlockDancerTask::ProceedInt
     auto entry = std::make_shared<UnlockedDancer>(Dancer->Id, false);
     Section->UnlockedDancers().Add(entry);
     Section->SaveProfile();
-    GameEventTracking::CoreloopHome::LogDancerUnlockSuccess(Dancer->Id, location, price, currency);
+    GameSettings::GameEventTracking::CoreloopHome::LogDancerUnlockSuccess(Dancer->Id, location, price,
+                                                                          currency);
     TriggerDancerUnlocked(Dancer->Id);
     return entry;
 }

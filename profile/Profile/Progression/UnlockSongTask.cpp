@@ -32,7 +32,8 @@ std::shared_ptr<UnlockedSong> ProgressionSection::UnlockSongTask::ProceedInterna
     auto entry = std::make_shared<UnlockedSong>(Song->Id, 0);
     Section->UnlockedSongs().Add(entry);
     Section->SaveProfile();
-    GameEventTracking::CoreloopHome::LogSongPurchaseConfirm(Song->Id, price, coin ? "coin" : "gem", level);
+    GameSettings::GameEventTracking::CoreloopHome::LogSongPurchaseConfirm(Song->Id, price,
+                                                                          coin ? "coin" : "gem", level);
     TriggerSongUnlocked(Song->Id);
     return entry;
 }

@@ -36,7 +36,8 @@ ShopSection::ItemList ShopSection::BuyCoinOfferTask::ProceedInternal() {
     const float rate = Offer->GemAmount > 0
                            ? static_cast<float>(Offer->CoinAmount) / static_cast<float>(Offer->GemAmount)
                            : 0.0f;
-    GameEventTracking::CoreloopHome::LogCoinExchangeSuccess(Offer->CoinAmount, Offer->GemAmount, rate);
+    GameSettings::GameEventTracking::CoreloopHome::LogCoinExchangeSuccess(Offer->CoinAmount, Offer->GemAmount,
+                                                                          rate);
     Section->CountGrant(Offer->Id);
     return {coins};
 }

@@ -72,7 +72,7 @@ engine::Task<std::optional<ShopSection::ItemList>> ShopSection::ClaimFreeOfferTa
     const auto current = Section->TryGetFreeOfferState(Offer->Id);
     const int32_t claims = current->ClaimCount;
     const int32_t streak = current->GetCurrentDayStreak(now);
-    GameEventTracking::CoreloopHome::LogDailyRewardClaim(
+    GameSettings::GameEventTracking::CoreloopHome::LogDailyRewardClaim(
         item.Type == ResourceType::Coin ? "coin" : "gem", method, adSource, item.Amount, coinsBefore,
         coinsAfter, gemsBefore, gemsAfter, Profile()->Progression->Level(),
         claims < Offer->MaxCount ? "available" : "not_available", streak);

@@ -6,7 +6,7 @@
 #include "profile/Profile/Profile.h"
 
 void TutorialSection::Initialize() {
-    if (!RemoteConfigDocument::FirebaseConfig.app_review_status) return;
+    if (!GameSettings::RemoteConfigDocument::FirebaseConfig.app_review_status) return;
     for (const TutorialTopic topic :
          {TutorialTopic::FirstGameplayTutorial, TutorialTopic::GameplayPvPTutorial,
           TutorialTopic::FreeCoinOffer, TutorialTopic::FreeGemOffer, TutorialTopic::PlayPrototype})

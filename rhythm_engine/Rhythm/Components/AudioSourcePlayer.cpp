@@ -4,6 +4,8 @@
 
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 
+namespace Rhythm {
+
 bool AudioSourcePlayer::fakeMode() const {
     return context() && context()->fakeMode;
 }
@@ -102,3 +104,5 @@ void AudioSourcePlayer::setAudioSpeed(float speed) {
     _audioSpeed = speed;
     if (engine::AudioSource* real = realSource()) real->setPitch(speed);
 }
+
+}  // namespace Rhythm

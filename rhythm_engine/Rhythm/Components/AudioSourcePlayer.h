@@ -7,6 +7,8 @@
 #include "rhythm_engine/Rhythm/Components/RhythmBehaviour.h"
 #include "rhythm_engine/Rhythm/Core/IAudioPlayer.h"
 
+namespace Rhythm {
+
 // The song's audio on one engine audio source. The source reports its position in device-buffer steps, so
 // between two reports the player extrapolates with the frame time the clock hands it. In the context's fake
 // mode it plays nothing and only runs its own time.
@@ -48,3 +50,5 @@ private:
     bool _isPlaying = false;
     float _audioSpeed = 1;
 };
+
+}  // namespace Rhythm

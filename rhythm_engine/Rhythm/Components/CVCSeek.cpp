@@ -5,6 +5,8 @@
 
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 
+namespace Rhythm {
+
 void CVCSeek::Awake() {
     if (CVCText* text = timeText.get()) text->SetText("");
 }
@@ -34,3 +36,5 @@ void CVCSeek::OnSliderChange(float value) {
     const float seconds = std::nearbyint(duration * value);
     context->SeekByProgress(seconds / duration);
 }
+
+}  // namespace Rhythm

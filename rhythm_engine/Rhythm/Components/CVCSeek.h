@@ -7,6 +7,8 @@
 #include "platform/UI/Slider.h"
 #include "rhythm_engine/Rhythm/Components/CVCText.h"
 
+namespace Rhythm {
+
 class RhythmContext;
 
 // A seek slider (0..1 over the song) with a whole-second time read-out.
@@ -29,3 +31,5 @@ protected:
 private:
     engine::Ref<engine::ui::Slider> _boundSlider;
 };
+
+}  // namespace Rhythm

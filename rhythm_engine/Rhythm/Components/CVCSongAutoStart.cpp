@@ -9,6 +9,8 @@
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 #include "rhythm_engine/Rhythm/Game/RhythmGame.h"
 
+namespace Rhythm {
+
 void CVCSongAutoStart::Init() {
     StartCoroutine([this] { return AutoStartRoutine(); });
 }
@@ -35,3 +37,5 @@ engine::Task<void> CVCSongAutoStart::AutoStartRoutine() {
     co_await engine::WaitUntil([rhythm] { return rhythm->GameState() == GameEvent::GAME_READY; });
     rhythm->StartGame();
 }
+
+}  // namespace Rhythm

@@ -7,6 +7,8 @@
 #include "platform/Audio/AudioClip.h"
 #include "rhythm_engine/Rhythm/Components/RhythmBehaviour.h"
 
+namespace Rhythm {
+
 // Loads a song once the pool has warmed up, and optionally starts it once the game is ready.
 class CVCSongAutoStart : public RhythmBehaviour {
 public:
@@ -24,3 +26,5 @@ public:
 private:
     engine::Task<void> AutoStartRoutine();
 };
+
+}  // namespace Rhythm

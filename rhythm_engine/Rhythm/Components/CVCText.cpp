@@ -2,6 +2,8 @@
 
 #include "rhythm_engine/Rhythm/Components/SetTextExtension.h"
 
+namespace Rhythm {
+
 const engine::TextProperty* CVCText::GetTextProperty(const engine::Component* component) {
     return component ? SetTextExtension::Get(*component) : nullptr;
 }
@@ -22,3 +24,5 @@ void CVCText::SetText(const std::string& value) {
     engine::Component* target = targetText.get();
     if (target && _cProp && _cPropTarget.get() == target) _cProp->Set(*target, value);
 }
+
+}  // namespace Rhythm

@@ -6,6 +6,8 @@
 #include "platform/Core/Ref.h"
 #include "platform/Reflection/TextProperty.h"
 
+namespace Rhythm {
+
 // Writes to whatever text component it is bound to, through that kind's text property.
 class CVCText : public engine::Behaviour {
 public:
@@ -32,3 +34,5 @@ private:
     // The target _cProp was resolved for.
     engine::Ref<engine::Component> _cPropTarget;
 };
+
+}  // namespace Rhythm

@@ -2,6 +2,8 @@
 
 #include "platform/Effects/ParticleSystem.h"
 
+namespace Rhythm {
+
 void ParticleSystemExtensions::ResetAndPlay(engine::ParticleSystem& ps) {
     ResetAndStop(ps);
     ps.Simulate(0, true, true);
@@ -12,3 +14,5 @@ void ParticleSystemExtensions::ResetAndStop(engine::ParticleSystem& ps) {
     ps.Stop(true);
     ps.Clear(true);
 }
+
+}  // namespace Rhythm

@@ -3,6 +3,8 @@
 #include "platform/Core/GameObject.h"
 #include "rhythm_engine/Rhythm/Components/ParticleSystemExtensions.h"
 
+namespace Rhythm {
+
 void ParticleSystemPlayer::Play(const std::string& particleName) {
     for (const auto& system : _particleSystems) {
         engine::ParticleSystem* ps = system.get();
@@ -20,3 +22,5 @@ void ParticleSystemPlayer::Stop() {
         if (engine::ParticleSystem* ps = system.get()) ParticleSystemExtensions::ResetAndStop(*ps);
     }
 }
+
+}  // namespace Rhythm

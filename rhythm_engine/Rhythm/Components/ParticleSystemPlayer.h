@@ -7,6 +7,8 @@
 #include "platform/Core/Ref.h"
 #include "platform/Effects/ParticleSystem.h"
 
+namespace Rhythm {
+
 // Switches between effects: plays the one named, stops and clears the others.
 class ParticleSystemPlayer : public engine::Behaviour {
 public:
@@ -16,3 +18,5 @@ public:
     void Play(const std::string& particleName);
     void Stop();
 };
+
+}  // namespace Rhythm

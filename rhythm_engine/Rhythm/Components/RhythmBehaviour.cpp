@@ -6,6 +6,8 @@
 #include "rhythm_engine/Rhythm/Core/IRhythmTile.h"
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 
+namespace Rhythm {
+
 void RhythmBehaviour::Awake() {
     if (_context) _context->RegisterView(this);
 }
@@ -36,3 +38,5 @@ void RhythmBehaviour::OnDestroy() {
     _context->RemoveSubscriber(this);
     _context->UnregisterView(this);
 }
+
+}  // namespace Rhythm

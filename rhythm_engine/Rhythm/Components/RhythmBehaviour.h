@@ -5,6 +5,8 @@
 #include "platform/Core/Behaviour.h"
 #include "rhythm_engine/Rhythm/Core/IRhythmBehaviour.h"
 
+namespace Rhythm {
+
 class RhythmContext;
 
 // The base of every component that takes part in a match: registered with the context from creation to
@@ -34,3 +36,5 @@ protected:
 private:
     std::shared_ptr<RhythmContext> _context;
 };
+
+}  // namespace Rhythm

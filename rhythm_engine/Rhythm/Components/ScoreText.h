@@ -7,6 +7,8 @@
 #include "rhythm_engine/Rhythm/Components/RhythmBehaviour.h"
 #include "rhythm_engine/Rhythm/Core/IScoreChange.h"
 
+namespace Rhythm {
+
 // Replays its animation on every score change; the score itself is shown elsewhere.
 class ScoreText : public RhythmBehaviour, public IScoreChange {
 public:
@@ -18,3 +20,5 @@ public:
     void OnScoreChange(int32_t score) override { UpdateView(score); }
     void UpdateView(int32_t score);
 };
+
+}  // namespace Rhythm

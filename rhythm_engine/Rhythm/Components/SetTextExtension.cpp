@@ -3,6 +3,8 @@
 #include "platform/Log/Debug.h"
 #include "platform/Reflection/TypeRegistry.h"
 
+namespace Rhythm {
+
 std::unordered_map<const engine::TypeInfo*, const engine::TextProperty*>& SetTextExtension::cache() {
     static std::unordered_map<const engine::TypeInfo*, const engine::TextProperty*> map;
     return map;
@@ -25,3 +27,5 @@ void SetTextExtension::SetText(engine::Component* component, const std::string& 
     }
     if (const engine::TextProperty* property = Get(*component)) property->Set(*component, text);
 }
+
+}  // namespace Rhythm

@@ -7,6 +7,8 @@
 #include "platform/Reflection/TextProperty.h"
 #include "platform/Reflection/TypeInfo.h"
 
+namespace Rhythm {
+
 // Writes text to any component kind that has a text property.
 struct SetTextExtension {
     // The text property of the component's kind, cached per kind (also when there is none).
@@ -17,3 +19,5 @@ struct SetTextExtension {
 private:
     static std::unordered_map<const engine::TypeInfo*, const engine::TextProperty*>& cache();
 };
+
+}  // namespace Rhythm

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Rhythm {
+
 // The game states and event names; each value equals its name.
 struct GameEvent {
     static constexpr const char* GAME_PREPARE = "GAME_PREPARE";
@@ -27,3 +29,5 @@ struct GameEvent {
     static constexpr const char* TILE_MISSED = "TILE_MISSED";
     static constexpr const char* WRONG_LANE_TAP = "WRONG_LANE_TAP";
 };
+
+}  // namespace Rhythm

@@ -6,6 +6,8 @@
 #include "rhythm_engine/Rhythm/Core/IScoreChange.h"
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 
+namespace Rhythm {
+
 void GameHandlerExtensions::Register(RhythmContext& context, engine::Component* component) {
     if (auto* handler = dynamic_cast<IGameProgress*>(component))
         context.OnGameProgress.AddUnique({handler, &IGameProgress::OnChangeProgress});
@@ -27,3 +29,5 @@ void GameHandlerExtensions::Unregister(RhythmContext& context, engine::Component
     if (auto* handler = dynamic_cast<IGameMode*>(component))
         context.OnGameModeChange -= {handler, &IGameMode::OnChangeMode};
 }
+
+}  // namespace Rhythm

@@ -4,6 +4,8 @@ namespace engine {
 class Component;
 }
 
+namespace Rhythm {
+
 class RhythmContext;
 
 // Hooks a component's handler interfaces (progress, state, score, mode) into the context's events.
@@ -12,3 +14,5 @@ struct GameHandlerExtensions {
     static void Register(RhythmContext& context, engine::Component* component);
     static void Unregister(RhythmContext& context, engine::Component* component);
 };
+
+}  // namespace Rhythm

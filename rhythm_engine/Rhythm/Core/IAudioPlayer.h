@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Rhythm {
+
 // The song's audio as the context drives it; times in seconds.
 class IAudioPlayer {
 public:
@@ -17,3 +19,5 @@ public:
     virtual void setAudioSpeed(float speed) = 0;
     virtual bool isPlaying() const = 0;
 };
+
+}  // namespace Rhythm

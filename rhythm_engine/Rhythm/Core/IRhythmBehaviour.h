@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Rhythm {
+
 class RhythmContext;
 
 // A component that takes part in a match: registered with the context and initialised by it.
@@ -9,3 +11,5 @@ public:
     virtual RhythmContext* context() const = 0;
     virtual void Init() = 0;
 };
+
+}  // namespace Rhythm

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+namespace Rhythm {
+
 class RhythmContext;
 class TileContext;
 
@@ -19,3 +21,5 @@ public:
     // Shows the tile's new status.
     virtual void RefreshTileStatus() = 0;
 };
+
+}  // namespace Rhythm

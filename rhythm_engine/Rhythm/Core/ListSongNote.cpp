@@ -8,6 +8,8 @@
 #include "rhythm_engine/Rhythm/Core/RhythmJson.h"
 #include "rhythm_engine/Rhythm/Core/TimeOrder.h"
 
+namespace Rhythm {
+
 std::shared_ptr<SongNote> ListSongNote::GetNoteAt(int32_t index) const {
     if (index < 0 || index >= noteCount())
         throw std::out_of_range(fmt::format("note index {} is outside 0..{}", index, noteCount() - 1));
@@ -32,3 +34,5 @@ void ListSongNote::FromJson(std::string_view text) {
 std::string ListSongNote::ToJson() const {
     return RhythmJson::Notes<SongNote>::ToJson(notes, false);
 }
+
+}  // namespace Rhythm

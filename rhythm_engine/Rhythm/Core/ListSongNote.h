@@ -11,6 +11,8 @@
 #include "platform/Assets/Asset.h"
 #include "rhythm_engine/Rhythm/Core/SongNote.h"
 
+namespace Rhythm {
+
 // The shared asset that holds the context's notes, kept sorted by time, then lane, and indexed.
 class ListSongNote : public engine::Asset {
 public:
@@ -49,3 +51,5 @@ public:
     // The notes-only document, compact.
     std::string ToJson() const;
 };
+
+}  // namespace Rhythm

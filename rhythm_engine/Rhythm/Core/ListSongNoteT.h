@@ -7,6 +7,8 @@
 #include "platform/Audio/AudioClip.h"
 #include "rhythm_engine/Rhythm/Core/ListSongNote.h"
 
+namespace Rhythm {
+
 // A note list with its own typed notes and clip, kept for old assets; nothing reads either.
 template <typename T>
 requires std::derived_from<T, SongNote>
@@ -17,3 +19,5 @@ public:
     std::vector<std::shared_ptr<T>> typedNotes;
     std::shared_ptr<engine::AudioClip> _clip;
 };
+
+}  // namespace Rhythm

@@ -9,6 +9,8 @@
 #include "rhythm_engine/Pool/PoolGroup.h"
 #include "rhythm_engine/Rhythm/System/RhythmDebug.h"
 
+namespace Rhythm {
+
 class RhythmContext;
 
 // The match timing settings in seconds, lanes, screen size and pool groups. The match layer derives its
@@ -35,3 +37,5 @@ public:
     std::vector<std::string> excludeFromAutoPlay;
     std::vector<RhythmDebug::TagConfig> debugTags;
 };
+
+}  // namespace Rhythm

@@ -14,6 +14,8 @@
 #include "rhythm_engine/Rhythm/Core/RhythmContextExtensions.h"
 #include "rhythm_engine/Rhythm/Game/RhythmGame.h"
 
+namespace Rhythm {
+
 namespace {
 
 std::string ViewTypeName(const IRhythmBehaviour* view) {
@@ -823,3 +825,5 @@ void RhythmContext::RemoveSubscriber(const void* owner) {
     OnInit.RemoveAll(owner);
     OnInitDone.RemoveAll(owner);
 }
+
+}  // namespace Rhythm

@@ -29,6 +29,8 @@
 #include "rhythm_engine/Rhythm/System/RhythmDebug.h"
 #include "rhythm_engine/Rhythm/System/VisualSpeedMeta.h"
 
+namespace Rhythm {
+
 class ITemplatePool;
 class RhythmGame;
 
@@ -346,3 +348,5 @@ private:
     // Tiles detached while a snapshot runs, kept until it ends.
     std::vector<std::shared_ptr<TileContext>> _retiredTiles;
 };
+
+}  // namespace Rhythm

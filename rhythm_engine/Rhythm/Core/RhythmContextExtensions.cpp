@@ -6,6 +6,8 @@
 #include "rhythm_engine/Rhythm/Core/IAudioPlayer.h"
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 
+namespace Rhythm {
+
 void RhythmContextExtensions::TransitionToPlayMode(RhythmContext& context) {
     if (context.IsEditMode()) {
         context.SetCurrentGameMode(GameMode::Play);
@@ -42,3 +44,5 @@ void RhythmContextExtensions::UpdateAllTileStatus(RhythmContext& context) {
         if (tile->note) context.UpdateNoteStatusFromTime(*tile, *tile->note);
     }
 }
+
+}  // namespace Rhythm

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Rhythm {
+
 class IAudioPlayer;
 class RhythmContext;
 
@@ -12,3 +14,5 @@ struct RhythmContextExtensions {
     // Every live tile's status from the clock, over a snapshot: listeners may change the live map.
     static void UpdateAllTileStatus(RhythmContext& context);
 };
+
+}  // namespace Rhythm

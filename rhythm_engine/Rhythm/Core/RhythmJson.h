@@ -16,6 +16,8 @@
 #include "rhythm_engine/Rhythm/Core/SongMeta.h"
 #include "rhythm_engine/Rhythm/Core/SongNote.h"
 
+namespace Rhythm {
+
 // JSON entry points of the chart records. The chart records (container, song meta block, notes and the
 // notes-only wrapper) are read by SongDataReader; any other record with a FromJson member goes through the
 // engine's serialiser.
@@ -104,3 +106,5 @@ private:
         std::is_same_v<T, SongDataContainer> || std::is_same_v<T, SongMeta> ||
         std::derived_from<T, SongData::Note> || IsWrapper<T>;
 };
+
+}  // namespace Rhythm

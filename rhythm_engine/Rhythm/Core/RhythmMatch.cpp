@@ -5,6 +5,8 @@
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 #include "rhythm_engine/Rhythm/Core/TileContext.h"
 
+namespace Rhythm {
+
 void RhythmMatch::Init(RhythmContext* gameContext) {
     context = gameContext;
 }
@@ -39,3 +41,5 @@ void RhythmMatch::SetScore(int32_t newScore) {
 void RhythmMatch::RaiseScoreChange() const {
     if (context) context->OnGameScoreChange(_score);
 }
+
+}  // namespace Rhythm

@@ -5,6 +5,8 @@
 #include <optional>
 #include <utility>
 
+namespace Rhythm {
+
 class RhythmContext;
 class SongNote;
 class TileContext;
@@ -35,3 +37,5 @@ protected:
 
     int32_t _score = 0;
 };
+
+}  // namespace Rhythm

@@ -4,6 +4,8 @@
 #include "platform/Util/Parse.h"
 #include "rhythm_engine/Rhythm/Extensions/StringExtensions.h"
 
+namespace Rhythm {
+
 int32_t SongData::Meta::intValue() const {
     int32_t result = 0;
     engine::Parse::TryParseInt(value, result);
@@ -50,3 +52,5 @@ void SongData::Note::ToJson(engine::JsonWriter& writer) const {
     NoteBase::ToJson(writer);
     writer.Write("controls", controls);
 }
+
+}  // namespace Rhythm

@@ -12,6 +12,8 @@ namespace engine {
 class JsonWriter;
 }
 
+namespace Rhythm {
+
 // The records of a chart in memory. Only the holder's nested classes exist; it is never instantiated.
 class SongData {
 public:
@@ -82,3 +84,5 @@ public:
         void ToJson(engine::JsonWriter& writer) const;
     };
 };
+
+}  // namespace Rhythm

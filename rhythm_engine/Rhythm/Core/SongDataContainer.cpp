@@ -2,6 +2,8 @@
 
 #include "platform/Serialization/JsonWriter.h"
 
+namespace Rhythm {
+
 void SongDataContainer::ToJson(engine::JsonWriter& writer) const {
     writer.Write("version", version);
     writer.Write("format", format);
@@ -9,3 +11,5 @@ void SongDataContainer::ToJson(engine::JsonWriter& writer) const {
     writer.Write("songMeta", songMeta);
     writer.Write("notes", notes);
 }
+
+}  // namespace Rhythm

@@ -12,6 +12,8 @@ namespace engine {
 class JsonWriter;
 }
 
+namespace Rhythm {
+
 // The root of a chart document. Loading a chart uses only the notes.
 class SongDataContainer {
 public:
@@ -24,3 +26,5 @@ public:
 
     void ToJson(engine::JsonWriter& writer) const;
 };
+
+}  // namespace Rhythm

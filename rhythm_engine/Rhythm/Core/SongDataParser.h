@@ -5,6 +5,8 @@
 
 #include "rhythm_engine/Rhythm/Core/SongDataContainer.h"
 
+namespace Rhythm {
+
 class SongDataParser {
 public:
     SongDataParser() = delete;
@@ -13,3 +15,5 @@ public:
     // with the value's path and place, for text that is not JSON or a value that does not fit its field.
     static std::shared_ptr<SongDataContainer> ParseSongData(std::string_view json);
 };
+
+}  // namespace Rhythm

@@ -15,6 +15,8 @@
 
 #include "platform/Serialization/JsonError.h"
 
+namespace Rhythm {
+
 namespace {
 
 using Json = nlohmann::json;
@@ -607,3 +609,5 @@ bool SongDataReader::ReadSongMeta(std::string_view text, SongMeta& songMeta) {
 bool SongDataReader::ReadNote(std::string_view text, SongData::Note& note) {
     return Read(text, [&](ChartHandler& handler) { handler.SetNoteRoot(note); });
 }
+
+}  // namespace Rhythm

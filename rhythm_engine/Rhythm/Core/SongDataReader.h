@@ -9,6 +9,8 @@
 #include "rhythm_engine/Rhythm/Core/SongDataContainer.h"
 #include "rhythm_engine/Rhythm/Core/SongMeta.h"
 
+namespace Rhythm {
+
 // Reads chart documents straight from the text into the records, without building a JSON tree first: a
 // chart is loaded once per match and can hold tens of thousands of notes.
 //
@@ -52,3 +54,5 @@ public:
     static bool ReadSongMeta(std::string_view text, SongMeta& songMeta);
     static bool ReadNote(std::string_view text, SongData::Note& note);
 };
+
+}  // namespace Rhythm

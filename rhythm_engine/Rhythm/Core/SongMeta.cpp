@@ -2,6 +2,8 @@
 
 #include "platform/Serialization/JsonWriter.h"
 
+namespace Rhythm {
+
 void SongMeta::ToJson(engine::JsonWriter& writer) const {
     writer.Write("songName", songName);
     writer.Write("audioPath", audioPath);
@@ -13,3 +15,5 @@ void SongMeta::ToJson(engine::JsonWriter& writer) const {
     writer.Write("visualSpeed", visualSpeed);
     writer.Write("autoVisualSpeed", autoVisualSpeed);
 }
+
+}  // namespace Rhythm

@@ -7,6 +7,8 @@ namespace engine {
 class JsonWriter;
 }
 
+namespace Rhythm {
+
 // The song meta block of a chart. Carried with the chart; the engine takes lanes, speed and durations from
 // the match configuration, the clip and the meta tracks instead.
 class SongMeta {
@@ -23,3 +25,5 @@ public:
 
     void ToJson(engine::JsonWriter& writer) const;
 };
+
+}  // namespace Rhythm

@@ -7,6 +7,8 @@
 #include "rhythm_engine/Rhythm/Core/GameHandlerExtensions.h"
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 
+namespace Rhythm {
+
 TileContext::TileContext(int32_t index, std::shared_ptr<SongNote> note, RhythmContext* context)
     : index(index), note(std::move(note)), context(context) {}
 
@@ -96,3 +98,5 @@ void TileContext::RemoveView() {
     RhythmContext::LogTag(RhythmContext::TAG_TILE_LIFECYCLE, "RemoveView: Returned tile {} to pool", index);
     _view = nullptr;
 }
+
+}  // namespace Rhythm

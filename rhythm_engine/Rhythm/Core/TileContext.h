@@ -14,6 +14,8 @@
 #include "rhythm_engine/Rhythm/Core/TileStatus.h"
 #include "rhythm_engine/Rhythm/Extensions/InterfaceRef.h"
 
+namespace Rhythm {
+
 class RhythmContext;
 
 // The judging state of one live note between the engine, its tile view and the match layer.
@@ -83,3 +85,5 @@ private:
 
     friend class RhythmContext;
 };
+
+}  // namespace Rhythm

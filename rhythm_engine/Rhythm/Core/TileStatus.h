@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace Rhythm {
+
 enum class TileStatus : int32_t { None = 0, Touching = 1, Swipe = 2, End = 3, Missed = 4 };
 
 constexpr std::string_view ToString(TileStatus status) {
@@ -20,3 +22,5 @@ constexpr std::string_view ToString(TileStatus status) {
     }
     return "Unknown";
 }
+
+}  // namespace Rhythm

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace Rhythm {
+
 // The order of note, node and marker times: ascending, with NaN before every number, so that a broken time
 // cannot break a sort.
 class TimeOrder {
@@ -14,3 +16,5 @@ public:
         return a < b;
     }
 };
+
+}  // namespace Rhythm

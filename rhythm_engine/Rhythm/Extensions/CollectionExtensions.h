@@ -9,6 +9,8 @@
 
 #include "platform/Util/Random.h"
 
+namespace Rhythm {
+
 // Time look-ups over sorted note lists, and a random pick.
 class CollectionExtensions {
 public:
@@ -70,3 +72,5 @@ public:
         return list[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int32_t>(list.size())))];
     }
 };
+
+}  // namespace Rhythm

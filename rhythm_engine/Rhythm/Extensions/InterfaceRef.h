@@ -5,6 +5,8 @@
 
 #include "platform/Core/Object.h"
 
+namespace Rhythm {
+
 // A non-owning reference to an interface. When the implementation is an engine object the reference goes
 // empty once that object is destroyed, like engine::Ref; other implementations are kept alive by their owner.
 template <typename I>
@@ -33,3 +35,5 @@ private:
     std::shared_ptr<engine::detail::ObjectLife> _life;
     I* _target = nullptr;
 };
+
+}  // namespace Rhythm

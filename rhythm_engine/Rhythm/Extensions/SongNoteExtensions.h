@@ -13,6 +13,8 @@
 #include "platform/Math/Mathf.h"
 #include "rhythm_engine/Rhythm/Core/SongData.h"
 
+namespace Rhythm {
+
 // Helpers over note lists. Missing notes in a list are skipped.
 class SongNoteExtensions {
 public:
@@ -118,3 +120,5 @@ public:
         return sum / static_cast<float>(fullest->second.size());
     }
 };
+
+}  // namespace Rhythm

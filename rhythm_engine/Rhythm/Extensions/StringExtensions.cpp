@@ -1,5 +1,7 @@
 #include "rhythm_engine/Rhythm/Extensions/StringExtensions.h"
 
+namespace Rhythm {
+
 int32_t StringExtensions::HexToInt(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -30,3 +32,5 @@ std::optional<engine::Color> StringExtensions::HexToColor(std::string_view text)
     if (text.size() == 8) TryParseHexByte(text, 6, a);
     return engine::Color(r, g, b, a);
 }
+
+}  // namespace Rhythm

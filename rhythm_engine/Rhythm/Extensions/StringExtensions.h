@@ -7,6 +7,8 @@
 
 #include "platform/Math/Vector.h"
 
+namespace Rhythm {
+
 // Hex digits and colours of chart metas.
 class StringExtensions {
 public:
@@ -20,3 +22,5 @@ public:
     // 255 when absent or unreadable.
     static std::optional<engine::Color> HexToColor(std::string_view text);
 };
+
+}  // namespace Rhythm

@@ -9,6 +9,8 @@
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 #include "rhythm_engine/Rhythm/Core/SongDataParser.h"
 
+namespace Rhythm {
+
 std::shared_ptr<RhythmMatch> RhythmGame::CreateMatchData() {
     return std::make_shared<RhythmMatch>();
 }
@@ -103,3 +105,5 @@ void RhythmGame::Update() {
     if (!engine::Application::isPlaying()) return;
     if (RhythmContext* rhythm = context()) rhythm->Update();
 }
+
+}  // namespace Rhythm

@@ -17,6 +17,8 @@ namespace engine {
 class AudioClip;
 }
 
+namespace Rhythm {
+
 class TileContext;
 
 // Drives one match: steps the context every frame, loads a chart, finds notes let pass and runs the die,
@@ -54,3 +56,5 @@ protected:
 
     void Update() override;
 };
+
+}  // namespace Rhythm

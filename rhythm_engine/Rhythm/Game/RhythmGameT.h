@@ -7,6 +7,8 @@
 #include "rhythm_engine/Rhythm/Game/RhythmGame.h"
 #include "rhythm_engine/Rhythm/System/RhythmDebug.h"
 
+namespace Rhythm {
+
 // The game layer's driver: creates its own match type and sets the context up before its first frame.
 template <typename TGameConfig, typename TMatchData = RhythmMatch>
 requires std::derived_from<TMatchData, RhythmMatch> && std::default_initializable<TMatchData>
@@ -35,3 +37,5 @@ protected:
         rhythm->Setup(this);
     }
 };
+
+}  // namespace Rhythm

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace Rhythm {
+
 // How the segment that starts at a keyframe behaves.
 enum class CVCInterpolationMode : int32_t {
     // Value and speed blend towards the next keyframe.
@@ -11,3 +13,5 @@ enum class CVCInterpolationMode : int32_t {
     // The value holds; the speed changes at a constant acceleration.
     Acceleration = 2,
 };
+
+}  // namespace Rhythm

@@ -4,6 +4,8 @@
 
 #include "rhythm_engine/Rhythm/Math/CVCInterpolationMode.h"
 
+namespace Rhythm {
+
 // One keyframe as the caller gives it.
 template <typename T>
 struct CVCNodeData {
@@ -15,3 +17,5 @@ struct CVCNodeData {
     T value{};
     CVCInterpolationMode mode = CVCInterpolationMode::Linear;
 };
+
+}  // namespace Rhythm

@@ -3,6 +3,8 @@
 #include "rhythm_engine/Rhythm/Math/CVCInterpolationMode.h"
 #include "rhythm_engine/Rhythm/Math/CVCNodeData.h"
 
+namespace Rhythm {
+
 // One keyframe as the interpolator uses it, with what it computed for the segment starting here.
 template <typename T>
 struct CVCProcessedNode {
@@ -17,3 +19,5 @@ struct CVCProcessedNode {
     float acceleration = 0;
     float timeToNext = 0;
 };
+
+}  // namespace Rhythm

@@ -11,6 +11,8 @@
 #include "rhythm_engine/Rhythm/Math/CVCProcessedNode.h"
 #include "rhythm_engine/Rhythm/Math/CVCValueTraits.h"
 
+namespace Rhythm {
+
 // A keyframe interpolator: the value and the speed at a time or at a progress in [0, 1]. An accumulative one
 // also integrates the speeds into an accumulated quantity (the distance travelled, say) and converts between
 // time and that quantity both ways. Segment i runs from keyframe i to keyframe i + 1. An invalid interpolator
@@ -212,3 +214,5 @@ private:
     float _totalTime = 0;
     bool _isValid = false;
 };
+
+}  // namespace Rhythm

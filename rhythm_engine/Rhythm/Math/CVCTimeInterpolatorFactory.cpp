@@ -1,5 +1,7 @@
 #include "rhythm_engine/Rhythm/Math/CVCTimeInterpolatorFactory.h"
 
+namespace Rhythm {
+
 namespace {
 
 template <typename T>
@@ -30,3 +32,5 @@ CVCTimeInterpolator<std::string> CVCTimeInterpolatorFactory::CreateThemeInterpol
     const std::vector<CVCNodeData<std::string>>& nodes) {
     return Create(nodes, CVCParameterType::NonAccumulative);
 }
+
+}  // namespace Rhythm

@@ -7,6 +7,8 @@
 #include "rhythm_engine/Rhythm/Math/CVCNodeData.h"
 #include "rhythm_engine/Rhythm/Math/CVCTimeInterpolator.h"
 
+namespace Rhythm {
+
 // The interpolator configurations the engine offers.
 class CVCTimeInterpolatorFactory {
 public:
@@ -24,3 +26,5 @@ public:
     static CVCTimeInterpolator<std::string> CreateThemeInterpolator(
         const std::vector<CVCNodeData<std::string>>& nodes);
 };
+
+}  // namespace Rhythm

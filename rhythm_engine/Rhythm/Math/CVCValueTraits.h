@@ -6,6 +6,8 @@
 
 #include "platform/Math/Vector.h"
 
+namespace Rhythm {
+
 // What an interpolator needs of its value type: the length of a segment between two values and how a Linear
 // segment blends them (t already clamped to [0, 1]). Other types measure 1 per segment and hold their start
 // value.
@@ -38,3 +40,5 @@ struct CVCValueTraits<engine::Color> {
         return start + t * (end - start);
     }
 };
+
+}  // namespace Rhythm

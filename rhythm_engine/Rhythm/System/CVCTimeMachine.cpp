@@ -8,6 +8,8 @@
 #include "platform/Math/Mathf.h"
 #include "rhythm_engine/Rhythm/Core/TimeOrder.h"
 
+namespace Rhythm {
+
 namespace {
 
 constexpr std::size_t kActionCapacity = 32;
@@ -157,3 +159,5 @@ std::shared_ptr<CVCTimeMachine::TimeMarker> CVCTimeMachine::GetOrCreate(const st
 void CVCTimeMachine::AddMarker(const std::string& id, std::shared_ptr<TimeMarkerNode> marker) {
     if (marker) GetOrCreate(id, true)->nodes.push_back(std::move(marker));
 }
+
+}  // namespace Rhythm

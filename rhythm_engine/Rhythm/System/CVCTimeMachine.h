@@ -11,6 +11,8 @@
 
 #include "platform/Math/Vector.h"
 
+namespace Rhythm {
+
 // The seekable timeline of one song; its current time is the game clock of a match. Moving the clock is one
 // operation, Seek, which fires the one-shots passed by a forward move and attaches and detaches the spans
 // entered and left, in a fixed order. Main thread only.
@@ -164,3 +166,5 @@ private:
     std::vector<std::shared_ptr<const Action>> _actions;
     std::unordered_map<std::string, std::shared_ptr<TimeMarker>> _markers;
 };
+
+}  // namespace Rhythm

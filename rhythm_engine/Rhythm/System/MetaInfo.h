@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace Rhythm {
+
 // One node of a meta track, or a track's copy of the node in force. Times are song (audio) times.
 class MetaInfo {
 public:
@@ -23,3 +25,5 @@ public:
 
     float endTime() const { return time + duration; }
 };
+
+}  // namespace Rhythm

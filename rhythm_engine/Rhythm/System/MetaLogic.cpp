@@ -6,6 +6,8 @@
 #include "platform/Log/Debug.h"
 #include "rhythm_engine/Rhythm/Core/TimeOrder.h"
 
+namespace Rhythm {
+
 void MetaLogic::AddNode(float time, int32_t index, const std::string& value) {
     auto info = std::make_shared<MetaInfo>();
     info->time = time;
@@ -96,3 +98,5 @@ std::string MetaLogic::GetValueAtTime(float time) const {
     const InterpolationData data = GetInterpolationData(time);
     return infos[static_cast<std::size_t>(data.previous >= 0 ? data.previous : data.next)]->value;
 }
+
+}  // namespace Rhythm

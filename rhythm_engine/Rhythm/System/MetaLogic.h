@@ -8,6 +8,8 @@
 
 #include "rhythm_engine/Rhythm/System/MetaInfo.h"
 
+namespace Rhythm {
+
 // All metas of one key as timed nodes. At a song time it tells the value in force, the node after it and
 // whether the value changed since the last update. Main thread only.
 class MetaLogic {
@@ -55,3 +57,5 @@ protected:
 private:
     std::string _id;
 };
+
+}  // namespace Rhythm

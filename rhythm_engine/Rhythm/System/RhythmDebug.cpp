@@ -4,6 +4,8 @@
 
 #include "platform/Log/Debug.h"
 
+namespace Rhythm {
+
 namespace {
 
 std::map<std::string, RhythmDebug::TagConfig, std::less<>>& Tags() {
@@ -41,3 +43,5 @@ bool RhythmDebug::IsTagEnabled(std::string_view tag) {
     const auto it = tags.find(tag);
     return it != tags.end() && it->second.enabled;
 }
+
+}  // namespace Rhythm

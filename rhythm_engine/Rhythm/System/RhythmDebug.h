@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace Rhythm {
+
 // The rhythm engine's debug log: a line "[tag] message" is written only for tags that the configuration
 // enables. Warnings and errors go to the engine log directly. The tag table is shared by the process and
 // replaced by each Reset; main thread only.
@@ -25,3 +27,5 @@ public:
     static std::optional<TagConfig> GetTagConfig(std::string_view tag);
     static bool IsTagEnabled(std::string_view tag);
 };
+
+}  // namespace Rhythm

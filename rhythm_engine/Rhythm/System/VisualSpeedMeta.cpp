@@ -7,6 +7,8 @@
 #include "platform/Util/Format.h"
 #include "platform/Util/Parse.h"
 
+namespace Rhythm {
+
 void VisualSpeedMeta::Info::Interpolate(const Info* previous, const Info* next, float percent) {
     const Info* source = previous ? previous : next;
     if (!source) return;
@@ -128,3 +130,5 @@ const VisualSpeedMeta::Info& VisualSpeedMeta::InfoAt(int32_t index) const {
 const VisualSpeedMeta::Info* VisualSpeedMeta::InfoOrNull(int32_t index) const {
     return index < 0 ? nullptr : &InfoAt(index);
 }
+
+}  // namespace Rhythm

@@ -9,6 +9,8 @@
 #include "rhythm_engine/Rhythm/Core/SongNote.h"
 #include "rhythm_engine/Rhythm/System/MetaLogic.h"
 
+namespace Rhythm {
+
 // The "speed" track: scroll speeds over song time, integrated into a cumulative scroll distance that is
 // piecewise linear (the speed holds from one node to the next). A note's position is the distance at its
 // time.
@@ -58,3 +60,5 @@ private:
     // Scratch copy for distance look-ups, so that they allocate nothing.
     mutable Info tempMeta;
 };
+
+}  // namespace Rhythm

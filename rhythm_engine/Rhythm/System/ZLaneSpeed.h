@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Rhythm {
+
 // Depth, lane and scroll speed at a moment of the song.
 struct ZLaneSpeed {
     float z = 0;
@@ -11,3 +13,5 @@ struct ZLaneSpeed {
 
     bool operator==(const ZLaneSpeed&) const = default;
 };
+
+}  // namespace Rhythm

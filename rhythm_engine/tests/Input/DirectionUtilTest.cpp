@@ -3,6 +3,8 @@
 #include "rhythm_engine/Input/DirectionUtil.h"
 #include "rhythm_engine/Input/InputData.h"
 
+using namespace Rhythm;
+
 namespace {
 
 using engine::Vector3;

@@ -21,6 +21,8 @@
 #include "rhythm_engine/Input/TouchInput.h"
 #include "rhythm_engine/Rhythm/System/RhythmDebug.h"
 
+using namespace Rhythm;
+
 namespace {
 
 using engine::GameObject;

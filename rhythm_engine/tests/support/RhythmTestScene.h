@@ -19,7 +19,7 @@
 namespace rhythm_test {
 
 // An audio player that behaves like a device: its time runs while playing and it stops at the clip's end.
-class FakeAudioPlayer : public IAudioPlayer {
+class FakeAudioPlayer : public Rhythm::IAudioPlayer {
 public:
     float time = 0;
     float duration = 0;
@@ -54,13 +54,16 @@ public:
 };
 
 // A pooled tile view, a match component like the game's own, that records what the engine asks of it.
-class TestTileView : public RhythmBehaviour, public IRhythmTile, public ITileProgress, public IPoolTemplate {
+class TestTileView : public Rhythm::RhythmBehaviour,
+                     public Rhythm::IRhythmTile,
+                     public Rhythm::ITileProgress,
+                     public Rhythm::IPoolTemplate {
 public:
-    RhythmContext* context() const override { return RhythmBehaviour::context(); }
-    void setContext(RhythmContext* context) override { RhythmBehaviour::setContext(context); }
-    const std::shared_ptr<TileContext>& tileContext() const override { return _tile; }
-    void setTileContext(std::shared_ptr<TileContext> tile) override { _tile = std::move(tile); }
-    void OnAttach(TileContext& /*tile*/) override { ++attaches; }
+    Rhythm::RhythmContext* context() const override { return Rhythm::RhythmBehaviour::context(); }
+    void setContext(Rhythm::RhythmContext* context) override { Rhythm::RhythmBehaviour::setContext(context); }
+    const std::shared_ptr<Rhythm::TileContext>& tileContext() const override { return _tile; }
+    void setTileContext(std::shared_ptr<Rhythm::TileContext> tile) override { _tile = std::move(tile); }
+    void OnAttach(Rhythm::TileContext& /*tile*/) override { ++attaches; }
     void OnDetach() override { ++detaches; }
     void RefreshTileStatus() override { ++statusRefreshes; }
     void RefreshTileProgress() override { ++progressRefreshes; }
@@ -75,22 +78,22 @@ public:
     int returns = 0;
 
 private:
-    std::shared_ptr<TileContext> _tile;
+    std::shared_ptr<Rhythm::TileContext> _tile;
 };
 
-class TestGame : public RhythmGameT<RhythmConfig> {
+class TestGame : public Rhythm::RhythmGameT<Rhythm::RhythmConfig> {
 public:
-    explicit TestGame(std::shared_ptr<RhythmContext> context) : RhythmGameT(std::move(context)) {}
+    explicit TestGame(std::shared_ptr<Rhythm::RhythmContext> context) : RhythmGameT(std::move(context)) {}
 };
 
-inline std::shared_ptr<SongNote> MakeNote(float time, int32_t lane = 1, std::string type = "short",
-                                          float duration = 0) {
-    auto note = std::make_shared<SongNote>();
+inline std::shared_ptr<Rhythm::SongNote> MakeNote(float time, int32_t lane = 1, std::string type = "short",
+                                                  float duration = 0) {
+    auto note = std::make_shared<Rhythm::SongNote>();
     note->time = time;
     note->lane = lane;
     note->type = std::move(type);
     if (duration > 0) {
-        SongData::Control end;
+        Rhythm::SongData::Control end;
         end.time = time + duration;
         note->controls.push_back(end);
     }
@@ -105,13 +108,14 @@ protected:
         EngineTest::SetUp();
         engine::Prefabs::Register("TestTile",
                                   [](engine::GameObject& root) { root.AddComponent<TestTileView>(); });
-        config = std::make_shared<RhythmConfig>();
-        config->tilePoolGroup->entries = {std::make_shared<PoolEntry>("short", engine::Prefab("TestTile")),
-                                          std::make_shared<PoolEntry>("long", engine::Prefab("TestTile"))};
-        context = std::make_shared<RhythmContext>(config);
+        config = std::make_shared<Rhythm::RhythmConfig>();
+        config->tilePoolGroup->entries = {
+            std::make_shared<Rhythm::PoolEntry>("short", engine::Prefab("TestTile")),
+            std::make_shared<Rhythm::PoolEntry>("long", engine::Prefab("TestTile"))};
+        context = std::make_shared<Rhythm::RhythmContext>(config);
         context->audioPlayer = &audio;
         engine::GameObject* object = engine::GameObject::Create("Game");
-        pool = object->AddComponent<TemplatePool>(context);
+        pool = object->AddComponent<Rhythm::TemplatePool>(context);
         game = object->AddComponent<TestGame>(context);
         Step(3);
     }
@@ -122,7 +126,8 @@ protected:
     }
 
     // Loads the notes and starts the game.
-    void Start(const std::vector<std::shared_ptr<SongNote>>& notes, std::optional<float> duration = {}) {
+    void Start(const std::vector<std::shared_ptr<Rhythm::SongNote>>& notes,
+               std::optional<float> duration = {}) {
         game->ReloadSong(notes, duration);
         context->StartGame();
     }
@@ -138,9 +143,9 @@ protected:
     }
 
     FakeAudioPlayer audio;
-    std::shared_ptr<RhythmConfig> config;
-    std::shared_ptr<RhythmContext> context;
-    TemplatePool* pool = nullptr;
+    std::shared_ptr<Rhythm::RhythmConfig> config;
+    std::shared_ptr<Rhythm::RhythmContext> context;
+    Rhythm::TemplatePool* pool = nullptr;
     TestGame* game = nullptr;
 };
 

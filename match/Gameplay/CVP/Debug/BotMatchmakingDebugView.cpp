@@ -21,6 +21,8 @@
 #include "profile/Sorvane/Profile/DataSingleton.h"
 #include "toolkit/com.toolkit.devdeck/BotMatchmakingDebugHook.h"
 
+namespace Match {
+
 namespace {
 
 using Line = DebugOverlayLine;
@@ -368,3 +370,5 @@ void BotMatchmakingDebugView::Awake() {
 void BotMatchmakingDebugView::OnDestroy() {
     if (_instance.get() == this) _instance = nullptr;
 }
+
+}  // namespace Match

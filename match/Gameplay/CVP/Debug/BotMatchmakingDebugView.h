@@ -12,6 +12,8 @@
 #include "platform/Math/Rect.h"
 #include "platform/Math/Vector.h"
 
+namespace Match {
+
 // A developer overlay over any screen: the bot matchmaking's inputs for the current player (progression,
 // the match rule of the player's level, the place in the rule's bot scenario or, once it is used up, the
 // streak-based choice) and buttons that change the progression to try the rules. Hidden until shown.
@@ -93,3 +95,5 @@ private:
     bool _stylesInitialized = false;
     engine::GUIDrawerRegistration _guiRegistration;
 };
+
+}  // namespace Match

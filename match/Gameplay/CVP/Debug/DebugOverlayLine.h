@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+namespace Match {
+
 // One line of a debug overlay's text with the style it is drawn in; a space is a gap of `pixels`. The
 // overlays build their sections as lines so that the text is the same whatever draws it.
 struct DebugOverlayLine {
@@ -20,3 +22,5 @@ struct DebugOverlayLine {
 
     bool operator==(const DebugOverlayLine&) const = default;
 };
+
+}  // namespace Match

@@ -5,6 +5,8 @@
 #include "platform/GUI/GUI.h"
 #include "platform/Math/Mathf.h"
 
+namespace Match {
+
 float DebugOverlayStyle::Scale(float screenHeight, float minimum, float maximum) {
     return std::clamp(screenHeight / 1080, minimum, maximum);
 }
@@ -37,3 +39,5 @@ engine::GUIStyle DebugOverlayStyle::Header(int32_t fontSize) {
     style.alignment = engine::TextAnchor::MiddleLeft;
     return style;
 }
+
+}  // namespace Match

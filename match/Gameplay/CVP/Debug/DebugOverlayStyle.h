@@ -5,6 +5,8 @@
 #include "platform/GUI/GUIStyle.h"
 #include "platform/Math/Vector.h"
 
+namespace Match {
+
 // The styles and sizes the debug overlays share: built from the current skin, sized from the screen height
 // so that the panels stay legible on small phones and modest on tablets.
 class DebugOverlayStyle final {
@@ -21,3 +23,5 @@ public:
     // The skin's label as a section title: bold yellow, middle left.
     static engine::GUIStyle Header(int32_t fontSize);
 };
+
+}  // namespace Match

@@ -15,6 +15,8 @@
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 #include "toolkit/com.toolkit.devdeck/DevDeck2.h"
 
+namespace Match {
+
 namespace {
 
 using Line = DebugOverlayLine;
@@ -177,7 +179,7 @@ std::shared_ptr<CVPMatchData> ScoreDebugView::MatchData() const {
 }
 
 void ScoreDebugView::Awake() {
-    RhythmBehaviour::Awake();
+    Rhythm::RhythmBehaviour::Awake();
     _guiRegistration = engine::GUIDrawerRegistration(this, this);
 }
 
@@ -233,3 +235,5 @@ void ScoreDebugView::DrawLines(const std::vector<DebugOverlayLine>& lines) const
         }
     }
 }
+
+}  // namespace Match

@@ -12,11 +12,13 @@
 #include "platform/Math/Vector.h"
 #include "rhythm_engine/Rhythm/Components/RhythmBehaviour.h"
 
+namespace Match {
+
 class CVPMatchData;
 
 // A scrolling text panel over the right edge of the screen for testers: the chart's maximum score, the
 // player's score breakdown and every bot's score. Drawn only while the debug panel's score switch is on.
-class ScoreDebugView : public RhythmBehaviour, public engine::IGUIDrawer {
+class ScoreDebugView : public Rhythm::RhythmBehaviour, public engine::IGUIDrawer {
 public:
     // The sizes of one drawing pass, from the screen in pixels; every scaled size rounds halves to even.
     struct Metrics {
@@ -35,7 +37,8 @@ public:
     };
 
     ScoreDebugView() = default;
-    explicit ScoreDebugView(std::shared_ptr<RhythmContext> context) : RhythmBehaviour(std::move(context)) {}
+    explicit ScoreDebugView(std::shared_ptr<Rhythm::RhythmContext> context)
+        : Rhythm::RhythmBehaviour(std::move(context)) {}
 
     static Metrics ComputeMetrics(float screenWidth, float screenHeight);
 
@@ -73,3 +76,5 @@ private:
     engine::GUIStyle _botLabelStyle;
     engine::GUIDrawerRegistration _guiRegistration;
 };
+
+}  // namespace Match

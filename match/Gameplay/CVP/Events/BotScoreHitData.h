@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace Match {
+
 // One bot's simulated hit on one tile.
 class BotScoreHitData {
 public:
@@ -19,3 +21,5 @@ public:
     // The note's time in seconds; 0 on a miss.
     float NoteTimeAppear = 0;
 };
+
+}  // namespace Match

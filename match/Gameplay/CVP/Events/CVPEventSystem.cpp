@@ -1,5 +1,7 @@
 #include "match/Gameplay/CVP/Events/CVPEventSystem.h"
 
+namespace Match {
+
 CVPEventSystem& CVPEventSystem::Events() {
     static CVPEventSystem hub;
     return hub;
@@ -19,3 +21,5 @@ void CVPEventSystem::ClearAllCallbacks() {
     OnTileHitSound.Clear();
     OnTileSpawn.Clear();
 }
+
+}  // namespace Match

@@ -8,7 +8,11 @@
 #include "match/Records/RankData.h"
 #include "platform/Events/Event.h"
 
+namespace Rhythm {
 class TileContext;
+}  // namespace Rhythm
+
+namespace Match {
 
 // The process-wide hub of match events. Raisers call the lists in subscription order; every subscriber
 // removes its own callbacks when it goes, since the hub outlives the match scene. Main thread only.
@@ -28,10 +32,12 @@ public:
     engine::Event<const std::vector<RankData>&> OnRankChange;
     engine::Event<const BotScoreHitData&> OnBotScoreHit;
     engine::Event<const TileHitSoundData&> OnTileHitSound;
-    engine::Event<TileContext&> OnTileSpawn;
+    engine::Event<Rhythm::TileContext&> OnTileSpawn;
 
     void ClearAllCallbacks();
 
 private:
     CVPEventSystem() = default;
 };
+
+}  // namespace Match

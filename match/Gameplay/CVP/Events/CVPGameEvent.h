@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Match {
+
 // The match event names; FORCE_END_GAME is also the debug panel's hook key for ending a match.
 class CVPGameEvent {
 public:
@@ -18,3 +20,5 @@ public:
     static constexpr const char* TILE_HIT_SOUND = "TILE_HIT_SOUND";
     static constexpr const char* FORCE_END_GAME = "FORCE_END_GAME";
 };
+
+}  // namespace Match

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace Match {
+
 // The player's graded spacebar tile, for its hit sound.
 class TileHitSoundData {
 public:
@@ -11,3 +13,5 @@ public:
     bool IsShowTimeStart = false;
     int32_t Streak = 0;
 };
+
+}  // namespace Match

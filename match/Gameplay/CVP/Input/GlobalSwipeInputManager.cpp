@@ -21,6 +21,8 @@
 #include "rhythm_engine/Rhythm/Core/GameEvent.h"
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 
+namespace Match {
+
 namespace {
 
 // The gesture panel's inner margin and line pitch, in pixels.
@@ -47,18 +49,18 @@ std::string PointText(engine::Vector2 point) {
 }  // namespace
 
 void GlobalSwipeInputManager::Awake() {
-    RhythmBehaviour::Awake();
+    Rhythm::RhythmBehaviour::Awake();
     _guiRegistration = engine::GUIDrawerRegistration(this, this);
 }
 
 void GlobalSwipeInputManager::Start() {
-    RhythmBehaviour::Start();
+    Rhythm::RhythmBehaviour::Start();
     if (!mainCamera) mainCamera = engine::Camera::main();
 }
 
 GlobalSwipeInputManager::Movement GlobalSwipeInputManager::Measure(const SwipeData& swipe) {
     const engine::Vector2 d = swipe.currentScreenPos - swipe.startScreenPos;
-    return {d, DirectionUtil::GetDirection({d.x, d.y, 0}), glm::length(d)};
+    return {d, Rhythm::DirectionUtil::GetDirection({d.x, d.y, 0}), glm::length(d)};
 }
 
 void GlobalSwipeInputManager::OnPointerDown(engine::PointerEventData& eventData) {
@@ -93,21 +95,22 @@ void GlobalSwipeInputManager::OnPointerUp(engine::PointerEventData& eventData) {
     _activeSwipes.erase(eventData.pointerId);
 }
 
-IInputHandler* GlobalSwipeInputManager::SwipeHandlerOf(const TileContext& tile) {
+Rhythm::IInputHandler* GlobalSwipeInputManager::SwipeHandlerOf(const Rhythm::TileContext& tile) {
     return dynamic_cast<TileSwipe*>(tile.view());
 }
 
 void GlobalSwipeInputManager::ProcessSwipeOnTiles(uint8_t direction, SwipeData& swipeData,
                                                   float swipeDistance) {
-    RhythmContext* c = context();
+    Rhythm::RhythmContext* c = context();
     if (!c || c->tileMap().empty()) return;
     FillSwipePath(swipeData.startScreenPos, swipeData.currentScreenPos, _path);
     _candidates.clear();
     for (const auto& [index, tile] : c->tileMap()) {
         if (swipeData.processedTiles.contains(index)) continue;
-        IInputHandler* handler = SwipeHandlerOf(*tile);
+        Rhythm::IInputHandler* handler = SwipeHandlerOf(*tile);
         if (!handler) continue;
-        if (tile->Status() != TileStatus::None && tile->Status() != TileStatus::Swipe) continue;
+        if (tile->Status() != Rhythm::TileStatus::None && tile->Status() != Rhythm::TileStatus::Swipe)
+            continue;
         const bool match =
             CVPExtensions::IsDirectionMatch(direction, CVPExtensions::GetTileExpectedDirection(*tile));
         if (!IsTileInSwipePath(*tile, _path, match ? correctDirectionRadius : wrongDirectionRadius)) continue;
@@ -126,8 +129,9 @@ void GlobalSwipeInputManager::ProcessSwipeOnTiles(uint8_t direction, SwipeData& 
     const int32_t index = chosen.tile->index;
     const engine::Vector3 position = GetTileWorldPosition(*chosen.tile);
     // A swipe after a revive restarts play, like a touch.
-    if (c->GameState() == GameEvent::GAME_REVIVE) c->ResumeGame();
-    chosen.handler->OnInputEnd(InputData(InputPhase::End, position, engine::Vector3(0, 0, 0), direction));
+    if (c->GameState() == Rhythm::GameEvent::GAME_REVIVE) c->ResumeGame();
+    chosen.handler->OnInputEnd(
+        Rhythm::InputData(Rhythm::InputPhase::End, position, engine::Vector3(0, 0, 0), direction));
     swipeData.processedTiles.insert(index);
     swipeData.swipeTriggered = true;
 }
@@ -149,7 +153,7 @@ void GlobalSwipeInputManager::FillSwipePath(engine::Vector2 start, engine::Vecto
         path.push_back(start + (end - start) * (static_cast<float>(i) / static_cast<float>(n)));
 }
 
-bool GlobalSwipeInputManager::IsTileInSwipePath(const TileContext& tile,
+bool GlobalSwipeInputManager::IsTileInSwipePath(const Rhythm::TileContext& tile,
                                                 const std::vector<engine::Vector2>& path,
                                                 float radius) const {
     const engine::Transform* view = tile.viewTrans();
@@ -160,21 +164,21 @@ bool GlobalSwipeInputManager::IsTileInSwipePath(const TileContext& tile,
                        [&](const engine::Vector2& point) { return glm::distance(point, target) <= radius; });
 }
 
-bool GlobalSwipeInputManager::IsTileTouchable(const TileContext& tile) const {
-    const RhythmContext* c = context();
+bool GlobalSwipeInputManager::IsTileTouchable(const Rhythm::TileContext& tile) const {
+    const Rhythm::RhythmContext* c = context();
     if (const auto config = c ? c->GetGameConfig<CV3GameConfig>() : nullptr)
         return config->IsTileTouchable(tile);
-    return tile.Status() == TileStatus::None || tile.Status() == TileStatus::Swipe;
+    return tile.Status() == Rhythm::TileStatus::None || tile.Status() == Rhythm::TileStatus::Swipe;
 }
 
-engine::Vector3 GlobalSwipeInputManager::GetTileWorldPosition(const TileContext& tile) {
+engine::Vector3 GlobalSwipeInputManager::GetTileWorldPosition(const Rhythm::TileContext& tile) {
     const engine::Transform* view = tile.viewTrans();
     return view ? view->position() : engine::Vector3(0, 0, 0);
 }
 
 bool GlobalSwipeInputManager::HasTileMatchingDirection(uint8_t direction,
                                                        engine::Vector2 startScreenPos) const {
-    const RhythmContext* c = context();
+    const Rhythm::RhythmContext* c = context();
     if (!c) return false;
     const std::vector<engine::Vector2> point{startScreenPos};
     for (const auto& [index, tile] : c->tileMap()) {
@@ -203,7 +207,8 @@ void GlobalSwipeInputManager::LogActiveSwipes() const {
         line += "Current: " + PointText(swipe.currentScreenPos) + ", ";
         line += "Delta: " + PointText(movement.delta) + ", ";
         line += fmt::format("Distance: {:.2f}, ", movement.distance);
-        line += "Direction: " + std::string(DirectionUtil::GetDirectionName(movement.direction)) + ", ";
+        line +=
+            "Direction: " + std::string(Rhythm::DirectionUtil::GetDirectionName(movement.direction)) + ", ";
         line += "Triggered: " + BoolText(swipe.swipeTriggered) + ", ";
         line += "Processed Tiles: [" + JoinIndices(swipe.processedTiles) + "]";
         engine::Debug::Log(line);
@@ -232,7 +237,8 @@ GlobalSwipeInputManager::DebugPanel GlobalSwipeInputManager::GetDebugPanel() con
         add(engine::Format::String("Delta: ({0:F1}, {1:F1}) | Distance: {2:F1}", movement.delta.x,
                                    movement.delta.y, movement.distance));
         add(engine::Format::String("Direction: {0} ({1})",
-                                   DirectionUtil::GetDirectionName(movement.direction), movement.direction));
+                                   Rhythm::DirectionUtil::GetDirectionName(movement.direction),
+                                   movement.direction));
         add(engine::Format::String("Triggered: {0}", swipe.swipeTriggered));
         add("Processed Tiles: [" + JoinIndices(swipe.processedTiles) + "]");
     }
@@ -275,3 +281,5 @@ void GlobalSwipeInputManager::OnGUI() {
                            line.text, style);
     }
 }
+
+}  // namespace Match

@@ -19,13 +19,17 @@
 #include "rhythm_engine/Rhythm/Components/RhythmBehaviour.h"
 #include "rhythm_engine/Rhythm/Core/TileContext.h"
 
+namespace Rhythm {
 class IInputHandler;
+}  // namespace Rhythm
+
+namespace Match {
 
 // Recognises swipes that start anywhere on the playfield surface it sits on. Each pointer's gesture, from
 // press to release, hands at most one swipe record to the swipe tile nearest in time whose on-screen position
 // lies near the gesture's path: a gesture that goes the tile's way counts when shorter and farther from it
 // than one that does not (which the tile then judges a miss). Distances are screen pixels.
-class GlobalSwipeInputManager : public RhythmBehaviour,
+class GlobalSwipeInputManager : public Rhythm::RhythmBehaviour,
                                 public engine::IPointerDownHandler,
                                 public engine::IDragHandler,
                                 public engine::IPointerUpHandler,
@@ -83,11 +87,11 @@ public:
     void ProcessSwipeOnTiles(uint8_t direction, SwipeData& swipeData, float swipeDistance);
     // Points from start to end, at most half the correct-direction radius apart, both ends included.
     std::vector<engine::Vector2> GetSwipePath(engine::Vector2 start, engine::Vector2 end) const;
-    bool IsTileInSwipePath(const TileContext& tile, const std::vector<engine::Vector2>& path,
+    bool IsTileInSwipePath(const Rhythm::TileContext& tile, const std::vector<engine::Vector2>& path,
                            float radius) const;
-    bool IsTileTouchable(const TileContext& tile) const;
+    bool IsTileTouchable(const Rhythm::TileContext& tile) const;
     // The zero vector without a view.
-    static engine::Vector3 GetTileWorldPosition(const TileContext& tile);
+    static engine::Vector3 GetTileWorldPosition(const Rhythm::TileContext& tile);
     // Whether a live swipe tile that wants this direction lies within the correct-direction radius of the
     // point.
     bool HasTileMatchingDirection(uint8_t direction, engine::Vector2 startScreenPos) const;
@@ -108,8 +112,8 @@ protected:
 private:
     struct Candidate {
         float timeDistance;
-        TileContext* tile;
-        IInputHandler* handler;
+        Rhythm::TileContext* tile;
+        Rhythm::IInputHandler* handler;
     };
     // A gesture's screen movement so far.
     struct Movement {
@@ -121,7 +125,7 @@ private:
     static Movement Measure(const SwipeData& swipe);
     void FillSwipePath(engine::Vector2 start, engine::Vector2 end, std::vector<engine::Vector2>& path) const;
     // The view as a swipe tile's input handler; none for a view of another kind.
-    static IInputHandler* SwipeHandlerOf(const TileContext& tile);
+    static Rhythm::IInputHandler* SwipeHandlerOf(const Rhythm::TileContext& tile);
 
     std::map<int32_t, SwipeData> _activeSwipes;
     // Reused between drag events.
@@ -129,3 +133,5 @@ private:
     std::vector<Candidate> _candidates;
     engine::GUIDrawerRegistration _guiRegistration;
 };
+
+}  // namespace Match

@@ -33,6 +33,8 @@
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 #include "rhythm_engine/Rhythm/Core/SongDataContainer.h"
 
+namespace Match {
+
 namespace {
 
 constexpr float kSurfaceDepth = 5;
@@ -70,7 +72,7 @@ CVPMatchScene::CVPMatchScene(const Settings& settings) {
     _config->Init();
     _vfxConfig = settings.vfxConfig ? settings.vfxConfig : CVPGameplayVFXConfig::Shared();
     BuildMatchData(settings);
-    _context = std::make_shared<RhythmContext>(_config);
+    _context = std::make_shared<Rhythm::RhythmContext>(_config);
     _context->gameConfigs().push_back(_gameData);
     BuildCamera(settings);
     BuildDriver();
@@ -119,13 +121,13 @@ void CVPMatchScene::BuildDriver() {
 
     engine::GameObject* audioObject = engine::GameObject::Create("Audio");
     _audioSource = audioObject->AddComponent<engine::AudioSource>();
-    AudioSourcePlayer* player = audioObject->AddComponent<AudioSourcePlayer>(_context);
+    Rhythm::AudioSourcePlayer* player = audioObject->AddComponent<Rhythm::AudioSourcePlayer>(_context);
     player->source = _audioSource.get();
     _audioPlayer = player;
     _context->audioPlayer = player;
 
     engine::GameObject* gameObject = engine::GameObject::Create("Game");
-    _pool = gameObject->AddComponent<TemplatePool>(_context);
+    _pool = gameObject->AddComponent<Rhythm::TemplatePool>(_context);
     _game = gameObject->AddComponent<CVPGame>(_context, _gameData);
     gameObject->AddComponent<ScoreDebugView>(_context);
     BotMatchmakingDebugView::InstallDebugPanelHook();
@@ -159,11 +161,12 @@ bool CVPMatchScene::LoadChart(std::string_view json, const std::shared_ptr<engin
     return driver && driver->SetupSong(json, clip);
 }
 
-void CVPMatchScene::LoadSong(const SongDataContainer& song, const std::shared_ptr<engine::AudioClip>& clip) {
+void CVPMatchScene::LoadSong(const Rhythm::SongDataContainer& song,
+                             const std::shared_ptr<engine::AudioClip>& clip) {
     LoadNotes(song.notes, clip);
 }
 
-void CVPMatchScene::LoadNotes(const std::vector<std::shared_ptr<SongNote>>& notes,
+void CVPMatchScene::LoadNotes(const std::vector<std::shared_ptr<Rhythm::SongNote>>& notes,
                               const std::shared_ptr<engine::AudioClip>& clip) {
     CVPGame* driver = game();
     if (!driver) return;
@@ -196,3 +199,5 @@ engine::Vector2 CVPMatchScene::ScreenPosition(int32_t lane, float songTime) cons
 engine::Vector2 CVPMatchScene::PerfectLineScreenPosition(int32_t lane) const {
     return ScreenPosition(lane, _context->audioTime());
 }
+
+}  // namespace Match

@@ -18,17 +18,22 @@ class Camera;
 class GameObject;
 }  // namespace engine
 
+namespace Rhythm {
 class AudioSourcePlayer;
+class RhythmContext;
+class SongDataContainer;
+class SongNote;
+class TemplatePool;
+}  // namespace Rhythm
+
+namespace Match {
+
 class BotConfig;
 class CVPGame;
 class CVPGameConfig;
 class CVPGameData;
 class CVPGameplayVFXConfig;
 class GlobalSwipeInputManager;
-class RhythmContext;
-class SongDataContainer;
-class SongNote;
-class TemplatePool;
 
 // Builds, in the current scene, one match the way the gameplay scene holds it: the main camera on the
 // playfield with a physics raycaster, the event system, the match configuration and the shared match data
@@ -55,7 +60,7 @@ public:
     CVPMatchScene& operator=(const CVPMatchScene&) = delete;
     ~CVPMatchScene();
 
-    const std::shared_ptr<RhythmContext>& context() const { return _context; }
+    const std::shared_ptr<Rhythm::RhythmContext>& context() const { return _context; }
     const std::shared_ptr<CVPGameConfig>& config() const { return _config; }
     const std::shared_ptr<CVPGameData>& gameData() const { return _gameData; }
     // The effects' shared settings, read by the tile effects and the stage effects.
@@ -64,9 +69,9 @@ public:
     const std::vector<std::shared_ptr<BotConfig>>& botConfigs() const { return _botConfigs; }
     CVPGame* game() const { return _game.get(); }
     engine::Camera* camera() const { return _camera.get(); }
-    AudioSourcePlayer* audioPlayer() const { return _audioPlayer.get(); }
+    Rhythm::AudioSourcePlayer* audioPlayer() const { return _audioPlayer.get(); }
     engine::AudioSource* audioSource() const { return _audioSource.get(); }
-    TemplatePool* pool() const { return _pool.get(); }
+    Rhythm::TemplatePool* pool() const { return _pool.get(); }
     GlobalSwipeInputManager* swipeInput() const { return _swipeInput.get(); }
 
     // The context has initialised its components and the pool has warmed up; frames must be stepped for
@@ -76,8 +81,8 @@ public:
     // Parses the chart and loads it with the clip (its length becomes the song's); false, with the error
     // logged, for a chart that does not parse.
     bool LoadChart(std::string_view json, const std::shared_ptr<engine::AudioClip>& clip);
-    void LoadSong(const SongDataContainer& song, const std::shared_ptr<engine::AudioClip>& clip);
-    void LoadNotes(const std::vector<std::shared_ptr<SongNote>>& notes,
+    void LoadSong(const Rhythm::SongDataContainer& song, const std::shared_ptr<engine::AudioClip>& clip);
+    void LoadNotes(const std::vector<std::shared_ptr<Rhythm::SongNote>>& notes,
                    const std::shared_ptr<engine::AudioClip>& clip);
     void Start();
 
@@ -100,14 +105,16 @@ private:
 
     std::shared_ptr<CVPGameConfig> _config;
     std::shared_ptr<CVPGameplayVFXConfig> _vfxConfig;
-    std::shared_ptr<RhythmContext> _context;
+    std::shared_ptr<Rhythm::RhythmContext> _context;
     std::shared_ptr<CVPGameData> _gameData;
     std::vector<std::shared_ptr<BotConfig>> _botConfigs;
     engine::Ref<engine::Camera> _camera;
     engine::Ref<CVPGame> _game;
-    engine::Ref<TemplatePool> _pool;
-    engine::Ref<AudioSourcePlayer> _audioPlayer;
+    engine::Ref<Rhythm::TemplatePool> _pool;
+    engine::Ref<Rhythm::AudioSourcePlayer> _audioPlayer;
     engine::Ref<engine::AudioSource> _audioSource;
     engine::Ref<GlobalSwipeInputManager> _swipeInput;
     CVPStageEffects _stageEffects;
 };
+
+}  // namespace Match

@@ -18,6 +18,8 @@
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 #include "tile_mesh/Widget2D/Widget2D.h"
 
+namespace Match {
+
 namespace {
 
 // Effect depth in front of the tiles, so flashes draw over them.
@@ -40,7 +42,7 @@ engine::Component* Label(const std::string& name, engine::Transform* parent) {
     return engine::GameObject::Create(name, parent)->AddComponent<engine::TextMesh>();
 }
 
-void BuildController(CVPStageEffects& effects, const std::shared_ptr<RhythmContext>& context) {
+void BuildController(CVPStageEffects& effects, const std::shared_ptr<Rhythm::RhythmContext>& context) {
     engine::GameObject* object = engine::GameObject::Create("VFXController", effects.root->transform());
     auto* controller = object->AddComponent<CVPVFXController>(context);
     engine::Transform* at = object->transform();
@@ -60,7 +62,7 @@ void BuildController(CVPStageEffects& effects, const std::shared_ptr<RhythmConte
     effects.controller = controller;
 }
 
-void BuildTapLanes(CVPStageEffects& effects, const std::shared_ptr<RhythmContext>& context,
+void BuildTapLanes(CVPStageEffects& effects, const std::shared_ptr<Rhythm::RhythmContext>& context,
                    const CV3GameConfig* settings) {
     const int32_t lanes = settings ? settings->laneCount() : 0;
     for (int32_t lane = 1; lane <= lanes; ++lane) {
@@ -78,7 +80,7 @@ void BuildTapLanes(CVPStageEffects& effects, const std::shared_ptr<RhythmContext
     }
 }
 
-void BuildWowText(CVPStageEffects& effects, const std::shared_ptr<RhythmContext>& context) {
+void BuildWowText(CVPStageEffects& effects, const std::shared_ptr<Rhythm::RhythmContext>& context) {
     engine::GameObject* object = engine::GameObject::Create("WowText", effects.root->transform());
     engine::Transform* at = object->transform();
     auto* player = object->AddComponent<WowTextVFXPlayer>();
@@ -98,7 +100,7 @@ void BuildWowText(CVPStageEffects& effects, const std::shared_ptr<RhythmContext>
 }
 
 // Across every lane, in the tiles' space.
-CVPHintVFX* BuildHintLine(const std::shared_ptr<RhythmContext>& context, engine::Transform* playfield,
+CVPHintVFX* BuildHintLine(const std::shared_ptr<Rhythm::RhythmContext>& context, engine::Transform* playfield,
                           const CV3GameConfig* settings) {
     engine::GameObject* object = engine::GameObject::Create("HintLine", playfield);
     object->SetActive(false);
@@ -118,7 +120,7 @@ CVPHintVFX* BuildHintLine(const std::shared_ptr<RhythmContext>& context, engine:
 
 }  // namespace
 
-CVPStageEffects CVPStageEffects::Build(const std::shared_ptr<RhythmContext>& context,
+CVPStageEffects CVPStageEffects::Build(const std::shared_ptr<Rhythm::RhythmContext>& context,
                                        engine::Transform* playfield,
                                        std::shared_ptr<CVPGameplayVFXConfig> config) {
     CVPStageEffects effects;
@@ -147,3 +149,5 @@ CVPStageEffects CVPStageEffects::Build(const std::shared_ptr<RhythmContext>& con
     effects.hintLine = BuildHintLine(context, playfield, settings.get());
     return effects;
 }
+
+}  // namespace Match

@@ -13,12 +13,17 @@ namespace TileMesh {
 class Widget2D;
 }
 
+namespace Rhythm {
+class RhythmContext;
+}  // namespace Rhythm
+
+namespace Match {
+
 class CVPGameplayVFXConfig;
 class CVPHintVFX;
 class CVPVFXController;
 class CVPVFXTapLane;
 class PerfectZone;
-class RhythmContext;
 class WowText;
 class WowTextVFXPlayer;
 
@@ -42,6 +47,9 @@ struct CVPStageEffects {
 
     // The playfield is the transform the tile views live under, so the hint line compares positions in
     // their space. Without a config the shared one is used.
-    static CVPStageEffects Build(const std::shared_ptr<RhythmContext>& context, engine::Transform* playfield,
+    static CVPStageEffects Build(const std::shared_ptr<Rhythm::RhythmContext>& context,
+                                 engine::Transform* playfield,
                                  std::shared_ptr<CVPGameplayVFXConfig> config = nullptr);
 };
+
+}  // namespace Match

@@ -15,8 +15,10 @@
 #include "rhythm_engine/Rhythm/Core/ITileProgress.h"
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 
+namespace Match {
+
 std::shared_ptr<CV3GameConfig> CV3Tile2::config() const {
-    const RhythmContext* c = context();
+    const Rhythm::RhythmContext* c = context();
     return c ? c->GetGameConfig<CV3GameConfig>() : nullptr;
 }
 
@@ -24,29 +26,29 @@ std::shared_ptr<CV3TileData> CV3Tile2::tileData() const {
     return _tileContext ? _tileContext->GetTileData<CV3TileData>() : nullptr;
 }
 
-void CV3Tile2::OnAttach(TileContext& tile) {
+void CV3Tile2::OnAttach(Rhythm::TileContext& tile) {
     if (debugText) debugText->setText(std::to_string(tile.index));
     AttachTileData();
     RefreshTileStatus();
     RefreshTileSize();
     RefreshAnchors();
-    for (BaseTileInput* input : GetComponents<BaseTileInput>())
+    for (Rhythm::BaseTileInput* input : GetComponents<Rhythm::BaseTileInput>())
         input->ResetInputState();
 }
 
 void CV3Tile2::AttachTileData() {
-    RhythmContext* c = context();
+    Rhythm::RhythmContext* c = context();
     const auto cfg = config();
     // The configuration is a precondition of laying a tile out.
     if (!c || !cfg || !_tileContext || !_tileContext->note) return;
-    const SongNote& note = *_tileContext->note;
+    const Rhythm::SongNote& note = *_tileContext->note;
     const float t = c->GetTimeDistanceToNote(note);
     const float x = cfg->GetX(cfg->GetLaneOffsetFromCenter1N(static_cast<float>(note.lane)));
     const float y = cfg->GetY(t) + (cfg->perfectPos - 0.5f) * cfg->screenHeight;
     const auto [size, slide] = cfg->GetTileSize(note);
     _tileContext->SetTileData(std::make_shared<CV3TileData>(engine::Vector2(x, y), size, slide));
     const bool passed = t <= -0.5f * cfg->shortTileDuration() && !c->IsEditMode();
-    _tileContext->SetStatus(passed ? TileStatus::End : TileStatus::None);
+    _tileContext->SetStatus(passed ? Rhythm::TileStatus::End : Rhythm::TileStatus::None);
 }
 
 void CV3Tile2::RefreshAnchors() {
@@ -78,13 +80,13 @@ float CV3Tile2::CalculateProgress(const engine::Vector3& worldPosition) const {
 }
 
 bool CV3Tile2::IsInteractive() const {
-    const RhythmContext* c = context();
+    const Rhythm::RhythmContext* c = context();
     if (c && c->IsEditMode()) return true;
-    return _tileContext && _tileContext->Status() == TileStatus::None;
+    return _tileContext && _tileContext->Status() == Rhythm::TileStatus::None;
 }
 
 bool CV3Tile2::ValidateTouch() {
-    RhythmContext* c = context();
+    Rhythm::RhythmContext* c = context();
     const auto cfg = config();
     if (!c || !_tileContext || !cfg) {
         engine::Debug::LogWarning(
@@ -92,7 +94,7 @@ bool CV3Tile2::ValidateTouch() {
                         _tileContext ? std::to_string(_tileContext->index) : std::string()));
         return false;
     }
-    TileContext& tile = *_tileContext;
+    Rhythm::TileContext& tile = *_tileContext;
     if (c->IsEditMode()) {
         if (!cfg->IsTileTouchable(tile)) {
             engine::Debug::LogWarning(
@@ -101,7 +103,7 @@ bool CV3Tile2::ValidateTouch() {
         }
         c->PlayGameFromTime(c->gameTime());
     }
-    if (tile.Status() != TileStatus::None && tile.Status() != TileStatus::Swipe) {
+    if (tile.Status() != Rhythm::TileStatus::None && tile.Status() != Rhythm::TileStatus::Swipe) {
         engine::Debug::LogWarning(fmt::format("[ValidateTouch] Tile {} status is not None or Swipe: {}",
                                               tile.index, ToString(tile.Status())));
         return false;
@@ -110,7 +112,7 @@ bool CV3Tile2::ValidateTouch() {
         engine::Debug::LogWarning(fmt::format("[ValidateTouch] Tile {} is not touchable", tile.index));
         return false;
     }
-    if (c->GameState() == GameEvent::GAME_REVIVE) {
+    if (c->GameState() == Rhythm::GameEvent::GAME_REVIVE) {
         // The first touch after a revive, on the tile due next, restarts the game.
         const auto closest = cfg->GetClosestActiveTile();
         if (closest && closest->note && tile.note && std::abs(closest->note->time - tile.note->time) < 0.01f)
@@ -123,25 +125,28 @@ bool CV3Tile2::ValidateTouch() {
     return true;
 }
 
-void CV3Tile2::OnInputBegin(const InputData& data) {
+void CV3Tile2::OnInputBegin(const Rhythm::InputData& data) {
     if (!ValidateTouch()) return;
     touchingWPos = data.worldPosition();
     const auto cfg = config();
     const int32_t index = _tileContext->index;
     cfg->BeginTileTouch(index);
     // A plain tile is finished by the touch that begins it.
-    if (!dynamic_cast<ITileProgress*>(this)) cfg->EndTileTouch(index);
-    RhythmContext* c = context();
+    if (!dynamic_cast<Rhythm::ITileProgress*>(this)) cfg->EndTileTouch(index);
+    Rhythm::RhythmContext* c = context();
     if (c && !c->isAutoPlay) c->SkipSiblingNoteInEditor(index);
 }
 
-void CV3Tile2::OnInputUpdate(const InputData& data) {
-    if (!_tileContext || _tileContext->Status() != TileStatus::Touching) return;
+void CV3Tile2::OnInputUpdate(const Rhythm::InputData& data) {
+    if (!_tileContext || _tileContext->Status() != Rhythm::TileStatus::Touching) return;
     touchingWPos = data.worldPosition();
-    if (dynamic_cast<ITileProgress*>(this)) _tileContext->progress = CalculateProgress(data.worldPosition());
+    if (dynamic_cast<Rhythm::ITileProgress*>(this))
+        _tileContext->progress = CalculateProgress(data.worldPosition());
 }
 
-void CV3Tile2::OnInputEnd(const InputData& /*data*/) {
-    if (!_tileContext || _tileContext->Status() != TileStatus::Touching) return;
+void CV3Tile2::OnInputEnd(const Rhythm::InputData& /*data*/) {
+    if (!_tileContext || _tileContext->Status() != Rhythm::TileStatus::Touching) return;
     if (const auto cfg = config()) cfg->EndTileTouch(_tileContext->index);
 }
+
+}  // namespace Match

@@ -15,29 +15,36 @@
 #include "rhythm_engine/Rhythm/Core/IRhythmTile.h"
 #include "rhythm_engine/Rhythm/Core/TileContext.h"
 
+namespace Match {
+
 class TileAnchor;
 
 // The base of every match tile view: a pooled scene object that shows one live note. On attach it lays out
 // the tile's geometry and anchors and resets the input components on its object; as their input handler it
 // validates touches and turns them into the configuration's touch records.
-class CV3Tile2 : public RhythmBehaviour, public IRhythmTile, public IInputHandler, public ICVPTileView {
+class CV3Tile2 : public Rhythm::RhythmBehaviour,
+                 public Rhythm::IRhythmTile,
+                 public Rhythm::IInputHandler,
+                 public ICVPTileView {
 public:
     // World position of the latest accepted touch.
     engine::Vector3 touchingWPos{0, 0, 0};
     // Shows the note index when set.
     engine::Ref<engine::ui::Text> debugText;
 
-    RhythmContext* context() const override { return RhythmBehaviour::context(); }
-    void setContext(RhythmContext* context) override { RhythmBehaviour::setContext(context); }
-    const std::shared_ptr<TileContext>& tileContext() const override { return _tileContext; }
-    void setTileContext(std::shared_ptr<TileContext> tile) override { _tileContext = std::move(tile); }
+    Rhythm::RhythmContext* context() const override { return Rhythm::RhythmBehaviour::context(); }
+    void setContext(Rhythm::RhythmContext* context) override { Rhythm::RhythmBehaviour::setContext(context); }
+    const std::shared_ptr<Rhythm::TileContext>& tileContext() const override { return _tileContext; }
+    void setTileContext(std::shared_ptr<Rhythm::TileContext> tile) override {
+        _tileContext = std::move(tile);
+    }
 
-    void OnAttach(TileContext& tile) override;
+    void OnAttach(Rhythm::TileContext& tile) override;
     void OnDetach() override {}
     void RefreshTileStatus() override {}
-    void OnInputBegin(const InputData& data) override;
-    void OnInputUpdate(const InputData& data) override;
-    void OnInputEnd(const InputData& data) override;
+    void OnInputBegin(const Rhythm::InputData& data) override;
+    void OnInputUpdate(const Rhythm::InputData& data) override;
+    void OnInputEnd(const Rhythm::InputData& data) override;
     virtual void RefreshTileSize() {}
     // The point's local y over the slide length; not clamped.
     virtual float CalculateProgress(const engine::Vector3& worldPosition) const;
@@ -62,5 +69,7 @@ public:
 
 private:
     std::vector<engine::Ref<TileAnchor>> _anchors;
-    std::shared_ptr<TileContext> _tileContext;
+    std::shared_ptr<Rhythm::TileContext> _tileContext;
 };
+
+}  // namespace Match

@@ -3,8 +3,10 @@
 #include "platform/Math/Vector.h"
 #include "rhythm_engine/Rhythm/Core/ITileData.h"
 
+namespace Match {
+
 // The geometry of one tile, computed when its view attaches.
-class CV3TileData : public ITileData {
+class CV3TileData : public Rhythm::ITileData {
 public:
     CV3TileData() = default;
     CV3TileData(engine::Vector2 tilePos, engine::Vector2 tileSize, float slideLength)
@@ -21,3 +23,5 @@ public:
     // Each end of the tile beyond the slide.
     float capLength() const { return (tileSize.y - slideLength) * 0.5f; }
 };
+
+}  // namespace Match

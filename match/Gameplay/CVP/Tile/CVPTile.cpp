@@ -11,19 +11,22 @@
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 #include "rhythm_engine/Rhythm/Core/TileContext.h"
 
+namespace Match {
+
 namespace {
 
 // Depth of a tile's pick box: thin, but thick enough that a camera ray cannot slip past it.
 constexpr float kColliderDepth = 0.2f;
 
-PoolGroup* EffectPool(const RhythmContext* context) {
+Rhythm::PoolGroup* EffectPool(const Rhythm::RhythmContext* context) {
     return context ? context->vfxPoolGroup().get() : nullptr;
 }
 
 }  // namespace
 
 std::string_view CVPTile::MissedStateName() {
-    return RemoteConfigDocument::FirebaseConfig.gameplay_config.hide_after_miss ? "Locked" : "Missed";
+    return GameSettings::RemoteConfigDocument::FirebaseConfig.gameplay_config.hide_after_miss ? "Locked"
+                                                                                              : "Missed";
 }
 
 void CVPTile::ShowState(std::string_view name) const {
@@ -35,13 +38,13 @@ void CVPTile::ReleaseTileVFX(bool reset) {
     _tileVFX = nullptr;
     if (!effect) return;
     if (reset) effect->ResetVFX();
-    if (PoolGroup* pool = EffectPool(context())) pool->Return(effect->sceneObject());
+    if (Rhythm::PoolGroup* pool = EffectPool(context())) pool->Return(effect->sceneObject());
 }
 
-void CVPTile::OnAttach(TileContext& tile) {
+void CVPTile::OnAttach(Rhythm::TileContext& tile) {
     CV3Tile2::OnAttach(tile);
     ReleaseTileVFX(false);
-    if (PoolGroup* pool = EffectPool(context()); pool && tile.note)
+    if (Rhythm::PoolGroup* pool = EffectPool(context()); pool && tile.note)
         _tileVFX = pool->Get<ICVPTileVFX>(tile.note->type, engine::Vector3(0));
     RefreshTileStatus();
     CVPEventSystem::Events().OnTileSpawn.Invoke(tile);
@@ -55,7 +58,7 @@ void CVPTile::OnDetach() {
 
 void CVPTile::CheckRemoveTileVFX() {
     const auto& tile = tileContext();
-    if (!_tileVFX || !tile || tile->Status() == TileStatus::None) return;
+    if (!_tileVFX || !tile || tile->Status() == Rhythm::TileStatus::None) return;
     const engine::Vector3 local = transform()->localPosition();
     if (glm::dot(local, local) >= 1e-10f) return;
     ReleaseTileVFX(true);
@@ -67,23 +70,23 @@ void CVPTile::RefreshTileStatus() {
     if (!tile) return;
     ICVPTileVFX* effect = _tileVFX.get();
     switch (tile->Status()) {
-        case TileStatus::None:
+        case Rhythm::TileStatus::None:
             if (effect) effect->OnSetDefaultState(this);
             ShowState("None");
             return;
-        case TileStatus::Touching:
+        case Rhythm::TileStatus::Touching:
             if (effect) effect->OnSetTouchState(this);
             ShowState("Touching");
             return;
-        case TileStatus::End:
+        case Rhythm::TileStatus::End:
             if (effect) effect->OnSetEndState(this);
             ShowState("End");
             return;
-        case TileStatus::Missed:
+        case Rhythm::TileStatus::Missed:
             if (effect) effect->OnSetMissState(this);
             ShowState(MissedStateName());
             return;
-        case TileStatus::Swipe:
+        case Rhythm::TileStatus::Swipe:
             return;
     }
 }
@@ -103,3 +106,5 @@ void CVPTile::RefreshTileSize() {
     box->size = {ColliderWidth(), data->tileSize.y, kColliderDepth};
     box->setEnabled(true);
 }
+
+}  // namespace Match

@@ -8,6 +8,8 @@
 #include "platform/UI/VisualState.h"
 #include "rhythm_engine/Rhythm/Extensions/InterfaceRef.h"
 
+namespace Match {
+
 // The match tile view: the base view plus a pooled tile effect and a named visual state, both following
 // the tile's status. The tile's box collider follows its geometry while attached and is off in the pool,
 // so that idle views never catch a pointer.
@@ -17,7 +19,7 @@ public:
     void setVisualState(engine::ui::VisualState* state) { _visualState = state; }
     ICVPTileVFX* tileVFX() const { return _tileVFX.get(); }
 
-    void OnAttach(TileContext& tile) override;
+    void OnAttach(Rhythm::TileContext& tile) override;
     void OnDetach() override;
     void RefreshTileStatus() override;
     // Drops the effect once the tile has left its spawn point with a status other than None.
@@ -37,6 +39,8 @@ protected:
 private:
     void ReleaseTileVFX(bool reset);
 
-    InterfaceRef<ICVPTileVFX> _tileVFX;
+    Rhythm::InterfaceRef<ICVPTileVFX> _tileVFX;
     engine::Ref<engine::ui::VisualState> _visualState;
 };
+
+}  // namespace Match

@@ -24,6 +24,8 @@
 #include "rhythm_engine/Pool/PoolEntry.h"
 #include "rhythm_engine/Pool/PoolGroup.h"
 
+namespace Match {
+
 namespace {
 
 // The sliced body's rounded ends, in mesh units.
@@ -57,13 +59,13 @@ TInput* AddInput(engine::GameObject& root, CVPTile& view) {
 void BuildTap(engine::GameObject& root) {
     auto* view = root.AddComponent<TileShot>();
     BuildCommon(root, *view);
-    AddInput<TouchInput>(root, *view);
+    AddInput<Rhythm::TouchInput>(root, *view);
 }
 
 void BuildLong(engine::GameObject& root) {
     auto* view = root.AddComponent<TileLong>();
     engine::GameObject* body = BuildCommon(root, *view);
-    view->holdInput = AddInput<HoldInput>(root, *view);
+    view->holdInput = AddInput<Rhythm::HoldInput>(root, *view);
 
     auto* widget = root.AddComponent<TileMesh::Widget2D>();
     view->widget = widget;
@@ -82,7 +84,7 @@ void BuildLong(engine::GameObject& root) {
 void BuildPerfect(engine::GameObject& root) {
     auto* view = root.AddComponent<TilePerfect>();
     BuildCommon(root, *view);
-    AddInput<TouchInput>(root, *view);
+    AddInput<Rhythm::TouchInput>(root, *view);
 }
 
 void BuildSwipe(engine::GameObject& root) {
@@ -111,14 +113,16 @@ void CVPTileTemplates::Register() {
         engine::Prefabs::Register(PrefabName(entry.noteType), BuilderFor(entry.noteType));
 }
 
-void CVPTileTemplates::AddToPoolGroup(PoolGroup& group) {
+void CVPTileTemplates::AddToPoolGroup(Rhythm::PoolGroup& group) {
     Register();
     for (const Entry& entry : kEntries) {
         const bool held = std::any_of(group.entries.begin(), group.entries.end(), [&](const auto& existing) {
             return existing && existing->id == entry.noteType;
         });
         if (held) continue;
-        group.entries.push_back(
-            std::make_shared<PoolEntry>(entry.noteType, PrefabName(entry.noteType), entry.prewarmCount));
+        group.entries.push_back(std::make_shared<Rhythm::PoolEntry>(
+            entry.noteType, PrefabName(entry.noteType), entry.prewarmCount));
     }
 }
+
+}  // namespace Match

@@ -5,7 +5,11 @@
 #include <string>
 #include <string_view>
 
+namespace Rhythm {
 class PoolGroup;
+}  // namespace Rhythm
+
+namespace Match {
 
 // The tile templates of the match, one per note type, as the game scene's tile pool holds them: the view
 // of the type's kind, a visual state, a box collider that follows the tile's geometry, the input
@@ -36,5 +40,7 @@ public:
     // The registered name of a note type's template.
     static std::string PrefabName(std::string_view noteType);
     // Adds an entry per note type that the group does not hold yet (registering the templates first).
-    static void AddToPoolGroup(PoolGroup& group);
+    static void AddToPoolGroup(Rhythm::PoolGroup& group);
 };
+
+}  // namespace Match

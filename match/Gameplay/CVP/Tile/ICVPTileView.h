@@ -2,6 +2,8 @@
 
 #include "match/Gameplay/CVP/Tile/CVPTileKind.h"
 
+namespace Match {
+
 // What scoring and the bots read of a match tile view: its kind, whether a long tile was held to its end
 // and whether a spacebar tile belongs to show time. A view that does not implement it is a regular tile.
 class ICVPTileView {
@@ -14,3 +16,5 @@ public:
     // Spacebar tiles: shown as a show-time note.
     virtual bool IsNoteShowTime() const { return false; }
 };
+
+}  // namespace Match

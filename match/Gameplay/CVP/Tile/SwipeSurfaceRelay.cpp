@@ -9,6 +9,8 @@
 #include "platform/Input/PointerEventData.h"
 #include "rhythm_engine/Rhythm/Core/IRhythmTile.h"
 
+namespace Match {
+
 namespace {
 
 // Enough for every finger of both hands.
@@ -16,7 +18,7 @@ constexpr std::size_t kPointerSlots = 10;
 constexpr std::size_t kHitSlots = 16;
 
 bool IsTile(const engine::GameObject* object) {
-    return object && object->GetComponentInParent<IRhythmTile>(true) != nullptr;
+    return object && object->GetComponentInParent<Rhythm::IRhythmTile>(true) != nullptr;
 }
 
 }  // namespace
@@ -78,3 +80,5 @@ void SwipeSurfaceRelay::OnPointerUp(engine::PointerEventData& eventData) {
         engine::ExecuteEvents::Execute<engine::IPointerUpHandler>(surface, eventData,
                                                                   &engine::IPointerUpHandler::OnPointerUp);
 }
+
+}  // namespace Match

@@ -11,6 +11,8 @@
 #include "platform/Input/IPointerUpHandler.h"
 #include "platform/Input/RaycastResult.h"
 
+namespace Match {
+
 // Makes a swipe tile transparent to gestures: a press on it, with its drags and its release, goes on to
 // the first object behind the tiles that takes presses (the screen-wide swipe surface), so a swipe that
 // starts on the tile is judged like one that starts beside it, and a tap on it is no swipe at all.
@@ -38,3 +40,5 @@ private:
     // Kept for its storage: a press does not allocate once the tile is warm.
     std::vector<engine::RaycastResult> _hits;
 };
+
+}  // namespace Match

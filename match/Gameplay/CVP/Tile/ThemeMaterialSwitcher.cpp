@@ -2,6 +2,8 @@
 
 #include "game_settings/Gameplay/GameConfig.h"
 
+namespace Match {
+
 ThemeMaterialSwitcher::ThemeMaterialSwitcher(engine::MeshRenderer* renderer,
                                              std::shared_ptr<engine::Material> themeBlackMaterial,
                                              std::shared_ptr<engine::Material> themeWhiteMaterial)
@@ -21,5 +23,8 @@ void ThemeMaterialSwitcher::SetRenderer(engine::MeshRenderer* renderer) {
 void ThemeMaterialSwitcher::ApplyThemeMaterial() {
     engine::MeshRenderer* renderer = _meshRenderer.get();
     if (!renderer) return;
-    renderer->setSharedMaterial(GameConfig::ThemeId == 1 ? _themeWhiteMaterial : _themeBlackMaterial);
+    renderer->setSharedMaterial(GameSettings::GameConfig::ThemeId == 1 ? _themeWhiteMaterial
+                                                                       : _themeBlackMaterial);
 }
+
+}  // namespace Match

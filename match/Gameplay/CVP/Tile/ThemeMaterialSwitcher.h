@@ -7,6 +7,8 @@
 #include "platform/Rendering/Material.h"
 #include "platform/Rendering/MeshRenderer.h"
 
+namespace Match {
+
 // Gives a tile's renderer the material of the colour theme: white for theme 1, black for any other.
 class ThemeMaterialSwitcher : public engine::Behaviour {
 public:
@@ -27,3 +29,5 @@ private:
     std::shared_ptr<engine::Material> _themeBlackMaterial;
     std::shared_ptr<engine::Material> _themeWhiteMaterial;
 };
+
+}  // namespace Match

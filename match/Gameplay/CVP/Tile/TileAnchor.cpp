@@ -3,6 +3,8 @@
 #include "match/Gameplay/CVP/Tile/CV3Tile2.h"
 #include "platform/Core/Transform.h"
 
+namespace Match {
+
 void TileAnchor::Awake() {
     if (tile) tile->RegisterAnchor(this);
 }
@@ -19,3 +21,5 @@ void TileAnchor::Refresh() {
     transform()->setLocalPosition(
         {0, config->shortTileHeight * shortMultiplier + data->slideLength * slideMultiplier, 0});
 }
+
+}  // namespace Match

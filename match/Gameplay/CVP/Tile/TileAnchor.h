@@ -3,6 +3,8 @@
 #include "platform/Core/Behaviour.h"
 #include "platform/Core/Ref.h"
 
+namespace Match {
+
 class CV3Tile2;
 
 // A child of a tile placed along it: shortMultiplier short-tile heights plus slideMultiplier of the slide.
@@ -20,3 +22,5 @@ protected:
     void Awake() override;
     void OnEnable() override;
 };
+
+}  // namespace Match

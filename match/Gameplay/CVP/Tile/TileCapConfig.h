@@ -2,6 +2,8 @@
 
 #include "match/Gameplay/CVP/Tile/TileCapMode.h"
 
+namespace Match {
+
 // How the two ends of a tile's path are capped: extended beyond it or inset into it, by a length each.
 struct TileCapConfig {
     TileCapMode startMode = TileCapMode::None;
@@ -9,3 +11,5 @@ struct TileCapConfig {
     float startCapLength = 0;
     float endCapLength = 0;
 };
+
+}  // namespace Match

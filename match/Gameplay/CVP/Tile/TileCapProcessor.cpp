@@ -7,6 +7,8 @@
 
 #include "platform/Log/Debug.h"
 
+namespace Match {
+
 namespace {
 
 float CapOffset(TileCapMode mode, float length) {
@@ -109,3 +111,5 @@ std::vector<engine::Vector3> TileCapProcessor::GetProcessedPositions(
     }
     return result;
 }
+
+}  // namespace Match

@@ -5,6 +5,8 @@
 #include "match/Gameplay/CVP/Tile/TileCapConfig.h"
 #include "platform/Math/Vector.h"
 
+namespace Match {
+
 // Applies tile caps to a path length and to a path's points. Setters chain; queries recalculate lazily.
 class TileCapProcessor {
 public:
@@ -34,3 +36,5 @@ private:
     float _endCapOffset = 0;
     bool _isDirty = true;
 };
+
+}  // namespace Match

@@ -10,7 +10,9 @@
 #include "rhythm_engine/Rhythm/Core/TileContext.h"
 #include "rhythm_engine/Rhythm/Game/RhythmGame.h"
 
-void TileLong::OnAttach(TileContext& tile) {
+namespace Match {
+
+void TileLong::OnAttach(Rhythm::TileContext& tile) {
     CVPTile::OnAttach(tile);
     if (const auto data = tileData(); data && widget) widget->setHeight(data->tileSize.y);
     _isCompleted = false;
@@ -21,25 +23,25 @@ void TileLong::OnAttach(TileContext& tile) {
     RefreshTileProgress();
 }
 
-void TileLong::OnInputBegin(const InputData& data) {
+void TileLong::OnInputBegin(const Rhythm::InputData& data) {
     CVPTile::OnInputBegin(data);
     _cachedTouchWorldPos = data.worldPosition();
     _touchLocalPos = transform()->InverseTransformPoint(_cachedTouchWorldPos);
 }
 
-void TileLong::OnInputUpdate(const InputData& data) {
+void TileLong::OnInputUpdate(const Rhythm::InputData& data) {
     CVPTile::OnInputUpdate(data);
     CalculateTouchProgress();
 }
 
-void TileLong::OnInputEnd(const InputData& data) {
+void TileLong::OnInputEnd(const Rhythm::InputData& data) {
     CVPTile::OnInputEnd(data);
-    RhythmContext* rhythm = context();
+    Rhythm::RhythmContext* rhythm = context();
     const auto& tile = tileContext();
     if (!rhythm || !tile) return;
     const auto gameData = rhythm->GetGameConfig<CVPGameData>();
     if (!gameData || !gameData->IsFirstTimeTutorial || fillAmount >= completionThreshold) return;
-    if (RhythmGame* game = rhythm->game.get()) game->HandleMissedTile(*tile);
+    if (Rhythm::RhythmGame* game = rhythm->game.get()) game->HandleMissedTile(*tile);
 }
 
 void TileLong::CalculateTouchProgress() {
@@ -58,13 +60,13 @@ float TileLong::CalculateDataProgressFromY(float y) const {
 }
 
 void TileLong::RefreshTileProgress() {
-    RhythmContext* rhythm = context();
+    Rhythm::RhythmContext* rhythm = context();
     const auto& tile = tileContext();
     if (!rhythm || !tile || !rhythm->IsPlaying()) return;
     if (rhythm->isAutoPlay) fillAmount = std::min(tile->FillingProgress(), 1.0f);
-    if (fillAmount < completionThreshold || tile->Status() != TileStatus::Touching) return;
+    if (fillAmount < completionThreshold || tile->Status() != Rhythm::TileStatus::Touching) return;
     _isCompleted = true;
-    tile->SetStatus(TileStatus::End);
+    tile->SetStatus(Rhythm::TileStatus::End);
     // The hold ends here, without an end record from the input.
     if (holdInput) holdInput->ResetInputState();
 }
@@ -73,6 +75,8 @@ void TileLong::RefreshTileStatus() {
     CVPTile::RefreshTileStatus();
     const auto& tile = tileContext();
     if (!tile) return;
-    if (tile->Status() == TileStatus::Touching || tile->Status() == TileStatus::End)
+    if (tile->Status() == Rhythm::TileStatus::Touching || tile->Status() == Rhythm::TileStatus::End)
         engine::Haptics::Play(engine::HapticType::Success);
 }
+
+}  // namespace Match

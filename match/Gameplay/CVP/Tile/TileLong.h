@@ -7,13 +7,15 @@
 #include "rhythm_engine/Rhythm/Core/ITileProgress.h"
 #include "tile_mesh/Widget2D/Widget2D.h"
 
+namespace Match {
+
 // A hold tile. The hold point stays where the finger went down while the tile scrolls under it, so the
 // fill grows with the scrolling; held to completionThreshold the tile ends by itself and counts as
 // completed, released earlier it ends uncompleted.
-class TileLong : public CVPTile, public ITileProgress {
+class TileLong : public CVPTile, public Rhythm::ITileProgress {
 public:
     engine::Ref<TileMesh::Widget2D> widget;
-    engine::Ref<HoldInput> holdInput;
+    engine::Ref<Rhythm::HoldInput> holdInput;
     float fillAmount = 0;
     float completionThreshold = 0.9f;
 
@@ -22,11 +24,11 @@ public:
     // Where the hold began, in the tile's own frame at that moment.
     const engine::Vector3& TouchLocalPos() const { return _touchLocalPos; }
 
-    void OnAttach(TileContext& tile) override;
+    void OnAttach(Rhythm::TileContext& tile) override;
     void RefreshTileStatus() override;
-    void OnInputBegin(const InputData& data) override;
-    void OnInputUpdate(const InputData& data) override;
-    void OnInputEnd(const InputData& data) override;
+    void OnInputBegin(const Rhythm::InputData& data) override;
+    void OnInputUpdate(const Rhythm::InputData& data) override;
+    void OnInputEnd(const Rhythm::InputData& data) override;
     void RefreshTileProgress() override;
 
     void CalculateTouchProgress();
@@ -40,3 +42,5 @@ private:
     engine::Vector3 _touchLocalPos{0, 0, 0};
     bool _isCompleted = false;
 };
+
+}  // namespace Match

@@ -10,13 +10,15 @@
 #include "rhythm_engine/Rhythm/Core/TileContext.h"
 #include "rhythm_engine/Rhythm/System/MetaLogic.h"
 
-void TilePerfect::OnAttach(TileContext& tile) {
+namespace Match {
+
+void TilePerfect::OnAttach(Rhythm::TileContext& tile) {
     CVPTile::OnAttach(tile);
     if (const auto data = tileData()) data->tilePos.x = 0;
     _touchCount = 0;
 }
 
-void TilePerfect::OnInputBegin(const InputData& data) {
+void TilePerfect::OnInputBegin(const Rhythm::InputData& data) {
     ++_touchCount;
     if (_touchCount < 2) return;
     CVPTile::OnInputBegin(data);
@@ -32,19 +34,19 @@ void TilePerfect::RefreshTileStatus() {
     const auto& tile = tileContext();
     if (!tile) return;
     switch (tile->Status()) {
-        case TileStatus::Missed:
+        case Rhythm::TileStatus::Missed:
             ShowState(MissedStateName());
             return;
-        case TileStatus::End:
+        case Rhythm::TileStatus::End:
             ShowState("End");
             return;
-        case TileStatus::Touching:
+        case Rhythm::TileStatus::Touching:
             engine::Haptics::Play(engine::HapticType::MediumImpact);
             ShowState("Touching");
             return;
-        case TileStatus::None:
-        case TileStatus::Swipe: {
-            const RhythmContext* rhythm = context();
+        case Rhythm::TileStatus::None:
+        case Rhythm::TileStatus::Swipe: {
+            const Rhythm::RhythmContext* rhythm = context();
             const auto stage = rhythm ? CVPExtensions::StageMetaLogic(*rhythm) : nullptr;
             _isNoteShowTime = stage && stage->nextMeta && stage->nextMeta->value == "showTime";
             ShowState(_isNoteShowTime ? "ShowTime" : "None");
@@ -58,3 +60,5 @@ float TilePerfect::ColliderWidth() const {
     const auto settings = config();
     return settings ? settings->screenWidth : CVPTile::ColliderWidth();
 }
+
+}  // namespace Match

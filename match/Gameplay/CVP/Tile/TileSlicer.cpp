@@ -3,6 +3,8 @@
 #include "match/Gameplay/CVP/CV3GameConfig.h"
 #include "match/Gameplay/CVP/Tile/CV3Tile2.h"
 
+namespace Match {
+
 void TileSlicer::OnResize(engine::Vector2 size) {
     if (boundNormalized == 0) return;
     float height = size.y / boundNormalized;
@@ -16,3 +18,5 @@ void TileSlicer::OnResize(engine::Vector2 size) {
     slicer->setSize({current.x, height, current.z});
     slicer->Rebuild();
 }
+
+}  // namespace Match

@@ -6,6 +6,8 @@
 #include "platform/Rendering/NineSliceMesh.h"
 #include "tile_mesh/Widget2D/ISizeListener.h"
 
+namespace Match {
+
 class CV3Tile2;
 
 // Stretches a long tile's sliced mesh to its widget's height. The mesh is authored at boundNormalized
@@ -20,3 +22,5 @@ public:
 
     void OnResize(engine::Vector2 size) override;
 };
+
+}  // namespace Match

@@ -6,6 +6,8 @@
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 #include "rhythm_engine/Rhythm/Game/RhythmGame.h"
 
+namespace Match {
+
 namespace {
 
 constexpr const char* kGameReady = "GAME_READY";
@@ -13,12 +15,12 @@ constexpr const char* kGameReady = "GAME_READY";
 }  // namespace
 
 void TileStart::Init() {
-    RhythmBehaviour::Init();
+    Rhythm::RhythmBehaviour::Init();
     RefreshPosition();
 }
 
 void TileStart::RefreshPosition() {
-    RhythmContext* rhythm = context();
+    Rhythm::RhythmContext* rhythm = context();
     if (!rhythm || !rhythm->game) return;
     const auto settings = rhythm->GetGameConfig<CVPGameConfig>();
     if (!settings) return;
@@ -27,19 +29,21 @@ void TileStart::RefreshPosition() {
 }
 
 void TileStart::OnPointerDown(engine::PointerEventData& /*eventData*/) {
-    if (RhythmContext* rhythm = context()) rhythm->StartGame();
+    if (Rhythm::RhythmContext* rhythm = context()) rhythm->StartGame();
 }
 
 void TileStart::OnChangeState(const std::string& state) {
-    RhythmContext* rhythm = context();
+    Rhythm::RhythmContext* rhythm = context();
     if (!rhythm) return;
     gameObject()->SetActive(state == kGameReady && !rhythm->IsEditMode());
     RefreshPosition();
 }
 
 void TileStart::OnChangeProgress(float /*progress*/) {
-    RhythmContext* rhythm = context();
+    Rhythm::RhythmContext* rhythm = context();
     if (!rhythm) return;
     const bool waiting = rhythm->GameState() == kGameReady || rhythm->IsEditMode();
     gameObject()->SetActive(waiting && rhythm->gameTime() == 0.0f);
 }
+
+}  // namespace Match

@@ -7,15 +7,17 @@
 #include "rhythm_engine/Rhythm/Core/TileContext.h"
 #include "rhythm_engine/Rhythm/Game/RhythmGame.h"
 
-void TileSwipe::OnAttach(TileContext& tile) {
+namespace Match {
+
+void TileSwipe::OnAttach(Rhythm::TileContext& tile) {
     CVPTile::OnAttach(tile);
     if (arrow && tile.note) arrow->setLocalRotation(CVPExtensions::GetSwipeArrowRotation(tile.note->variant));
     _realTouchDiff = -1;
 }
 
-void TileSwipe::OnInputEnd(const InputData& data) {
+void TileSwipe::OnInputEnd(const Rhythm::InputData& data) {
     const auto tile = tileContext();
-    RhythmContext* rhythm = context();
+    Rhythm::RhythmContext* rhythm = context();
     const auto settings = config();
     if (tile && rhythm && settings && tile->note) {
         if (CVPExtensions::IsDirectionMatch(data.direction(),
@@ -23,12 +25,12 @@ void TileSwipe::OnInputEnd(const InputData& data) {
             _realTouchDiff = rhythm->GetTimeDistanceToNote(*tile->note) / settings->shortTileDuration();
             // Judged as exactly on time: the touch record begins at difference 0, which is what scoring
             // grades. Where it refuses (edit mode), the tile still ends on time.
-            if (tile->Status() == TileStatus::None) settings->BeginTileTouch(tile->index, 0.0f);
+            if (tile->Status() == Rhythm::TileStatus::None) settings->BeginTileTouch(tile->index, 0.0f);
             tile->stTouchDiff = 0;
-            tile->SetStatus(TileStatus::Touching);
-            tile->SetStatus(TileStatus::End);
+            tile->SetStatus(Rhythm::TileStatus::Touching);
+            tile->SetStatus(Rhythm::TileStatus::End);
             engine::Haptics::Play(engine::HapticType::Success);
-        } else if (RhythmGame* game = rhythm->game.get()) {
+        } else if (Rhythm::RhythmGame* game = rhythm->game.get()) {
             game->HandleMissedTile(*tile);
         }
     }
@@ -41,3 +43,5 @@ bool TileSwipe::CanSnapWithRealTiming(int32_t maxToleranceIndex) const {
     if (!settings || !tile || _realTouchDiff < 0) return false;
     return settings->GetPerfectTolerance(_realTouchDiff, tile.get()) <= maxToleranceIndex;
 }
+
+}  // namespace Match

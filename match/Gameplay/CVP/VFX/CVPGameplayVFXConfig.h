@@ -6,6 +6,8 @@
 #include "platform/Math/Vector.h"
 #include "platform/Tween/Ease.h"
 
+namespace Match {
+
 // Timings, eases and colours of the match's effects: one shared asset that the effect components refer to
 // and never write.
 class CVPGameplayVFXConfig : public engine::Asset {
@@ -44,3 +46,5 @@ public:
     float positionSwapDuration = 0.3f;
     engine::Ease positionSwapEase = engine::Ease::OutQuad;
 };
+
+}  // namespace Match

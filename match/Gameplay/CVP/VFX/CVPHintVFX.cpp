@@ -12,6 +12,8 @@
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 #include "rhythm_engine/Rhythm/Core/TileContext.h"
 
+namespace Match {
+
 namespace {
 
 constexpr const char* kColor = "_Color";
@@ -32,7 +34,7 @@ const char* ColorPropertyOf(const engine::Material& material) {
 }  // namespace
 
 void CVPHintVFX::Init() {
-    RhythmBehaviour::Init();
+    Rhythm::RhythmBehaviour::Init();
     if (!_lineRenderer) _lineRenderer = GetComponent<engine::LineRenderer>();
     if (!_meshRenderer) _meshRenderer = GetComponent<engine::MeshRenderer>();
     if (_meshRenderer && _meshRenderer->sharedMaterial()) {
@@ -40,7 +42,7 @@ void CVPHintVFX::Init() {
         _meshMaterialInstance = std::make_shared<engine::Material>(*_meshRenderer->sharedMaterial());
         _meshRenderer->setSharedMaterial(_meshMaterialInstance);
     }
-    RhythmContext* rhythm = context();
+    Rhythm::RhythmContext* rhythm = context();
     if (rhythm)
         rhythm->OnMetaChanged +=
             engine::Delegate<const std::string&, const std::string&>(this, &CVPHintVFX::OnMetaChanged);
@@ -50,15 +52,17 @@ void CVPHintVFX::Init() {
     InitializeGradient();
     if (_lineRenderer) _lineRenderer->setColorGradient(*_gradient);
     if (rhythm)
-        rhythm->OnTileStatusChange += engine::Delegate<TileContext&>(this, &CVPHintVFX::OnTileStatusChange);
+        rhythm->OnTileStatusChange +=
+            engine::Delegate<Rhythm::TileContext&>(this, &CVPHintVFX::OnTileStatusChange);
 }
 
 void CVPHintVFX::OnDestroy() {
-    RhythmBehaviour::OnDestroy();
-    if (RhythmContext* rhythm = context()) {
+    Rhythm::RhythmBehaviour::OnDestroy();
+    if (Rhythm::RhythmContext* rhythm = context()) {
         rhythm->OnMetaChanged -=
             engine::Delegate<const std::string&, const std::string&>(this, &CVPHintVFX::OnMetaChanged);
-        rhythm->OnTileStatusChange -= engine::Delegate<TileContext&>(this, &CVPHintVFX::OnTileStatusChange);
+        rhythm->OnTileStatusChange -=
+            engine::Delegate<Rhythm::TileContext&>(this, &CVPHintVFX::OnTileStatusChange);
     }
     _meshMaterialInstance.reset();
 }
@@ -71,7 +75,7 @@ void CVPHintVFX::InitializeGradient() {
 void CVPHintVFX::Update() {
     if (!_lineRenderer && !_meshRenderer) return;
     LerpColorToTarget();
-    const RhythmContext* rhythm = context();
+    const Rhythm::RhythmContext* rhythm = context();
     if (!rhythm) {
         if (_lineRenderer) _lineRenderer->setEnabled(false);
         return;
@@ -81,7 +85,7 @@ void CVPHintVFX::Update() {
     const engine::Transform* next = nullptr;
     float nextY = std::numeric_limits<float>::infinity();
     for (const auto& [index, tile] : rhythm->tileMap()) {
-        if (!tile || tile->Status() != TileStatus::None || !tile->hasView()) continue;
+        if (!tile || tile->Status() != Rhythm::TileStatus::None || !tile->hasView()) continue;
         const engine::Transform* view = tile->viewTrans();
         const float y = view->localPosition().y;
         if (y > y0 && y < nextY) {
@@ -97,9 +101,9 @@ void CVPHintVFX::Update() {
     }
 }
 
-void CVPHintVFX::OnTileStatusChange(TileContext& tile) {
-    if (tile.Status() != TileStatus::Missed) return;
-    if (!RemoteConfigDocument::FirebaseConfig.gameplay_config.hide_after_miss) return;
+void CVPHintVFX::OnTileStatusChange(Rhythm::TileContext& tile) {
+    if (tile.Status() != Rhythm::TileStatus::Missed) return;
+    if (!GameSettings::RemoteConfigDocument::FirebaseConfig.gameplay_config.hide_after_miss) return;
     ApplyColorAndAlpha(Red, 1);
 }
 
@@ -194,8 +198,8 @@ float CVPHintVFX::CalculateFadeAlpha(float normalizedProgress) const {
     return 1 - std::min(n, 1.0f);
 }
 
-std::shared_ptr<SongNote> CVPHintVFX::FindUpcomingNoteForLane() const {
-    const RhythmContext* rhythm = context();
+std::shared_ptr<Rhythm::SongNote> CVPHintVFX::FindUpcomingNoteForLane() const {
+    const Rhythm::RhythmContext* rhythm = context();
     if (!rhythm || !rhythm->songNotes()) return nullptr;
     const float audioTime = rhythm->gameTime() - rhythm->gameDepartTime();
     const auto& live = rhythm->tileMap();
@@ -207,3 +211,5 @@ std::shared_ptr<SongNote> CVPHintVFX::FindUpcomingNoteForLane() const {
     }
     return nullptr;
 }
+
+}  // namespace Match

@@ -12,20 +12,24 @@
 #include "platform/Rendering/MeshRenderer.h"
 #include "rhythm_engine/Rhythm/Components/RhythmBehaviour.h"
 
+namespace Rhythm {
 class SongNote;
 class TileContext;
+}  // namespace Rhythm
+
+namespace Match {
 
 // Colours the guide line to hint at what comes next: red by default and after a stage change or (with the
 // stage hidden after a miss) a miss, green while the next untouched tile is near, yellow once when a new
 // stage begins. A new colour spreads from the middle of the line to its ends.
-class CVPHintVFX : public RhythmBehaviour {
+class CVPHintVFX : public Rhythm::RhythmBehaviour {
 public:
     static constexpr engine::Color Red{1, 0, 0, 1};
     static constexpr engine::Color Green{0, 1, 0, 1};
     static constexpr engine::Color Yellow{1, 0.92156863f, 0.015686275f, 1};
 
-    explicit CVPHintVFX(std::shared_ptr<RhythmContext> context = nullptr)
-        : RhythmBehaviour(std::move(context)) {}
+    explicit CVPHintVFX(std::shared_ptr<Rhythm::RhythmContext> context = nullptr)
+        : Rhythm::RhythmBehaviour(std::move(context)) {}
 
     engine::Ref<engine::LineRenderer> _lineRenderer;
     engine::Ref<engine::MeshRenderer> _meshRenderer;
@@ -40,7 +44,7 @@ public:
 
     void Init() override;
 
-    void OnTileStatusChange(TileContext& tile);
+    void OnTileStatusChange(Rhythm::TileContext& tile);
     void OnMetaChanged(const std::string& key, const std::string& value);
     void ApplyColorAndAlpha(const engine::Color& color, float alpha);
     void LerpColorToTarget();
@@ -48,7 +52,7 @@ public:
     engine::Color GetCurrentGradientColor() const;
     float GetCurrentGradientAlpha() const;
     float CalculateFadeAlpha(float normalizedProgress) const;
-    std::shared_ptr<SongNote> FindUpcomingNoteForLane() const;
+    std::shared_ptr<Rhythm::SongNote> FindUpcomingNoteForLane() const;
 
     const engine::Color& currentColor() const { return _currentColor; }
     const engine::Color& targetColor() const { return _targetColor; }
@@ -76,3 +80,5 @@ private:
     std::optional<engine::Gradient> _gradient;
     std::shared_ptr<engine::Material> _meshMaterialInstance;
 };
+
+}  // namespace Match

@@ -8,6 +8,8 @@
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Transform.h"
 
+namespace Match {
+
 namespace {
 
 // Perfect or Great.
@@ -64,7 +66,7 @@ engine::Task<void> CVPTileLongScaleVFX::ScaleLongVFX(engine::Ref<TileLong> tile)
     const float holdY = tile->Component::transform()->InverseTransformPoint(tile->touchingWPos).y;
     const float bottom =
         good ? (config->perfectPos - 0.5f) * config->screenHeight - halfShort : start.y + holdY - halfShort;
-    while (tile && tile->tileContext() && tile->tileContext()->Status() == TileStatus::Touching) {
+    while (tile && tile->tileContext() && tile->tileContext()->Status() == Rhythm::TileStatus::Touching) {
         const float top = tile->Component::transform()->localPosition().y + length - halfShort;
         if (TileSlicer* slicer = _tileSlicer.get()) {
             const float width = tile->widget ? tile->widget->width() : 0.0f;
@@ -75,3 +77,5 @@ engine::Task<void> CVPTileLongScaleVFX::ScaleLongVFX(engine::Ref<TileLong> tile)
         co_await engine::NextFrame();
     }
 }
+
+}  // namespace Match

@@ -5,6 +5,8 @@
 #include "platform/Async/Routine.h"
 #include "platform/Core/Ref.h"
 
+namespace Match {
+
 class TileLong;
 
 // A glow that stretches along a held long tile: from the hold point (or the perfect line after a Perfect
@@ -30,3 +32,5 @@ private:
 
     engine::Routine _scaleLongVFXRoutine;
 };
+
+}  // namespace Match

@@ -7,6 +7,8 @@
 #include "match/Gameplay/CVP/Tile/TileSwipe.h"
 #include "platform/Core/Transform.h"
 
+namespace Match {
+
 namespace {
 
 // Perfect or Great.
@@ -30,3 +32,5 @@ void CVPTileSnapVFX::OnEndState(CV3Tile2* tile) {
     }
     transform()->setLocalPosition(position);
 }
+
+}  // namespace Match

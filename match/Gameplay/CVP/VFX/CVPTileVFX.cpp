@@ -3,6 +3,8 @@
 #include "match/Gameplay/CVP/Tile/CV3Tile2.h"
 #include "platform/Core/Transform.h"
 
+namespace Match {
+
 void CVPTileVFX::OnSetDefaultState(CV3Tile2* tile) {
     if (tile) transform()->setPosition(tile->Component::transform()->position());
     onDefaultState.Invoke(tile);
@@ -23,3 +25,5 @@ void CVPTileVFX::OnSetEndState(CV3Tile2* tile) {
 void CVPTileVFX::ResetVFX() {
     OnSetDefaultState(nullptr);
 }
+
+}  // namespace Match

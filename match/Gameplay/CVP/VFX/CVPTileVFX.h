@@ -4,6 +4,8 @@
 #include "platform/Core/Behaviour.h"
 #include "platform/Events/Event.h"
 
+namespace Match {
+
 // The pooled tile effect's entry point: it hands every status change of its tile view on to the effect
 // behaviours on the same object, which subscribe to these callbacks.
 class CVPTileVFX : public engine::Behaviour, public ICVPTileVFX {
@@ -22,3 +24,5 @@ public:
     engine::GameObject* sceneObject() const override { return gameObject(); }
     engine::Transform* transform() const override { return Component::transform(); }
 };
+
+}  // namespace Match

@@ -3,6 +3,8 @@
 #include "match/Gameplay/CVP/VFX/CVPTileVFX.h"
 #include "platform/Core/GameObject.h"
 
+namespace Match {
+
 void CVPTileVFXBase::Awake() {
     _tileVFX = GetComponent<CVPTileVFX>();
     if (CVPTileVFX* fanOut = _tileVFX.get()) {
@@ -23,3 +25,5 @@ void CVPTileVFXBase::OnDestroy() {
     }
     OnCleanup();
 }
+
+}  // namespace Match

@@ -3,6 +3,8 @@
 #include "platform/Core/Behaviour.h"
 #include "platform/Core/Ref.h"
 
+namespace Match {
+
 class CV3Tile2;
 class CVPTileVFX;
 
@@ -27,3 +29,5 @@ protected:
 private:
     engine::Ref<CVPTileVFX> _tileVFX;
 };
+
+}  // namespace Match

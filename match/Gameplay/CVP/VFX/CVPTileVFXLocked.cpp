@@ -3,6 +3,8 @@
 #include "platform/Core/GameObject.h"
 #include "platform/Tween/Tweens.h"
 
+namespace Match {
+
 namespace {
 
 const engine::Color kFrom{1, 0, 0, 1};
@@ -37,3 +39,5 @@ void CVPTileVFXLocked::SetColor(const engine::Color& color) {
     _propertyBlock->SetColor(ColorPropertyId, color);
     _meshRenderer->SetPropertyBlock(*_propertyBlock);
 }
+
+}  // namespace Match

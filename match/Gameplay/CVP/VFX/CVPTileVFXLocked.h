@@ -10,6 +10,8 @@
 #include "platform/Rendering/Renderer.h"
 #include "platform/Tween/Tween.h"
 
+namespace Match {
+
 // The tint of a locked tile: each time it is shown it fades from red to half-transparent grey.
 class CVPTileVFXLocked : public engine::Behaviour {
 public:
@@ -31,3 +33,5 @@ private:
     std::optional<engine::MaterialPropertyBlock> _propertyBlock;
     std::shared_ptr<engine::Tween> _colorTweener;
 };
+
+}  // namespace Match

@@ -4,6 +4,8 @@
 #include "platform/Core/Transform.h"
 #include "platform/Tween/Tweens.h"
 
+namespace Match {
+
 namespace {
 
 const engine::Color kWhite{1, 1, 1, 1};
@@ -86,3 +88,5 @@ void CVPTileVFXMeshRenderer::SetChildrenActive(bool active) const {
     for (int i = 0; i < root->childCount(); ++i)
         root->GetChild(i)->gameObject()->SetActive(active);
 }
+
+}  // namespace Match

@@ -12,6 +12,8 @@
 #include "platform/Rendering/MeshRenderer.h"
 #include "platform/Tween/Tween.h"
 
+namespace Match {
+
 // Tints the effect's mesh by the tile's status: the default colour, the touch colour, the miss colour, and
 // on end the touch colour fading out, after which the effect's children go dark until the next default.
 class CVPTileVFXMeshRenderer : public CVPTileVFXBase {
@@ -47,3 +49,5 @@ private:
     std::optional<engine::MaterialPropertyBlock> _materialPropertyBlock;
     std::shared_ptr<engine::Tween> _fadeOutSequence;
 };
+
+}  // namespace Match

@@ -1,5 +1,7 @@
 #include "match/Gameplay/CVP/VFX/CVPTileVFXParticles.h"
 
+namespace Match {
+
 void CVPTileVFXParticles::OnInitialize() {
     InitializeParticleSystems();
 }
@@ -43,3 +45,5 @@ void CVPTileVFXParticles::OnMissState(CV3Tile2* /*tile*/) {
 void CVPTileVFXParticles::OnEndState(CV3Tile2* /*tile*/) {
     PlayParticles(_endParticles.get());
 }
+
+}  // namespace Match

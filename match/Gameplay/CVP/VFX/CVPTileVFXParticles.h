@@ -6,6 +6,8 @@
 #include "platform/Core/Ref.h"
 #include "platform/Effects/ParticleSystem.h"
 
+namespace Match {
+
 // Particle bursts per status: touch, miss and end play their system; the default state stops (and clears)
 // them all. The default system is only ever stopped and cleared.
 class CVPTileVFXParticles : public CVPTileVFXBase {
@@ -32,3 +34,5 @@ public:
 private:
     std::vector<engine::Ref<engine::ParticleSystem>> _allParticleSystems;
 };
+
+}  // namespace Match

@@ -7,6 +7,8 @@
 #include "platform/Core/GameObject.h"
 #include "platform/Tween/Tweens.h"
 
+namespace Match {
+
 namespace {
 
 const engine::Color kWhite{1, 1, 1, 1};
@@ -147,3 +149,5 @@ void CVPTileVFXSwipeArrow::KillFadeoutSequence() {
     if (_fadeoutSequence) _fadeoutSequence->Kill();
     _fadeoutSequence.reset();
 }
+
+}  // namespace Match

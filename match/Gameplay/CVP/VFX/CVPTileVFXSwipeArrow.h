@@ -14,6 +14,8 @@
 #include "platform/Tween/Sequence.h"
 #include "platform/Tween/Tween.h"
 
+namespace Match {
+
 // An arrow that flies off a swipe tile in its direction when the swipe lands, changing colour and fading
 // out; a missed swipe only fades it. Hidden otherwise.
 class CVPTileVFXSwipeArrow : public CVPTileVFXBase {
@@ -61,3 +63,5 @@ private:
     std::shared_ptr<engine::Tween> _fadeoutSequence;
     engine::Vector3 _originalPosition{0, 0, 0};
 };
+
+}  // namespace Match

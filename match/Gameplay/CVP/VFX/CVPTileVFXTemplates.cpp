@@ -23,6 +23,8 @@
 #include "rhythm_engine/Pool/PoolEntry.h"
 #include "rhythm_engine/Pool/PoolGroup.h"
 
+namespace Match {
+
 namespace {
 
 using Config = std::shared_ptr<const CVPGameplayVFXConfig>;
@@ -127,7 +129,7 @@ void CVPTileVFXTemplates::Register(std::shared_ptr<const CVPGameplayVFXConfig> c
         engine::Prefabs::Register(PrefabName(entry.noteType), BuilderFor(entry.noteType, config));
 }
 
-void CVPTileVFXTemplates::AddToPoolGroup(PoolGroup& group,
+void CVPTileVFXTemplates::AddToPoolGroup(Rhythm::PoolGroup& group,
                                          std::shared_ptr<const CVPGameplayVFXConfig> config) {
     Register(std::move(config));
     for (const auto& entry : CVPTileTemplates::kEntries) {
@@ -135,7 +137,9 @@ void CVPTileVFXTemplates::AddToPoolGroup(PoolGroup& group,
             return existing && existing->id == entry.noteType;
         });
         if (held) continue;
-        group.entries.push_back(
-            std::make_shared<PoolEntry>(entry.noteType, PrefabName(entry.noteType), entry.prewarmCount));
+        group.entries.push_back(std::make_shared<Rhythm::PoolEntry>(
+            entry.noteType, PrefabName(entry.noteType), entry.prewarmCount));
     }
 }
+
+}  // namespace Match

@@ -4,8 +4,13 @@
 #include <string>
 #include <string_view>
 
-class CVPGameplayVFXConfig;
+namespace Rhythm {
 class PoolGroup;
+}  // namespace Rhythm
+
+namespace Match {
+
+class CVPGameplayVFXConfig;
 
 // The tile effect templates of the match, one per note type, as the effect pool holds them. Every one
 // carries the fan-out and a tint; tap and spacebar effects add touch, miss and end bursts and the snap to
@@ -21,5 +26,7 @@ public:
     // The registered name of a note type's effect template.
     static std::string PrefabName(std::string_view noteType);
     // Registers the templates and adds an entry per note type that the group does not hold yet.
-    static void AddToPoolGroup(PoolGroup& group, std::shared_ptr<const CVPGameplayVFXConfig> config);
+    static void AddToPoolGroup(Rhythm::PoolGroup& group, std::shared_ptr<const CVPGameplayVFXConfig> config);
 };
+
+}  // namespace Match

@@ -9,6 +9,8 @@
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 #include "rhythm_engine/Rhythm/Core/TileContext.h"
 
+namespace Match {
+
 namespace {
 
 void Play(const engine::Ref<engine::ParticleSystem>& system) {
@@ -28,19 +30,21 @@ std::string Lower(std::string text) {
 }  // namespace
 
 void CVPVFXController::Init() {
-    RhythmBehaviour::Init();
-    RhythmContext* rhythm = context();
+    Rhythm::RhythmBehaviour::Init();
+    Rhythm::RhythmContext* rhythm = context();
     if (!rhythm) return;
-    rhythm->OnTileStatusChange += engine::Delegate<TileContext&>(this, &CVPVFXController::OnTileStatusChange);
+    rhythm->OnTileStatusChange +=
+        engine::Delegate<Rhythm::TileContext&>(this, &CVPVFXController::OnTileStatusChange);
     rhythm->OnMetaChanged +=
         engine::Delegate<const std::string&, const std::string&>(this, &CVPVFXController::OnMetaChanged);
 }
 
 void CVPVFXController::OnDestroy() {
-    RhythmBehaviour::OnDestroy();
-    RhythmContext* rhythm = context();
+    Rhythm::RhythmBehaviour::OnDestroy();
+    Rhythm::RhythmContext* rhythm = context();
     if (!rhythm) return;
-    rhythm->OnTileStatusChange -= engine::Delegate<TileContext&>(this, &CVPVFXController::OnTileStatusChange);
+    rhythm->OnTileStatusChange -=
+        engine::Delegate<Rhythm::TileContext&>(this, &CVPVFXController::OnTileStatusChange);
     rhythm->OnMetaChanged -=
         engine::Delegate<const std::string&, const std::string&>(this, &CVPVFXController::OnMetaChanged);
 }
@@ -68,8 +72,8 @@ void CVPVFXController::StopFireworkVFX() {
     Stop(_fireworkRight2VFX);
 }
 
-void CVPVFXController::OnTileStatusChange(TileContext& tile) {
-    if (tile.Status() != TileStatus::End) return;
+void CVPVFXController::OnTileStatusChange(Rhythm::TileContext& tile) {
+    if (tile.Status() != Rhythm::TileStatus::End) return;
     if (tile.GetView<TileSwipe>()) {
         HandleTileSwipe(tile);
     } else if (tile.GetView<TilePerfect>()) {
@@ -78,7 +82,7 @@ void CVPVFXController::OnTileStatusChange(TileContext& tile) {
     PlayRandomVFX();
 }
 
-void CVPVFXController::HandleTileSwipe(TileContext& tile) {
+void CVPVFXController::HandleTileSwipe(Rhythm::TileContext& tile) {
     if (!tile.note) return;
     const std::string variant = Lower(tile.note->variant);
     if (variant == "up") {
@@ -92,7 +96,7 @@ void CVPVFXController::HandleTileSwipe(TileContext& tile) {
     }
 }
 
-void CVPVFXController::HandleTilePerfect(TileContext& /*tile*/) {
+void CVPVFXController::HandleTilePerfect(Rhythm::TileContext& /*tile*/) {
     Play(_vfxFlash);
     Play(_palmVFX);
 }
@@ -109,3 +113,5 @@ void CVPVFXController::PlayRandomVFX() {
         Play(_vfxFlash);
     }
 }
+
+}  // namespace Match

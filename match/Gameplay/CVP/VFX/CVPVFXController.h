@@ -6,14 +6,18 @@
 #include "platform/Effects/ParticleSystem.h"
 #include "rhythm_engine/Rhythm/Components/RhythmBehaviour.h"
 
+namespace Rhythm {
 class TileContext;
+}  // namespace Rhythm
+
+namespace Match {
 
 // Stage-wide particles: fireworks through the lively stages, a burst per swipe direction, a flash for
 // spacebar tiles and the occasional light sweep after any finished tile.
-class CVPVFXController : public RhythmBehaviour {
+class CVPVFXController : public Rhythm::RhythmBehaviour {
 public:
-    explicit CVPVFXController(std::shared_ptr<RhythmContext> context = nullptr)
-        : RhythmBehaviour(std::move(context)) {}
+    explicit CVPVFXController(std::shared_ptr<Rhythm::RhythmContext> context = nullptr)
+        : Rhythm::RhythmBehaviour(std::move(context)) {}
 
     engine::Ref<engine::ParticleSystem> _swipeUpVFX;
     engine::Ref<engine::ParticleSystem> _swipeDownVFX;
@@ -33,13 +37,15 @@ public:
 
     void PlayFireworkVFX();
     void StopFireworkVFX();
-    void HandleTileSwipe(TileContext& tile);
-    void HandleTilePerfect(TileContext& tile);
+    void HandleTileSwipe(Rhythm::TileContext& tile);
+    void HandleTilePerfect(Rhythm::TileContext& tile);
     void PlayRandomVFX();
 
-    void OnTileStatusChange(TileContext& tile);
+    void OnTileStatusChange(Rhythm::TileContext& tile);
     void OnMetaChanged(const std::string& key, const std::string& value);
 
 protected:
     void OnDestroy() override;
 };
+
+}  // namespace Match

@@ -11,6 +11,8 @@
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 #include "rhythm_engine/Rhythm/Core/TileContext.h"
 
+namespace Match {
+
 namespace {
 
 const engine::Color kWhite{1, 1, 1, 1};
@@ -19,19 +21,19 @@ const engine::Color kRed{1, 0, 0, 1};
 }  // namespace
 
 void CVPVFXTapLane::Init() {
-    RhythmBehaviour::Init();
-    if (RhythmContext* rhythm = context())
+    Rhythm::RhythmBehaviour::Init();
+    if (Rhythm::RhythmContext* rhythm = context())
         rhythm->OnTileStatusChange +=
-            engine::Delegate<TileContext&>(this, &CVPVFXTapLane::OnTileStatusChange);
+            engine::Delegate<Rhythm::TileContext&>(this, &CVPVFXTapLane::OnTileStatusChange);
     InitializeMaterialPropertyBlock();
     SetDefaultState();
 }
 
 void CVPVFXTapLane::OnDestroy() {
-    RhythmBehaviour::OnDestroy();
-    if (RhythmContext* rhythm = context())
+    Rhythm::RhythmBehaviour::OnDestroy();
+    if (Rhythm::RhythmContext* rhythm = context())
         rhythm->OnTileStatusChange -=
-            engine::Delegate<TileContext&>(this, &CVPVFXTapLane::OnTileStatusChange);
+            engine::Delegate<Rhythm::TileContext&>(this, &CVPVFXTapLane::OnTileStatusChange);
     KillTapLaneSequence();
 }
 
@@ -40,8 +42,8 @@ void CVPVFXTapLane::InitializeMaterialPropertyBlock() {
     if (!_meshRenderer) _meshRenderer = GetComponent<engine::Renderer>();
 }
 
-void CVPVFXTapLane::OnTileStatusChange(TileContext& tile) {
-    RhythmContext* rhythm = context();
+void CVPVFXTapLane::OnTileStatusChange(Rhythm::TileContext& tile) {
+    Rhythm::RhythmContext* rhythm = context();
     if (!rhythm || rhythm->GameState() == "GAME_REWIND" || !tile.note) return;
     const bool spacebar = tile.GetView<TilePerfect>() != nullptr;
     if (tile.note->lane != _laneIndex && !spacebar) return;
@@ -50,13 +52,13 @@ void CVPVFXTapLane::OnTileStatusChange(TileContext& tile) {
     const int32_t grade = settings ? settings->GetPerfectTolerance(tile.stTouchDiff, &tile) : -1;
 
     switch (tile.Status()) {
-        case TileStatus::None:
+        case Rhythm::TileStatus::None:
             SetDefaultState();
             return;
-        case TileStatus::Touching:
+        case Rhythm::TileStatus::Touching:
             if (!tile.GetView<TileLong>()) return;
             [[fallthrough]];
-        case TileStatus::End: {
+        case Rhythm::TileStatus::End: {
             if (grade < 0 || grade > 2) return;
             if (!_config) {
                 PlayTapLaneVFX(kWhite);
@@ -67,12 +69,12 @@ void CVPVFXTapLane::OnTileStatusChange(TileContext& tile) {
             PlayTapLaneVFX(colors[grade]);
             return;
         }
-        case TileStatus::Missed:
+        case Rhythm::TileStatus::Missed:
             // A tile hidden before its time (the rest of a stage after a miss) is no miss of the player's.
             if (rhythm->GetTimeDistanceToNote(*tile.note) >= 0) return;
             PlayTapLaneVFX(_config ? _config->tapLaneVFXMissColor : kRed);
             return;
-        case TileStatus::Swipe:
+        case Rhythm::TileStatus::Swipe:
             return;
     }
 }
@@ -134,3 +136,5 @@ void CVPVFXTapLane::SetColor(const engine::Color& color) {
     _materialPropertyBlock->SetColor(EmissionColorProperty, color);
     _meshRenderer->SetPropertyBlock(*_materialPropertyBlock);
 }
+
+}  // namespace Match

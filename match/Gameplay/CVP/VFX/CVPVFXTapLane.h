@@ -15,18 +15,23 @@
 #include "platform/Tween/Sequence.h"
 #include "rhythm_engine/Rhythm/Components/RhythmBehaviour.h"
 
-class CVPGameplayVFXConfig;
+namespace Rhythm {
 class TileContext;
+}  // namespace Rhythm
+
+namespace Match {
+
+class CVPGameplayVFXConfig;
 
 // The flash of one lane in the grade's colour when a tile of that lane is hit or missed; spacebar tiles
 // flash every lane. One flash runs at a time: a new one replaces the running one, so the latest grade wins.
-class CVPVFXTapLane : public RhythmBehaviour {
+class CVPVFXTapLane : public Rhythm::RhythmBehaviour {
 public:
     static constexpr const char* EmissionColorProperty = "_Emissive";
     static constexpr const char* colorProperty = "_Color";
 
-    explicit CVPVFXTapLane(std::shared_ptr<RhythmContext> context = nullptr)
-        : RhythmBehaviour(std::move(context)) {}
+    explicit CVPVFXTapLane(std::shared_ptr<Rhythm::RhythmContext> context = nullptr)
+        : Rhythm::RhythmBehaviour(std::move(context)) {}
 
     // In the chart's lane numbering.
     int32_t _laneIndex = 0;
@@ -47,7 +52,7 @@ public:
     // The running flash, none between flashes.
     const std::shared_ptr<engine::Sequence>& tapLaneSequence() const { return _tapLaneSequence; }
 
-    void OnTileStatusChange(TileContext& tile);
+    void OnTileStatusChange(Rhythm::TileContext& tile);
 
 protected:
     void OnDestroy() override;
@@ -65,3 +70,5 @@ private:
     std::optional<engine::MaterialPropertyBlock> _materialPropertyBlock;
     std::shared_ptr<engine::Sequence> _tapLaneSequence;
 };
+
+}  // namespace Match

@@ -5,6 +5,8 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
+namespace Match {
+
 class CV3Tile2;
 
 // The pooled effect a match tile view holds while attached. The view tells it about every status change
@@ -22,3 +24,5 @@ public:
     virtual engine::GameObject* sceneObject() const = 0;
     virtual engine::Transform* transform() const = 0;
 };
+
+}  // namespace Match

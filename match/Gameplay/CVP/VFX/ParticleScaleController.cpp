@@ -4,6 +4,8 @@
 
 #include "platform/Core/GameObject.h"
 
+namespace Match {
+
 void ParticleScaleController::OnEnable() {
     if (!_particleSystem) _particleSystem = GetComponent<engine::ParticleSystem>();
 }
@@ -50,3 +52,5 @@ float ParticleScaleController::GetParticleSize(float normalizedTime, float start
     }
     return factor * module.sizeMultiplier() * startSize;
 }
+
+}  // namespace Match

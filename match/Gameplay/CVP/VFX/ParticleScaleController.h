@@ -8,6 +8,8 @@
 #include "platform/Effects/ParticleSystem.h"
 #include "platform/Math/Vector.h"
 
+namespace Match {
+
 // Scales an object with the size of a particle system's first live particle, and to zero once none is
 // left.
 class ParticleScaleController : public engine::Behaviour {
@@ -30,3 +32,5 @@ private:
     std::array<engine::ParticleSystem::Particle, 1> _particles{};
     bool _hasParticle = false;
 };
+
+}  // namespace Match

@@ -5,9 +5,11 @@
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 #include "tile_mesh/Widget2D/Widget2D.h"
 
+namespace Match {
+
 // Placed once and never registered with the context's handlers, so the base Init is not run.
 void PerfectZone::Init() {
-    if (const RhythmContext* rhythm = context()) {
+    if (const Rhythm::RhythmContext* rhythm = context()) {
         if (const auto settings = rhythm->GetGameConfig<CV3GameConfig>()) perfectPos = settings->perfectPos;
     }
     RefreshPosition();
@@ -18,3 +20,5 @@ void PerfectZone::RefreshPosition() {
     if (!widget) return;
     transform()->setLocalPosition({0, (perfectPos - 0.5f) * widget->height(), 0});
 }
+
+}  // namespace Match

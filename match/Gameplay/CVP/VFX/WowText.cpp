@@ -8,10 +8,13 @@
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 #include "rhythm_engine/Rhythm/Core/TileContext.h"
 
+namespace Match {
+
 void WowText::Init() {
-    RhythmBehaviour::Init();
-    if (RhythmContext* rhythm = context()) {
-        rhythm->OnTileStatusChange += engine::Delegate<TileContext&>(this, &WowText::OnTileStatusChange);
+    Rhythm::RhythmBehaviour::Init();
+    if (Rhythm::RhythmContext* rhythm = context()) {
+        rhythm->OnTileStatusChange +=
+            engine::Delegate<Rhythm::TileContext&>(this, &WowText::OnTileStatusChange);
         rhythm->OnMetaChanged +=
             engine::Delegate<const std::string&, const std::string&>(this, &WowText::OnMetaChanged);
     }
@@ -20,9 +23,10 @@ void WowText::Init() {
 }
 
 void WowText::OnDestroy() {
-    RhythmBehaviour::OnDestroy();
-    if (RhythmContext* rhythm = context()) {
-        rhythm->OnTileStatusChange -= engine::Delegate<TileContext&>(this, &WowText::OnTileStatusChange);
+    Rhythm::RhythmBehaviour::OnDestroy();
+    if (Rhythm::RhythmContext* rhythm = context()) {
+        rhythm->OnTileStatusChange -=
+            engine::Delegate<Rhythm::TileContext&>(this, &WowText::OnTileStatusChange);
         rhythm->OnMetaChanged -=
             engine::Delegate<const std::string&, const std::string&>(this, &WowText::OnMetaChanged);
     }
@@ -31,16 +35,16 @@ void WowText::OnDestroy() {
         engine::Delegate<int32_t>(this, &WowText::OnStreakChanged);
 }
 
-void WowText::OnTileStatusChange(TileContext& tile) {
-    RhythmContext* rhythm = context();
+void WowText::OnTileStatusChange(Rhythm::TileContext& tile) {
+    Rhythm::RhythmContext* rhythm = context();
     WowTextVFXPlayer* player = _vfxPlayer.get();
     if (!rhythm || !player || !tile.note || rhythm->GameState() == "GAME_REWIND") return;
-    const TileStatus status = tile.Status();
-    if (status != TileStatus::End && status != TileStatus::Missed) return;
+    const Rhythm::TileStatus status = tile.Status();
+    if (status != Rhythm::TileStatus::End && status != Rhythm::TileStatus::Missed) return;
     const bool spacebar = tile.GetView<TilePerfect>() != nullptr;
-    if (GameConfig::ComboAtSpace && !spacebar) return;
+    if (GameSettings::GameConfig::ComboAtSpace && !spacebar) return;
 
-    if (status == TileStatus::Missed) {
+    if (status == Rhythm::TileStatus::Missed) {
         if (rhythm->GetTimeDistanceToNote(*tile.note) < 0) player->PlayMiss();
         return;
     }
@@ -61,3 +65,5 @@ void WowText::OnMetaChanged(const std::string& key, const std::string& value) {
         _hasShownTitle = true;
     }
 }
+
+}  // namespace Match

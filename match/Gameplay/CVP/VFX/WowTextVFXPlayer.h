@@ -8,6 +8,8 @@
 #include "platform/Core/Ref.h"
 #include "platform/Effects/ParticleSystem.h"
 
+namespace Match {
+
 // Shows the judgement texts: one effect per grade, the streak badge and its judgement, the miss text and
 // the show-time title. Only one text shows at a time, except that the show-time title is never cut off.
 class WowTextVFXPlayer : public engine::Behaviour {
@@ -36,3 +38,5 @@ public:
 private:
     engine::Ref<engine::ParticleSystem> _currentActivePS;
 };
+
+}  // namespace Match
