@@ -6,6 +6,8 @@
 
 #include "match/Bot/BotScoreManager.h"
 #include "match/tests/support/MatchSceneFixture.h"
+#include "platform/Loop/Clock.h"
+#include "platform/Loop/PlayerLoop.h"
 #include "rhythm_engine/Rhythm/Core/GameEvent.h"
 
 using namespace Match;
@@ -66,6 +68,34 @@ INSTANTIATE_TEST_SUITE_P(
                                                                               MakeNote(7.5f, 4, "default")};
                             }}),
     [](const ::testing::TestParamInfo<Chart>& info) { return std::string(info.param.name); });
+
+// A hold of an eighth note at 200 BPM lasts under ten frames at 60 fps and under five at 30: the frames of
+// its completion window (fill 0.9 to 1) may all fall between two steps. Held to its end by autoplay, as by
+// a finger, each still earns its completion bonus at any frame rate.
+class MatchSceneShortHoldTest : public match_test::MatchSceneFixture,
+                                public ::testing::WithParamInterface<int> {};
+
+TEST_P(MatchSceneShortHoldTest, AutoplayCompletesEveryShortHold) {
+    engine::PlayerLoop::SetClock(std::make_unique<engine::FixedClock>(1.0 / GetParam()));
+    context().isAutoPlay = true;
+    std::vector<std::shared_ptr<SongNote>> notes;
+    for (int32_t i = 0; i < 8; ++i)
+        notes.push_back(MakeNote(1 + 0.3f * static_cast<float>(i) + 0.0071f * static_cast<float>(i),
+                                 1 + i % 4, "long", 0.15f));
+    Start(notes);
+    ASSERT_TRUE(PlayToEnd());
+    const auto data = matchData();
+    data->CalculateMaxScore();
+    const int32_t holds = static_cast<int32_t>(notes.size());
+    EXPECT_EQ(data->PerfectHits(), holds);
+    EXPECT_EQ(data->LongTileBonusScore(), holds * (config().perfectScore[0] + config().BonusTileLongScore()));
+    EXPECT_EQ(data->score(), data->MaxScore()->TotalMaxScore);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, MatchSceneShortHoldTest, ::testing::Values(30, 60, 144, 240),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::to_string(info.param) + "fps";
+                         });
 
 // In endless mode each run plays a quarter faster and scores every tile again for the player, the long
 // bonus and the bots, on top of the score so far.

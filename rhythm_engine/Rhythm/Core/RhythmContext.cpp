@@ -709,7 +709,11 @@ void RhythmContext::AutoPlayUpdate() {
         tile->stTouchDiff = 0;
         tile->SetStatus(TileStatus::Touching);
         tile->CalculateAutoProgress();
-        if (tile->progress >= 1) tile->SetStatus(TileStatus::End);
+        if (tile->progress < 1) continue;
+        // Held to its end, as a finger would be: the view sees the full hold before the tile ends, so a hold
+        // shorter than a few frames still completes.
+        if (auto* progress = dynamic_cast<ITileProgress*>(tile->view())) progress->RefreshTileProgress();
+        tile->SetStatus(TileStatus::End);
     }
     RefreshLongTileProgress();
 }
