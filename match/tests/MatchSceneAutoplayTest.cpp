@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,12 @@ TEST_P(MatchSceneAutoplayTest, AutoplayScoresExactlyTheMaximum) {
     EXPECT_EQ(data->score(), data->MaxScore()->TotalMaxScore);
     EXPECT_EQ(data->MissHits(), 0);
     EXPECT_EQ(data->PerfectHits(), data->MaxScore()->TotalTileCount);
+    EXPECT_EQ(data->MaxScore()->TotalTileCount, context().playableNotes().playableCount());
+    // The bots are judged on the same notes, each once.
+    for (const BotData& bot : data->BotScoreManager()->Bots())
+        EXPECT_EQ(bot.PerfectHits + bot.GreatHits + bot.CoolHits + bot.MissHits,
+                  data->MaxScore()->TotalTileCount)
+            << bot.Name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,6 +73,22 @@ INSTANTIATE_TEST_SUITE_P(
                                                                               MakeNote(6, 3, "long", 0.6f),
                                                                               MakeNote(7, 2, "perfect"),
                                                                               MakeNote(7.5f, 4, "default")};
+                            }},
+                      // Notes of lane 0 and 5, before the music, of a type no tile plays and a hold ending
+                      // before it starts are left out of every count.
+                      Chart{"WithNotesTheMatchCannotPlay",
+                            [] {
+                                auto backwards = MakeNote(2.5f, 3, "long");
+                                backwards->controls.push_back(SongData::Control{});
+                                backwards->controls.back().time = 2;
+                                return std::vector<std::shared_ptr<SongNote>>{MakeNote(-0.5f, 1),
+                                                                              MakeNote(1, 0),
+                                                                              MakeNote(1, 2),
+                                                                              MakeNote(1.5f, 5),
+                                                                              MakeNote(2, 1, "long", 0.5f),
+                                                                              backwards,
+                                                                              MakeNote(3, 4, "hold"),
+                                                                              MakeNote(3.5f, 2, "perfect")};
                             }}),
     [](const ::testing::TestParamInfo<Chart>& info) { return std::string(info.param.name); });
 

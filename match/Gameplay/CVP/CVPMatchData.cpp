@@ -403,8 +403,9 @@ void CVPMatchData::UpdateRanking() {
 void CVPMatchData::CalculateMaxScore() {
     const auto config = MatchConfig();
     if (!context || !config || !context->songNotes()) return;
-    _maxScore = std::make_shared<MaxScoreResult>(
-        MaxScoreCalculator::CalculateMaxScore(context->songNotes()->notes, *config));
+    // Over the notes the match plays, the same ones the tiles and the bots count.
+    _maxScore = std::make_shared<MaxScoreResult>(MaxScoreCalculator::CalculateMaxScore(
+        context->playableNotes().Select(context->songNotes()->notes), *config));
 }
 
 }  // namespace Match
