@@ -36,10 +36,7 @@ std::future<void> RemoteConfigService::SetConfigSettingsAsync(ConfigSettings set
         _configSettings = settings;
         answer = _settings.setSettings;
     }
-    auto done = std::make_shared<std::promise<void>>();
-    auto future = done->get_future();
-    Respond(answer, [done](bool) { done->set_value(); });
-    return future;
+    return RespondLater<void>(answer, [](bool) {});
 }
 
 std::future<void> RemoteConfigService::FetchAsync() {
@@ -55,21 +52,14 @@ std::future<void> RemoteConfigService::FetchAsync() {
                           (answer.completion == ServiceCompletion::Delayed && answer.delaySeconds > timeout);
         if (late) answer = {ServiceCompletion::Delayed, false, timeout};
     }
-    auto done = std::make_shared<std::promise<void>>();
-    auto future = done->get_future();
-    Respond(answer, [this, done](bool succeeds) {
-        {
-            std::lock_guard lock(_stateMutex);
-            _lastFetchStatus = succeeds ? LastFetchStatus::Success : LastFetchStatus::Failure;
-            if (succeeds) {
-                _fetched = _settings.values;
-                if (!_settings.unreadableKey.empty()) _fetched.try_emplace(_settings.unreadableKey);
-                _hasFetched = true;
-            }
-        }
-        done->set_value();
+    return RespondLater<void>(answer, [this](bool succeeds) {
+        std::lock_guard lock(_stateMutex);
+        _lastFetchStatus = succeeds ? LastFetchStatus::Success : LastFetchStatus::Failure;
+        if (!succeeds) return;
+        _fetched = _settings.values;
+        if (!_settings.unreadableKey.empty()) _fetched.try_emplace(_settings.unreadableKey);
+        _hasFetched = true;
     });
-    return future;
 }
 
 RemoteConfigService::LastFetchStatus RemoteConfigService::lastFetchStatus() const {
@@ -84,20 +74,13 @@ std::future<bool> RemoteConfigService::ActivateAsync() {
         std::lock_guard lock(_stateMutex);
         answer = _settings.activate;
     }
-    auto done = std::make_shared<std::promise<bool>>();
-    auto future = done->get_future();
-    Respond(answer, [this, done](bool succeeds) {
-        bool activated = false;
-        {
-            std::lock_guard lock(_stateMutex);
-            if (succeeds && _hasFetched) {
-                activated = _active != _fetched;
-                _active = _fetched;
-            }
-        }
-        done->set_value(activated);
+    return RespondLater<bool>(answer, [this](bool succeeds) {
+        std::lock_guard lock(_stateMutex);
+        if (!succeeds || !_hasFetched) return false;
+        const bool activated = _active != _fetched;
+        _active = _fetched;
+        return activated;
     });
-    return future;
 }
 
 std::vector<std::string> RemoteConfigService::Keys() {

@@ -3,8 +3,11 @@
 #include <cstdint>
 #include <future>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/Serialization/JsonReader.h"
@@ -65,6 +68,22 @@ public:
     ConfigSettings configSettings() const;
 
 private:
+    // A future of what settle gives when the answer comes; settle runs where the answer says.
+    template <typename T, typename Settle>
+    std::future<T> RespondLater(const ServiceAnswer& answer, Settle settle) {
+        auto done = std::make_shared<std::promise<T>>();
+        auto future = done->get_future();
+        Respond(answer, [done, settle = std::move(settle)](bool succeeds) {
+            if constexpr (std::is_void_v<T>) {
+                settle(succeeds);
+                done->set_value();
+            } else {
+                done->set_value(settle(succeeds));
+            }
+        });
+        return future;
+    }
+
     mutable std::mutex _stateMutex;
     Settings _settings;
     ConfigSettings _configSettings;
