@@ -1,5 +1,7 @@
 #include "platform/Services/AttributionService.h"
 
+#include <stdexcept>
+
 #include "platform/Serialization/JsonTypes.h"
 
 namespace engine {
@@ -15,6 +17,7 @@ void AttributionService::Settings::FromJson(const JsonReader& reader) {
     reader.Read("conversionData", conversionData);
     reader.Read("conversionDataText", conversionDataText);
     reader.Read("conversionFailure", conversionFailure);
+    reader.Read("rejectedEvent", rejectedEvent);
 }
 
 AttributionService::AttributionService() : AttributionService(Settings{}) {}
@@ -39,7 +42,10 @@ std::string AttributionService::TextMapJson(const TextMap& values) {
 }
 
 void AttributionService::InitSDK(const std::string& devKey, ConversionListener listener) {
-    Record("InitSDK", devKey);
+    // The key is a secret: the record keeps only its last four characters.
+    constexpr size_t kShown = 4;
+    const size_t hidden = devKey.size() > kShown ? devKey.size() - kShown : devKey.size();
+    Record("InitSDK", std::string(hidden, '*') + devKey.substr(hidden));
     std::lock_guard lock(_stateMutex);
     _listener = std::move(listener);
 }
@@ -89,6 +95,8 @@ void AttributionService::StartSDK() {
 void AttributionService::SendEvent(const std::string& name, const TextMap& values) {
     Record("SendEvent", name + " " + TextMapJson(values));
     std::lock_guard lock(_stateMutex);
+    if (!_settings.rejectedEvent.empty() && name == _settings.rejectedEvent)
+        throw std::invalid_argument("the attribution SDK refuses the event " + name);
     _events.push_back({name, values});
 }
 

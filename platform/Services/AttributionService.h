@@ -31,6 +31,8 @@ public:
         ServiceAnswer conversionData;
         std::string conversionDataText = R"({"af_status":"Organic","is_first_launch":"true"})";
         std::string conversionFailure = "no conversion data for this install";
+        // An in-app event the SDK refuses: sending it throws std::invalid_argument. None when empty.
+        std::string rejectedEvent;
 
         void FromJson(const JsonReader& reader);
     };
