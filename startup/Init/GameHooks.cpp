@@ -4,7 +4,9 @@
 #include <string>
 #include <utility>
 
+#include "game_settings/EventTracking/AnalyticsPlatformHook.h"
 #include "screens/UI/Popups/ShowPopup.h"
+#include "startup/Adapters/FirebaseHook.h"
 #include "startup/Adapters/IronSourceAdapter.h"
 #include "toolkit/com.toolkit.devdeck/AdTestSuiteHook.h"
 #include "toolkit/com.toolkit.devdeck/DevDeckConfirmHook.h"
@@ -22,9 +24,11 @@ void GameHooks::Install() {
         ShowPopup::Confirm(std::move(data));
     });
     AdTestSuiteHook::Install(&IronSourceAdapter::SetTestSuiteEnabled);
+    GameSettings::AnalyticsPlatformHook::Install(&FirebaseHook::IsAvailable);
 }
 
 void GameHooks::Uninstall() {
     DevDeckConfirmHook::Uninstall();
     AdTestSuiteHook::Uninstall();
+    GameSettings::AnalyticsPlatformHook::Uninstall();
 }
