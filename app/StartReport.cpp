@@ -22,6 +22,14 @@ void StartModuleState::ToJson(engine::JsonWriter& writer) const {
     writer.Write("state", state);
 }
 
+void StartAdsState::ToJson(engine::JsonWriter& writer) const {
+    writer.Write("adapter", adapter);
+    writer.Write("status", status);
+    writer.Write("interstitial", interstitial);
+    writer.Write("rewardedVideo", rewardedVideo);
+    writer.Write("bannerShowing", bannerShowing);
+}
+
 void StartLiveContent::ToJson(engine::JsonWriter& writer) const {
     writer.Write("loaded", loaded);
     writer.Write("songs", songs);
@@ -39,6 +47,7 @@ void StartReport::ToJson(engine::JsonWriter& writer) const {
     writer.Write("modules", modules);
     writer.Write("adapters", adapters);
     writer.Write("services", services);
+    writer.Write("ads", ads);
     writer.Write("userId", userId);
     writer.Write("session", session);
     writer.Write("events", events);

@@ -36,6 +36,18 @@ struct StartModuleState {
     void ToJson(engine::JsonWriter& writer) const;
 };
 
+// The ad module after start-up: its adapter and that adapter's status, each full-screen format's load state
+// ("None", "Requesting" or "Ready") and whether a banner is wanted.
+struct StartAdsState {
+    std::string adapter;
+    std::string status;
+    std::string interstitial;
+    std::string rewardedVideo;
+    bool bannerShowing = false;
+
+    void ToJson(engine::JsonWriter& writer) const;
+};
+
 // What the live-content registry held after start-up.
 struct StartLiveContent {
     bool loaded = false;
@@ -58,6 +70,7 @@ struct StartReport {
     std::vector<StartModuleState> modules;
     std::vector<StartAdapterState> adapters;
     std::vector<StartServiceState> services;
+    StartAdsState ads;
     std::string userId;
     int32_t session = 0;
     std::vector<std::string> events;
