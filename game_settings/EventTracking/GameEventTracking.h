@@ -106,6 +106,7 @@ public:
         static constexpr const char* FN_S1_SONG_ROUND_NOTE_FAIL = "fn_s1_song_round_note_fail";
         static constexpr const char* FN_PROFILE_CHANGE = "fn_profile_change";
         static constexpr const char* FN_LEVEL_PASS_CLAIM_REWARD = "fn_level_pass_claim_reward";
+        static constexpr const char* FN_HOME_CLICK_PROFILE = "fn_home_click_profile";
 
         static constexpr const char* PARAM_NOTE_FAIL_TYPE = "note_fail_type";
         static constexpr const char* PARAM_NOTE_FAIL_ORDER = "note_fail_order";
@@ -161,6 +162,13 @@ public:
             LogFunnelEvent(FN_LEVEL_PASS_CLAIM_REWARD, std::move(customParams));
         }
 
+        static void LogHomeClickProfile(const std::string& typeOpen, int32_t totalSongEnd,
+                                        QTX::QTXDictionary customParams = {}) {
+            AddText(customParams, PARAM_TYPE_OPEN, typeOpen);
+            customParams.Set(PARAM_TOTAL_SONG_END, totalSongEnd);
+            LogFunnelEvent(FN_HOME_CLICK_PROFILE, std::move(customParams));
+        }
+
     private:
         static void AddNoteFail(QTX::QTXDictionary& customParams, const std::string& noteFailType,
                                 int32_t noteFailOrder, int32_t songProgressFail, int32_t songPlaytimeFail) {
@@ -182,6 +190,8 @@ public:
         static constexpr const char* LEVEL_PASS_CLAIM_REWARD = "level_pass_claim_reward";
         static constexpr const char* DAILY_REWARD_CLAIM = "daily_reward_claim";
         static constexpr const char* COIN_EXCHANGE_SUCCESS = "coin_exchange_success";
+        static constexpr const char* HOME_CLICK_PROFILE = "home_click_profile";
+        static constexpr const char* HOME_CLICK_CURRENCY_ZONE = "home_click_currency_zone";
 
         static constexpr const char* PARAM_LASTED_PROFILE = "lasted_profile";
         static constexpr const char* PARAM_CURRENT_PROFILE = "current_profile";
@@ -208,6 +218,22 @@ public:
         static constexpr const char* PARAM_COIN_AMOUNT = "coin_amount";
         static constexpr const char* PARAM_GEM_SPENT = "gem_spent";
         static constexpr const char* PARAM_EXCHANGE_RATE = "exchange_rate";
+        static constexpr const char* PARAM_COIN_BALANCE = "coin_balance";
+        static constexpr const char* PARAM_GEM_BALANCE = "gem_balance";
+
+        static void LogHomeClickProfile(QTX::QTXDictionary customParams = {}) {
+            LogEvent(HOME_CLICK_PROFILE, std::move(customParams));
+        }
+
+        static void LogHomeClickCurrencyZone(const std::string& currencyType, int32_t coinBalance,
+                                             int32_t gemBalance, int32_t userCurrentLevel,
+                                             QTX::QTXDictionary customParams = {}) {
+            customParams.Set(PARAM_CURRENCY_TYPE, currencyType);
+            customParams.Set(PARAM_COIN_BALANCE, coinBalance);
+            customParams.Set(PARAM_GEM_BALANCE, gemBalance);
+            customParams.Set(PARAM_USER_CURRENT_LEVEL, userCurrentLevel);
+            LogEvent(HOME_CLICK_CURRENCY_ZONE, std::move(customParams));
+        }
 
         static void LogProfileChange(const std::string& lastedProfile, const std::string& currentProfile,
                                      int32_t userCurrentLevel, QTX::QTXDictionary customParams = {}) {
