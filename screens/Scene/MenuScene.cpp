@@ -61,12 +61,11 @@ void MenuScene::BuildViewRoot(const Settings& settings) {
     UiBuilder::Stretch(*_root);
     _root->AddComponent<engine::ui::Canvas>();
     _root->AddComponent<engine::ui::GraphicRaycaster>();
-    engine::GameObject* viewRoot = KView::CreateRectTransform("KView", _root->transform());
-    _screenLayer = AddLayer(viewRoot->transform(), KView::LAYER_SCREEN, settings.screensMayBeEmpty, false);
-    _popupLayer = AddLayer(viewRoot->transform(), KView::LAYER_POPUP, true, true);
+    _screenLayer = AddLayer(_root->transform(), KView::LAYER_SCREEN, settings.screensMayBeEmpty, false);
+    _popupLayer = AddLayer(_root->transform(), KView::LAYER_POPUP, true, true);
     for (const MenuViewTemplate& view : settings.views)
         Catalogue(view);
-    _view = viewRoot->AddComponent<KView>();
+    _view = _root->AddComponent<KView>();
     _view->_viewLayers = {_screenLayer.get(), _popupLayer.get()};
 }
 

@@ -21,10 +21,9 @@ namespace Screens {
 
 // Builds the menu scene in the current scene, its data written as code:
 //
-//   Menu                     the overlay canvas
-//     KView                  the view root
-//       Screen               one screen at a time, never empty once shown
-//       Popup                popups stacked over it, may be empty
+//   KView                    the view root, an overlay canvas
+//     Screen                 one screen at a time, never empty once shown
+//     Popup                  popups stacked over it, may be empty
 //     TopBar                 the currency bar with the player's card
 //     Toasts                 the toast host
 //     TopLoading             the blocking spinner
@@ -32,8 +31,8 @@ namespace Screens {
 //   NetworkConnectionChecker the connectivity gate
 //
 // Every view of the catalogue gets its template object ("view." + its id) in its layer, made on first
-// show and named by its id, so a view's objects are found at "Menu/KView/<layer>/<view id>/...". The
-// scene owns the objects; this keeps references. Main thread only.
+// show and named by its id, so a view's objects are found at "KView/<layer>/<view id>/...". The scene
+// owns the objects; this keeps references. Main thread only.
 class MenuScene {
 public:
     struct Settings {
@@ -48,7 +47,7 @@ public:
         bool screensMayBeEmpty = false;
     };
 
-    static constexpr const char* RootName = "Menu";
+    static constexpr const char* RootName = "KView";
 
     MenuScene();
     explicit MenuScene(Settings settings);

@@ -10,7 +10,7 @@
 namespace Screens {
 
 // Drives the menu the way a finger would, by object paths, and reads it back as JSON; for tests and the
-// host. A path names objects from a scene root down, "Menu/KView/Popup/ConfirmPopup/Panel/ConfirmButton";
+// host. A path names objects from a scene root down, "KView/Popup/ConfirmPopup/Panel/ConfirmButton";
 // a segment "Name#2" is the third of the siblings with that name (cells spawned from one template share a
 // name). Main thread only.
 class UiDriver final {

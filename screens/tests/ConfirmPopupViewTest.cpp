@@ -22,11 +22,9 @@ class ConfirmPopupViewTest : public MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
-        BuildMenu();
-        Screens::GoToScreen::Loading();
-        Step();
+        OpenMenu();
     }
-    static constexpr const char* kConfirm = "Menu/KView/Popup/ConfirmPopup/Panel/";
+    static constexpr const char* kConfirm = "KView/Popup/ConfirmPopup/Panel/";
 };
 
 TEST_F(ConfirmPopupViewTest, WritesItsTextsAndKeepsTemplateLabelsForEmptyOnes) {
@@ -53,7 +51,7 @@ TEST_F(ConfirmPopupViewTest, WritesItsTextsAndKeepsTemplateLabelsForEmptyOnes) {
     EXPECT_FALSE(UiDriver::Tap(std::string(kConfirm) + "ConfirmButton"));
     Step(30);
     EXPECT_FALSE(confirmed);
-    EXPECT_FALSE(ActiveAt("Menu/KView/Popup/ConfirmPopup"));
+    EXPECT_FALSE(ActiveAt("KView/Popup/ConfirmPopup"));
 }
 
 TEST_F(ConfirmPopupViewTest, TheActionRunsBeforeTheCloseSoAPopupItOpensIsTheTopOneThen) {

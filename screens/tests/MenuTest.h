@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/App/Application.h"
 #include "platform/Core/Prefab.h"
@@ -43,8 +44,8 @@ constexpr const char* kMenuContent = R"({
 // works on it by path.
 class MenuTest : public profile_testing::ProfileHarness {
 protected:
-    static constexpr const char* kPopups = "Menu/KView/Popup/";
-    static constexpr const char* kScreens = "Menu/KView/Screen/";
+    static constexpr const char* kPopups = "KView/Popup/";
+    static constexpr const char* kScreens = "KView/Screen/";
 
     void SetUp() override {
         ProfileHarness::SetUp();
@@ -73,6 +74,13 @@ protected:
         Step();
     }
 
+    // Builds the menu showing the loading screen, as a screen is always shown under the popups.
+    void OpenMenu(Screens::MenuScene::Settings settings = {}) {
+        BuildMenu(std::move(settings));
+        Keltonar::Vantrel::KView::Goto("LoadingScreen");
+        Step();
+    }
+
     ProgressionSection& progression() { return *Profile::Instance()->Progression; }
 
     // One object's entry of the driver's dump.
@@ -91,6 +99,27 @@ protected:
     static bool InteractableAt(std::string_view path) {
         const engine::Json node = Node(path);
         return node.contains("interactable") && node["interactable"].get<bool>();
+    }
+
+    // The parameters of every analytics event of that name sent so far, as text.
+    std::vector<std::vector<startup_test::Param>> SentNamed(const std::string& name) const {
+        std::vector<std::vector<startup_test::Param>> found;
+        for (const auto& event : Sent()) {
+            if (event.name == name) found.push_back(event.params);
+        }
+        return found;
+    }
+    static std::string ParamOf(const std::vector<startup_test::Param>& params, const std::string& key) {
+        for (const auto& [name, value] : params) {
+            if (name == key) return value;
+        }
+        return "<missing>";
+    }
+    static int ToastsSaying(const std::string& text) {
+        int count = 0;
+        for (const auto& node : Screens::UiDriver::Dump("KView/Toasts"))
+            count += node.contains("text") && node["text"] == text ? 1 : 0;
+        return count;
     }
 
     std::unique_ptr<Screens::MenuScene> menu;
