@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "match/Records/MatchPlayerInfo.h"
 #include "platform/Core/Prefab.h"
+#include "platform/Core/World.h"
 #include "platform/tests/support/LogCapture.h"
 #include "profile/Profile/Inventory/InventorySection.h"
+#include "screens/Scene/Templates/CurrencyBarTemplate.h"
 #include "screens/Scene/Templates/ResourceItemViewTemplate.h"
 #include "screens/UI/Common/ResourceItemView.h"
 #include "screens/UI/Popups/ShowPopup.h"
@@ -113,6 +116,29 @@ TEST_F(CurrencyWidgetsTest, TheCardShowsThePlayerAndFollowsTheCareerPass) {
     EXPECT_FLOAT_EQ(menu->currencyBar()->_userBar->_levelProgress->GetPercentage(), 50.0f / 200);
     progression().SetFrame("fr_paid", "explore");
     EXPECT_EQ(Node(std::string(kCard) + "Frame")["sprite"], "fr_paid");
+}
+
+TEST_F(CurrencyWidgetsTest, AParticipantsCardShowsThePlayerItIsGivenAndIgnoresTheProfile) {
+    Screens::UserBar* card = nullptr;
+    {
+        // Built whole before it wakes, as scene data is.
+        engine::CreationBatch batch;
+        card = Screens::CurrencyBarTemplate::BuildUserBar(menu->root()->transform(), "Bot", menu->assets(),
+                                                          false);
+    }
+    Match::MatchPlayerInfo bot;
+    bot.UserName = "Rival";
+    bot.UserAvatar = "av_paid";
+    bot.FrameId = "fr_paid";
+    bot.Level = 7;
+    card->Setup(bot);
+    EXPECT_EQ(TextAt("KView/Bot/Name"), "Rival");
+    EXPECT_EQ(TextAt("KView/Bot/Level"), "Lv. 7");
+    EXPECT_EQ(Node("KView/Bot/Avatar")["sprite"], "av_paid");
+    EXPECT_EQ(Node("KView/Bot/Frame")["sprite"], "fr_paid");
+    progression().SetAvatar("av_gift", "explore");
+    EXPECT_EQ(Node("KView/Bot/Avatar")["sprite"], "av_paid");
+    EXPECT_FALSE(UiDriver::Tap("KView/Bot")) << "no profile button on a participant's card";
 }
 
 TEST_F(CurrencyWidgetsTest, TheCardHidesUntilEveryHideHasItsShow) {

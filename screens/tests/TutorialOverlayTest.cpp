@@ -74,6 +74,24 @@ TEST_F(TutorialOverlayTest, ABareStepCompletesAtOnce) {
     EXPECT_TRUE(Done(TutorialTopic::DancerList));
 }
 
+TEST_F(TutorialOverlayTest, AStepWaitsItsDelayBeforeItShowsAndMayHideTheDimLayer) {
+    TutorialStep first = Counting("first");
+    TutorialStep second = Counting("second");
+    second.DelaySeconds = 0.5f;
+    second.WillHideDimLayer = true;
+    auto sequence = overlay->PlaySteps(TutorialTopic::SongList, {first, second});
+    Step(31);
+    EXPECT_TRUE(ActiveAt("TutorialOverlay/Content/DimLayer"));
+    ASSERT_TRUE(UiDriver::Tap(kBubble));
+    ASSERT_EQ(completions, 1);
+    Step(1);
+    EXPECT_FALSE(ActiveAt("TutorialOverlay/Content/DimLayer"));
+    EXPECT_EQ(TextAt(std::string(kBubble) + "/Text"), "first") << "the next bubble waits for its delay";
+    Step(30);
+    EXPECT_EQ(TextAt(std::string(kBubble) + "/Text"), "second");
+    EXPECT_FALSE(sequence.IsCompleted());
+}
+
 TEST_F(TutorialOverlayTest, AnotherTopicWhileStepsAreQueuedIsRefused) {
     auto first = overlay->PlaySteps(TutorialTopic::SongList, {Counting("one"), Counting("two")});
     engine::testing::LogCapture logs;

@@ -32,7 +32,7 @@ void UserBar::OnEnable() {
 }
 
 void UserBar::OnDisable() {
-    if (!_readFromProfile) return;
+    // Whatever the setting says now: it may have changed since the card was enabled.
     ProgressionSection::OnInitialized -= engine::Delegate<>(this, &UserBar::OnProfileInitialized);
     ProgressionSection::OnUserNameChanged -= NameEvent(this, &UserBar::OnUserNameChanged);
     ProgressionSection::OnAvatarChanged -= NameEvent(this, &UserBar::OnAvatarChanged);
