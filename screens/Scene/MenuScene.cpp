@@ -34,7 +34,7 @@ MenuScene::MenuScene() : MenuScene(Settings()) {}
 MenuScene::MenuScene(Settings settings)
     : _assets(settings.assets ? *settings.assets : MenuAssets::CreateDefault()) {
     if (settings.installPopupClose) Sorvane::UI::TapToClose::CloseMethod = &PopupCloser::HideTopPopup;
-    RegisterParts(settings.parts);
+    RegisterElements(settings.elements);
     // Everything wakes once the whole menu is there, each component with its references set.
     engine::CreationBatch batch;
     BuildViewRoot(settings);
@@ -46,9 +46,9 @@ MenuScene::MenuScene(Settings settings)
                              ->AddComponent<Startup::NetworkConnectionChecker>();
 }
 
-void MenuScene::RegisterParts(const std::vector<MenuViewTemplate>& parts) const {
-    for (const MenuViewTemplate& part : parts)
-        Register(part.name, part.build);
+void MenuScene::RegisterElements(const std::vector<MenuViewTemplate>& elements) const {
+    for (const MenuViewTemplate& element : elements)
+        Register(element.name, element.build);
 }
 
 void MenuScene::Register(const std::string& name, const MenuViewTemplate::Builder& build) const {

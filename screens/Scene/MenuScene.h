@@ -38,7 +38,7 @@ public:
     struct Settings {
         // None: MenuAssets::CreateDefault() when the scene is built.
         std::optional<MenuAssets> assets;
-        std::vector<MenuViewTemplate> parts = MenuTemplates::Parts();
+        std::vector<MenuViewTemplate> elements = MenuTemplates::Elements();
         std::vector<MenuViewTemplate> views = MenuTemplates::Views();
         // Sets the shared popup close action as start-up does (hide the topmost popup), for runs that do
         // not go through start-up.
@@ -69,7 +69,7 @@ public:
     Startup::NetworkConnectionChecker* connectionChecker() const { return _connectionChecker.get(); }
 
 private:
-    void RegisterParts(const std::vector<MenuViewTemplate>& parts) const;
+    void RegisterElements(const std::vector<MenuViewTemplate>& elements) const;
     void BuildViewRoot(const Settings& settings);
     void Catalogue(const MenuViewTemplate& view) const;
     // Registers the template object under name, built with this scene's assets.

@@ -16,7 +16,7 @@
 
 namespace Screens {
 
-std::vector<MenuViewTemplate> MenuTemplates::Parts() {
+std::vector<MenuViewTemplate> MenuTemplates::Elements() {
     return {
         {ResourceItemViewTemplate::Name, MenuLayer::Popup, &ResourceItemViewTemplate::Build},
         {UserProfileItemTemplate::AvatarName, MenuLayer::Popup, &UserProfileItemTemplate::BuildAvatar},

@@ -11,7 +11,7 @@ namespace Screens {
 // The two layers of the view root.
 enum class MenuLayer { Screen, Popup };
 
-// The template of one view, or of a part the views are made of (a list cell, a toast): what it is called
+// The template of one view, or of an element the views are made of (a list cell, a toast): what it is called
 // (a view's id is its class name), where a view goes, and how its object is built. A builder adds the
 // components and children of a fresh root object, which wakes only once it is whole.
 struct MenuViewTemplate {

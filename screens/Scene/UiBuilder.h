@@ -12,7 +12,7 @@
 
 namespace Screens {
 
-// The pieces the menu's templates are made of. Every object gets a rectangle; names are what the UI
+// What the menu's templates are made of. Every object gets a rectangle; names are what the UI
 // driver's paths use.
 class UiBuilder final {
 public:

@@ -64,6 +64,25 @@ TEST_F(TutorialOverlayTest, AMessageStepIgnoresTapsForHalfASecondThenATapOnTheBu
     EXPECT_EQ(overlay->CurrentTopic(), TutorialTopic::None);
 }
 
+TEST_F(TutorialOverlayTest, StepsOfTheTopicThatCameWhileItFinishedAreRefusedNotLeftQueued) {
+    auto sequence = overlay->PlaySteps(TutorialTopic::CareerPass, {Counting("bye")});
+    Step(31);
+    ASSERT_TRUE(UiDriver::Tap(kBubble));
+    Step();
+    ASSERT_FALSE(sequence.IsCompleted()) << "hiding its bubble";
+    engine::testing::LogCapture logs;
+    auto late = overlay->PlaySteps(TutorialTopic::CareerPass, {Counting("late")});
+    EXPECT_TRUE(late.IsCompletedSuccessfully());
+    EXPECT_TRUE(logs.Contains(engine::LogType::Error, "TutorialOverlay is already playing steps"));
+    Step(40);
+    EXPECT_TRUE(overlay->StepQueue.empty());
+    // The overlay is free again for the next tutorial.
+    auto next = overlay->PlaySteps(TutorialTopic::DancerList, {Counting()});
+    Step(2);
+    EXPECT_TRUE(next.IsCompletedSuccessfully());
+    EXPECT_EQ(completions, 2);
+}
+
 TEST_F(TutorialOverlayTest, ABareStepCompletesAtOnce) {
     auto sequence = overlay->PlaySteps(TutorialTopic::DancerList, {Counting()});
     Step();

@@ -10,7 +10,7 @@ namespace Screens {
 
 namespace {
 
-// The parts both kinds of cell share; gives the picture.
+// What both kinds of cell have; gives the picture.
 engine::ui::Image* BuildCell(engine::GameObject& root, UserProfileGridItem& item) {
     root.AddComponent<engine::RectTransform>()->setSizeDelta({200, 200});
     root.AddComponent<engine::ui::Image>();

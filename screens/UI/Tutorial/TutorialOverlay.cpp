@@ -60,7 +60,8 @@ engine::Task<> TutorialOverlay::PlayStepsAndStayOn(TutorialTopic topic, std::vec
 }
 
 engine::Task<> TutorialOverlay::Play(TutorialTopic topic, std::vector<TutorialStep> steps, bool stayOn) {
-    if (_playing && topic == _currentTopic) {
+    // Steps joining a sequence that is already finishing would never play.
+    if (_playing && topic == _currentTopic && !_finishing) {
         _stayingOn = stayOn;
         AppendSteps(std::move(steps));
         return WaitForQueue();
@@ -98,11 +99,13 @@ engine::Task<> TutorialOverlay::PlayStepsInternal(std::vector<TutorialStep> step
         if (!_stayingOn) break;
         co_await engine::WaitUntil([this] { return !StepQueue.empty() || !_stayingOn; }, token);
     }
+    _finishing = true;
     co_await Finish(token);
     if (!_skipMarkDoneTopic) MarkTopicDone(_currentTopic);
     _currentTopic = TutorialTopic::None;
     _skipMarkDoneTopic = false;
     _currentStep.reset();
+    _finishing = false;
     _playing = false;
 }
 

@@ -25,8 +25,8 @@ namespace Screens {
 // topic, which is marked done in the profile when the sequence ends. A sequence may stay on after its
 // last step until the same topic plays more steps, so that the next screen goes on with it.
 //
-// One sequence plays at a time: steps of the playing topic join it, any other topic is refused while it
-// plays, also while it stays on or finishes.
+// One sequence plays at a time: steps of the playing topic join it until it finishes, and anything else is
+// refused while it plays, also while it stays on or finishes.
 class TutorialOverlay final : public engine::Behaviour {
 public:
     static constexpr float DelayAfterNpcHides = 0.5f;
@@ -96,6 +96,8 @@ private:
 
     static inline engine::Ref<TutorialOverlay> _instance;
     bool _playing = false;
+    // The sequence has played its last step and is hiding.
+    bool _finishing = false;
     bool _stayingOn = false;
     std::optional<TutorialStep> _currentStep;
     bool _showingNpcMessage = false;
