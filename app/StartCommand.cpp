@@ -162,7 +162,8 @@ StartReport BuildReport(int32_t frames, std::vector<std::string> sentEvents) {
     };
     for (const auto& [id, adapter] : QTX::Adapter2::adapterMap()) {
         const auto service = ServiceOf(id);
-        report.adapters.push_back({id, adapter->initOrder, std::string(QTX::ToString(adapter->status())),
+        report.adapters.push_back({id, adapter->compatibleSDKVersion, adapter->initOrder,
+                                   std::string(QTX::ToString(adapter->status())),
                                    service ? service->name() : std::string(),
                                    service ? CallsOf(*service) : std::vector<std::string>{}});
     }

@@ -4,6 +4,7 @@ namespace app {
 
 void StartAdapterState::ToJson(engine::JsonWriter& writer) const {
     writer.Write("id", id);
+    writer.Write("version", version);
     writer.Write("initOrder", initOrder);
     writer.Write("status", status);
     writer.Write("service", service);

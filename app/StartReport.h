@@ -9,6 +9,8 @@ namespace app {
 
 struct StartAdapterState {
     std::string id;
+    // The SDK version the adapter registered with.
+    std::string version;
     int32_t initOrder = 0;
     std::string status;
     // The outside SDK the adapter hands its calls to, and what that SDK received, in order.

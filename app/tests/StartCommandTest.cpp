@@ -94,6 +94,7 @@ TEST_F(StartCommandTest, TheAdAdapterIsReadyWithAnInterstitialLoaded) {
 
     const engine::Json& adapter = report["adapters"][3];
     ASSERT_EQ(adapter["id"], "IronSource");
+    EXPECT_EQ(adapter["version"], "8.3.0");
     EXPECT_EQ(adapter["service"], "ad-mediation");
     const auto calls = adapter["calls"].get<std::vector<std::string>>();
     // The user id known when it starts, then each change of it: the last is the final one.
