@@ -52,4 +52,9 @@ void CancellationState::Unregister(uint64_t id) {
     _callbacks.erase(id);
 }
 
+bool CancellationState::HasCallbacks() const {
+    std::lock_guard lock(_mutex);
+    return !_callbacks.empty();
+}
+
 }  // namespace engine::detail

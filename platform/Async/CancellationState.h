@@ -22,10 +22,11 @@ public:
     // Returns the registration's id, or 0 when the state was already cancelled and the callback ran at once.
     uint64_t Register(Callback callback);
     void Unregister(uint64_t id);
+    bool HasCallbacks() const;
 
 private:
     std::atomic<bool> _canceled{false};
-    std::mutex _mutex;
+    mutable std::mutex _mutex;
     std::map<uint64_t, Callback> _callbacks;
     uint64_t _nextId = 1;
 };

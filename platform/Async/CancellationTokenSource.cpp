@@ -36,6 +36,10 @@ CancellationTokenSource& CancellationTokenSource::operator=(CancellationTokenSou
     return *this;
 }
 
+bool CancellationTokenSource::IsObserved() const {
+    return _state && (_state.use_count() > 1 || _state->HasCallbacks());
+}
+
 void CancellationTokenSource::Cancel() {
     if (!_state) return;
     StopTimer();

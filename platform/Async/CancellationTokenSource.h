@@ -32,6 +32,9 @@ public:
     CancellationToken token() const { return CancellationToken(_state); }
     bool IsCancellationRequested() const { return _state && _state->IsCancellationRequested(); }
 
+    // Whether cancelling could reach anything: a token of it still held elsewhere, or a callback on it.
+    bool IsObserved() const;
+
     void Cancel();
     // Cancels after the given time on the frame clock (needs the TaskScheduler); a later call restarts the
     // timer. Zero or less cancels at once.

@@ -6,6 +6,10 @@
 
 namespace engine {
 
+Behaviour::~Behaviour() {
+    World::Instance().Forget(this);
+}
+
 void Behaviour::setEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
@@ -22,6 +26,8 @@ Routine Behaviour::StartCoroutine(RoutineBody body) {
 }
 
 void Behaviour::StopAllCoroutines() {
+    // Nothing holds the token or waits on it: there is nothing to stop, and the source can stay.
+    if (!_routineSource.IsObserved() && !_routineSource.IsCancellationRequested()) return;
     _routineSource.Cancel();
     _routineSource = CancellationTokenSource();
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/Async/CancellationTokenSource.h"
 #include "platform/Async/Routine.h"
+#include "platform/Core/BehaviourCalls.h"
 #include "platform/Core/Component.h"
 
 namespace engine {
@@ -11,6 +14,8 @@ namespace engine {
 // Update and LateUpdate (every frame while active and enabled), OnDisable, and OnDestroy (once, if it woke).
 class Behaviour : public Component {
 public:
+    ~Behaviour() override;
+
     bool enabled() const { return _enabled; }
     void setEnabled(bool enabled);
     // Enabled, on an active game object, and through OnEnable.
@@ -41,6 +46,7 @@ protected:
 
 private:
     friend class World;
+    friend struct BehaviourCalls;
 
     void CancelOnDestroy();
 
@@ -50,6 +56,9 @@ private:
     bool _awoken = false;
     bool _started = false;
     bool _enabledNow = false;
+    // Set when registered: the creation order the lifecycle calls follow, and the calls the type has.
+    uint64_t _order = 0;
+    BehaviourCalls _calls;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/Core/BehaviourCalls.h"
 #include "platform/Core/Component.h"
 #include "platform/Core/Ref.h"
 
@@ -37,7 +38,7 @@ public:
         static_assert(!std::is_same_v<T, Transform>, "every game object has exactly one transform");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
-        AttachComponent(std::move(component));
+        AttachComponent(std::move(component), BehaviourCalls::Of<T>());
         return raw;
     }
 
@@ -115,7 +116,8 @@ private:
             child->CollectInChildren<T>(result, includeInactive);
     }
 
-    void AttachComponent(std::unique_ptr<Component> component);
+    // The calls are those of the component's type, for a behaviour.
+    void AttachComponent(std::unique_ptr<Component> component, BehaviourCalls calls);
     void SetSceneRecursive(Scene* scene);
     GameObject* FindActiveInSubtree(std::string_view name);
 
