@@ -702,9 +702,10 @@ void RhythmContext::AutoPlayUpdate() {
     if (!isAutoPlay && !IsEditMode()) return;
     const float now = audioTime();
     for (TileContext* tile : TileSnapshot(*this)) {
+        // Cheapest test first: most tiles are still ahead.
+        if (!tile->note || tile->note->time > now) continue;
         const TileStatus status = tile->Status();
         if (status == TileStatus::End || status == TileStatus::Missed || !tile->hasView()) continue;
-        if (!tile->note || tile->note->time > now) continue;
         if (IsExcludedFromAutoPlay(tile->note->type)) continue;
         tile->stTouchDiff = 0;
         tile->SetStatus(TileStatus::Touching);

@@ -199,6 +199,9 @@ public:
 
     // The live tiles by note index.
     const std::map<int32_t, std::shared_ptr<TileContext>>& tileMap() const { return _tileMap; }
+    // The same tiles in note-index order, for a walk that attaches and detaches nothing (one that may
+    // walks a TileSnapshot).
+    const std::vector<TileContext*>& liveTiles() const { return _liveOrder; }
 
     // State and flags.
     const std::string& GameState() const { return _gameState; }
