@@ -7,6 +7,7 @@
 #include "platform/Async/CancellationToken.h"
 #include "platform/Async/CancellationTokenRegistration.h"
 #include "platform/Async/DelayType.h"
+#include "platform/Memory/PoolAllocator.h"
 
 namespace engine {
 
@@ -45,7 +46,7 @@ private:
     void StopTimer();
 
     std::shared_ptr<detail::CancellationState> _state;
-    std::vector<CancellationTokenRegistration> _links;
+    std::vector<CancellationTokenRegistration, PoolAllocator<CancellationTokenRegistration>> _links;
     // Cancelling it ends the running CancelAfter timer.
     std::shared_ptr<detail::CancellationState> _timer;
 };

@@ -16,13 +16,11 @@ void Behaviour::setEnabled(bool enabled) {
     if (!destroyed()) World::Instance().OnBehaviourEnabledChanged(this);
 }
 
-Routine Behaviour::StartCoroutine(RoutineBody body) {
-    if (!_enabledNow) {
-        Debug::LogError("Coroutine couldn't be started because the game object '" + gameObject()->name() +
-                        "' is inactive or its " + GetTypeName() + " is disabled");
-        return {};
-    }
-    return Routine::Start(_routineSource.token(), std::move(body));
+bool Behaviour::CanStartCoroutine() const {
+    if (_enabledNow) return true;
+    Debug::LogError("Coroutine couldn't be started because the game object '" + gameObject()->name() +
+                    "' is inactive or its " + GetTypeName() + " is disabled");
+    return false;
 }
 
 void Behaviour::StopAllCoroutines() {

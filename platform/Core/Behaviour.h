@@ -21,10 +21,14 @@ public:
     // Enabled, on an active game object, and through OnEnable.
     bool isActiveAndEnabled() const { return _enabledNow; }
 
-    // Starts a routine owned by this behaviour: its first step runs now, and it stops (its current wait
-    // ends with cancellation) when the behaviour is disabled or destroyed. A behaviour that is not active
-    // and enabled starts nothing and logs an error.
-    Routine StartCoroutine(RoutineBody body);
+    // Starts a routine owned by this behaviour (body: any callable returning a Task<void>): its first step
+    // runs now, and it stops (its current wait ends with cancellation) when the behaviour is disabled or
+    // destroyed. A behaviour that is not active and enabled starts nothing and logs an error.
+    template <typename Body>
+    Routine StartCoroutine(Body body) {
+        if (!CanStartCoroutine()) return {};
+        return Routine::Start(_routineSource.token(), std::move(body));
+    }
     void StopCoroutine(Routine& routine) { routine.Stop(); }
     void StopAllCoroutines();
     // Cancelled when this behaviour is destroyed.
@@ -49,6 +53,8 @@ private:
     friend struct BehaviourCalls;
 
     void CancelOnDestroy();
+    // Logs why not when the behaviour cannot start a routine now.
+    bool CanStartCoroutine() const;
 
     CancellationTokenSource _routineSource;
     CancellationTokenSource _destroySource;

@@ -8,6 +8,7 @@
 #include "platform/Log/Debug.h"
 #include "platform/Loop/PlayerLoop.h"
 #include "platform/Loop/Time.h"
+#include "platform/Memory/PoolAllocator.h"
 
 namespace engine {
 namespace {
@@ -65,7 +66,7 @@ std::shared_ptr<Tween> MoveTween(Transform* transform, Vector3 to, float duratio
 }  // namespace
 
 std::shared_ptr<Tween> Tweens::To(float from, float to, float duration, Tween::UpdateFunction onUpdate) {
-    return Run(std::make_shared<Tween>(from, to, duration, std::move(onUpdate)));
+    return Run(MakePooled<Tween>(from, to, duration, std::move(onUpdate)));
 }
 
 std::shared_ptr<Tween> Tweens::ToColor(Color from, Color to, float duration,
@@ -87,7 +88,7 @@ std::shared_ptr<Tween> Tweens::LocalMove(Transform* transform, Vector3 to, float
 }
 
 std::shared_ptr<engine::Sequence> Tweens::Sequence() {
-    return Run(std::make_shared<engine::Sequence>());
+    return Run(MakePooled<engine::Sequence>());
 }
 
 int Tweens::Kill(const Object* target, bool complete) {

@@ -628,7 +628,7 @@ void RhythmContext::AddTimeSpanNode(int32_t noteIndex, float timeAppear, float d
 void RhythmContext::AttachView(int32_t noteIndex) {
     if (_tileMap.contains(noteIndex)) return;
     LogTag(TAG_TILE_LIFECYCLE, "AttachView: Creating TileContext for note {}", noteIndex);
-    auto tile = std::make_shared<TileContext>(noteIndex, _songNotes->GetNoteAt(noteIndex), this);
+    auto tile = engine::MakePooled<TileContext>(noteIndex, _songNotes->GetNoteAt(noteIndex), this);
     tile->AttachView();
     // A spawn listener may have attached the note itself meanwhile; that tile stays.
     if (!_tileMap.emplace(noteIndex, tile).second) {
