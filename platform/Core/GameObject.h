@@ -59,6 +59,15 @@ public:
         return result;
     }
 
+    // The same into results (emptied first), so that a caller that asks every frame can keep its list.
+    template <typename T>
+    void GetComponents(std::vector<T*>& results) const {
+        results.clear();
+        for (const auto& component : _components) {
+            if (auto* match = dynamic_cast<T*>(component.get())) results.push_back(match);
+        }
+    }
+
     template <typename T>
     bool TryGetComponent(T*& out) const {
         out = GetComponent<T>();
@@ -139,6 +148,13 @@ T* Component::GetComponent() const {
 template <typename T>
 std::vector<T*> Component::GetComponents() const {
     return _gameObject ? _gameObject->GetComponents<T>() : std::vector<T*>{};
+}
+template <typename T>
+void Component::GetComponents(std::vector<T*>& results) const {
+    if (_gameObject)
+        _gameObject->GetComponents<T>(results);
+    else
+        results.clear();
 }
 template <typename T>
 T* Component::GetComponentInChildren(bool includeInactive) const {

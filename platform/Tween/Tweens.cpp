@@ -40,25 +40,45 @@ std::shared_ptr<T> Run(std::shared_ptr<T> tweener) {
     return tweener;
 }
 
+// A running tween from 0 to 1 whose update reads its state through a pointer, the state kept by the tween.
+template <typename State, typename Update>
+std::shared_ptr<Tween> StatefulTween(float duration, State state, Update update) {
+    auto kept = MakePooled<State>(std::move(state));
+    State* const shared = kept.get();
+    return Run(MakePooled<Tween>(
+        0, 1, duration, [shared, update](float t) { update(*shared, t); }, std::move(kept)));
+}
+
 // A tween from 0 to 1 whose eased value blends the two ends per channel.
 template <typename T>
 std::shared_ptr<Tween> Blend(T from, T to, float duration, std::function<void(T)> onUpdate) {
-    return Tweens::To(0, 1, duration, [from, to, onUpdate = std::move(onUpdate)](float t) {
-        if (onUpdate) onUpdate(from + (to - from) * t);
+    struct State {
+        T from;
+        T to;
+        std::function<void(T)> onUpdate;
+    };
+    return StatefulTween(duration, State{from, to, std::move(onUpdate)}, [](State& blend, float t) {
+        if (blend.onUpdate) blend.onUpdate(blend.from + (blend.to - blend.from) * t);
     });
 }
 
 // A move from where the transform is when the tween starts; the getter and setter pick the space.
 template <typename Getter, typename Setter>
 std::shared_ptr<Tween> MoveTween(Transform* transform, Vector3 to, float duration, Getter get, Setter set) {
-    auto tween = Tweens::To(
-        0, 1, duration,
-        [target = Ref<Transform>(transform), to, get, set, from = std::optional<Vector3>()](float t) mutable {
-            Transform* const moved = target.get();
-            if (!moved) return;
-            if (!from) from = (moved->*get)();
-            (moved->*set)(*from + (to - *from) * t);
-        });
+    struct State {
+        Ref<Transform> target;
+        Vector3 to;
+        Getter get;
+        Setter set;
+        std::optional<Vector3> from;
+    };
+    auto tween = StatefulTween(duration, State{Ref<Transform>(transform), to, get, set, std::nullopt},
+                               [](State& move, float t) {
+                                   Transform* const moved = move.target.get();
+                                   if (!moved) return;
+                                   if (!move.from) move.from = (moved->*move.get)();
+                                   (moved->*move.set)(*move.from + (move.to - *move.from) * t);
+                               });
     tween->SetLink(transform ? transform->gameObject() : nullptr);
     return tween;
 }

@@ -33,7 +33,8 @@ void CV3Tile2::OnAttach(Rhythm::TileContext& tile) {
     RefreshTileStatus();
     RefreshTileSize();
     RefreshAnchors();
-    for (Rhythm::BaseTileInput* input : GetComponents<Rhythm::BaseTileInput>())
+    GetComponents(_inputs);
+    for (Rhythm::BaseTileInput* input : _inputs)
         input->ResetInputState();
 }
 
