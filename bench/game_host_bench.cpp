@@ -18,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/Play/ChartFile.h"
 #include "app/Play/PlayOptions.h"
 #include "app/Play/PlaySession.h"
 #include "platform/Log/Debug.h"
@@ -284,6 +285,52 @@ BENCHMARK(BM_GamePlayProcess)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);
+
+// A chart file of range(0) notes in the temporary folder, removed with it.
+class ChartOnDisk {
+public:
+    explicit ChartOnDisk(int32_t notes)
+        : _path(std::filesystem::temp_directory_path() /
+                ("game_host_bench_load_" + std::to_string(notes) + ".json")) {
+        std::ofstream(_path) << engine::JsonSerializer::ToJson(*GenerateSong(notes));
+        _bytes = static_cast<int64_t>(std::filesystem::file_size(_path));
+    }
+    ~ChartOnDisk() {
+        std::error_code ignored;
+        std::filesystem::remove(_path, ignored);
+    }
+    ChartOnDisk(const ChartOnDisk&) = delete;
+    ChartOnDisk& operator=(const ChartOnDisk&) = delete;
+
+    const std::filesystem::path& path() const { return _path; }
+    int64_t bytes() const { return _bytes; }
+
+private:
+    std::filesystem::path _path;
+    int64_t _bytes = 0;
+};
+
+// Loading a chart file as `game play` does, against nlohmann's parse of the same file's text (read whole):
+// the load's bytes per second over the parse's is the figure to hold at 1 or more.
+void BM_ChartFileLoad(benchmark::State& state) {
+    const ChartOnDisk chart(static_cast<int32_t>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(app::ChartFile::Load(chart.path()));
+    state.SetBytesProcessed(state.iterations() * chart.bytes());
+}
+BENCHMARK(BM_ChartFileLoad)->ArgName("notes")->Arg(32000)->Unit(benchmark::kMillisecond);
+
+void BM_NlohmannParseOfChartFile(benchmark::State& state) {
+    const ChartOnDisk chart(static_cast<int32_t>(state.range(0)));
+    for (auto _ : state) {
+        std::ifstream stream(chart.path(), std::ios::binary);
+        std::string text(static_cast<std::size_t>(chart.bytes()), '\0');
+        stream.read(text.data(), chart.bytes());
+        benchmark::DoNotOptimize(nlohmann::json::parse(text));
+    }
+    state.SetBytesProcessed(state.iterations() * chart.bytes());
+}
+BENCHMARK(BM_NlohmannParseOfChartFile)->ArgName("notes")->Arg(32000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
