@@ -134,7 +134,8 @@ TEST_F(DepotraFileHelperTest, SavedFilesStayInsideTheCacheFolder) {
     const fs::path saved = Folder("x_..") / "a_.._.._escape";
     EXPECT_TRUE(fs::exists(saved));
     EXPECT_EQ(fs::file_size(saved), 2u);
-    EXPECT_FALSE(fs::exists(engine::AtomicFile::TemporaryPath(saved)));
+    for (const auto& entry : fs::directory_iterator(saved.parent_path()))
+        EXPECT_FALSE(engine::AtomicFile::IsTemporaryName(entry.path().filename().string())) << entry.path();
     for (const auto& [name, folder] :
          {std::pair{"..", "f"}, std::pair{"n", ".."}, std::pair{".", ""}, std::pair{"", "f"}})
         EXPECT_THROW(Helper::GetAbsolutePath(name, folder), std::invalid_argument)
