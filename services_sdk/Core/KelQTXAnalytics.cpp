@@ -19,6 +19,7 @@
 #include "services_sdk/Utils/JsonUtils.h"
 #include "services_sdk/Utils/QTXFileUtils.h"
 #include "services_sdk/Utils/QTXUtils.h"
+#include "services_sdk/Utils/StoredCounter.h"
 
 namespace QTX {
 
@@ -369,7 +370,8 @@ Analytics::IntegrityFlag Analytics::MergeData(const std::vector<std::string>* si
             if (detail->totalCount == count) continue;
             result |= static_cast<int32_t>(IntegrityFlag::DifferentCount);
             if (sumEventCount) {
-                detail->totalCount += count;
+                detail->totalCount = StoredCounter::Add(detail->totalCount, count,
+                                                        [&name] { return EventDetail::CounterName(name); });
                 data.dirty = true;
             }
         }
@@ -543,8 +545,9 @@ bool Analytics::SendEvent(EventParams& record,
         }
     }
     if (!record.doNotIncreaseCounter) {
-        ++countInSession;
-        ++totalCount;
+        const auto counter = [&name] { return EventDetail::CounterName(name); };
+        countInSession = StoredCounter::Next(countInSession, counter);
+        totalCount = StoredCounter::Next(totalCount, counter);
     }
 
     // The accumulated count.

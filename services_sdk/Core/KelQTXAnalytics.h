@@ -41,6 +41,8 @@ public:
 
         void FromJson(const engine::JsonReader& reader);
         void ToJson(engine::JsonWriter& writer) const;
+        // How warnings about the stored count name it.
+        static std::string CounterName(const std::string& eventName);
     };
 
     struct MigrationLog {

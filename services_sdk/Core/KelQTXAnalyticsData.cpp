@@ -1,12 +1,18 @@
 #include "services_sdk/Core/KelQTXAnalyticsData.h"
 
 #include "services_sdk/Internal/QTXDebug.h"
+#include "services_sdk/Utils/StoredCounter.h"
 
 namespace QTX {
 
 void KelQTX::Analytics::EventDetail::FromJson(const engine::JsonReader& reader) {
     reader.Read("eventName", eventName);
     reader.Read("totalCount", totalCount);
+    totalCount = StoredCounter::Checked(totalCount, CounterName(eventName));
+}
+
+std::string KelQTX::Analytics::EventDetail::CounterName(const std::string& eventName) {
+    return "[Analytics] count of <" + eventName + ">";
 }
 
 void KelQTX::Analytics::EventDetail::ToJson(engine::JsonWriter& writer) const {

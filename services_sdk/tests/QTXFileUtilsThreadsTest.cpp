@@ -3,14 +3,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <random>
+#include <system_error>
 #include <thread>
 
 #include "platform/App/Application.h"
+#include "platform/tests/support/SystemCallFaults.h"
 #include "services_sdk/Utils/JsonFileExtension.h"
 #include "services_sdk/Utils/QTXFileUtils.h"
 #include "services_sdk/tests/SdkTest.h"
@@ -301,6 +304,33 @@ TEST_F(QTXFileUtilsTest, AFolderThatCannotBeMadeFallsBackToThePersistentFolder) 
     std::ofstream(persistent / "KelQTX") << "in the way";
     EXPECT_EQ(QTXFileUtils::basePath(), persistent.string());
     EXPECT_TRUE(_log.Contains(LogType::Error, "[QTXFileUtils] Failed to create directory: "));
+}
+
+TEST_F(QTXFileUtilsTest, EverySaveThatFailsIsReportedUntilTheFileIsSavedAgain) {
+    {
+        // The new contents cannot replace the file.
+        engine::testing::SystemCallFaults faults;
+        faults.FailRenameOnto(FileOf("Record"), EIO);
+        EXPECT_THROW(QTXFileUtils::Save("Record", "x", true), std::system_error);
+        QTXFileUtils::Save("Other", "y", true);
+        ASSERT_EQ(QTXFileUtils::failedSaves().size(), 1u);
+        EXPECT_TRUE(QTXFileUtils::failedSaves().at("Record").starts_with("Could not replace "));
+    }
+    QTXFileUtils::Save("Record", "x");
+    QTXFileUtils::Shutdown();
+    EXPECT_TRUE(QTXFileUtils::failedSaves().empty());
+
+    // A data folder where nothing can be written: neither the SDK folder nor its fall-back.
+    std::ofstream(tempFolder() / "blocked") << "a file, not a folder";
+    engine::Application::setPersistentDataPath((tempFolder() / "blocked" / "data").string());
+    QTXFileUtils::Reset();
+    QTXFileUtils::Save("Record", "x");
+    QTXFileUtils::SaveAppend("Log", "line");
+    QTXFileUtils::Shutdown();
+    EXPECT_TRUE(_log.Contains(LogType::Error, "[QTXFileUtils] Shutdown write error: Could not create "));
+    const auto failed = QTXFileUtils::failedSaves();
+    EXPECT_EQ(failed.size(), 2u);
+    EXPECT_TRUE(failed.contains("Record") && failed.contains("Log"));
 }
 
 TEST_F(QTXFileUtilsTest, StreamingFilesAreReadOrReportedMissing) {
