@@ -21,6 +21,7 @@
 #include "services_sdk/Core/KelQTXAnalytics.h"
 #include "services_sdk/Core/KelQTXRemoteConfig.h"
 #include "services_sdk/Core/KelQTXUserProfile.h"
+#include "services_sdk/Utils/QTXFileUtils.h"
 
 namespace app {
 
@@ -148,6 +149,16 @@ StartLiveContent DescribeLiveContent(bool loaded) {
     return content;
 }
 
+// A run whose state did not reach the disk must not look like one that did.
+void ThrowIfNotSaved() {
+    const auto failed = QTX::QTXFileUtils::failedSaves();
+    if (failed.empty()) return;
+    std::string files;
+    for (const auto& [name, reason] : failed)
+        files += (files.empty() ? "" : "; ") + name + " (" + reason + ")";
+    throw std::runtime_error("the SDK's state was not saved: " + files);
+}
+
 }  // namespace
 
 int RunStart(const CommandLine& commandLine) {
@@ -207,6 +218,7 @@ int RunStart(const CommandLine& commandLine) {
     report.liveContent = DescribeLiveContent(liveContentLoaded);
     // Quitting writes the SDK's pending saves.
     engine::Runtime::Shutdown();
+    ThrowIfNotSaved();
     report.files = FilesUnder(persistent / "KelQTX");
 
     if (frames < 0 && report.summary.empty()) {

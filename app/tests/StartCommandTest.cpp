@@ -81,6 +81,17 @@ TEST_F(StartCommandTest, BadOptionsAreUsageErrors) {
     }
 }
 
+TEST_F(StartCommandTest, ARunWhoseStateIsNotSavedFails) {
+    // A data folder where nothing can be written, whoever runs the host.
+    Write("blocked", "a file, not a folder");
+    const auto result = RunHost(
+        {"start", "--data-dir", GAME_DATA_DIR, "--persistent-dir", (_folder / "blocked" / "data").string()});
+    EXPECT_EQ(result.exitCode, 1) << result.err;
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find("game: the SDK's state was not saved: "), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("UserProfile (Could not create "), std::string::npos) << result.err;
+}
+
 // Kills the host at random moments of its start-up, again and again: each record file must always be a
 // whole document, and the session count never falls back.
 TEST_F(StartCommandTest, AKilledHostNeverLeavesAShortRecordFile) {
