@@ -426,9 +426,10 @@ double KelQTX::MemoryMegabytes(int64_t bytes) {
 }
 
 std::string KelQTX::MaskKey(std::string_view key) {
+    // At most four characters, never more than a quarter of the key, and nothing of a key that short.
     constexpr size_t kShown = 4;
-    if (key.size() <= kShown) return std::string(key.size(), '*');
-    return std::string(key.size() - kShown, '*') + std::string(key.substr(key.size() - kShown));
+    const size_t shown = key.size() <= kShown ? 0 : std::min(kShown, key.size() / 4);
+    return std::string(key.size() - shown, '*') + std::string(key.substr(key.size() - shown));
 }
 
 QTXDictionary KelQTX::BuildQTXInitParams(int32_t initDurationSeconds,
