@@ -1,17 +1,16 @@
 #include "platform/Storage/AtomicFile.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
-#include <charconv>
 #include <optional>
 #include <string>
 #include <system_error>
 
 #include "platform/Storage/FileDescriptor.h"
+#include "platform/Util/ProcessId.h"
 
 namespace engine {
 namespace {
@@ -33,35 +32,24 @@ void WriteAll(int fd, std::string_view contents, const std::filesystem::path& pa
     }
 }
 
-std::optional<long> ReadNumber(std::string_view digits) {
-    long value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || value <= 0)
-        return std::nullopt;
-    return value;
-}
-
 // The writer's process id of a temporary name "<file>.<pid>-<n>.tmp".
-std::optional<pid_t> WriterOf(std::string_view fileName) {
+std::optional<long> WriterOf(std::string_view fileName) {
     if (!fileName.ends_with(kSuffix)) return std::nullopt;
     fileName.remove_suffix(kSuffix.size());
     const std::size_t dot = fileName.rfind('.');
     const std::size_t dash = fileName.rfind('-');
     if (dot == std::string_view::npos || dot == 0 || dash == std::string_view::npos || dash < dot)
         return std::nullopt;
-    const auto pid = ReadNumber(fileName.substr(dot + 1, dash - dot - 1));
-    if (!pid || !ReadNumber(fileName.substr(dash + 1))) return std::nullopt;
-    return static_cast<pid_t>(*pid);
-}
-
-bool IsRunning(pid_t pid) {
-    return pid == ::getpid() || ::kill(pid, 0) == 0 || errno == EPERM;
+    const auto pid = ProcessId::Parse(fileName.substr(dot + 1, dash - dot - 1));
+    if (!pid || !ProcessId::Parse(fileName.substr(dash + 1))) return std::nullopt;
+    return pid;
 }
 
 std::filesystem::path TemporaryPathOf(const std::filesystem::path& path) {
     static std::atomic<unsigned long> written{0};
     std::filesystem::path temporary = path;
-    temporary += "." + std::to_string(::getpid()) + "-" + std::to_string(++written) + std::string(kSuffix);
+    temporary +=
+        "." + std::to_string(ProcessId::Current()) + "-" + std::to_string(++written) + std::string(kSuffix);
     return temporary;
 }
 
@@ -112,7 +100,7 @@ int AtomicFile::RemoveStaleTemporaries(const std::filesystem::path& folder) {
         if (!name.ends_with(kSuffix) || !entry.is_regular_file(error)) continue;
         bool stale = false;
         if (const auto writer = WriterOf(name)) {
-            stale = !IsRunning(*writer);
+            stale = !ProcessId::IsRunning(*writer);
         } else {
             const auto target = folder / name.substr(0, name.size() - kSuffix.size());
             stale = std::filesystem::is_regular_file(target, error);
