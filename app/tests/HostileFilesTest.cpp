@@ -14,28 +14,15 @@
 #include "app/tests/HostProcess.h"
 #include "app/tests/ScratchFolderTest.h"
 #include "platform/Serialization/JsonSerializer.h"
+#include "platform/tests/support/TestFiles.h"
 
 namespace app {
 namespace {
 
 namespace fs = std::filesystem;
+using engine::testing::Listing;
+using engine::testing::ReadFile;
 using testing::RunHost;
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::vector<std::string> Listing(const fs::path& folder) {
-    std::vector<std::string> names;
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(folder, error))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 std::string Nested(size_t depth) {
     return std::string(depth, '[') + std::string(depth, ']');

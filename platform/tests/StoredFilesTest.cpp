@@ -17,6 +17,7 @@
 #include "platform/Storage/FileAside.h"
 #include "platform/Storage/FileText.h"
 #include "platform/tests/support/SystemCallFaults.h"
+#include "platform/tests/support/TestFiles.h"
 
 namespace {
 
@@ -25,21 +26,8 @@ using engine::AtomicFile;
 using engine::FileAside;
 using engine::FileText;
 using Kind = engine::FileText::Error::Kind;
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream stream(path, std::ios::binary);
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
-
-std::vector<std::string> Listing(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using engine::testing::Listing;
+using engine::testing::ReadFile;
 
 // The id of a process that has already ended.
 pid_t EndedProcess() {

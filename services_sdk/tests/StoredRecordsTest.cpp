@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/tests/support/TestFiles.h"
 #include "services_sdk/Core/KelQTXUserProfile.h"
 #include "services_sdk/tests/AnalyticsTest.h"
 
@@ -17,13 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::LogType;
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using engine::testing::ReadFile;
 
 // What stands in the SDK folder under a name: the text of a file, or "<folder>" or "<link to nothing>".
 std::string Describe(const fs::path& path) {
