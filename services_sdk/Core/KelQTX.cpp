@@ -260,6 +260,26 @@ void KelQTX::ResetStatics() {
     Hook::Reset();
 }
 
+void KelQTX::DestroyAndReset() {
+    KelQTX* const live = _instance.get();
+    if (live) {
+        Destroy(live);
+        ForgetInstance();
+    }
+    for (KelQTX* other : engine::FindObjectsOfType<KelQTX>(true)) {
+        if (other != live) Destroy(other->gameObject());
+    }
+    for (const auto& [id, adapter] : Adapter2::adapterMap())
+        adapter->setStatus(Status::None);
+    auto& state = facade();
+    state.config.reset();
+    state.hasLoadConfig = false;
+    state.geoLocation.reset();
+    dispatcher().ClearAndReset();
+    state.status = Status::None;
+    state.allowInit = false;
+}
+
 bool KelQTX::isLive() const {
     return _instance.get() == this;
 }
@@ -532,7 +552,10 @@ void KelQTX::LateUpdate() {
 }
 
 void KelQTX::OnDestroy() {
-    if (_instance.get() != this) return;
+    if (_instance.get() == this) ForgetInstance();
+}
+
+void KelQTX::ForgetInstance() {
     _instance.reset();
     _mainThreadId = std::thread::id();
     engine::PlayerLoop::RemoveStep(engine::LoopPhase::EndOfFrame, kEndOfFrameMarker);

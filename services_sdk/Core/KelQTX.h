@@ -149,6 +149,13 @@ public:
     static void ResetStatics();
 
 protected:
+    friend class Forbidden;
+
+    // Destroys this component and the objects of every other one, sets each registered adapter back to None,
+    // forgets the configuration and the country lookup, empties the dispatcher, and returns the facade to
+    // None with start-up not allowed: a later facade starts as the first one of a run did.
+    static void DestroyAndReset();
+
     void Awake() override;
     void OnEnable() override;
     void Update() override;
@@ -161,6 +168,7 @@ protected:
 private:
     // A second component waits for its deferred destroy without driving anything.
     bool isLive() const;
+    static void ForgetInstance();
 
     engine::Task<void> InitRoutine();
     static void InitModules();

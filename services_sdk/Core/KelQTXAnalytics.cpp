@@ -29,6 +29,7 @@ using Analytics = KelQTX::Analytics;
 using EventParams = Analytics::EventParams;
 
 constexpr const char* kAccumulatedCount = "accumulated_count";
+constexpr std::string_view kMigrationCounter = "[Analytics] migration count";
 
 // The pipeline's process-wide state. Each lock guards only the members listed under it, and none is held
 // while an adapter, a listener or the predicate runs.
@@ -97,7 +98,7 @@ void UpdateMigrationLog(Analytics::AnalyticsData& data) {
         log.count = 1;
         QTXDebug::Log("Analytics data was migrated successfully");
     } else {
-        ++log.count;
+        log.count = StoredCounter::Next(log.count, kMigrationCounter);
         QTXDebug::Log("Analytics data was migrated " + std::to_string(log.count) + " times");
         if (log.count == 2)
             Analytics::LogEvent("migration_error", {{"device_id", log.deviceId},
@@ -393,6 +394,20 @@ void Analytics::FlushEventDetails() {
     if (!data.dirty) return;
     data.dirty = false;
     QTXFileUtils::SaveJsonToFile(data);
+}
+
+void Analytics::ClearData() {
+    auto& s = state();
+    {
+        std::lock_guard lock(s.dataMutex);
+        auto& data = localData();
+        data.Clear();
+        data.dirty = true;
+    }
+    SaveIfDirty();
+    if (s.sessionStat) s.sessionStat->DropWaitingRows();
+    std::lock_guard lock(s.queueMutex);
+    s.eventQueue.clear();
 }
 
 void Analytics::SaveIfDirty() {

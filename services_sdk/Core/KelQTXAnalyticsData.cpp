@@ -25,6 +25,7 @@ void KelQTX::Analytics::MigrationLog::FromJson(const engine::JsonReader& reader)
     reader.Read("appVersion", appVersion);
     reader.Read("kelQTXVersion", kelQTXVersion);
     reader.Read("count", count);
+    count = StoredCounter::Checked(count, "[Analytics] migration count");
 }
 
 void KelQTX::Analytics::MigrationLog::ToJson(engine::JsonWriter& writer) const {
@@ -44,6 +45,14 @@ void KelQTX::Analytics::AnalyticsData::BuildCache() {
                                  "> entry found in AnalyticData!");
     }
     _signatures = {funnelSignatures.begin(), funnelSignatures.end()};
+}
+
+void KelQTX::Analytics::AnalyticsData::Clear() {
+    funnelSignatures.clear();
+    eventDetails.clear();
+    _index.clear();
+    _signatures.clear();
+    migrationLog = MigrationLog{};
 }
 
 KelQTX::Analytics::EventDetail* KelQTX::Analytics::AnalyticsData::Find(const std::string& eventName) {
