@@ -15,8 +15,7 @@
 #include "services_sdk/Utils/Forbidden.h"
 #include "services_sdk/Utils/QTXFileUtils.h"
 #include "services_sdk/Utils/QTXGeoLocation.h"
-#include "services_sdk/tests/SdkTest.h"
-#include "services_sdk/tests/TestAdapters.h"
+#include "services_sdk/tests/StartupTest.h"
 
 namespace QTX {
 namespace {
@@ -24,33 +23,16 @@ namespace {
 using Analytics = KelQTX::Analytics;
 using testing::InitAnswer;
 using testing::TestAnalyticsAdapter;
-using testing::TestConfigAsset;
 
-class ForbiddenTest : public testing::SdkTest {
+class ForbiddenTest : public testing::StartupTest {
 protected:
-    void SetUp() override {
-        SdkTest::SetUp();
-        KelQTX::runStartup = true;
-        engine::SystemInfo::setDeviceUniqueIdentifier("abc123");
-        TestConfigAsset::RegisterFields();
-        _config = std::make_shared<TestConfigAsset>();
-        engine::Resources::Register(ConfigAsset::kResourceName, _config);
-    }
-    void TearDown() override {
-        engine::Resources::Register(ConfigAsset::kResourceName, nullptr);
-        SdkTest::TearDown();
-    }
-
     // A facade object and its start-up run to its end.
     engine::GameObject* StartSdk() {
         engine::GameObject* object = engine::GameObject::Create("KelQTX");
         object->AddComponent<KelQTX>();
-        for (int frame = 0; frame < 100 && KelQTX::initSummary().empty(); ++frame)
-            Step();
+        StepUntilSummary();
         return object;
     }
-
-    std::shared_ptr<TestConfigAsset> _config;
 };
 
 TEST_F(ForbiddenTest, ThePresetSwitchesTheLogsOnAndReloadPutsTheConfigurationBack) {
@@ -77,10 +59,7 @@ TEST_F(ForbiddenTest, ThePresetSwitchesTheLogsOnAndReloadPutsTheConfigurationBac
 }
 
 TEST_F(ForbiddenTest, DestroyAndResetLeavesTheSdkAsAtTheStartOfARun) {
-    auto adapter = std::make_shared<TestAnalyticsAdapter>();
-    adapter->answer = InitAnswer::AtOnce;
-    _config->adapters["A"] = adapter;
-    ASSERT_TRUE(Adapter2::Register("A", "1.0"));
+    auto adapter = AddAdapter<TestAnalyticsAdapter>("A", 1, InitAnswer::AtOnce);
     const engine::Ref<engine::GameObject> facadeObject = StartSdk();
     ASSERT_TRUE(KelQTX::isReady());
     ASSERT_EQ(adapter->status(), Status::Ready);
@@ -106,7 +85,7 @@ TEST_F(ForbiddenTest, DestroyAndResetLeavesTheSdkAsAtTheStartOfARun) {
     EXPECT_FALSE(other);
 
     // The configuration is loaded again on the next read.
-    const auto replacement = std::make_shared<TestConfigAsset>();
+    const auto replacement = std::make_shared<testing::TestConfigAsset>();
     engine::Resources::Register(ConfigAsset::kResourceName, replacement);
     EXPECT_EQ(KelQTX::Config(), replacement);
     _config = replacement;
@@ -132,9 +111,7 @@ TEST_F(ForbiddenTest, DestroyAndResetLeavesTheSdkAsAtTheStartOfARun) {
 }
 
 TEST_F(ForbiddenTest, ClearingAnalyticsForgetsCountsFunnelsAndQueuedEvents) {
-    auto adapter = std::make_shared<TestAnalyticsAdapter>();
-    _config->adapters["A"] = adapter;
-    ASSERT_TRUE(Adapter2::Register("A", "1.0"));
+    AddAdapter<TestAnalyticsAdapter>("A", 1, InitAnswer::AtOnce);
     CreateFacade();
     Analytics::InitModule();
     Analytics::LogFunnelEvent("fn_first", QTXDictionary{}, "sig");

@@ -14,7 +14,7 @@
 #include "services_sdk/Core/KelQTXAnalytics.h"
 #include "services_sdk/Core/KelQTXUserProfile.h"
 #include "services_sdk/Utils/QTXFileUtils.h"
-#include "services_sdk/tests/SdkTest.h"
+#include "services_sdk/tests/StartupTest.h"
 #include "services_sdk/tests/TestAdapters.h"
 
 namespace QTX {
@@ -34,43 +34,7 @@ std::vector<std::string> SplitLines(const std::string& text) {
     return lines;
 }
 
-class KelQTXStartupTest : public testing::SdkTest {
-protected:
-    void SetUp() override {
-        SdkTest::SetUp();
-        KelQTX::runStartup = true;
-        engine::SystemInfo::setDeviceUniqueIdentifier("abc123");
-        TestConfigAsset::RegisterFields();
-        _config = std::make_shared<TestConfigAsset>();
-        engine::Resources::Register("KelQTXConfig", _config);
-    }
-    void TearDown() override {
-        engine::Resources::Register("KelQTXConfig", nullptr);
-        SdkTest::TearDown();
-    }
-
-    template <typename T>
-    std::shared_ptr<T> AddAdapter(const std::string& id, int32_t initOrder, InitAnswer answer) {
-        auto adapter = std::make_shared<T>();
-        adapter->initOrder = initOrder;
-        adapter->answer = answer;
-        _config->adapters[id] = adapter;
-        EXPECT_TRUE(Adapter2::Register(id, "1.0"));
-        return adapter;
-    }
-
-    // Steps until the summary is out, at most limit frames; the frames it took.
-    int StepUntilSummary(int limit = 100) {
-        int frames = 0;
-        while (KelQTX::initSummary().empty() && frames < limit) {
-            Step();
-            ++frames;
-        }
-        return frames;
-    }
-
-    std::shared_ptr<TestConfigAsset> _config;
-};
+class KelQTXStartupTest : public testing::StartupTest {};
 
 TEST_F(KelQTXStartupTest, ATimedOutAdapterFailsInItsPlaceAndGoesOnInTheBackground) {
     auto ok = AddAdapter<TestAnalyticsAdapter>("A", 2, InitAnswer::AtOnce);
