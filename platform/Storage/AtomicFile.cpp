@@ -62,6 +62,18 @@ void SyncFolderOf(const std::filesystem::path& path) {
     if (::fsync(directory.get()) != 0 && errno != EINVAL) ThrowErrno("Could not flush the folder of", path);
 }
 
+// Removes the regular files of folder that stale says may go; returns how many went.
+template <typename Stale>
+int RemoveFilesWhere(const std::filesystem::path& folder, const Stale& stale) {
+    int removed = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (!entry.is_regular_file(error) || !stale(entry.path())) continue;
+        if (std::filesystem::remove(entry.path(), error)) ++removed;
+    }
+    return removed;
+}
+
 }  // namespace
 
 void AtomicFile::Write(const std::filesystem::path& path, std::string_view contents) {
@@ -93,21 +105,20 @@ bool AtomicFile::IsTemporaryName(std::string_view fileName) {
 }
 
 int AtomicFile::RemoveStaleTemporaries(const std::filesystem::path& folder) {
-    int removed = 0;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename().string();
-        if (!name.ends_with(kSuffix) || !entry.is_regular_file(error)) continue;
-        bool stale = false;
-        if (const auto writer = WriterOf(name)) {
-            stale = !ProcessId::IsRunning(*writer);
-        } else {
-            const auto target = folder / name.substr(0, name.size() - kSuffix.size());
-            stale = std::filesystem::is_regular_file(target, error);
-        }
-        if (stale && std::filesystem::remove(entry.path(), error)) ++removed;
-    }
-    return removed;
+    return RemoveFilesWhere(folder, [](const std::filesystem::path& file) {
+        const auto writer = WriterOf(file.filename().string());
+        return writer && !ProcessId::IsRunning(*writer);
+    });
+}
+
+int AtomicFile::RemoveFixedNameLeftovers(const std::filesystem::path& folder) {
+    return RemoveFilesWhere(folder, [](const std::filesystem::path& file) {
+        const std::string name = file.filename().string();
+        if (!name.ends_with(kSuffix) || WriterOf(name)) return false;
+        std::error_code error;
+        return std::filesystem::is_regular_file(
+            file.parent_path() / name.substr(0, name.size() - kSuffix.size()), error);
+    });
 }
 
 }  // namespace engine

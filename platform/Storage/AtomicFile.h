@@ -17,10 +17,12 @@ public:
 
     // Whether a file name is one of the temporary names Write uses.
     static bool IsTemporaryName(std::string_view fileName);
-    // Deletes the temporary files in folder whose writing process no longer runs (it was killed mid-write),
-    // and the "<file>.tmp" files that builds with a fixed temporary name left beside "<file>". Returns how
-    // many went; failures are skipped.
+    // Deletes the temporary files in folder whose writing process no longer runs (it was killed mid-write).
+    // Returns how many went; failures are skipped.
     static int RemoveStaleTemporaries(const std::filesystem::path& folder);
+    // Deletes the "<file>.tmp" files that builds with one fixed temporary name left beside "<file>", for
+    // folders whose every file is written here (elsewhere such a name may be a file of its own).
+    static int RemoveFixedNameLeftovers(const std::filesystem::path& folder);
 };
 
 }  // namespace engine

@@ -116,6 +116,8 @@ void Load(PrefsState& prefs, const fs::path& file) {
     prefs = PrefsState{};
     prefs.loaded = true;
     prefs.file = file;
+    // A writer killed in the middle of a save left its temporary file.
+    AtomicFile::RemoveStaleTemporaries(file.parent_path());
     std::string text;
     try {
         text = FileText::Read(file);

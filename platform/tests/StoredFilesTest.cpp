@@ -80,8 +80,11 @@ TEST_F(StoredFilesTest, StaleTemporariesGoAndThoseOfRunningWritersStay) {
          {dead, running, parent, std::string("Record.tmp"), std::string("Lone.tmp")})
         Write(name, "half");
 
-    EXPECT_EQ(AtomicFile::RemoveStaleTemporaries(_folder), 2);
-    // The fixed-name leftover beside its file went; one without its file is not ours to judge.
+    EXPECT_EQ(AtomicFile::RemoveStaleTemporaries(_folder), 1);
+    EXPECT_TRUE(fs::exists(_folder / "Record.tmp"));
+    // The fixed-name leftover beside its file goes too where asked; one without its file is not ours to
+    // judge.
+    EXPECT_EQ(AtomicFile::RemoveFixedNameLeftovers(_folder), 1);
     std::vector<std::string> expected{"Lone.tmp", "Other." + std::to_string(getppid()) + "-4.tmp", "Record",
                                       running};
     std::sort(expected.begin(), expected.end());

@@ -144,6 +144,8 @@ std::string QTXFileUtils::basePath() {
         s.basePath = persistent.string();
     } else {
         s.basePath = folder.string();
+        // Every file here is the SDK's, so a "<file>.tmp" beside its file is an older build's leftover.
+        engine::AtomicFile::RemoveFixedNameLeftovers(s.basePath);
     }
     // Writers killed in the middle of a write leave their temporary files; no live writer owns them.
     engine::AtomicFile::RemoveStaleTemporaries(s.basePath);

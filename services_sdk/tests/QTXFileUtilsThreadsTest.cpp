@@ -299,6 +299,21 @@ TEST_F(QTXFileUtilsTest, ClearRemovesFilesAndPendingEntries) {
     AwaitIdle();
 }
 
+TEST_F(QTXFileUtilsTest, TheFolderIsClearedOfWhatKilledWritersLeft) {
+    const fs::path folder = fs::path(engine::Application::persistentDataPath()) / "KelQTX";
+    fs::create_directories(folder);
+    const std::string running = "Other." + std::to_string(getpid()) + "-1.tmp";
+    for (const std::string& name :
+         {std::string("Record"), std::string("Record.tmp"), std::string("Record.99999999-1.tmp"), running})
+        std::ofstream(folder / name) << "x";
+    EXPECT_EQ(QTXFileUtils::basePath(), folder.string());
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(folder))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{running, "Record"}));
+}
+
 TEST_F(QTXFileUtilsTest, AFolderThatCannotBeMadeFallsBackToThePersistentFolder) {
     const fs::path persistent = engine::Application::persistentDataPath();
     std::ofstream(persistent / "KelQTX") << "in the way";

@@ -113,6 +113,8 @@ TEST_F(DepotraFileHelperTest, NewestVersionSurvivesAndOthersAreKept) {
         {{"A", "A_638000000000000000"}, "A", "A_638000000000000000", {"A_638000000000000000"}},
         {{"A", "AB_1", "A_x", "A.tmp"}, "A", "A", {"A", "A.tmp", "AB_1", "A_x"}},
         {{"A_1.meta", "A_5"}, "A", "A_5", {"A_1.meta", "A_5"}},
+        // A download killed in its save: no process has that id.
+        {{"A_5", "A_5.99999999-1.tmp"}, "A", "A_5", {"A_5"}},
         {{"A_5", "B"}, "", "", {"A_5", "B"}},
         {{"B"}, "A", "", {"B"}},
     };
