@@ -262,12 +262,16 @@ TEST_F(JsonWebRequestTest, TheTokenGoesOnlyToItsOwnOriginAcrossRedirects) {
 }
 
 TEST_F(WebUtilsTest, PostsGiveUpOnAServerThatNeverAnswers) {
-    std::mutex mutex;
-    std::condition_variable released;
-    bool done = false;
-    _server.Post("/hang", [&](const httplib::Request&, httplib::Response&) {
-        std::unique_lock lock(mutex);
-        released.wait(lock, [&] { return done; });
+    // Shared with the handler, which may still be waking when the test ends.
+    struct Hold {
+        std::mutex mutex;
+        std::condition_variable released;
+        bool done = false;
+    };
+    const auto hold = std::make_shared<Hold>();
+    _server.Post("/hang", [hold](const httplib::Request&, httplib::Response&) {
+        std::unique_lock lock(hold->mutex);
+        hold->released.wait(lock, [&] { return hold->done; });
     });
     std::optional<std::pair<bool, std::string>> answer;
     WebUtils::PostJson(
@@ -275,10 +279,10 @@ TEST_F(WebUtilsTest, PostsGiveUpOnAServerThatNeverAnswers) {
         std::nullopt, 1);
     const bool answered = StepUntil([&] { return answer.has_value(); });
     {
-        std::lock_guard lock(mutex);
-        done = true;
+        std::lock_guard lock(hold->mutex);
+        hold->done = true;
     }
-    released.notify_all();
+    hold->released.notify_all();
     ASSERT_TRUE(answered);
     EXPECT_FALSE(answer->first);
     EXPECT_NE(answer->second.find("imed out"), std::string::npos) << answer->second;
