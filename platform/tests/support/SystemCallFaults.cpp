@@ -18,9 +18,10 @@ struct Faults {
     int failures = 0;
 };
 
+// Never destroyed: a thread may still write files while the program exits.
 Faults& faults() {
-    static Faults instance;
-    return instance;
+    static Faults* instance = new Faults();
+    return *instance;
 }
 
 template <typename Function>
