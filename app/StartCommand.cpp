@@ -2,17 +2,21 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
+#include <memory>
 #include <sstream>
 
-#include "app/StartConfigAsset.h"
 #include "app/StartReport.h"
 #include "platform/Assets/Resources.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Loop/PlayerLoop.h"
 #include "platform/Loop/Time.h"
 #include "platform/Runtime/Runtime.h"
+#include "platform/Serialization/JsonError.h"
 #include "platform/Serialization/JsonSerializer.h"
+#include "platform/Services/OutsideServices.h"
 #include "profile/Config/BalancyDataBinding.h"
 #include "profile/Config/Main.h"
 #include "services_sdk/Consent/KelQTXConsent.h"
@@ -22,6 +26,7 @@
 #include "services_sdk/Core/KelQTXRemoteConfig.h"
 #include "services_sdk/Core/KelQTXUserProfile.h"
 #include "services_sdk/Utils/QTXFileUtils.h"
+#include "startup/Adapters/OutsideServiceAdapters.h"
 
 namespace app {
 
@@ -40,20 +45,40 @@ std::vector<std::string> SplitLines(const std::string& text) {
     return lines;
 }
 
-// Each outside SDK registers its adapter at load time, before any scene object runs.
-void RegisterAdapters() {
-    StartConfigAsset::RegisterFields();
-    QTX::Adapter2::Register(KelQTX::AdapterID::AppsFlyer, "6.12.22");
-    QTX::Adapter2::Register(KelQTX::AdapterID::FirebaseAnalytics, "9.1.0");
-    QTX::Adapter2::Register(KelQTX::AdapterID::FirebaseRemoteConfig, "9.1.0");
-    QTX::Adapter2::Register(KelQTX::AdapterID::IronSource, "8.3.0");
+// Where each outside SDK's record of this run is written, under the persistent folder.
+constexpr const char* kRecordFolder = "OutsideServices";
+
+// The stand-ins of the outside SDKs answer as the data folder's settings say; without a settings file they
+// keep their defaults. Each writes what it receives under the persistent folder.
+void ConfigureOutsideServices(const fs::path& dataDir, const fs::path& persistent) {
+    const fs::path file = dataDir / "Services" / "OutsideServices.json";
+    if (fs::exists(file)) {
+        std::ifstream in(file, std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        try {
+            engine::OutsideServices::Configure(
+                engine::JsonSerializer::FromJson<engine::OutsideServices::Settings>(text));
+        } catch (const engine::JsonError& error) {
+            throw std::runtime_error("cannot use the outside-service settings " + file.string() + ": " +
+                                     error.what());
+        }
+    }
+    if (!engine::OutsideServices::WriteRecordsTo(persistent / kRecordFolder))
+        throw std::runtime_error("cannot write the outside-service records under " +
+                                 (persistent / kRecordFolder).string());
 }
 
-std::vector<std::string> CallsOf(const QTX::Adapter2& adapter) {
+// The outside SDK each adapter hands its calls to.
+std::shared_ptr<engine::OutsideService> ServiceOf(const std::string& adapterId) {
+    if (adapterId == KelQTX::AdapterID::AppsFlyer) return engine::OutsideServices::Attribution();
+    if (adapterId == KelQTX::AdapterID::FirebaseAnalytics) return engine::OutsideServices::Analytics();
+    if (adapterId == KelQTX::AdapterID::FirebaseRemoteConfig) return engine::OutsideServices::RemoteConfig();
+    return nullptr;
+}
+
+std::vector<std::string> CallsOf(const engine::OutsideService& service) {
     std::vector<std::string> calls;
-    const auto* standIn = dynamic_cast<const StandInService*>(&adapter);
-    if (!standIn) return calls;
-    for (const auto& call : standIn->service().calls())
+    for (const auto& call : service.calls())
         calls.push_back(call.detail.empty() ? call.method : call.method + " " + call.detail);
     return calls;
 }
@@ -114,9 +139,22 @@ StartReport BuildReport(int32_t frames, std::vector<std::string> sentEvents) {
              ? (KelQTX::RemoteConfig::adapter() ? KelQTX::RemoteConfig::adapter()->adapterId : "No adapter")
              : "None"},
     };
-    for (const auto& [id, adapter] : QTX::Adapter2::adapterMap())
-        report.adapters.push_back(
-            {id, adapter->initOrder, std::string(QTX::ToString(adapter->status())), CallsOf(*adapter)});
+    for (const auto& [id, adapter] : QTX::Adapter2::adapterMap()) {
+        const auto service = ServiceOf(id);
+        report.adapters.push_back({id, adapter->initOrder, std::string(QTX::ToString(adapter->status())),
+                                   service ? service->name() : std::string(),
+                                   service ? CallsOf(*service) : std::vector<std::string>{}});
+    }
+    // Each outside SDK, with the events it was sent.
+    const std::pair<std::shared_ptr<engine::OutsideService>, const char*> services[] = {
+        {engine::OutsideServices::Analytics(), "LogEvent"},
+        {engine::OutsideServices::Attribution(), "SendEvent"},
+        {engine::OutsideServices::RemoteConfig(), nullptr}};
+    for (const auto& [service, eventMethod] : services)
+        report.services.push_back({service->name(),
+                                   (fs::path(kRecordFolder) / (service->name() + ".jsonl")).string(),
+                                   static_cast<int32_t>(service->calls().size()),
+                                   eventMethod ? service->Details(eventMethod) : std::vector<std::string>{}});
     report.userId = KelQTX::User().UserId();
     report.session = KelQTX::User().Session();
     report.events = std::move(sentEvents);
@@ -173,6 +211,7 @@ int RunStart(const CommandLine& commandLine) {
     const fs::path liveContent =
         liveContentOption ? fs::path(*liveContentOption) : dataDir / "LiveContent" / "LiveContent.json";
     const auto scripted = ParseScriptedEvents(commandLine.Get("log-events").value_or(""));
+    ConfigureOutsideServices(dataDir, persistent);
 
     engine::RuntimeOptions options;
     options.clock = std::make_unique<engine::RealClock>(60);
@@ -188,9 +227,9 @@ int RunStart(const CommandLine& commandLine) {
         throw std::runtime_error("cannot load the live content " + liveContent.string());
     }
 
-    // The host's own configuration type, loaded before the SDK asks for the resource.
-    engine::Resources::Load<StartConfigAsset>(QTX::ConfigAsset::kResourceName);
-    RegisterAdapters();
+    // What load time does before the SDK object exists: the game's configuration asset, the dependency
+    // check as a start-up hook, each adapter's registration.
+    OutsideServiceAdapters::AutoStart();
     auto sentEvents = std::make_shared<std::vector<std::string>>();
     KelQTX::Analytics::AddOnEventSent(KelQTX::Analytics::EventSentCallback::Lambda(
         [sentEvents](const std::string& name, const QTX::QTXDictionary&) { sentEvents->push_back(name); }));
@@ -200,12 +239,17 @@ int RunStart(const CommandLine& commandLine) {
         throw std::runtime_error("[KelQTX] KelQTXConfig not found in Resources!");
     }
 
+    // Start-up is over once the summary is out and the remote configuration's fetch has ended (its cache is
+    // written then).
+    auto fetchEnded = std::make_shared<bool>(false);
+    KelQTX::RemoteConfig::SetFetchCompleteCallback(engine::Delegate<KelQTX::RemoteConfigSource>::Lambda(
+        [fetchEnded](KelQTX::RemoteConfigSource) { *fetchEnded = true; }));
     int stepped = 0;
     if (frames >= 0) {
         engine::PlayerLoop::Run(frames);
         stepped = frames;
     } else {
-        while (KelQTX::initSummary().empty() &&
+        while ((KelQTX::initSummary().empty() || !*fetchEnded) &&
                engine::Time::realtimeSinceStartupAsDouble() < kStartLimitSeconds) {
             engine::PlayerLoop::Step();
             ++stepped;
@@ -218,6 +262,8 @@ int RunStart(const CommandLine& commandLine) {
     report.liveContent = DescribeLiveContent(liveContentLoaded);
     // Quitting writes the SDK's pending saves.
     engine::Runtime::Shutdown();
+    // Answers still under way come in before the stand-ins go.
+    engine::OutsideServices::Reset();
     ThrowIfNotSaved();
     report.files = FilesUnder(persistent / "KelQTX");
 

@@ -6,7 +6,15 @@ void StartAdapterState::ToJson(engine::JsonWriter& writer) const {
     writer.Write("id", id);
     writer.Write("initOrder", initOrder);
     writer.Write("status", status);
+    writer.Write("service", service);
     writer.Write("calls", calls);
+}
+
+void StartServiceState::ToJson(engine::JsonWriter& writer) const {
+    writer.Write("name", name);
+    writer.Write("record", record);
+    writer.Write("calls", calls);
+    writer.Write("events", events);
 }
 
 void StartModuleState::ToJson(engine::JsonWriter& writer) const {
@@ -30,6 +38,7 @@ void StartReport::ToJson(engine::JsonWriter& writer) const {
     writer.Write("summary", summary);
     writer.Write("modules", modules);
     writer.Write("adapters", adapters);
+    writer.Write("services", services);
     writer.Write("userId", userId);
     writer.Write("session", session);
     writer.Write("events", events);

@@ -11,7 +11,20 @@ struct StartAdapterState {
     std::string id;
     int32_t initOrder = 0;
     std::string status;
+    // The outside SDK the adapter hands its calls to, and what that SDK received, in order.
+    std::string service;
     std::vector<std::string> calls;
+
+    void ToJson(engine::JsonWriter& writer) const;
+};
+
+// One outside SDK: where its record of the run is, relative to the persistent folder, how many calls it
+// received, and the events among them in order.
+struct StartServiceState {
+    std::string name;
+    std::string record;
+    int32_t calls = 0;
+    std::vector<std::string> events;
 
     void ToJson(engine::JsonWriter& writer) const;
 };
@@ -44,6 +57,7 @@ struct StartReport {
     std::vector<std::string> summary;
     std::vector<StartModuleState> modules;
     std::vector<StartAdapterState> adapters;
+    std::vector<StartServiceState> services;
     std::string userId;
     int32_t session = 0;
     std::vector<std::string> events;

@@ -40,7 +40,12 @@ void PlayChartSummary::ToJson(engine::JsonWriter& writer) const {
     writer.Write("songName", songName);
     writer.Write("notes", notes);
     writer.Write("notesByKind", notesByKind);
+    writer.Write("shadowNotes", shadowNotes);
     writer.Write("scheduledNotes", scheduledNotes);
+    engine::Json ignored = engine::Json::object();
+    for (const auto& [reason, count] : ignoredNotes)
+        ignored[reason] = count;
+    writer.Write("ignoredNotes", ignored);
     writer.Write("audioLength", audioLength);
     writer.Write("silentAudio", silentAudio);
 }
@@ -51,6 +56,7 @@ void PlayPlayerTotals::ToJson(engine::JsonWriter& writer) const {
     writer.Write("greatHits", greatHits);
     writer.Write("coolHits", coolHits);
     writer.Write("missHits", missHits);
+    writer.Write("judgedNotes", judgedNotes);
     writer.Write("bestStreak", bestStreak);
 }
 

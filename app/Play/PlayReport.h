@@ -18,8 +18,13 @@ struct PlayChartSummary {
     int32_t notes = 0;
     // Notes in the file by type.
     std::map<std::string, int32_t> notesByKind;
-    // Notes the match scheduled, "shadow" copies included.
+    // The "shadow" copies the match added to the file's notes.
+    int32_t shadowNotes = 0;
+    // Notes the match plays, "shadow" copies included: each gets a tile and is judged once, for the player
+    // and for each bot. With the ignored ones they make notes + shadowNotes.
     int32_t scheduledNotes = 0;
+    // Notes the match cannot play, by reason (every reason listed, in a fixed order); they are in no count.
+    std::vector<std::pair<std::string, int32_t>> ignoredNotes;
     // Seconds of the song's clip; silent when no audio file was given.
     float audioLength = 0;
     bool silentAudio = false;
@@ -34,6 +39,8 @@ struct PlayPlayerTotals {
     int32_t greatHits = 0;
     int32_t coolHits = 0;
     int32_t missHits = 0;
+    // perfectHits + greatHits + coolHits + missHits: each scheduled note is judged once.
+    int32_t judgedNotes = 0;
     // The longest spacebar perfect streak reached.
     int32_t bestStreak = 0;
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "app/Play/ChartFile.h"
 #include "app/Play/PlayError.h"
 #include "app/Play/PlayFolder.h"
@@ -13,6 +15,7 @@
 #include "match/Gameplay/CVP/CVPMatchData.h"
 #include "match/Gameplay/CVP/Input/GlobalSwipeInputManager.h"
 #include "match/Gameplay/CVP/Scene/CVPMatchScene.h"
+#include "platform/Log/Debug.h"
 #include "platform/Loop/Clock.h"
 #include "platform/Loop/PlayerLoop.h"
 #include "platform/Runtime/Runtime.h"
@@ -22,6 +25,7 @@
 #include "profile/Profile/Profile.h"
 #include "profile/Profile/ProfileObject.h"
 #include "rhythm_engine/Rhythm/Core/GameEvent.h"
+#include "rhythm_engine/Rhythm/Core/PlayableNotes.h"
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 
 namespace app {
@@ -38,10 +42,13 @@ constexpr int32_t kReadyFrameLimit = 600;
 // clock, not even for the new profile's creation time.
 constexpr uint64_t kSessionServerTime = 1767225600;
 
+// The song lasts to the end of its last note with usable times; a broken one is not played.
 float ChartLength(const Rhythm::SongDataContainer& chart) {
     float end = 0;
-    for (const auto& note : chart.notes)
-        end = std::max(end, note->time + note->duration());
+    for (const auto& note : chart.notes) {
+        if (Rhythm::PlayableNotes::CheckTimes(*note) == Rhythm::NoteFault::None)
+            end = std::max(end, note->time + note->duration());
+    }
     return end;
 }
 
@@ -126,6 +133,9 @@ void PlaySession::BuildMatch() {
         _silentAudio = true;
     }
     _scene->LoadSong(*_chart, _clip);
+    if (context->playableNotes().playableCount() == 0)
+        throw PlayError("the chart " + _options.chart.string() +
+                        " has no note the match can play: " + context->playableNotes().Describe());
     context->isAutoPlay = _options.autoplay;
     if (!_taps.empty()) {
         const Match::CVPMatchScene* scene = _scene.get();
@@ -179,7 +189,12 @@ PlayReport PlaySession::Report() const {
     for (const auto& note : _chart->notes)
         ++report.chart.notesByKind[note->type];
     const auto& context = _scene->context();
-    report.chart.scheduledNotes = context->songNotes() ? context->songNotes()->noteCount() : 0;
+    const int32_t loaded = context->songNotes() ? context->songNotes()->noteCount() : 0;
+    report.chart.shadowNotes = loaded - report.chart.notes;
+    const Rhythm::PlayableNotes& playable = context->playableNotes();
+    report.chart.scheduledNotes = playable.playableCount();
+    for (const Rhythm::NoteFault fault : Rhythm::kNoteFaults)
+        report.chart.ignoredNotes.emplace_back(Rhythm::ToString(fault), playable.CountOf(fault));
     report.chart.audioLength = _clip->length();
     report.chart.silentAudio = _silentAudio;
     if (const auto matchData = Match::CVPExtensions::cvpMatchData(*context)) {
@@ -189,6 +204,8 @@ PlayReport PlaySession::Report() const {
         report.player.greatHits = matchData->GreatHits();
         report.player.coolHits = matchData->CoolHits();
         report.player.missHits = matchData->MissHits();
+        report.player.judgedNotes = report.player.perfectHits + report.player.greatHits +
+                                    report.player.coolHits + report.player.missHits;
         report.ranking = matchData->GetRankingData();
     }
     report.player.bestStreak = _events->bestStreak();
@@ -206,7 +223,19 @@ PlayReport PlaySession::Play(const PlayOptions& options) {
     PlaySession session(options);
     while (session.Step()) {
     }
-    return session.Report();
+    PlayReport report = session.Report();
+    WarnOfUnjudgedNotes(report);
+    return report;
+}
+
+void PlaySession::WarnOfUnjudgedNotes(const PlayReport& report) {
+    const int32_t scheduled = report.chart.scheduledNotes;
+    for (const Match::RankData& row : report.ranking) {
+        const int32_t judged = row.PerfectHits + row.GreatHits + row.CoolHits + row.MissHits;
+        if (judged == scheduled) continue;
+        engine::Debug::LogWarning(fmt::format("[PlaySession] {} was judged on {} of the {} scheduled notes",
+                                              row.PlayerName, judged, scheduled));
+    }
 }
 
 }  // namespace app

@@ -57,6 +57,8 @@ private:
     void StartProfile();
     void BuildMatch();
     void StopEngine();
+    // The counts of a finished match add up; a player or bot judged on fewer or more notes is named.
+    static void WarnOfUnjudgedNotes(const PlayReport& report);
 
     PlayOptions _options;
     std::shared_ptr<Rhythm::SongDataContainer> _chart;

@@ -31,6 +31,16 @@ protected:
     }
 };
 
+// The first line of the record file whose call is method.
+engine::Json FirstRecordedCall(const fs::path& record, const std::string& method) {
+    std::ifstream in(record);
+    for (std::string line; std::getline(in, line);) {
+        engine::Json call = engine::JsonSerializer::Parse(line);
+        if (call["call"] == method) return call;
+    }
+    return nullptr;
+}
+
 TEST_F(StartCommandTest, ReportsTheStartUpAndCountsOneSessionPerRun) {
     for (int run = 1; run <= 3; ++run) {
         const auto result = RunHost(StartArguments());
@@ -39,24 +49,47 @@ TEST_F(StartCommandTest, ReportsTheStartUpAndCountsOneSessionPerRun) {
         EXPECT_EQ(report["status"], "Ready");
         EXPECT_EQ(report["session"], run);
         const auto summary = report["summary"];
-        ASSERT_EQ(summary.size(), 11u);
-        EXPECT_TRUE(summary[0].get<std::string>().starts_with("v0.2.92 | Ready in "));
-        // The adapters in their init order; the ad mediation never answers and comes first.
-        const char* adapterLines[] = {"[FAIL] IronSource (~ ", "[ OK ] FirebaseAnalytics (~ ",
-                                      "[ OK ] FirebaseRemoteConfig (~ ", "[ OK ] AppsFlyer (~ "};
+        ASSERT_EQ(summary.size(), 10u);
+        EXPECT_TRUE(summary[0].get<std::string>().starts_with("v0.2.92 | Ready in ")) << summary[0];
+        // The adapters in their init order, each ready once the platform's check has answered.
+        const char* adapterLines[] = {"[ OK ] FirebaseAnalytics (~ ", "[ OK ] FirebaseRemoteConfig (~ ",
+                                      "[ OK ] AppsFlyer (~ "};
         for (size_t i = 0; i < std::size(adapterLines); ++i)
             EXPECT_TRUE(summary[5 + i].get<std::string>().starts_with(adapterLines[i])) << summary[5 + i];
         EXPECT_EQ(summary.back(), "Mapping UserId: " + report["userId"].get<std::string>());
         // The remote configuration fetched at start is cached for the next launch.
         EXPECT_EQ(report["files"],
                   engine::Json::parse(R"(["AnalyticsData","RemoteConfig.kv","UserProfile"])"));
-        // The attribution service saw the start-up event with its key masked.
+        // The attribution SDK saw the start-up event with its key masked, and the key nowhere in the clear.
         const std::string attribution = report["adapters"][0].dump();
+        EXPECT_EQ(report["adapters"][0]["service"], "attribution");
         EXPECT_NE(attribution.find("appsflyer_key"), std::string::npos) << attribution;
         EXPECT_NE(attribution.find("************R4tU"), std::string::npos) << attribution;
         EXPECT_EQ(attribution.find("kQ7vXe2LmP9s"), std::string::npos);
-        EXPECT_TRUE(result.err.find("IronSource init time out: 0.10") != std::string::npos) << result.err;
+
+        // Every run's attribution record starts with the session, before anything queued earlier.
+        const engine::Json& services = report["services"];
+        ASSERT_EQ(services[1]["name"], "attribution");
+        EXPECT_EQ(services[1]["events"][0], R"(af_open_session {"af_count":"1"})") << services[1];
+        const fs::path record = _folder / services[1]["record"].get<std::string>();
+        EXPECT_EQ(FirstRecordedCall(record, "SendEvent")["detail"], R"(af_open_session {"af_count":"1"})");
+        // A first start, without a cache, waits longer for the remote configuration.
+        const engine::Json settings =
+            FirstRecordedCall(_folder / services[2]["record"].get<std::string>(), "SetConfigSettingsAsync");
+        EXPECT_EQ(settings["detail"], run == 1 ? "fetchTimeout=10000ms minimumFetchInterval=43200000ms"
+                                               : "fetchTimeout=3000ms minimumFetchInterval=43200000ms");
     }
+}
+
+TEST_F(StartCommandTest, BrokenOutsideServiceSettingsAreAnErrorWithNothingOnStdout) {
+    fs::copy(GAME_DATA_DIR, _folder / "data", fs::copy_options::recursive);
+    std::ofstream(_folder / "data" / "Services" / "OutsideServices.json", std::ios::trunc)
+        << R"({"analytics": {"dependencyCheck": {"completion": "later"}}})";
+    const auto result = RunHost({"start", "--data-dir", (_folder / "data").string(), "--persistent-dir",
+                                 (_folder / "persistent").string()});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find("unknown completion 'later'"), std::string::npos) << result.err;
 }
 
 TEST_F(StartCommandTest, AMissingConfigurationIsAnErrorWithNothingOnStdout) {

@@ -29,6 +29,8 @@ using Param = std::pair<std::string, std::string>;
 struct SentEvent {
     std::string name;
     std::vector<Param> params;
+    // The values as they arrived, with their types.
+    std::vector<std::pair<std::string, engine::Payload>> values;
 };
 
 // An analytics adapter that keeps what the pipeline hands it.
@@ -39,9 +41,11 @@ public:
     QTX::QTXInternal::ConfigStatus configStatus() override { return QTX::QTXInternal::ConfigStatus::Ok; }
     bool SendEventByDefault() override { return true; }
     void LogEvent(const std::string& name, const QTX::QTXDictionary& parameters) override {
-        SentEvent event{name, {}};
-        for (const auto& [key, value] : parameters)
+        SentEvent event{name, {}, {}};
+        for (const auto& [key, value] : parameters) {
             event.params.emplace_back(key, value.ToString());
+            event.values.emplace_back(key, value);
+        }
         std::lock_guard lock(_mutex);
         _sent.push_back(std::move(event));
     }
@@ -87,6 +91,10 @@ protected:
     // Runs the pipeline's send step and returns everything the adapter has received.
     std::vector<SentEvent> Sent() const {
         QTX::KelQTX::Analytics::ProcessEventQueue();
+        return Received();
+    }
+    // What the adapter has received so far, without a send step.
+    std::vector<SentEvent> Received() const {
         return std::static_pointer_cast<RecordingAdapter>(_config->Recorder)->sent();
     }
 

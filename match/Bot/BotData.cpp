@@ -5,6 +5,7 @@
 #include "match/Bot/BotConfig.h"
 #include "match/Gameplay/CVP/CVPGameConfig.h"
 #include "match/Gameplay/CVP/MaxScoreCalculator.h"
+#include "rhythm_engine/Rhythm/Core/ScorePoints.h"
 
 namespace Match {
 
@@ -17,11 +18,11 @@ int32_t BotData::AddScore(int32_t baseScore, bool isSpacebar, bool isPerfect) {
     int32_t points = baseScore;
     if (isSpacebar && isPerfect) {
         ++SpacebarStreak;
-        points = baseScore * GetStreakMultiplier(SpacebarStreak);
+        points = Rhythm::ScorePoints::Multiply(baseScore, GetStreakMultiplier(SpacebarStreak));
     } else if (isSpacebar) {
         SpacebarStreak = 0;
     }
-    Score += points;
+    Score = Rhythm::ScorePoints::Add(Score, points);
     return points;
 }
 

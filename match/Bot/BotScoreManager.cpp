@@ -13,6 +13,7 @@
 #include "profile/Config/BalancyDataBinding.h"
 #include "rhythm_engine/Rhythm/Core/ListSongNote.h"
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
+#include "rhythm_engine/Rhythm/Core/ScorePoints.h"
 #include "rhythm_engine/Rhythm/Core/TileContext.h"
 #include "rhythm_engine/Rhythm/System/MetaInfo.h"
 
@@ -126,8 +127,8 @@ void BotScoreManager::SimulateBotHit(const Rhythm::TileContext& tileContext) {
             baseScore = _config->perfectScore[static_cast<size_t>(tolerance)];
         int32_t points = bot.AddScore(baseScore, isSpacebar, tolerance == 0);
         if (isLong && _config) {
-            bot.Score += _config->BonusTileLongScore();
-            points += _config->BonusTileLongScore();
+            bot.Score = Rhythm::ScorePoints::Add(bot.Score, _config->BonusTileLongScore());
+            points = Rhythm::ScorePoints::Add(points, _config->BonusTileLongScore());
         }
         if (events.OnBotScoreHit)
             events.OnBotScoreHit(

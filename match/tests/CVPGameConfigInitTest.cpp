@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "match/Gameplay/CVP/CVPGameConfig.h"
+#include "platform/tests/support/LogCapture.h"
 #include "profile/tests/LiveContentTest.h"
 
 using namespace Match;
@@ -75,6 +76,34 @@ TEST_F(CVPGameConfigInitTest, StreakAndGradeTablesKeepTheirRowOrder) {
     EXPECT_EQ(config.StreakMultipliers(), (std::vector<int32_t>{3, 2}));
     EXPECT_EQ(config.GradeRankAccuracies(), (std::vector<float>{0.95f, 0.5f}));
     EXPECT_EQ(config.perfectScore, (std::vector<int32_t>{3, 2, 1}));
+}
+
+// Values the rules cannot use are replaced, each with a warning naming the row: a timing window that is
+// negative by its grade's default, points and multipliers at the int limits by the nearest bound.
+TEST_F(CVPGameConfigInitTest, UnusableValuesAreReplacedWithAWarning) {
+    Load(
+        R"({"ScoreConfig":[{"uid":"p","hitAccuracy":0,"timingWindowRatio":-1,"score":2147483647,"spacebarTiming":0.3},
+                             {"uid":"g","hitAccuracy":1,"timingWindowRatio":0.5,"score":-2147483648,"spacebarTiming":-0.5}],
+             "BonusScore":[{"uid":"b","tile":"tileLong","score":-2147483648}],
+             "StreakConfig":[{"uid":"s","streakThresholds":1,"streakMultipliers":2147483647}]})");
+    engine::testing::LogCapture log;
+    CVPGameConfig config;
+    config.Init();
+    EXPECT_EQ(config.perfectOffsetTolerance, (std::vector<float>{0.25f, 0.5f, 1, 9999}));
+    EXPECT_EQ(config.spacebarOffsetTolerance, (std::vector<float>{0.3f, 0.5f, 1, 9999}));
+    EXPECT_EQ(config.perfectScore, (std::vector<int32_t>{100000, 0, 1, 0}));
+    EXPECT_EQ(config.BonusTileLongScore(), 0);
+    EXPECT_EQ(config.StreakMultipliers(), (std::vector<int32_t>{1000}));
+    EXPECT_EQ(
+        log.messages(engine::LogType::Warning),
+        (std::vector<std::string>{
+            "[CVPGameConfig] ScoreConfig p: timingWindowRatio -1 is not a usable timing window; 0.25 is used",
+            "[CVPGameConfig] ScoreConfig p: score 2147483647 lies outside 0 to 100000; 100000 is used",
+            "[CVPGameConfig] ScoreConfig g: spacebarTiming -0.5 is not a usable timing window; 0.5 is used",
+            "[CVPGameConfig] ScoreConfig g: score -2147483648 lies outside 0 to 100000; 0 is used",
+            "[CVPGameConfig] BonusScore b: score -2147483648 lies outside 0 to 100000; 0 is used",
+            "[CVPGameConfig] StreakConfig s: streakMultipliers 2147483647 lies outside 0 to 1000; 1000 is "
+            "used"}));
 }
 
 }  // namespace

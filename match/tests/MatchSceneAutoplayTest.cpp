@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "match/Bot/BotScoreManager.h"
 #include "match/tests/support/MatchSceneFixture.h"
+#include "platform/Loop/Clock.h"
+#include "platform/Loop/PlayerLoop.h"
 #include "rhythm_engine/Rhythm/Core/GameEvent.h"
 
 using namespace Match;
@@ -41,6 +44,12 @@ TEST_P(MatchSceneAutoplayTest, AutoplayScoresExactlyTheMaximum) {
     EXPECT_EQ(data->score(), data->MaxScore()->TotalMaxScore);
     EXPECT_EQ(data->MissHits(), 0);
     EXPECT_EQ(data->PerfectHits(), data->MaxScore()->TotalTileCount);
+    EXPECT_EQ(data->MaxScore()->TotalTileCount, context().playableNotes().playableCount());
+    // The bots are judged on the same notes, each once.
+    for (const BotData& bot : data->BotScoreManager()->Bots())
+        EXPECT_EQ(bot.PerfectHits + bot.GreatHits + bot.CoolHits + bot.MissHits,
+                  data->MaxScore()->TotalTileCount)
+            << bot.Name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,8 +73,52 @@ INSTANTIATE_TEST_SUITE_P(
                                                                               MakeNote(6, 3, "long", 0.6f),
                                                                               MakeNote(7, 2, "perfect"),
                                                                               MakeNote(7.5f, 4, "default")};
+                            }},
+                      // Notes of lane 0 and 5, before the music, of a type no tile plays and a hold ending
+                      // before it starts are left out of every count.
+                      Chart{"WithNotesTheMatchCannotPlay",
+                            [] {
+                                auto backwards = MakeNote(2.5f, 3, "long");
+                                backwards->controls.push_back(SongData::Control{});
+                                backwards->controls.back().time = 2;
+                                return std::vector<std::shared_ptr<SongNote>>{MakeNote(-0.5f, 1),
+                                                                              MakeNote(1, 0),
+                                                                              MakeNote(1, 2),
+                                                                              MakeNote(1.5f, 5),
+                                                                              MakeNote(2, 1, "long", 0.5f),
+                                                                              backwards,
+                                                                              MakeNote(3, 4, "hold"),
+                                                                              MakeNote(3.5f, 2, "perfect")};
                             }}),
     [](const ::testing::TestParamInfo<Chart>& info) { return std::string(info.param.name); });
+
+// A hold of an eighth note at 200 BPM lasts under ten frames at 60 fps and under five at 30: the frames of
+// its completion window (fill 0.9 to 1) may all fall between two steps. Held to its end by autoplay, as by
+// a finger, each still earns its completion bonus at any frame rate.
+class MatchSceneShortHoldTest : public match_test::MatchSceneFixture,
+                                public ::testing::WithParamInterface<int> {};
+
+TEST_P(MatchSceneShortHoldTest, AutoplayCompletesEveryShortHold) {
+    engine::PlayerLoop::SetClock(std::make_unique<engine::FixedClock>(1.0 / GetParam()));
+    context().isAutoPlay = true;
+    std::vector<std::shared_ptr<SongNote>> notes;
+    for (int32_t i = 0; i < 8; ++i)
+        notes.push_back(MakeNote(1 + 0.3f * static_cast<float>(i) + 0.0071f * static_cast<float>(i),
+                                 1 + i % 4, "long", 0.15f));
+    Start(notes);
+    ASSERT_TRUE(PlayToEnd());
+    const auto data = matchData();
+    data->CalculateMaxScore();
+    const int32_t holds = static_cast<int32_t>(notes.size());
+    EXPECT_EQ(data->PerfectHits(), holds);
+    EXPECT_EQ(data->LongTileBonusScore(), holds * (config().perfectScore[0] + config().BonusTileLongScore()));
+    EXPECT_EQ(data->score(), data->MaxScore()->TotalMaxScore);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, MatchSceneShortHoldTest, ::testing::Values(30, 60, 144, 240),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::to_string(info.param) + "fps";
+                         });
 
 // In endless mode each run plays a quarter faster and scores every tile again for the player, the long
 // bonus and the bots, on top of the score so far.

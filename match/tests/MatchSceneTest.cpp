@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <stdexcept>
 #include <vector>
 
 #include "match/Bot/BotScoreManager.h"
 #include "match/Gameplay/CVP/CVPExtensions.h"
 #include "match/Records/CVPGameData.h"
 #include "match/tests/support/MatchSceneFixture.h"
+#include "platform/Audio/AudioClip.h"
 #include "platform/Input/EventSystem.h"
 #include "platform/Rendering/Camera.h"
 
@@ -25,6 +29,14 @@ protected:
         return false;
     }
 };
+
+// Silence is sized from a song's length; a length no song has is refused before anything is allocated.
+TEST(MatchSceneSilenceTest, SilenceIsRefusedForALengthNoSongHas) {
+    EXPECT_EQ(CVPMatchScene::SilentClip(2)->samples(), 16000);
+    EXPECT_EQ(CVPMatchScene::SilentClip(-1)->samples(), 1);
+    for (const float seconds : {std::nanf(""), std::numeric_limits<float>::infinity(), 1e5f, 3.4e38f})
+        EXPECT_THROW(CVPMatchScene::SilentClip(seconds), std::invalid_argument) << seconds;
+}
 
 TEST_F(MatchSceneTest, TheSceneHoldsAMatchAgainstTwoBots) {
     EXPECT_EQ(engine::Camera::main(), scene->camera());

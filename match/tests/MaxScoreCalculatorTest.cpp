@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +60,19 @@ TEST(MaxScoreCalculatorTest, CountsTheConfiguredLanesOnly) {
         const MaxScoreResult result = MaxScoreCalculator::CalculateMaxScore(Chart(1, 0, 0, c.lane), config);
         EXPECT_EQ(result.TotalTileCount, c.counted) << c.lane;
     }
+}
+
+// Points at the int limits saturate instead of wrapping: each part and the total stop at the largest score.
+TEST(MaxScoreCalculatorTest, PointsBeyondTheScoreRangeStopAtItsEnd) {
+    CVPGameConfig config;
+    config.perfectScore = {std::numeric_limits<int32_t>::max(), 2, 1};
+    const MaxScoreResult result = MaxScoreCalculator::CalculateMaxScore(Chart(3, 2, 4), config);
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    EXPECT_EQ(result.RegularTileMaxScore, kMax);
+    EXPECT_EQ(result.LongTileBonusScore, kMax);
+    EXPECT_EQ(result.SpacebarTileMaxScore, kMax);
+    EXPECT_EQ(result.TotalMaxScore, kMax);
+    EXPECT_EQ(MaxScoreCalculator::GetSpacebarScoreBreakdown(4, config).TotalScore, kMax);
 }
 
 TEST(MaxScoreCalculatorTest, EmptyChartIsAllZeros) {

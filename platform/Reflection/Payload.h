@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <utility>
 
 #include <fmt/format.h>
@@ -40,6 +42,16 @@ template <typename T>
 struct SharedElement<std::shared_ptr<T>> {
     using type = T;
 };
+
+// An enumeration value's name from the ToString beside its enumeration; none when it has no such function.
+// Looked up here, outside Payload, whose own ToString would hide the enumeration's.
+template <typename T>
+std::optional<std::string> EnumText(T value) {
+    if constexpr (requires { ToString(value); })
+        return std::string(ToString(value));
+    else
+        return std::nullopt;
+}
 }  // namespace payload_detail
 
 // A dynamically typed value, the "object" of an event or a property change: empty (none), a value held by
@@ -107,6 +119,19 @@ public:
         }
     }
 
+    // The held value when it is exactly a T, without copying it; null for anything else (none included).
+    template <typename T>
+    const T* TryGetValue() const {
+        static_assert(IsValuePayload<T>::value, "TryGetValue reads values held by copy");
+        if (!_holder || _holder->isObject() || _holder->valueType() != typeid(T)) return nullptr;
+        return &static_cast<const ValueHolder<T>&>(*_holder).value;
+    }
+
+    bool isEnum() const { return _holder && _holder->isEnum(); }
+    // An enumeration value's name: what its enumeration's ToString gives (found beside the enumeration),
+    // else its number; "" for anything that is not an enumeration value.
+    std::string EnumName() const { return _holder ? _holder->EnumName() : std::string(); }
+
     // The text of a value ("True" and "False" for bools, "(x, y)" for vectors); the full type name of an
     // object; "" for none.
     std::string ToString() const { return _holder ? _holder->Text() : std::string(); }
@@ -120,6 +145,10 @@ private:
         virtual bool isObject() const = 0;
         virtual const TypeInfo& type() const = 0;
         virtual std::string Text() const = 0;
+        // The C++ type of a value held by copy; void for objects.
+        virtual const std::type_info& valueType() const { return typeid(void); }
+        virtual bool isEnum() const { return false; }
+        virtual std::string EnumName() const { return {}; }
     };
 
     template <typename T>
@@ -130,6 +159,14 @@ private:
         bool isObject() const override { return false; }
         const TypeInfo& type() const override { return TypeOf<T>(); }
         std::string Text() const override { return ValueText(value); }
+        const std::type_info& valueType() const override { return typeid(T); }
+        bool isEnum() const override { return std::is_enum_v<T>; }
+        std::string EnumName() const override {
+            if constexpr (!std::is_enum_v<T>)
+                return {};
+            else
+                return payload_detail::EnumText(value).value_or(ValueText(value));
+        }
         T value;
     };
 

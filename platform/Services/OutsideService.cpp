@@ -3,11 +3,17 @@
 #include <chrono>
 #include <utility>
 
+#include "platform/Serialization/JsonTypes.h"
+
 namespace engine {
 
 OutsideService::OutsideService(std::string name) : _name(std::move(name)) {}
 
 OutsideService::~OutsideService() {
+    JoinAnswers();
+}
+
+void OutsideService::JoinAnswers() {
     std::vector<std::thread> threads;
     {
         std::lock_guard lock(_mutex);
@@ -19,25 +25,21 @@ OutsideService::~OutsideService() {
 
 void OutsideService::SetCompletion(ServiceCompletion completion, bool succeeds, double delaySeconds) {
     std::lock_guard lock(_mutex);
-    _completion = completion;
-    _succeeds = succeeds;
-    _delaySeconds = delaySeconds;
+    _defaultAnswer = {completion, succeeds, delaySeconds};
 }
 
 ServiceCompletion OutsideService::completion() const {
-    std::lock_guard lock(_mutex);
-    return _completion;
+    return defaultAnswer().completion;
 }
 
-bool OutsideService::succeeds() const {
+ServiceAnswer OutsideService::defaultAnswer() const {
     std::lock_guard lock(_mutex);
-    return _succeeds;
+    return _defaultAnswer;
 }
 
 void OutsideService::Start(std::function<void(bool)> onStarted) {
     Record("Start");
-    const bool success = succeeds();
-    Answer([onStarted = std::move(onStarted), success] {
+    Respond(defaultAnswer(), [onStarted = std::move(onStarted)](bool success) {
         if (onStarted) onStarted(success);
     });
 }
@@ -49,29 +51,29 @@ void OutsideService::Fetch(std::function<void(bool, std::map<std::string, std::s
         std::lock_guard lock(_mutex);
         values = _values;
     }
-    const bool success = succeeds();
-    Answer([onFetched = std::move(onFetched), success, values = std::move(values)] {
+    Respond(defaultAnswer(), [onFetched = std::move(onFetched), values = std::move(values)](bool success) {
         if (onFetched) onFetched(success, success ? values : std::map<std::string, std::string>{});
     });
 }
 
-void OutsideService::Answer(std::function<void()> answer) {
+void OutsideService::Respond(const ServiceAnswer& answer, std::function<void(bool succeeds)> respond) {
+    auto call = [respond = std::move(respond), succeeds = answer.succeeds] { respond(succeeds); };
     std::unique_lock lock(_mutex);
-    switch (_completion) {
+    switch (answer.completion) {
         case ServiceCompletion::Immediate:
             lock.unlock();
-            answer();
+            call();
             return;
         case ServiceCompletion::Delayed: {
-            const auto delay = std::chrono::duration<double>(_delaySeconds);
-            _threads.emplace_back([delay, answer = std::move(answer)] {
+            const auto delay = std::chrono::duration<double>(answer.delaySeconds);
+            _threads.emplace_back([delay, call = std::move(call)] {
                 std::this_thread::sleep_for(delay);
-                answer();
+                call();
             });
             return;
         }
         case ServiceCompletion::Manual:
-            _pending.push_back(std::move(answer));
+            _pending.emplace_back(std::move(call));
             return;
         case ServiceCompletion::Never:
             return;
@@ -97,6 +99,29 @@ void OutsideService::SetValue(const std::string& key, const std::string& value) 
 void OutsideService::Record(std::string method, std::string detail) {
     std::lock_guard lock(_mutex);
     _calls.push_back({std::move(method), std::move(detail)});
+    if (_recordFile.is_open()) WriteLine(_calls.back());
+}
+
+void OutsideService::WriteLine(const Call& call) {
+    Json line = Json::object();
+    line["service"] = _name;
+    line["call"] = call.method;
+    line["detail"] = call.detail;
+    // Flushed line by line, so a run that is killed still leaves what it received. Text that is not UTF-8
+    // is written with replacement characters rather than failing the call.
+    _recordFile << line.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
+}
+
+bool OutsideService::WriteRecordTo(const std::filesystem::path& file) {
+    std::lock_guard lock(_mutex);
+    _recordFile.close();
+    std::error_code error;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
+    _recordFile.open(file, std::ios::binary | std::ios::trunc);
+    if (!_recordFile.is_open()) return false;
+    for (const auto& call : _calls)
+        WriteLine(call);
+    return true;
 }
 
 std::vector<OutsideService::Call> OutsideService::calls() const {

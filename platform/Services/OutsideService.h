@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -7,14 +9,16 @@
 #include <thread>
 #include <vector>
 
+#include "platform/Services/ServiceAnswer.h"
 #include "platform/Services/ServiceCompletion.h"
 
 namespace engine {
 
 // A stand-in for an outside SDK (analytics, attribution, remote configuration, ad mediation): it records
-// every call it receives and answers its start and fetch requests as its completion mode says. Thread-safe:
-// calls and completions may come from any thread. Delayed answers run on threads the service joins when
-// destroyed.
+// every call it receives, in order, and answers requests as their ServiceAnswer says. Thread-safe: calls and
+// completions may come from any thread. Delayed answers run on threads the service joins when destroyed.
+// The stand-ins of each SDK derive from it; they join their answers first (JoinAnswers) when those touch
+// their own state.
 class OutsideService {
 public:
     struct Call {
@@ -23,13 +27,13 @@ public:
     };
 
     explicit OutsideService(std::string name);
-    ~OutsideService();
+    virtual ~OutsideService();
     OutsideService(const OutsideService&) = delete;
     OutsideService& operator=(const OutsideService&) = delete;
 
     const std::string& name() const { return _name; }
 
-    // How requests are answered, whether they succeed, and the delay of a Delayed answer.
+    // How Start and Fetch are answered, whether they succeed, and the delay of a Delayed answer.
     void SetCompletion(ServiceCompletion completion, bool succeeds = true, double delaySeconds = 0.5);
     ServiceCompletion completion() const;
 
@@ -46,19 +50,30 @@ public:
     // The details of the calls of one method, in order.
     std::vector<std::string> Details(const std::string& method) const;
 
+    // From now on every call is also written to the file, one JSON object a line
+    // ({"service", "call", "detail"}), the calls made so far first; the file is replaced. False (and nothing
+    // is written) when it cannot be opened.
+    bool WriteRecordTo(const std::filesystem::path& file);
+
+protected:
+    // Calls respond with the request's outcome (answer.succeeds) when and where the answer says: at once, on
+    // a thread of the service after the delay, at the next CompletePending, or never.
+    void Respond(const ServiceAnswer& answer, std::function<void(bool succeeds)> respond);
+    // Waits for every Delayed answer under way.
+    void JoinAnswers();
+
 private:
-    void Answer(std::function<void()> answer);
-    bool succeeds() const;
+    ServiceAnswer defaultAnswer() const;
+    void WriteLine(const Call& call);
 
     const std::string _name;
     mutable std::mutex _mutex;
-    ServiceCompletion _completion = ServiceCompletion::Immediate;
-    bool _succeeds = true;
-    double _delaySeconds = 0.5;
+    ServiceAnswer _defaultAnswer;
     std::map<std::string, std::string> _values;
     std::vector<Call> _calls;
     std::vector<std::function<void()>> _pending;
     std::vector<std::thread> _threads;
+    std::ofstream _recordFile;
 };
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 namespace engine {
 
 Sequence& Sequence::Append(std::shared_ptr<Tweener> tweener) {
-    Place(fullDuration(), std::move(tweener), nullptr);
+    Place(cycleDuration(), std::move(tweener), nullptr);
     return *this;
 }
 
@@ -24,7 +24,7 @@ Sequence& Sequence::Insert(float atTime, std::shared_ptr<Tweener> tweener) {
 
 Sequence& Sequence::AppendInterval(float seconds) {
     if (!CanChange()) return *this;
-    _lastStart = fullDuration();
+    _lastStart = cycleDuration();
     _tail = _lastStart + (std::isfinite(seconds) ? std::max(seconds, 0.0f) : 0.0f);
     return *this;
 }
@@ -34,7 +34,7 @@ Sequence& Sequence::AppendCallback(Callback callback) {
         Debug::LogError("[Tweens] a sequence callback must not be empty");
         return *this;
     }
-    Place(fullDuration(), nullptr, std::move(callback));
+    Place(cycleDuration(), nullptr, std::move(callback));
     return *this;
 }
 
@@ -53,7 +53,12 @@ Sequence& Sequence::SetLink(const Object* target) {
     return *this;
 }
 
-float Sequence::fullDuration() const {
+Sequence& Sequence::SetLoops(int loops, LoopType type) {
+    SetLoopsInternal(loops, type);
+    return *this;
+}
+
+float Sequence::cycleDuration() const {
     // Read from the tweeners each time, so a delay set after placing one still counts.
     float end = _tail;
     for (const Entry& entry : _entries) {
@@ -80,6 +85,10 @@ void Sequence::Place(float atTime, std::shared_ptr<Tweener> tweener, Callback ca
                 "[Tweens] a tweener put into a sequence must be new: not started, ended or nested");
             return;
         }
+        if (tweener->loops() < 0) {
+            Debug::LogError("[Tweens] a sequence can't hold an endless tweener");
+            return;
+        }
         tweener->_nested = true;
     }
     const auto position = std::upper_bound(_entries.begin(), _entries.end(), atTime,
@@ -93,26 +102,51 @@ void Sequence::Evaluate(float elapsed) {
     _started = true;
     // Kept alive through the callbacks, which may drop the last handle.
     const auto self = weak_from_this().lock();
+    const float length = cycleDuration();
     // Entries are fixed once started, so walking by position is safe even when a callback kills this.
-    for (Entry& entry : _entries) {
-        if (elapsed < entry.at) break;
-        if (entry.callback) {
-            if (entry.called) continue;
-            entry.called = true;
-            entry.callback();
-        } else {
-            const float span = entry.tweener->fullDuration();
-            // The child's own end is passed exactly, so float rounding can't leave it a hair short.
-            entry.tweener->DriveTo(elapsed >= entry.at + span ? span : elapsed - entry.at);
+    if (playingBackward()) {
+        // Backwards, the entries placed last come first.
+        for (auto entry = _entries.rbegin(); entry != _entries.rend(); ++entry) {
+            EvaluateEntry(*entry, elapsed, length, true);
+            if (!IsActive()) return;
         }
-        if (!IsActive()) return;
+    } else {
+        for (Entry& entry : _entries) {
+            if (elapsed < entry.at) break;
+            EvaluateEntry(entry, elapsed, length, false);
+            if (!IsActive()) return;
+        }
     }
-    if (elapsed >= fullDuration()) Finish();
+    if (elapsed >= length) Finish();
+}
+
+void Sequence::EvaluateEntry(Entry& entry, float elapsed, float length, bool backward) {
+    const float span = entry.tweener ? entry.tweener->fullDuration() : 0.0f;
+    const float start = backward ? length - entry.at - span : entry.at;
+    if (elapsed < start) return;
+    if (entry.callback) {
+        if (entry.called) return;
+        entry.called = true;
+        entry.callback();
+        return;
+    }
+    // The child's own end is passed exactly, so float rounding can't leave it a hair short.
+    entry.tweener->DriveTo(elapsed >= start + span ? span : elapsed - start);
 }
 
 void Sequence::OnKilled() {
     for (Entry& entry : _entries) {
         if (entry.tweener && entry.tweener->IsActive()) entry.tweener->Stop();
+    }
+}
+
+void Sequence::OnRewind() {
+    const bool backward = playingBackward();
+    for (Entry& entry : _entries) {
+        entry.called = false;
+        // One killed on its own stays out of the timeline.
+        const bool killed = entry.tweener && !entry.tweener->IsActive() && !entry.tweener->IsComplete();
+        if (entry.tweener && !killed) entry.tweener->Restart(backward);
     }
 }
 

@@ -40,8 +40,8 @@ public:
     // Ties the sequence to an object: once the object is destroyed the sequence is killed without
     // completing.
     Sequence& SetLink(const Object* target);
-
-    float fullDuration() const override;
+    // Plays the timeline loops times in all (below 0: endlessly). Set before it starts.
+    Sequence& SetLoops(int loops, LoopType type = LoopType::Restart);
 
 private:
     struct Entry {
@@ -51,8 +51,13 @@ private:
         bool called = false;
     };
 
+    // The timeline's length.
+    float cycleDuration() const override;
     void Evaluate(float elapsed) override;
+    // Drives one entry to the pass's time; the entry runs backwards when the pass does.
+    void EvaluateEntry(Entry& entry, float elapsed, float length, bool backward);
     void OnKilled() override;
+    void OnRewind() override;
     bool CanChange() const;
     void Place(float atTime, std::shared_ptr<Tweener> tweener, Callback callback);
 

@@ -39,18 +39,32 @@ Tween& Tween::SetLink(const Object* target) {
     return *this;
 }
 
+Tween& Tween::SetLoops(int loops, LoopType type) {
+    SetLoopsInternal(loops, type);
+    return *this;
+}
+
 void Tween::Evaluate(float elapsed) {
-    if (elapsed < _delay) return;
-    const float run = elapsed - _delay;
+    // Only the first pass waits the delay.
+    const float lead = completedLoops() == 0 ? _delay : 0.0f;
+    if (elapsed < lead) return;
+    const float run = elapsed - lead;
+    const bool backward = playingBackward();
     if (run >= _duration) {
+        const float end = backward ? _from : _to;
+        if (EndPass()) {
+            Report(end);
+            return;
+        }
         // Keep this tween alive through its callbacks, which may drop the last handle.
         const auto self = weak_from_this().lock();
         MarkComplete();
-        Report(_to);
+        Report(end);
         RunCompletion();
         return;
     }
-    Report(_from + (_to - _from) * Easing::Evaluate(_ease, run / _duration));
+    const float t = run / _duration;
+    Report(_from + (_to - _from) * Easing::Evaluate(_ease, backward ? 1.0f - t : t));
 }
 
 void Tween::Report(float value) {

@@ -29,6 +29,9 @@ public:
     Tween& SetUpdate(bool independentUpdate);
     // Ties the tween to an object: once the object is destroyed the tween is killed without completing.
     Tween& SetLink(const Object* target);
+    // Plays it loops times in all (below 0: endlessly); a yoyo runs every other pass back from the end
+    // value to the start value, mirroring the ease. Set before it starts.
+    Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
 
     float from() const { return _from; }
     float to() const { return _to; }
@@ -37,9 +40,10 @@ public:
     Ease ease() const { return _ease; }
     // The last value reported (the start value before the first update).
     float value() const { return _value; }
-    float fullDuration() const override { return _delay + _duration; }
 
 private:
+    float cycleDuration() const override { return _duration; }
+    float leadTime() const override { return _delay; }
     void Evaluate(float elapsed) override;
     void Report(float value);
 

@@ -1,6 +1,23 @@
 #include "platform/Tween/Tweener.h"
 
+#include <cmath>
+#include <limits>
+
+#include "platform/Log/Debug.h"
+
 namespace engine {
+namespace {
+
+// Frame times summed in float drift from the pass lengths summed alongside; a pass within this of its end
+// has ended.
+constexpr float kPassSlack = 1e-4f;
+
+}  // namespace
+
+float Tweener::fullDuration() const {
+    if (_loops < 0) return std::numeric_limits<float>::infinity();
+    return leadTime() + cycleDuration() * static_cast<float>(_loops);
+}
 
 void Tweener::Kill(bool complete) {
     if (!_active) return;
@@ -10,8 +27,11 @@ void Tweener::Kill(bool complete) {
     }
     // Keep this tweener alive through its callbacks, which may drop the last handle.
     const auto self = weak_from_this().lock();
-    _elapsed = fullDuration();
-    Evaluate(_elapsed);
+    // The pass under way becomes the last one and runs to its end.
+    if (_loops != 1) _loops = _completedLoops + 1;
+    const float passEnd = (_completedLoops == 0 ? leadTime() : 0.0f) + cycleDuration();
+    _elapsed = _passStart + passEnd;
+    Evaluate(passEnd);
 }
 
 void Tweener::Advance(float deltaTime, float unscaledDeltaTime) {
@@ -22,6 +42,21 @@ void Tweener::Advance(float deltaTime, float unscaledDeltaTime) {
 void Tweener::SetLinkTarget(const Object* target) {
     _linked = true;
     _link = target;
+}
+
+void Tweener::SetLoopsInternal(int loops, LoopType type) {
+    if (!_active || _elapsed > 0) {
+        Debug::LogError("[Tweens] loops can't change once a tweener has started or ended");
+        return;
+    }
+    _loops = loops < 0 ? EndlessLoops : std::max(loops, 1);
+    _loopType = type;
+}
+
+bool Tweener::EndPass() {
+    if (_loops >= 0 && _completedLoops + 1 >= _loops) return false;
+    _passEnded = true;
+    return true;
 }
 
 void Tweener::MarkComplete() {
@@ -35,6 +70,11 @@ void Tweener::RunCompletion() {
     if (_onComplete) _onComplete();
 }
 
+bool Tweener::playingBackward() const {
+    const bool yoyoBack = _loopType == LoopType::Yoyo && _completedLoops % 2 == 1;
+    return yoyoBack != _mirrored;
+}
+
 void Tweener::DriveTo(float elapsed) {
     if (!_active) return;
     if (_linked && !_link) {
@@ -42,7 +82,41 @@ void Tweener::DriveTo(float elapsed) {
         return;
     }
     _elapsed = elapsed;
-    Evaluate(elapsed);
+    if (_loops == 1) {
+        Evaluate(elapsed);
+        return;
+    }
+    DriveLoops(elapsed);
+}
+
+void Tweener::DriveLoops(float elapsed) {
+    // Kept alive through the passes' callbacks, which may drop the last handle.
+    const auto self = weak_from_this().lock();
+    while (_active) {
+        const float passLength = (_completedLoops == 0 ? leadTime() : 0.0f) + cycleDuration();
+        float local = elapsed - _passStart;
+        if (std::abs(local - passLength) <= kPassSlack) local = passLength;
+        _passEnded = false;
+        Evaluate(local);
+        if (!_passEnded || !_active) return;
+        ++_completedLoops;
+        _passStart += passLength;
+        OnRewind();
+        // The next pass shows itself once time has run into it; an empty pass would loop within one step
+        // for ever, so it takes one step each.
+        if (!(passLength > 0) || local - passLength <= kPassSlack) return;
+    }
+}
+
+void Tweener::Restart(bool mirrored) {
+    _active = true;
+    _complete = false;
+    _elapsed = 0;
+    _completedLoops = 0;
+    _passStart = 0;
+    _passEnded = false;
+    _mirrored = mirrored;
+    OnRewind();
 }
 
 void Tweener::Stop() {

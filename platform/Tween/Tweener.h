@@ -9,20 +9,30 @@ namespace engine {
 
 class Sequence;
 
+// How a looping tweener plays its passes after the first: each from the start again, or each the
+// previous one backwards.
+enum class LoopType { Restart, Yoyo };
+
 // What the frame loop steps: a single tween or a sequence of them. It runs from its start to its full
 // duration, then completes; killed, it stops where it is. A tweener put into a sequence is nested: from
 // then on only that sequence drives it, on the sequence's own timeline. Holders keep std::shared_ptr
 // handles; the running list keeps its own, so dropping a handle does not stop a tweener.
+//
+// A looping tweener plays its pass (a tween's delay only before the first) several times or endlessly;
+// the time left over when a pass ends goes to the next, and it completes, with its callback, after the
+// last.
 class Tweener : public std::enable_shared_from_this<Tweener> {
 public:
     using CompleteFunction = std::function<void()>;
+    static constexpr int EndlessLoops = -1;
 
     Tweener(const Tweener&) = delete;
     Tweener& operator=(const Tweener&) = delete;
     virtual ~Tweener() = default;
 
-    // Stops it; with complete, it first runs to its end (end values and every callback still due).
-    // A tweener whose linked object is gone is only stopped, so nothing writes to a destroyed object.
+    // Stops it; with complete, it first runs to its end (end values and every callback still due); a
+    // looping one ends with the pass it is playing. A tweener whose linked object is gone is only stopped,
+    // so nothing writes to a destroyed object.
     void Kill(bool complete = false);
 
     // Still running (not yet started, waiting a delay or animating).
@@ -34,8 +44,12 @@ public:
     bool isNested() const { return _nested; }
     // Seconds run so far, delay included; a nested tweener counts on its sequence's timeline.
     float elapsed() const { return _elapsed; }
-    // Seconds from the start to the end, delay included.
-    virtual float fullDuration() const = 0;
+    // Seconds from the start to the end, delay and every pass included; infinite for endless loops.
+    float fullDuration() const;
+    // Passes in all (EndlessLoops for no end) and how many have ended so far.
+    int loops() const { return _loops; }
+    int completedLoops() const { return _completedLoops; }
+    LoopType loopType() const { return _loopType; }
 
     // Advances by one frame of deltaTime (scaled) or unscaledDeltaTime; called by Tweens. A nested
     // tweener ignores it.
@@ -47,30 +61,56 @@ protected:
     void SetOnCompleteFunction(CompleteFunction onComplete) { _onComplete = std::move(onComplete); }
     void SetLinkTarget(const Object* target);
     void SetIndependentUpdate(bool independentUpdate) { _independentUpdate = independentUpdate; }
+    // Any count below 0 loops endlessly, 0 counts as 1. Refused (logged) once it has run or ended.
+    void SetLoopsInternal(int loops, LoopType type);
 
-    // Shows the state at `elapsed` seconds from the start, forwards only; at or past fullDuration() it
-    // calls Finish.
+    // One pass without the lead-in, and the wait before the first pass only.
+    virtual float cycleDuration() const = 0;
+    virtual float leadTime() const { return 0; }
+    // Shows the state at `elapsed` seconds from the start of the current pass (the first one's lead-in
+    // included), forwards only; at or past the pass's end it calls Finish.
     virtual void Evaluate(float elapsed) = 0;
     // Called once when it is killed without completing.
     virtual void OnKilled() {}
+    // Called when a pass ended and the next begins: a kind that holds others starts them over.
+    virtual void OnRewind() {}
     // Ends as completed: inactive first, so a callback that kills or inspects it sees it ended, then the
-    // completion callback. A kind with end values to show does so between the two halves.
+    // completion callback. A kind with end values to show does so between the two halves. With passes
+    // left, only the pass ends.
     void Finish() {
+        if (EndPass()) return;
         MarkComplete();
         RunCompletion();
     }
+    // Marks the current pass ended when another follows it; false for the last pass.
+    bool EndPass();
     void MarkComplete();
     void RunCompletion();
+    // The current pass plays from its end back to its start: an odd pass of a yoyo, mirrored again when
+    // the sequence that drives it plays backwards.
+    bool playingBackward() const;
 
 private:
     friend class Sequence;
 
     // Moves to `elapsed` unless it has ended or lost its linked object.
     void DriveTo(float elapsed);
+    // Plays the passes that end by `elapsed`, each handing its leftover time to the next.
+    void DriveLoops(float elapsed);
     void Stop();
+    // Back to its very start, ready to play again; mirrored plays it backwards (a yoyo sequence's
+    // backward pass over what it holds).
+    void Restart(bool mirrored);
 
     CompleteFunction _onComplete;
     float _elapsed = 0;
+    int _loops = 1;
+    LoopType _loopType = LoopType::Restart;
+    int _completedLoops = 0;
+    // Where the current pass begins on this tweener's own timeline.
+    float _passStart = 0;
+    bool _passEnded = false;
+    bool _mirrored = false;
     bool _independentUpdate = false;
     bool _linked = false;
     Ref<const Object> _link;

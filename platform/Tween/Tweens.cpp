@@ -1,13 +1,19 @@
 #include "platform/Tween/Tweens.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <optional>
 #include <vector>
 
+#include "platform/Async/Waits.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Transform.h"
 #include "platform/Log/Debug.h"
 #include "platform/Loop/PlayerLoop.h"
 #include "platform/Loop/Time.h"
+#include "platform/UI/CanvasGroup.h"
+#include "platform/UI/Graphic.h"
 
 namespace engine {
 namespace {
@@ -47,19 +53,36 @@ std::shared_ptr<Tween> Blend(T from, T to, float duration, std::function<void(T)
     });
 }
 
+// A tween from 0 to 1 on a live target that reads its start value when the tween starts; apply gets the
+// target, that start value and the eased t. Linked to the target's object.
+template <typename T, typename Value, typename Getter, typename Apply>
+std::shared_ptr<Tween> TargetTween(T* target, float duration, Getter get, Apply apply) {
+    auto tween =
+        Tweens::To(0, 1, duration,
+                   [handle = Ref<T>(target), get, apply, from = std::optional<Value>()](float t) mutable {
+                       T* const live = handle.get();
+                       if (!live) return;
+                       if (!from) from = get(*live);
+                       apply(*live, *from, t);
+                   });
+    tween->SetLink(target ? target->gameObject() : nullptr);
+    return tween;
+}
+
 // A move from where the transform is when the tween starts; the getter and setter pick the space.
 template <typename Getter, typename Setter>
 std::shared_ptr<Tween> MoveTween(Transform* transform, Vector3 to, float duration, Getter get, Setter set) {
-    auto tween = Tweens::To(
-        0, 1, duration,
-        [target = Ref<Transform>(transform), to, get, set, from = std::optional<Vector3>()](float t) mutable {
-            Transform* const moved = target.get();
-            if (!moved) return;
-            if (!from) from = (moved->*get)();
-            (moved->*set)(*from + (to - *from) * t);
-        });
-    tween->SetLink(transform ? transform->gameObject() : nullptr);
-    return tween;
+    return TargetTween<Transform, Vector3>(
+        transform, duration, [get](const Transform& t) { return (t.*get)(); },
+        [to, set](Transform& t, const Vector3& from, float p) { (t.*set)(from + (to - from) * p); });
+}
+
+// The punch's swing at t: out towards +1 first, back past 0 scaled by elasticity, shrinking to 0 at the end.
+float PunchWave(float t, int vibrato, float elasticity) {
+    if (t >= 1.0f) return 0.0f;
+    float wave = std::sin(std::numbers::pi_v<float> * static_cast<float>(vibrato) * t);
+    if (wave < 0) wave *= elasticity;
+    return wave * (1.0f - t);
 }
 
 }  // namespace
@@ -86,8 +109,49 @@ std::shared_ptr<Tween> Tweens::LocalMove(Transform* transform, Vector3 to, float
     return MoveTween(transform, to, duration, &Transform::localPosition, &Transform::setLocalPosition);
 }
 
+std::shared_ptr<Tween> Tweens::Scale(Transform* transform, Vector3 to, float duration) {
+    return TargetTween<Transform, Vector3>(
+        transform, duration, [](const Transform& t) { return t.localScale(); },
+        [to](Transform& t, const Vector3& from, float p) { t.setLocalScale(from + (to - from) * p); });
+}
+
+std::shared_ptr<Tween> Tweens::PunchScale(Transform* transform, Vector3 punch, float duration, int vibrato,
+                                          float elasticity) {
+    const int swings = std::max(vibrato, 1);
+    const float springiness = std::clamp(elasticity, 0.0f, 1.0f);
+    auto tween = TargetTween<Transform, Vector3>(
+        transform, duration, [](const Transform& t) { return t.localScale(); },
+        [punch, swings, springiness](Transform& t, const Vector3& from, float p) {
+            t.setLocalScale(from + punch * PunchWave(p, swings, springiness));
+        });
+    // The swings are the curve; an ease would only bunch them.
+    tween->SetEase(Ease::Linear);
+    return tween;
+}
+
+std::shared_ptr<Tween> Tweens::Fade(ui::Graphic* graphic, float to, float duration) {
+    return TargetTween<ui::Graphic, float>(
+        graphic, duration, [](const ui::Graphic& g) { return g.color().a; },
+        [to](ui::Graphic& g, float from, float p) {
+            Color color = g.color();
+            color.a = from + (to - from) * p;
+            g.setColor(color);
+        });
+}
+
+std::shared_ptr<Tween> Tweens::Fade(CanvasGroup* group, float to, float duration) {
+    return TargetTween<CanvasGroup, float>(
+        group, duration, [](const CanvasGroup& g) { return g.alpha(); },
+        [to](CanvasGroup& g, float from, float p) { g.setAlpha(from + (to - from) * p); });
+}
+
 std::shared_ptr<engine::Sequence> Tweens::Sequence() {
     return Run(std::make_shared<engine::Sequence>());
+}
+
+Task<void> Tweens::AwaitCompletion(std::shared_ptr<Tweener> tweener, CancellationToken token) {
+    if (!tweener || !tweener->IsActive()) co_return;
+    co_await WaitUntil([tweener] { return !tweener->IsActive(); }, std::move(token));
 }
 
 int Tweens::Kill(const Object* target, bool complete) {

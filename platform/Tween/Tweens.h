@@ -3,13 +3,20 @@
 #include <functional>
 #include <memory>
 
+#include "platform/Async/CancellationToken.h"
+#include "platform/Async/Task.h"
 #include "platform/Math/Vector.h"
 #include "platform/Tween/Sequence.h"
 #include "platform/Tween/Tween.h"
 
 namespace engine {
 
+class CanvasGroup;
 class Transform;
+
+namespace ui {
+class Graphic;
+}  // namespace ui
 
 // The running tweens and sequences, stepped once per frame in the post-late-update phase (after the
 // behaviours' LateUpdate, before the end-of-frame destroys), in the order they were made. One made
@@ -32,8 +39,24 @@ public:
     // missing transform kills it on its first step.
     static std::shared_ptr<Tween> Move(Transform* transform, Vector3 to, float duration);
     static std::shared_ptr<Tween> LocalMove(Transform* transform, Vector3 to, float duration);
+    // Eases the transform's local scale to `to`, from the scale it has when the tween starts. Linked
+    // like a move.
+    static std::shared_ptr<Tween> Scale(Transform* transform, Vector3 to, float duration);
+    // Shakes the local scale out by `punch` and back to where it started: vibrato swings over the
+    // duration, each smaller than the one before (linearly down to none at the end), the swings back past
+    // the start scaled by elasticity (0 to 1). Ends exactly on the starting scale. Linked like a move.
+    static std::shared_ptr<Tween> PunchScale(Transform* transform, Vector3 punch, float duration,
+                                             int vibrato = 10, float elasticity = 1.0f);
+    // Eases the alpha of a graphic's colour, or of a canvas group, to `to` from its value when the tween
+    // starts, keeping the colour. Linked to the target's object.
+    static std::shared_ptr<Tween> Fade(ui::Graphic* graphic, float to, float duration);
+    static std::shared_ptr<Tween> Fade(CanvasGroup* group, float to, float duration);
     // An empty running sequence, to be filled before the next frame.
     static std::shared_ptr<engine::Sequence> Sequence();
+
+    // A task that ends once the tweener has ended, completed or killed (at once for one already ended or
+    // missing); it resumes in the Update tick after the frame step that ended it.
+    static Task<void> AwaitCompletion(std::shared_ptr<Tweener> tweener, CancellationToken token = {});
 
     // Kills every running tween and sequence linked to the object (nested ones go with their sequence).
     static int Kill(const Object* target, bool complete = false);

@@ -1,5 +1,7 @@
 #include "platform/UI/InputField.h"
 
+#include <algorithm>
+
 #include "platform/Reflection/TextProperty.h"
 #include "platform/Reflection/TypeRegistry.h"
 #include "platform/UI/Text.h"
@@ -36,12 +38,19 @@ std::string_view FirstCharacters(std::string_view text, int32_t limit) {
     return text.substr(0, at);
 }
 
-void DropLastCharacter(std::string& text) {
-    if (text.empty()) return;
-    size_t at = text.size() - 1;
-    while (at > 0 && IsContinuation(text[at]))
-        --at;
-    text.erase(at);
+int32_t CharacterCount(std::string_view text) {
+    int32_t count = 0;
+    for (size_t at = 0; at < text.size(); at += CharacterLength(text, at))
+        ++count;
+    return count;
+}
+
+// The byte offset of the character at position (the end for a position past it).
+size_t ByteOffset(std::string_view text, int32_t position) {
+    size_t at = 0;
+    for (int32_t count = 0; at < text.size() && count < position; ++count)
+        at += CharacterLength(text, at);
+    return at;
 }
 
 }  // namespace
@@ -55,8 +64,37 @@ void InputField::Set(std::string_view text, bool notify) {
     const std::string_view kept = FirstCharacters(text, _characterLimit);
     if (kept == _text) return;
     _text = std::string(kept);
+    _caret = std::min(_caret, CharacterCount(_text));
     Show();
     if (notify) onValueChanged.Invoke(_text);
+}
+
+void InputField::setCaretPosition(int32_t position) {
+    _caret = std::clamp(position, 0, CharacterCount(_text));
+}
+
+void InputField::MoveTextEnd() {
+    _caret = CharacterCount(_text);
+}
+
+void InputField::InsertAtCaret(std::string_view key) {
+    if (_characterLimit > 0 && CharacterCount(_text) >= _characterLimit) return;
+    std::string longer = _text;
+    longer.insert(ByteOffset(_text, _caret), key);
+    // The caret moves past the new key before listeners hear of it, so one may move it again.
+    const int32_t caret = _caret + 1;
+    _caret = caret;
+    Set(longer, true);
+}
+
+void InputField::DeleteBeforeCaret() {
+    if (_caret <= 0) return;
+    const size_t from = ByteOffset(_text, _caret - 1);
+    const size_t to = ByteOffset(_text, _caret);
+    std::string shorter = _text;
+    shorter.erase(from, to - from);
+    --_caret;
+    Set(shorter, true);
 }
 
 void InputField::setCharacterLimit(int32_t limit) {
@@ -76,6 +114,7 @@ void InputField::Show() {
 bool InputField::ActivateInputField() {
     if (!CanTap()) return false;
     _focused = true;
+    MoveTextEnd();
     Select();
     return true;
 }
@@ -99,14 +138,12 @@ bool InputField::Type(std::string_view keys) {
         const std::string_view key = keys.substr(at, length);
         at += length;
         if (key == "\b") {
-            std::string shorter = _text;
-            DropLastCharacter(shorter);
-            Set(shorter, true);
+            DeleteBeforeCaret();
         } else if ((key == "\n" || key == "\r") && _lineType == LineType::SingleLine) {
             DeactivateInputField();
             return true;
         } else {
-            Set(_text + std::string(key), true);
+            InsertAtCaret(key);
         }
         if (!_focused) return true;  // a listener ended editing
     }

@@ -36,6 +36,12 @@ struct Padding {
 };
 struct ShopRecord : Padding, Record {};
 
+enum class Named { First, Second };
+constexpr const char* ToString(Named value) {
+    return value == Named::First ? "First" : "Second";
+}
+enum class Unnamed { Zero, One };
+
 }  // namespace registry_test
 
 namespace {
@@ -146,4 +152,23 @@ TEST(TypeRegistryTest, PayloadText) {
                           {std::make_shared<Dog>(), "Zoo.Dog"}};
     for (const auto& c : cases)
         EXPECT_EQ(c.payload.ToString(), c.text);
+}
+
+TEST(TypeRegistryTest, PayloadValuesReadInPlaceAndEnumerationsByName) {
+    const Payload text(std::string("a longer text than fits inline"));
+    const std::string* held = text.TryGetValue<std::string>();
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held, text.TryGetValue<std::string>()) << "read in place, not copied";
+    EXPECT_EQ(*held, "a longer text than fits inline");
+    EXPECT_EQ(Payload(7).TryGetValue<int64_t>(), nullptr);
+    EXPECT_EQ(Payload().TryGetValue<int>(), nullptr);
+    EXPECT_EQ(Payload(std::make_shared<Dog>()).TryGetValue<int>(), nullptr);
+
+    EXPECT_TRUE(Payload(Named::Second).isEnum());
+    EXPECT_EQ(Payload(Named::Second).EnumName(), "Second");
+    EXPECT_EQ(Payload(Unnamed::One).EnumName(), "1");
+    EXPECT_EQ(Payload(Named::Second).ToString(), "1") << "the text form stays the number";
+    EXPECT_FALSE(Payload(7).isEnum());
+    EXPECT_EQ(Payload(7).EnumName(), "");
+    EXPECT_FALSE(Payload().isEnum());
 }

@@ -10,6 +10,13 @@ void PoolGroup::Register(ITemplatePool* pool, engine::Transform* spawnParent) {
     }
 }
 
+bool PoolGroup::HasTemplate(const std::string& templateId) const {
+    for (const auto& entry : entries) {
+        if (entry && entry->id == templateId && entry->prefab) return true;
+    }
+    return false;
+}
+
 engine::GameObject* PoolGroup::Get(const std::string& templateId, const engine::Vector3& localPosition) {
     ITemplatePool* pool = _templatePool.get();
     return pool ? pool->Get(this, templateId, localPosition) : nullptr;

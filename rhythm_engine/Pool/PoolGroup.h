@@ -28,6 +28,8 @@ public:
     ITemplatePool* templatePool() const { return _templatePool.get(); }
 
     void Register(ITemplatePool* pool, engine::Transform* spawnParent);
+    // An entry of this id has a template to build instances from.
+    bool HasTemplate(const std::string& templateId) const;
     // nullptr while the group is not registered.
     engine::GameObject* Get(const std::string& templateId, const engine::Vector3& localPosition);
     // The instance's first component that is (or implements) T.

@@ -5,7 +5,7 @@
 namespace {
 
 TEST(ConfirmPopupDataTest, ButtonTextsDefaultToConfirmAndCancelWithoutCallbacks) {
-    const ConfirmPopup::Data data;
+    const Screens::ConfirmPopup::Data data;
     EXPECT_EQ(data.ConfirmButtonText, "Confirm");
     EXPECT_EQ(data.CancelButtonText, "Cancel");
     EXPECT_FALSE(data.OnConfirm);

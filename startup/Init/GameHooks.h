@@ -1,7 +1,8 @@
 #pragma once
 
 // What the layers below the game's own code reach through hooks that it installs: the debug panel's
-// confirmation popup and its ad test switches. Installed once at load time, before any scene object runs.
+// confirmation popup and its ad test switches, and whether the analytics platform is available to the
+// catalogue's direct path. Installed once at load time, before any scene object runs.
 class GameHooks final {
 public:
     static void Install();

@@ -107,7 +107,7 @@ TEST_F(GameHooksTest, TheDebugPanelsConfirmationOpensTheConfirmPopupOverTheCurre
     ASSERT_EQ(KView::GetTopPopupId(), std::optional<std::string>("ConfirmPopup"));
     Step(60);
     EXPECT_EQ(screens->visibleViews().size(), 1u) << "shown over what is open, hiding nothing";
-    const auto data = KView::GetTopPopup()->viewData.Get<std::shared_ptr<ConfirmPopup::Data>>();
+    const auto data = KView::GetTopPopup()->viewData.Get<std::shared_ptr<Screens::ConfirmPopup::Data>>();
     ASSERT_TRUE(data);
     EXPECT_EQ(data->Title, "Clear Cache");
     EXPECT_EQ(data->Message, "Sure?");

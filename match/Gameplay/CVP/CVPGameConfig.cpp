@@ -1,11 +1,46 @@
 #include "match/Gameplay/CVP/CVPGameConfig.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <string_view>
+
+#include <fmt/format.h>
 
 #include "match/Gameplay/CVP/CVPExtensions.h"
+#include "platform/Log/Debug.h"
 #include "profile/Config/BalancyDataBinding.h"
 
 namespace Match {
+
+namespace {
+
+// Bounds of the live-content points and multipliers: one hit's points, multiplied by its streak, stay far
+// inside the score's range, and a flawless play still scores its maximum.
+constexpr int32_t kMaxTilePoints = 100'000;
+constexpr int32_t kMaxStreakMultiplier = 1'000;
+
+// A timing window is a distance; one that is negative or not a number would judge no touch at all.
+float UsableWindow(float value, float fallback, std::string_view uid, std::string_view field) {
+    if (std::isfinite(value) && value >= 0) return value;
+    engine::Debug::LogWarning(
+        fmt::format("[CVPGameConfig] ScoreConfig {}: {} {} is not a usable timing window; "
+                    "{} is used",
+                    uid, field, value, fallback));
+    return fallback;
+}
+
+int32_t UsableCount(int32_t value, int32_t low, int32_t high, std::string_view table, std::string_view uid,
+                    std::string_view field) {
+    const int32_t clamped = std::clamp(value, low, high);
+    if (clamped != value)
+        engine::Debug::LogWarning(
+            fmt::format("[CVPGameConfig] {} {}: {} {} lies outside {} to {}; {} is used", table, uid, field,
+                        value, low, high, clamped));
+    return clamped;
+}
+
+}  // namespace
 
 int32_t CVPGameConfig::GetPerfectTolerance(std::optional<float> touchDiffTime,
                                            const Rhythm::TileContext* tileContext) const {
@@ -38,17 +73,28 @@ void CVPGameConfig::InitScoreConfigs() {
     std::vector<int32_t> scores;
     for (size_t grade = 0; grade < byGrade.size(); ++grade) {
         const auto& row = byGrade[grade];
-        windows.push_back(row ? row->TimingWindowRatio : kWindowFallbacks[grade]);
-        spacebarWindows.push_back(row ? row->SpacebarTiming : kWindowFallbacks[grade]);
+        if (!row) {
+            windows.push_back(kWindowFallbacks[grade]);
+            spacebarWindows.push_back(kWindowFallbacks[grade]);
+            if (grade < kScoreFallbacks.size()) scores.push_back(kScoreFallbacks[grade]);
+            continue;
+        }
+        const std::string& uid = row->ServiceId;
+        windows.push_back(
+            UsableWindow(row->TimingWindowRatio, kWindowFallbacks[grade], uid, "timingWindowRatio"));
+        spacebarWindows.push_back(
+            UsableWindow(row->SpacebarTiming, kWindowFallbacks[grade], uid, "spacebarTiming"));
         // A Miss scores nothing whatever its row says.
-        if (grade < kScoreFallbacks.size()) scores.push_back(row ? row->Score : kScoreFallbacks[grade]);
+        if (grade < kScoreFallbacks.size())
+            scores.push_back(UsableCount(row->Score, 0, kMaxTilePoints, "ScoreConfig", uid, "score"));
     }
     scores.push_back(0);
     perfectOffsetTolerance = std::move(windows);
     spacebarOffsetTolerance = std::move(spacebarWindows);
     perfectScore = std::move(scores);
     const auto bonus = BalancyDataBinding::GetBonusScore("tileLong");
-    bonusTileLongScore = bonus ? bonus->Score : 1;
+    bonusTileLongScore =
+        bonus ? UsableCount(bonus->Score, 0, kMaxTilePoints, "BonusScore", bonus->ServiceId, "score") : 1;
 }
 
 void CVPGameConfig::InitStreakConfigs() {
@@ -58,7 +104,8 @@ void CVPGameConfig::InitStreakConfigs() {
     std::vector<int32_t> thresholds;
     for (const auto& row : rows) {
         if (!row) continue;
-        multipliers.push_back(row->StreakMultipliers);
+        multipliers.push_back(UsableCount(row->StreakMultipliers, 0, kMaxStreakMultiplier, "StreakConfig",
+                                          row->ServiceId, "streakMultipliers"));
         thresholds.push_back(row->StreakThresholds);
     }
     _streakMultipliers = std::move(multipliers);

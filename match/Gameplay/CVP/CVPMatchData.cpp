@@ -20,6 +20,7 @@
 #include "profile/Config/BalancyDataBinding.h"
 #include "profile/Profile/Profile.h"
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
+#include "rhythm_engine/Rhythm/Core/ScorePoints.h"
 
 namespace Match {
 
@@ -144,7 +145,7 @@ void CVPMatchData::CalculateScore(Rhythm::TileContext& tileContext) {
         const ICVPTileView* view = CVPExtensions::GetMatchView(tileContext);
         if (kind == CVPTileKind::Long && view && view->IsCompleted() &&
             _paidLongBonuses.Insert(tileContext.index)) {
-            _longTileScore += config->BonusTileLongScore();
+            _longTileScore = Rhythm::ScorePoints::Add(_longTileScore, config->BonusTileLongScore());
             AddScore(config->BonusTileLongScore());
         }
         return;
@@ -167,12 +168,12 @@ void CVPMatchData::CalculateScore(Rhythm::TileContext& tileContext) {
             EmitTileHitSound(grade, _spacebarPerfectStreak);
             break;
         case CVPTileKind::Long:
-            _longTileScore += points;
+            _longTileScore = Rhythm::ScorePoints::Add(_longTileScore, points);
             AddScore(points);
             break;
         case CVPTileKind::Regular:
         case CVPTileKind::Swipe:
-            _regularTileScore += points;
+            _regularTileScore = Rhythm::ScorePoints::Add(_regularTileScore, points);
             AddScore(points);
             break;
     }
@@ -203,8 +204,9 @@ void CVPMatchData::HandleSpacebarScoring(Rhythm::TileContext& /*tileContext*/, i
     CVPEventSystem& events = CVPEventSystem::Events();
     if (toleranceIndex == 0) {
         ++_spacebarPerfectStreak;
-        const int32_t points = tileScore * GetStreakMultiplier(_spacebarPerfectStreak);
-        _totalSpacebarScore += points;
+        const int32_t points =
+            Rhythm::ScorePoints::Multiply(tileScore, GetStreakMultiplier(_spacebarPerfectStreak));
+        _totalSpacebarScore = Rhythm::ScorePoints::Add(_totalSpacebarScore, points);
         AddScore(points);
         events.OnSpacebarStreakChange(_spacebarPerfectStreak);
         events.OnSpacebarScoreChange(_totalSpacebarScore);
@@ -224,7 +226,7 @@ int32_t CVPMatchData::GetStreakMultiplier(int32_t streak) const {
 }
 
 void CVPMatchData::AddScore(int32_t score) {
-    _currentSequenceScore += score;
+    _currentSequenceScore = Rhythm::ScorePoints::Add(_currentSequenceScore, score);
     CVPEventSystem::Events().OnSequenceScoreChange(_currentSequenceScore);
     CV3MatchData::AddScore(score);
 }
@@ -403,8 +405,9 @@ void CVPMatchData::UpdateRanking() {
 void CVPMatchData::CalculateMaxScore() {
     const auto config = MatchConfig();
     if (!context || !config || !context->songNotes()) return;
-    _maxScore = std::make_shared<MaxScoreResult>(
-        MaxScoreCalculator::CalculateMaxScore(context->songNotes()->notes, *config));
+    // Over the notes the match plays, the same ones the tiles and the bots count.
+    _maxScore = std::make_shared<MaxScoreResult>(MaxScoreCalculator::CalculateMaxScore(
+        context->playableNotes().Select(context->songNotes()->notes), *config));
 }
 
 }  // namespace Match

@@ -1,6 +1,7 @@
 #include "match/Gameplay/CVP/MaxScoreCalculator.h"
 
 #include "match/Gameplay/CVP/CVPGameConfig.h"
+#include "rhythm_engine/Rhythm/Core/ScorePoints.h"
 
 namespace Match {
 
@@ -40,26 +41,28 @@ MaxScoreResult MaxScoreCalculator::CalculateMaxScore(
     result.RegularTileMaxScore = CalculateRegularTileMaxScore(counts.RegularTiles, config);
     result.SpacebarTileMaxScore = CalculateSpacebarTileMaxScore(counts.SpacebarTiles, config);
     result.LongTileBonusScore = CalculateLongTileScore(counts.LongTiles, config);
-    result.TotalMaxScore =
-        result.LongTileBonusScore + result.RegularTileMaxScore + result.SpacebarTileMaxScore;
+    result.TotalMaxScore = Rhythm::ScorePoints::Clamp(
+        int64_t{result.LongTileBonusScore} + result.RegularTileMaxScore + result.SpacebarTileMaxScore);
     return result;
 }
 
 int32_t MaxScoreCalculator::CalculateRegularTileMaxScore(int32_t regularTileCount,
                                                          const CVPGameConfig& config) {
-    return regularTileCount * PerfectPoints(config);
+    return Rhythm::ScorePoints::Multiply(regularTileCount, PerfectPoints(config));
 }
 
 int32_t MaxScoreCalculator::CalculateSpacebarTileMaxScore(int32_t spacebarTileCount,
                                                           const CVPGameConfig& config) {
     int32_t total = 0;
     for (int32_t streak = 1; streak <= spacebarTileCount; ++streak)
-        total += PerfectPoints(config) * GetStreakMultiplier(streak, config);
+        total = Rhythm::ScorePoints::Add(
+            total, Rhythm::ScorePoints::Multiply(PerfectPoints(config), GetStreakMultiplier(streak, config)));
     return total;
 }
 
 int32_t MaxScoreCalculator::CalculateLongTileScore(int32_t longTileCount, const CVPGameConfig& config) {
-    return longTileCount * (PerfectPoints(config) + config.BonusTileLongScore());
+    return Rhythm::ScorePoints::Multiply(
+        longTileCount, Rhythm::ScorePoints::Add(PerfectPoints(config), config.BonusTileLongScore()));
 }
 
 int32_t MaxScoreCalculator::StreakMultiplierOf(int32_t streak, const std::vector<int32_t>& thresholds,
@@ -104,9 +107,9 @@ SpacebarScoreBreakdown MaxScoreCalculator::GetSpacebarScoreBreakdown(int32_t spa
     if (spacebarTileCount <= 0) return breakdown;
     for (const int32_t length : CalculateOptimalStreakDistribution(spacebarTileCount, config)) {
         const int32_t multiplier = GetStreakMultiplier(length, config);
-        const int32_t score = PerfectPoints(config) * multiplier;
+        const int32_t score = Rhythm::ScorePoints::Multiply(PerfectPoints(config), multiplier);
         breakdown.StreakScores.push_back({length, multiplier, score});
-        breakdown.TotalScore += score;
+        breakdown.TotalScore = Rhythm::ScorePoints::Add(breakdown.TotalScore, score);
     }
     return breakdown;
 }

@@ -395,16 +395,27 @@ void RhythmContext::RewindStep() {
 // ---- Clock ----
 
 float RhythmContext::LastNoteEnd(bool withDuration) const {
-    const SongNote& last = *_songNotes->notes.back();
-    return last.time + (withDuration ? last.duration() : 0.0f) + 5;
+    // Sorting puts broken times at the ends of the list; the song lasts to its last note a timeline can hold.
+    const auto& notes = _songNotes->notes;
+    for (auto it = notes.rbegin(); it != notes.rend(); ++it) {
+        const SongNote* last = it->get();
+        if (!last || !PlayableNotes::HasPlaceableTimes(PlayableNotes::CheckTimes(*last))) continue;
+        return last->time + (withDuration ? last->duration() : 0.0f) + 5;
+    }
+    return 5;
+}
+
+std::optional<float> RhythmContext::AudioLength() const {
+    if (audioDuration > 0) return audioDuration;
+    if (const IAudioPlayer* player = audioPlayer.get(); player && player->audioDuration() > 0)
+        return player->audioDuration();
+    return std::nullopt;
 }
 
 float RhythmContext::gameDuration() const {
     float length = 0;
-    if (audioDuration > 0) {
-        length = audioDuration;
-    } else if (const IAudioPlayer* player = audioPlayer.get(); player && player->audioDuration() > 0) {
-        length = player->audioDuration();
+    if (const auto audio = AudioLength()) {
+        length = *audio;
     } else if (_songNotes && !_songNotes->notes.empty()) {
         length = LastNoteEnd(true);
     }
@@ -603,10 +614,17 @@ void RhythmContext::GenerateNotes() {
         },
         nullptr, "play-audio"));
     const auto& notes = _songNotes->notes;
+    _playableNotes = PlayableNotes::Check(notes, PlayLimits());
+    if (const std::string summary = _playableNotes.Describe(); !summary.empty())
+        engine::Debug::LogWarning("[RhythmContext] " + summary);
     for (std::size_t i = 0; i < notes.size(); ++i) {
         const SongNote& note = *notes[i];
         const auto index = static_cast<int32_t>(i);
-        if (note.lane >= 1 && note.lane <= nLanes()) AddTimeSpanNode(index, note.time, note.duration());
+        const NoteFault fault = _playableNotes.FaultAt(index);
+        // A type without a template still gets its span: its tile lives without a view, as the pool says.
+        if (fault == NoteFault::None || fault == NoteFault::UnknownType)
+            AddTimeSpanNode(index, note.time, note.duration());
+        if (!PlayableNotes::HasPlaceableTimes(fault)) continue;
         ProcessMetaLogicsAtNote(note.time, note.metas, index);
         for (const SongData::Control& control : note.controls)
             ProcessMetaLogicsAtNote(control.time, control.metas, index);
@@ -616,6 +634,15 @@ void RhythmContext::GenerateNotes() {
     CalculateAllMetaLogics();
     visualSpeedMeta->PreCalculateNotePositions(notes);
     tm.Sort();
+}
+
+PlayableNotes::Limits RhythmContext::PlayLimits() const {
+    PlayableNotes::Limits limits;
+    limits.laneCount = nLanes();
+    limits.songLength = AudioLength();
+    if (const std::shared_ptr<PoolGroup> group = tilePoolGroup())
+        limits.hasTemplate = [group](const std::string& type) { return group->HasTemplate(type); };
+    return limits;
 }
 
 void RhythmContext::AddTimeSpanNode(int32_t noteIndex, float timeAppear, float duration) {
@@ -709,7 +736,11 @@ void RhythmContext::AutoPlayUpdate() {
         tile->stTouchDiff = 0;
         tile->SetStatus(TileStatus::Touching);
         tile->CalculateAutoProgress();
-        if (tile->progress >= 1) tile->SetStatus(TileStatus::End);
+        if (tile->progress < 1) continue;
+        // Held to its end, as a finger would be: the view sees the full hold before the tile ends, so a hold
+        // shorter than a few frames still completes.
+        if (auto* progress = dynamic_cast<ITileProgress*>(tile->view())) progress->RefreshTileProgress();
+        tile->SetStatus(TileStatus::End);
     }
     RefreshLongTileProgress();
 }

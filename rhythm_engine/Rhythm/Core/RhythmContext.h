@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -20,6 +21,7 @@
 #include "rhythm_engine/Rhythm/Core/IAudioPlayer.h"
 #include "rhythm_engine/Rhythm/Core/IRhythmBehaviour.h"
 #include "rhythm_engine/Rhythm/Core/ListSongNote.h"
+#include "rhythm_engine/Rhythm/Core/PlayableNotes.h"
 #include "rhythm_engine/Rhythm/Core/RhythmConfig.h"
 #include "rhythm_engine/Rhythm/Core/RhythmMatch.h"
 #include "rhythm_engine/Rhythm/Core/TileContext.h"
@@ -270,6 +272,8 @@ public:
 
     // Tiles.
     void GenerateNotes();
+    // Which notes of the scheduled chart get a tile and count, decided when it was scheduled.
+    const PlayableNotes& playableNotes() const { return _playableNotes; }
     void AddTimeSpanNode(int32_t noteIndex, float timeAppear, float duration);
     void AttachView(int32_t noteIndex);
     void DetachView(int32_t noteIndex);
@@ -320,10 +324,14 @@ private:
     // Copies the live tiles into the buffer of the next snapshot depth.
     const std::vector<TileContext*>& TakeTileSnapshot();
     float LastNoteEnd(bool withDuration) const;
+    // Seconds of the song's audio, when known without the notes.
+    std::optional<float> AudioLength() const;
+    PlayableNotes::Limits PlayLimits() const;
     std::string Describe() const;
 
     std::shared_ptr<RhythmConfig> _config;
     std::shared_ptr<ListSongNote> _songNotes;
+    PlayableNotes _playableNotes;
     std::vector<std::shared_ptr<engine::Asset>> _gameConfigs;
     std::vector<InterfaceRef<IRhythmBehaviour>> _registeredViews;
     // Meta tracks in registration order, for stepping.

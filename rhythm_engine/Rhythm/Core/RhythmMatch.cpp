@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
+#include "rhythm_engine/Rhythm/Core/ScorePoints.h"
 #include "rhythm_engine/Rhythm/Core/TileContext.h"
 
 namespace Rhythm {
@@ -21,7 +22,7 @@ void RhythmMatch::CalculateScore(TileContext& tile) {
 }
 
 void RhythmMatch::AddScore(int32_t points) {
-    _score += points;
+    _score = ScorePoints::Add(_score, points);
     RaiseScoreChange();
 }
 

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <stdexcept>
 #include <string>
+
+#include <fmt/format.h>
 
 #include "match/Bot/BotConfig.h"
 #include "match/Bot/BotMatchmakingService.h"
@@ -30,6 +33,7 @@
 #include "profile/Sorvane/Profile/DataSingleton.h"
 #include "rhythm_engine/Pool/TemplatePool.h"
 #include "rhythm_engine/Rhythm/Components/AudioSourcePlayer.h"
+#include "rhythm_engine/Rhythm/Core/PlayableNotes.h"
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 #include "rhythm_engine/Rhythm/Core/SongDataContainer.h"
 
@@ -148,7 +152,13 @@ void CVPMatchScene::BuildSwipeSurface() {
 }
 
 std::shared_ptr<engine::AudioClip> CVPMatchScene::SilentClip(float seconds) {
-    const int32_t samples = std::max(1, static_cast<int32_t>(std::ceil(seconds * kSilenceFrequency)));
+    // A song lasts at most the engine's longest song plus its lead-in and ending; more is broken data.
+    constexpr float kMaxSeconds = Rhythm::PlayableNotes::MaxSongTime + 60;
+    if (!(seconds <= kMaxSeconds))
+        throw std::invalid_argument(fmt::format(
+            "a silent song of {} s is longer than the {} s a song may last", seconds, kMaxSeconds));
+    const int32_t samples =
+        std::max(1, static_cast<int32_t>(std::ceil(std::max(seconds, 0.0f) * kSilenceFrequency)));
     return engine::AudioClip::Create("Silence", samples, 1, kSilenceFrequency);
 }
 

@@ -86,7 +86,8 @@ public:
                    const std::shared_ptr<engine::AudioClip>& clip);
     void Start();
 
-    // Silence of this length, for a song played without its audio.
+    // Silence of this length, for a song played without its audio; throws std::invalid_argument for a length
+    // no song has (not a number, or past the longest song plus its lead-in and ending).
     static std::shared_ptr<engine::AudioClip> SilentClip(float seconds);
 
     // Where a note of this lane and song time is on screen at the current clock, in pixels: on the perfect

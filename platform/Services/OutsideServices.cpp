@@ -1,0 +1,78 @@
+#include "platform/Services/OutsideServices.h"
+
+#include <mutex>
+
+namespace engine {
+
+namespace {
+
+struct Instances {
+    std::mutex mutex;
+    std::shared_ptr<AnalyticsService> analytics;
+    std::shared_ptr<AttributionService> attribution;
+    std::shared_ptr<RemoteConfigService> remoteConfig;
+};
+
+Instances& instances() {
+    static Instances state;
+    return state;
+}
+
+template <typename Service>
+std::shared_ptr<Service> Get(std::shared_ptr<Service> Instances::*slot) {
+    auto& state = instances();
+    std::lock_guard lock(state.mutex);
+    auto& service = state.*slot;
+    if (!service) service = std::make_shared<Service>();
+    return service;
+}
+
+}  // namespace
+
+void OutsideServices::Settings::FromJson(const JsonReader& reader) {
+    reader.Read("analytics", analytics);
+    reader.Read("attribution", attribution);
+    reader.Read("remoteConfig", remoteConfig);
+}
+
+std::shared_ptr<AnalyticsService> OutsideServices::Analytics() {
+    return Get(&Instances::analytics);
+}
+
+std::shared_ptr<AttributionService> OutsideServices::Attribution() {
+    return Get(&Instances::attribution);
+}
+
+std::shared_ptr<RemoteConfigService> OutsideServices::RemoteConfig() {
+    return Get(&Instances::remoteConfig);
+}
+
+void OutsideServices::Configure(const Settings& settings) {
+    Analytics()->Configure(settings.analytics);
+    Attribution()->Configure(settings.attribution);
+    RemoteConfig()->Configure(settings.remoteConfig);
+}
+
+bool OutsideServices::WriteRecordsTo(const std::filesystem::path& folder) {
+    const std::shared_ptr<OutsideService> services[] = {Analytics(), Attribution(), RemoteConfig()};
+    bool written = true;
+    for (const auto& service : services)
+        written = service->WriteRecordTo(folder / (service->name() + ".jsonl")) && written;
+    return written;
+}
+
+void OutsideServices::Reset() {
+    std::shared_ptr<AnalyticsService> analytics;
+    std::shared_ptr<AttributionService> attribution;
+    std::shared_ptr<RemoteConfigService> remoteConfig;
+    {
+        auto& state = instances();
+        std::lock_guard lock(state.mutex);
+        analytics.swap(state.analytics);
+        attribution.swap(state.attribution);
+        remoteConfig.swap(state.remoteConfig);
+    }
+    // The old stand-ins go (joining their answers) outside the lock, whose answers may ask for services.
+}
+
+}  // namespace engine

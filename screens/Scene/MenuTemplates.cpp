@@ -1,0 +1,41 @@
+#include "screens/Scene/MenuTemplates.h"
+
+#include "screens/Scene/Templates/ConfirmPopupTemplate.h"
+#include "screens/Scene/Templates/GameScreenTemplate.h"
+#include "screens/Scene/Templates/InsufficientCurrencyPopupTemplate.h"
+#include "screens/Scene/Templates/LoadingScreenTemplate.h"
+#include "screens/Scene/Templates/NetworkPopupTemplate.h"
+#include "screens/Scene/Templates/RenamePopupTemplate.h"
+#include "screens/Scene/Templates/ResourceItemViewTemplate.h"
+#include "screens/Scene/Templates/RewardsPopupTemplate.h"
+#include "screens/Scene/Templates/ToastTemplate.h"
+#include "screens/Scene/Templates/UserProfileItemTemplate.h"
+#include "screens/Scene/Templates/UserProfilePopupTemplate.h"
+#include "screens/UI/Popups/PopupIds.h"
+#include "screens/UI/Screens/ScreenIds.h"
+
+namespace Screens {
+
+std::vector<MenuViewTemplate> MenuTemplates::Elements() {
+    return {
+        {ResourceItemViewTemplate::Name, MenuLayer::Popup, &ResourceItemViewTemplate::Build},
+        {UserProfileItemTemplate::AvatarName, MenuLayer::Popup, &UserProfileItemTemplate::BuildAvatar},
+        {UserProfileItemTemplate::FrameName, MenuLayer::Popup, &UserProfileItemTemplate::BuildFrame},
+        {ToastTemplate::Name, MenuLayer::Popup, &ToastTemplate::Build},
+    };
+}
+
+std::vector<MenuViewTemplate> MenuTemplates::Views() {
+    return {
+        {ScreenIds::LoadingScreen, MenuLayer::Screen, &LoadingScreenTemplate::Build},
+        {ScreenIds::GameScreen, MenuLayer::Screen, &GameScreenTemplate::Build},
+        {PopupIds::ConfirmPopup, MenuLayer::Popup, &ConfirmPopupTemplate::Build},
+        {PopupIds::InsufficientCurrencyPopup, MenuLayer::Popup, &InsufficientCurrencyPopupTemplate::Build},
+        {PopupIds::NetworkPopup, MenuLayer::Popup, &NetworkPopupTemplate::Build},
+        {PopupIds::RenamePopup, MenuLayer::Popup, &RenamePopupTemplate::Build},
+        {PopupIds::RewardsPopup, MenuLayer::Popup, &RewardsPopupTemplate::Build},
+        {PopupIds::UserProfilePopup, MenuLayer::Popup, &UserProfilePopupTemplate::Build},
+    };
+}
+
+}  // namespace Screens

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/Core/GameObject.h"
+#include "screens/Scene/MenuAssets.h"
+
+namespace Screens {
+
+// "Background", then "Panel" with "Title", "Message", "ConfirmButton" and "CancelButton".
+class ConfirmPopupTemplate final {
+public:
+    static void Build(engine::GameObject& root, const MenuAssets& assets);
+};
+
+}  // namespace Screens
