@@ -26,6 +26,7 @@
 #include "services_sdk/Core/KelQTXAnalytics.h"
 #include "services_sdk/Core/KelQTXRemoteConfig.h"
 #include "services_sdk/Core/KelQTXUserProfile.h"
+#include "services_sdk/Utils/QTXFileUtils.h"
 #include "startup/Adapters/OutsideServiceAdapters.h"
 
 namespace app {
@@ -212,6 +213,16 @@ StartLiveContent DescribeLiveContent(bool loaded) {
     return content;
 }
 
+// A run whose state did not reach the disk must not look like one that did.
+void ThrowIfNotSaved() {
+    const auto failed = QTX::QTXFileUtils::failedSaves();
+    if (failed.empty()) return;
+    std::string files;
+    for (const auto& [name, reason] : failed)
+        files += (files.empty() ? "" : "; ") + name + " (" + reason + ")";
+    throw std::runtime_error("the SDK's state was not saved: " + files);
+}
+
 }  // namespace
 
 int RunStart(const CommandLine& commandLine) {
@@ -283,6 +294,7 @@ int RunStart(const CommandLine& commandLine) {
     engine::Runtime::Shutdown();
     // Answers still under way come in before the stand-ins go.
     engine::OutsideServices::Reset();
+    ThrowIfNotSaved();
     report.files = FilesUnder(persistent / "KelQTX");
 
     if (frames < 0 && report.summary.empty()) {

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "app/tests/HostProcess.h"
 #include "app/tests/ScratchFolderTest.h"
@@ -173,6 +175,31 @@ TEST_F(StartCommandTest, BadOptionsAreUsageErrors) {
         const auto result = RunHost(arguments);
         EXPECT_EQ(result.exitCode, 2) << result.err;
         EXPECT_EQ(result.out, "");
+    }
+}
+
+TEST_F(StartCommandTest, ARunWhoseStateIsNotSavedFails) {
+    // Places where nothing can be written, whoever runs the host: below a file, and a link to a folder of
+    // the kernel's.
+    Write("blocked", "a file, not a folder");
+    fs::create_directories(_folder / "sdk-blocked");
+    fs::create_directory_symlink("/proc/self/ns", _folder / "sdk-blocked" / "KelQTX");
+    const struct {
+        fs::path persistent;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {_folder / "blocked" / "data", {"game: cannot write the outside-service records under "}},
+        {_folder / "sdk-blocked",
+         {"game: the SDK's state was not saved: ", "UserProfile (Could not create ",
+          "AnalyticsData (Could not create "}},
+    };
+    for (const auto& [persistent, lines] : cases) {
+        const auto result =
+            RunHost({"start", "--data-dir", GAME_DATA_DIR, "--persistent-dir", persistent.string()});
+        EXPECT_EQ(result.exitCode, 1) << result.err;
+        EXPECT_EQ(result.out, "") << persistent;
+        for (const auto& line : lines)
+            EXPECT_NE(result.err.find(line), std::string::npos) << line << "\n" << result.err;
     }
 }
 
