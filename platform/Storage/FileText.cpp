@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -50,8 +51,20 @@ std::string FileText::Read(const std::filesystem::path& path, std::size_t maxByt
     };
     if (info.st_size > 0 && static_cast<std::uintmax_t>(info.st_size) > maxBytes) throw tooLarge();
 
-    std::string text;
-    if (info.st_size > 0) text.reserve(static_cast<std::size_t>(info.st_size));
+    // The whole file in one read of its size, where the system gives it at once.
+    std::string text(static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)), '\0');
+    std::size_t filled = 0;
+    while (filled < text.size()) {
+        const ssize_t count = ::read(file.get(), text.data() + filled, text.size() - filled);
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            ThrowErrno(Kind::ReadFailed, "cannot be read");
+        }
+        if (count == 0) break;
+        filled += static_cast<std::size_t>(count);
+    }
+    text.resize(filled);
+    if (filled < static_cast<std::size_t>(std::max<off_t>(info.st_size, 0))) return text;
     char buffer[64 * 1024];
     for (;;) {
         const ssize_t count = ::read(file.get(), buffer, sizeof buffer);

@@ -149,7 +149,8 @@ TEST_F(AdEventTrackingTest, AnImpressionSendsItsRevenueEventsAndTheUnitsOwnByLet
     EXPECT_EQ(Value(*impression, "ad_source"), "unityads");
     EXPECT_EQ(Value(*impression, "currency"), "USD");
     EXPECT_EQ(Value(*impression, "value"), "0.02");
-    EXPECT_EQ(Value(*impression, "ironsource_key"), "***********1234") << "the app key is masked";
+    EXPECT_EQ(Value(*impression, "ironsource_key"), "************234")
+        << "the app key is masked to its last quarter";
 }
 
 TEST_F(AdEventTrackingTest, AnImpressionWithoutRevenueSendsZeroAndRaisesNoRevenueHook) {
