@@ -21,20 +21,8 @@ namespace {
 using MatchFlow::GameDownloadHelper;
 using Toolkit::Depotra2::AudioType;
 
-class GameDownloadHelperTest : public engine::testing::EngineTest {
+class GameDownloadHelperTest : public MediaTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        engine::Application::setInternetReachability(
-            engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-        Toolkit::Depotra2::AWebRequestHandle::ClearAllCache();
-    }
-    void TearDown() override {
-        media.reset();
-        Toolkit::Depotra2::AWebRequestHandle::ClearAllCache();
-        EngineTest::TearDown();
-    }
-
     template <typename T>
     static std::shared_ptr<T> Await(engine::Task<std::shared_ptr<T>> task) {
         StepUntil([&] { return task.IsCompleted(); });
@@ -44,8 +32,6 @@ protected:
     static std::shared_ptr<engine::AudioClip> Clip(const std::string& url) {
         return Await(GameDownloadHelper::DownloadAudioClip(url, false));
     }
-
-    std::unique_ptr<MediaServer> media = std::make_unique<MediaServer>();
 };
 
 TEST_F(GameDownloadHelperTest, OnlyALinkEndingExactlyInOggIsDecodedAsOgg) {

@@ -11,8 +11,10 @@
 #include "platform/App/Application.h"
 #include "platform/Loop/PlayerLoop.h"
 #include "platform/Serialization/JsonSerializer.h"
+#include "platform/tests/support/EngineTest.h"
 #include "platform/tests/support/LocalHttpServer.h"
 #include "profile/Config/MediaLinks.h"
+#include "toolkit/com.toolkit.depotra2/AWebRequestHandle.h"
 
 namespace match_flow_testing {
 
@@ -81,5 +83,23 @@ void StepUntil(const Done& done) {
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
 }
+
+// A fresh engine with the network up, an empty loader cache and the media server, for tests that download.
+class MediaTest : public engine::testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Application::setInternetReachability(
+            engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        Toolkit::Depotra2::AWebRequestHandle::ClearAllCache();
+    }
+    void TearDown() override {
+        media.reset();
+        Toolkit::Depotra2::AWebRequestHandle::ClearAllCache();
+        EngineTest::TearDown();
+    }
+
+    std::unique_ptr<MediaServer> media = std::make_unique<MediaServer>();
+};
 
 }  // namespace match_flow_testing

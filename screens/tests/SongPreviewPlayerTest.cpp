@@ -18,7 +18,6 @@
 namespace screens_testing {
 namespace {
 
-using match_flow_testing::MediaServer;
 using match_flow_testing::StepUntil;
 using Phase = Screens::SongPreviewPlayer::Phase;
 using Song = Screens::SongPreviewPlayer::Song;
@@ -28,13 +27,10 @@ constexpr float kStartSeconds = 4;
 constexpr float kLoopSeconds = 2;
 constexpr float kSongSeconds = 30;
 
-class SongPreviewPlayerTest : public engine::testing::EngineTest {
+class SongPreviewPlayerTest : public match_flow_testing::MediaTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        engine::Application::setInternetReachability(
-            engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-        Toolkit::Depotra2::AWebRequestHandle::ClearAllCache();
+        MediaTest::SetUp();
 
         engine::GameObject* music = engine::GameObject::Create("Music");
         musicSource = music->AddComponent<engine::AudioSource>();
@@ -58,12 +54,6 @@ protected:
         bgm->Play(0);
         Run(1.1f);
     }
-    void TearDown() override {
-        media.reset();
-        Toolkit::Depotra2::AWebRequestHandle::ClearAllCache();
-        EngineTest::TearDown();
-    }
-
     static void Run(float seconds) { Step(static_cast<int>(seconds * 60 + 0.5f)); }
 
     // A song of the bundled Ogg media; an empty path leaves that link out.
@@ -87,7 +77,6 @@ protected:
     }
     float ClipSeconds() const { return source->clip() ? source->clip()->length() : 0; }
 
-    std::unique_ptr<MediaServer> media = std::make_unique<MediaServer>();
     engine::AudioSource* musicSource = nullptr;
     Screens::BgmPlayer* bgm = nullptr;
     engine::AudioSource* source = nullptr;
