@@ -1,5 +1,6 @@
 #include "app/Play/ChartFile.h"
 
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -13,9 +14,19 @@ namespace app {
 std::shared_ptr<Rhythm::SongDataContainer> ChartFile::Load(const std::filesystem::path& path) {
     std::ifstream stream(path, std::ios::binary);
     if (!stream) throw PlayError("cannot read the chart " + path.string());
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return Parse(text.str(), path.string());
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) {
+        // Not a file with a size (a pipe, say): what the stream gives.
+        std::ostringstream text;
+        text << stream.rdbuf();
+        return Parse(text.str(), path.string());
+    }
+    // One read of the whole file into text of its size.
+    std::string text(static_cast<std::size_t>(size), '\0');
+    stream.read(text.data(), static_cast<std::streamsize>(size));
+    text.resize(static_cast<std::size_t>(stream.gcount()));
+    return Parse(text, path.string());
 }
 
 std::shared_ptr<Rhythm::SongDataContainer> ChartFile::Parse(std::string_view text, std::string_view source) {
