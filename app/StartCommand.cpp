@@ -8,6 +8,7 @@
 #include <memory>
 #include <sstream>
 
+#include "app/Play/MediaServer.h"
 #include "app/StartReport.h"
 #include "platform/Assets/Resources.h"
 #include "platform/Core/GameObject.h"
@@ -246,8 +247,11 @@ int RunStart(const CommandLine& commandLine) {
     options.persistentDataPath = persistent;
     engine::Runtime::Initialize(std::move(options));
 
+    // The songs' media links of the live content lead to the data folder, served on loopback for the run.
+    const MediaServer media(dataDir);
     bool liveContentLoaded = false;
-    LiveContent::Main::Init({liveContent, [&liveContentLoaded](bool loaded) { liveContentLoaded = loaded; }});
+    LiveContent::Main::Init(
+        {liveContent, [&liveContentLoaded](bool loaded) { liveContentLoaded = loaded; }, media.baseUrl()});
     if (!liveContentLoaded && liveContentOption) {
         engine::Runtime::Shutdown();
         throw std::runtime_error("cannot load the live content " + liveContent.string());

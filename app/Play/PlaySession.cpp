@@ -108,7 +108,8 @@ void PlaySession::StartEngine() {
 void PlaySession::BuildMatch() {
     const fs::path liveContent = LiveContentPath(_options);
     bool loaded = false;
-    LiveContent::Main::Init({liveContent, [&loaded](bool ready) { loaded = ready; }});
+    // A match reads its song from files; no media is served.
+    LiveContent::Main::Init({liveContent, [&loaded](bool ready) { loaded = ready; }, {}});
     if (!loaded) throw PlayError("cannot load the live content " + liveContent.string());
     StartProfile();
 

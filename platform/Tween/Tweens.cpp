@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Async/Waits.h"
+#include "platform/Audio/AudioSource.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Transform.h"
 #include "platform/Log/Debug.h"
@@ -163,6 +164,14 @@ std::shared_ptr<Tween> Tweens::Fade(CanvasGroup* group, float to, float duration
     return TargetTween<CanvasGroup, float>(
         group, duration, [](const CanvasGroup& g) { return g.alpha(); },
         [to](CanvasGroup& g, float from, float p) { g.setAlpha(from + (to - from) * p); });
+}
+
+std::shared_ptr<Tween> Tweens::AudioVolume(AudioSource* source, float from, float to, float duration) {
+    auto tween = To(from, to, duration, [handle = Ref<AudioSource>(source)](float volume) {
+        if (AudioSource* live = handle.get()) live->setVolume(volume);
+    });
+    tween->SetLink(source);
+    return tween;
 }
 
 std::shared_ptr<engine::Sequence> Tweens::Sequence() {
