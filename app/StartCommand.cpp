@@ -259,7 +259,7 @@ int RunStart(const CommandLine& commandLine) {
 
     // What load time does before the SDK object exists: the game's configuration asset, the dependency
     // check as a start-up hook, each adapter's registration.
-    OutsideServiceAdapters::AutoStart();
+    Startup::OutsideServiceAdapters::AutoStart();
     auto sentEvents = std::make_shared<std::vector<std::string>>();
     KelQTX::Analytics::AddOnEventSent(KelQTX::Analytics::EventSentCallback::Lambda(
         [sentEvents](const std::string& name, const QTX::QTXDictionary&) { sentEvents->push_back(name); }));

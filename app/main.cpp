@@ -41,7 +41,7 @@ int Dispatch(const app::CommandLine& commandLine) {
 int main(int argc, char** argv) {
     // The debug panel can switch the matchmaking overlay on any screen, not only during a match.
     Match::BotMatchmakingDebugView::InstallDebugPanelHook();
-    GameHooks::Install();
+    Startup::GameHooks::Install();
     FirebasePresetEnvDebugView::PresetEnvFirebase();
     try {
         const std::vector<std::string> arguments(argv + 1, argv + argc);

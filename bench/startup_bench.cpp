@@ -48,12 +48,12 @@ void BM_ConvertThreeParameterEvent(benchmark::State& state) {
         {"song_name", std::string("A song title longer than any inline buffer")},
         {"user_current_level", 12},
         {"song_performance_rate", 0.75f}};
-    FirebaseAnalyticsAdapter::CreateParameterList("song_end", parameters);
+    Startup::FirebaseAnalyticsAdapter::CreateParameterList("song_end", parameters);
 
     long allocated = 0;
     for (auto _ : state) {
         const long before = allocations.load(std::memory_order_relaxed);
-        const auto converted = FirebaseAnalyticsAdapter::CreateParameterList("song_end", parameters);
+        const auto converted = Startup::FirebaseAnalyticsAdapter::CreateParameterList("song_end", parameters);
         allocated += allocations.load(std::memory_order_relaxed) - before;
         benchmark::DoNotOptimize(converted.data());
     }

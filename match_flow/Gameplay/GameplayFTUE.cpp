@@ -2,6 +2,8 @@
 
 #include "match/Hooks/TutorialDimRoundHook.h"
 
+namespace MatchFlow {
+
 void GameplayFTUE::Awake() {
     _instance = this;
     Match::TutorialDimRoundHook::Install([] {
@@ -15,3 +17,5 @@ void GameplayFTUE::OnDestroy() {
     _instance.reset();
     Match::TutorialDimRoundHook::Uninstall();
 }
+
+}  // namespace MatchFlow

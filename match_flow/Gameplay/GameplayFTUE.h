@@ -3,6 +3,8 @@
 #include "platform/Core/Behaviour.h"
 #include "platform/Core/Ref.h"
 
+namespace MatchFlow {
+
 // The first-song tutorial overlay of the gameplay scene. The match reads whether its dim round is running
 // to sort the tutorial's misses and first hits into the dim round or the song round.
 class GameplayFTUE : public engine::Behaviour {
@@ -39,3 +41,5 @@ private:
     bool _isActive = false;
     bool _hasDimRoundPassed = false;
 };
+
+}  // namespace MatchFlow

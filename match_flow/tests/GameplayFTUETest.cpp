@@ -6,6 +6,7 @@
 #include "platform/tests/support/EngineTest.h"
 
 using namespace Match;
+using namespace MatchFlow;
 
 namespace {
 

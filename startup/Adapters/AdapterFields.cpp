@@ -1,5 +1,7 @@
 #include "startup/Adapters/AdapterFields.h"
 
+namespace Startup {
+
 void AdapterFields::Read(const engine::JsonReader& reader, QTX::Adapter2& adapter) {
     reader.Read("initOrder", adapter.initOrder);
     reader.Read("enabled", adapter.enabled);
@@ -10,3 +12,5 @@ void AdapterFields::Read(const engine::JsonReader& reader, QTX::AnalyticsAdapter
     reader.Read("NeverSend", adapter.NeverSend);
     reader.Read("AlwaysSend", adapter.AlwaysSend);
 }
+
+}  // namespace Startup

@@ -13,6 +13,8 @@
 #include "startup/Adapters/AdapterFields.h"
 #include "startup/Adapters/AppsFlyerCallback.h"
 
+namespace Startup {
+
 namespace {
 
 using Conversion = engine::AttributionService::Conversion;
@@ -174,3 +176,5 @@ void AppsFlyerAdapter::RecordAdRevenue(const std::string& adNetwork, const std::
                                    {"kel_device_id", QTX::KelQTX::User().KelDeviceId()}};
     sdk->LogAdRevenue(record);
 }
+
+}  // namespace Startup

@@ -9,6 +9,8 @@
 #include "platform/Util/ConcurrentQueue.h"
 #include "services_sdk/Core/AnalyticsAdapter.h"
 
+namespace Startup {
+
 // The analytics adapter of the outside attribution SDK, registered as "AppsFlyer": it starts the SDK, hands
 // it the user's ids, forwards the events routed to it, records ad revenue from the SDK's ad-revenue hook and
 // logs the start of each session. Calls made before it is ready wait in order and run once it is.
@@ -54,3 +56,5 @@ private:
 
     engine::ConcurrentQueue<std::function<void()>> delayedActions;
 };
+
+}  // namespace Startup

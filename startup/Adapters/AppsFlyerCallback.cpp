@@ -2,6 +2,8 @@
 
 #include "services_sdk/Internal/QTXDebug.h"
 
+namespace Startup {
+
 namespace {
 void LogCallback(const char* callback, const std::string& text) {
     QTX::QTXDebug::Log(std::string("[AppsFlyerCallback] ") + callback + " " + text);
@@ -23,3 +25,5 @@ void AppsFlyerCallback::onAppOpenAttribution(const std::string& attributionData)
 void AppsFlyerCallback::onAppOpenAttributionFailure(const std::string& error) {
     LogCallback("onAppOpenAttributionFailure", error);
 }
+
+}  // namespace Startup

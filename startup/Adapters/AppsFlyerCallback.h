@@ -4,6 +4,8 @@
 
 #include "platform/Core/Behaviour.h"
 
+namespace Startup {
+
 // Receives the attribution SDK's conversion-data and app-open callbacks on the attribution SDK's scene
 // object, and only logs them.
 class AppsFlyerCallback final : public engine::Behaviour {
@@ -13,3 +15,5 @@ public:
     void onAppOpenAttribution(const std::string& attributionData);
     void onAppOpenAttributionFailure(const std::string& error);
 };
+
+}  // namespace Startup

@@ -13,6 +13,8 @@
 #include "startup/Adapters/AdapterFields.h"
 #include "startup/Adapters/FirebaseHook.h"
 
+namespace Startup {
+
 void FirebaseAnalyticsAdapter::AutoStart() {
     QTX::Adapter2::Register(QTX::KelQTX::AdapterID::FirebaseAnalytics, VERSION);
     FirebaseHook::OnCheckDependenciesComplete(&FirebaseAnalyticsAdapter::ProcessDelayedActions);
@@ -132,3 +134,5 @@ void FirebaseAnalyticsAdapter::ResetStatics() {
     delayedActions.Clear();
     tempArrayCache.clear();
 }
+
+}  // namespace Startup

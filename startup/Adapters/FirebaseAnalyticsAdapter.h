@@ -13,6 +13,8 @@
 #include "platform/Util/ConcurrentQueue.h"
 #include "services_sdk/Core/AnalyticsAdapter.h"
 
+namespace Startup {
+
 // The analytics adapter of the outside analytics SDK, registered as "FirebaseAnalytics": it converts the
 // pipeline's events into the SDK's typed parameters, passes the user id and properties on and reports the
 // SDK's instance id back as the user's pseudo id. Until the platform's dependency check has answered,
@@ -63,3 +65,5 @@ private:
     static inline std::unordered_map<size_t, std::vector<engine::AnalyticsParameter>> tempArrayCache =
         std::unordered_map<size_t, std::vector<engine::AnalyticsParameter>>(25);
 };
+
+}  // namespace Startup

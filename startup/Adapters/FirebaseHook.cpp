@@ -9,6 +9,8 @@
 #include "services_sdk/Internal/QTXDebug.h"
 #include "services_sdk/Utils/QTXUtils.h"
 
+namespace Startup {
+
 void FirebaseHook::AutoStart() {
     QTX::KelQTX::Hook::Register(&FirebaseHook::CheckAndFixDependencies);
 }
@@ -45,3 +47,5 @@ void FirebaseHook::Reset() {
     onCheckDependenciesCompleteAction.Clear();
     hasChecked = false;
 }
+
+}  // namespace Startup

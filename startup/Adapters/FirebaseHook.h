@@ -5,6 +5,8 @@
 #include "platform/Events/Event.h"
 #include "platform/Services/DependencyStatus.h"
 
+namespace Startup {
+
 // The analytics platform's dependency check, run once as an SDK start-up hook before any adapter starts.
 // The analytics and remote-configuration adapters and the catalogue's direct path read its result.
 // Main thread.
@@ -27,3 +29,5 @@ public:
     // Back to not checked, with no listeners (a fresh process, in tests).
     static void Reset();
 };
+
+}  // namespace Startup

@@ -14,6 +14,8 @@
 #include "startup/Adapters/AdapterFields.h"
 #include "startup/Adapters/FirebaseHook.h"
 
+namespace Startup {
+
 namespace {
 
 constexpr int64_t kDevelopmentFetchIntervalMilliseconds = 10;
@@ -107,3 +109,5 @@ void FirebaseRemoteConfigAdapter::FetchConfig(bool isFirstTime,
 void FirebaseRemoteConfigAdapter::JoinFetchWork() {
     if (_fetchWork.joinable()) _fetchWork.join();
 }
+
+}  // namespace Startup

@@ -9,6 +9,8 @@
 #include "platform/Services/RemoteConfigService.h"
 #include "services_sdk/Core/RemoteConfigAdapter.h"
 
+namespace Startup {
+
 // The remote-configuration adapter of the outside remote-configuration service, registered as
 // "FirebaseRemoteConfig": a fetch sets the service's fetch settings, fetches, activates and hands every key
 // with its value as text back to the SDK. The service is called from a worker thread; the SDK hears the
@@ -47,3 +49,5 @@ public:
 private:
     std::thread _fetchWork;
 };
+
+}  // namespace Startup

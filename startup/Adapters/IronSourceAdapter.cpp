@@ -14,6 +14,8 @@
 #include "services_sdk/Utils/QTXUtils.h"
 #include "startup/Adapters/AdapterFields.h"
 
+namespace Startup {
+
 namespace {
 
 using engine::AdMediationService;
@@ -221,3 +223,5 @@ void IronSourceAdapter::OnBannerLoadFailed(const AdMediationService::AdError& er
 void IronSourceAdapter::HideBanner() {
     if (!engine::Application::isEditor()) _mediation->HideBanner();
 }
+
+}  // namespace Startup

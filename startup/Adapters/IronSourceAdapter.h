@@ -14,6 +14,8 @@
 #include "startup/Adapters/ISInterstitialLogic.h"
 #include "startup/Adapters/ISRewardedVideoLogic.h"
 
+namespace Startup {
+
 // The services SDK's ad adapter over the outside ad-mediation SDK, registered as "IronSource": it starts the
 // mediation and its ad-quality companion with the app key, hands on the user id, forwards application
 // pauses and runs the banner; one engine per full-screen format does the rest. Main thread.
@@ -99,3 +101,5 @@ private:
     BannerStatus _bannerStatus = BannerStatus::None;
     std::function<void(bool)> _onInitComplete;
 };
+
+}  // namespace Startup

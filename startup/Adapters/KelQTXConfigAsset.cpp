@@ -3,6 +3,8 @@
 #include "platform/Assets/Resources.h"
 #include "services_sdk/Utils/QTXReflection.h"
 
+namespace Startup {
+
 namespace {
 
 template <typename Adapter>
@@ -38,3 +40,5 @@ std::shared_ptr<KelQTXConfigAsset> KelQTXConfigAsset::Load() {
     RegisterFields();
     return engine::Resources::Load<KelQTXConfigAsset>(QTX::ConfigAsset::kResourceName);
 }
+
+}  // namespace Startup

@@ -9,6 +9,8 @@
 #include "startup/Adapters/FirebaseRemoteConfigAdapter.h"
 #include "startup/Adapters/IronSourceAdapter.h"
 
+namespace Startup {
+
 // The game's SDK configuration asset, the resource "KelQTXConfig": the SDK's settings plus one adapter object
 // per outside service, each field named exactly like the adapter's id, which is how the SDK's registration
 // finds it. An adapter the document leaves out keeps its defaults.
@@ -28,3 +30,5 @@ public:
     static std::shared_ptr<KelQTXConfigAsset> Load();
     static void RegisterFields();
 };
+
+}  // namespace Startup

@@ -8,6 +8,8 @@
 #include "startup/Adapters/KelQTXConfigAsset.h"
 #include "startup/Ads/AdEventTracking_IronSource.h"
 
+namespace Startup {
+
 void OutsideServiceAdapters::AutoStart() {
     KelQTXConfigAsset::Load();
     FirebaseHook::AutoStart();
@@ -17,3 +19,5 @@ void OutsideServiceAdapters::AutoStart() {
     IronSourceAdapter::AutoStart();
     Startup::AdEventTracking_IronSource::AutoStart();
 }
+
+}  // namespace Startup

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Startup {
+
 // What each outside-SDK adapter does at load time, before any scene object runs and before the SDK object
 // is created: the game's configuration asset is loaded as the SDK's resource, the analytics platform's
 // dependency check is queued as a start-up hook, every adapter registers under its id and version, and the
@@ -8,3 +10,5 @@ class OutsideServiceAdapters final {
 public:
     static void AutoStart();
 };
+
+}  // namespace Startup

@@ -2,6 +2,8 @@
 
 #include "game_settings/RemoteConfig/RemoteConfigDocument.h"
 
+namespace Startup {
+
 // The start-up step that applies the remote configuration to the process's one document.
 class FirebaseRemoteConfigInitializer {
 public:
@@ -11,3 +13,5 @@ public:
     static inline GameSettings::FirebaseConfig& FirebaseConfig =
         GameSettings::RemoteConfigDocument::FirebaseConfig;
 };
+
+}  // namespace Startup

@@ -13,6 +13,8 @@
 #include "toolkit/com.toolkit.devdeck/AdTestSuiteHook.h"
 #include "toolkit/com.toolkit.devdeck/DevDeckConfirmHook.h"
 
+namespace Startup {
+
 void GameHooks::Install() {
     DevDeckConfirmHook::Install([](const std::string& title, const std::string& message,
                                    const std::string& confirmText, const std::string& cancelText,
@@ -36,3 +38,5 @@ void GameHooks::Uninstall() {
     GameSettings::AnalyticsPlatformHook::Uninstall();
     Startup::AdsHelper::Uninstall();
 }
+
+}  // namespace Startup

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Startup {
+
 // What the layers below the game's own code reach through hooks that it installs: the debug panel's
 // confirmation popup and its ad test switches, whether the analytics platform is available to the
 // catalogue's direct path, and the shop's rewarded videos. Installed once at load time, before any scene
@@ -9,3 +11,5 @@ public:
     static void Install();
     static void Uninstall();
 };
+
+}  // namespace Startup

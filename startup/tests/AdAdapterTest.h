@@ -62,10 +62,10 @@ protected:
     // What load time and start-up do for the adapters: registration, the platform's check, each adapter's
     // initialisation in order with its announcement, then the analytics and ad modules.
     void StartSdk() {
-        FirebaseHook::AutoStart();
-        IronSourceAdapter::AutoStart();
-        FirebaseAnalyticsAdapter::AutoStart();
-        AppsFlyerAdapter::AutoStart();
+        Startup::FirebaseHook::AutoStart();
+        Startup::IronSourceAdapter::AutoStart();
+        Startup::FirebaseAnalyticsAdapter::AutoStart();
+        Startup::AppsFlyerAdapter::AutoStart();
         RunHooks();
         QTX::KelQTX::User().InitModule();
         for (const auto& [id, registered] : QTX::Adapter2::adapterMap())
@@ -133,7 +133,7 @@ protected:
     }
 
     std::shared_ptr<engine::AdMediationService> mediation;
-    std::shared_ptr<IronSourceAdapter> adapter;
+    std::shared_ptr<Startup::IronSourceAdapter> adapter;
 
 private:
     std::shared_ptr<ProfileObject> _profileObject;

@@ -12,6 +12,8 @@
 #include "services_sdk/Core/QTXInternal.h"
 #include "startup/tests/OutsideAdapterTest.h"
 
+using namespace Startup;
+
 namespace {
 
 using engine::AttributionService;

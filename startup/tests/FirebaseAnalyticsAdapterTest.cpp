@@ -11,6 +11,8 @@
 #include "startup/Adapters/FirebaseHook.h"
 #include "startup/tests/OutsideAdapterTest.h"
 
+using namespace Startup;
+
 namespace {
 
 using engine::AnalyticsParameter;

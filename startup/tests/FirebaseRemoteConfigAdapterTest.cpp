@@ -11,6 +11,8 @@
 #include "platform/tests/support/LogCapture.h"
 #include "startup/tests/OutsideAdapterTest.h"
 
+using namespace Startup;
+
 namespace {
 
 using ConfigStatus = QTX::QTXInternal::ConfigStatus;

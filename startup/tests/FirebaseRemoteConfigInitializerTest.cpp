@@ -5,6 +5,7 @@
 #include "startup/Init/FirebaseRemoteConfigInitializer.h"
 
 using namespace GameSettings;
+using namespace Startup;
 
 namespace {
 

@@ -30,6 +30,7 @@
 namespace {
 
 using namespace Keltonar::Vantrel;
+using namespace Startup;
 
 // The mediation adapter as the debug panel sees it: only its two test switches matter here.
 class TestIronSourceAdapter final : public IronSourceAdapter {

@@ -13,6 +13,8 @@
 #include "startup/Ads/AdsHelper.h"
 #include "startup/tests/AdAdapterTest.h"
 
+using namespace Startup;
+
 namespace {
 
 using engine::AdMediationService;

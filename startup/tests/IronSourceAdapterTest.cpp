@@ -11,6 +11,8 @@
 #include "services_sdk/Core/KelQTXUserProfile.h"
 #include "startup/tests/AdAdapterTest.h"
 
+using namespace Startup;
+
 namespace {
 
 using engine::AdMediationService;

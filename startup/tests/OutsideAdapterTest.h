@@ -29,8 +29,8 @@ protected:
         EngineTest::SetUp();
         ResetAll();
         QTX::KelQTX::runStartup = false;
-        config = std::make_shared<KelQTXConfigAsset>();
-        KelQTXConfigAsset::RegisterFields();
+        config = std::make_shared<Startup::KelQTXConfigAsset>();
+        Startup::KelQTXConfigAsset::RegisterFields();
         engine::Resources::Register(QTX::ConfigAsset::kResourceName, config);
         engine::GameObject::Create("KelQTX")->AddComponent<QTX::KelQTX>();
     }
@@ -49,7 +49,7 @@ protected:
         return done;
     }
 
-    std::shared_ptr<KelQTXConfigAsset> config;
+    std::shared_ptr<Startup::KelQTXConfigAsset> config;
 
 private:
     static void ResetAll() {
@@ -62,8 +62,8 @@ private:
         QTX::QTXFileUtils::Reset();
         QTX::Adapter2::ResetRegistry();
         QTX::QTXInternal::_onAdImpression().Clear();
-        FirebaseHook::Reset();
-        FirebaseAnalyticsAdapter::ResetStatics();
+        Startup::FirebaseHook::Reset();
+        Startup::FirebaseAnalyticsAdapter::ResetStatics();
         engine::OutsideServices::Reset();
     }
 };
