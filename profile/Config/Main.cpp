@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "platform/Serialization/JsonTypes.h"
+#include "platform/Services/OutsideServices.h"
 #include "profile/Config/DataEditor.h"
 #include "profile/Config/MediaLinks.h"
 
@@ -28,6 +29,7 @@ void Main::Init(const AppConfig& config) {
                             ? DataEditor::LoadFromFile(config.contentPath)
                             : LoadWithMediaAt(config.contentPath, config.mediaBaseUrl);
     if (config.onReady) config.onReady(loaded);
+    if (config.client) engine::OutsideServices::LiveOps()->Init(*config.client);
 }
 
 }  // namespace LiveContent

@@ -2,7 +2,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "platform/Services/LiveOpsService.h"
 
 namespace LiveContent {
 
@@ -18,6 +21,9 @@ public:
         // Where the host serves the song media; the document's relative song links are read under it.
         // Empty leaves the links as they are.
         std::string mediaBaseUrl;
+        // The live-operations client's own start, once the local content is readable; none leaves the client
+        // unstarted (tools that only need the content).
+        std::optional<engine::LiveOpsService::AppConfig> client;
     };
 
     static void Init(const AppConfig& config);
