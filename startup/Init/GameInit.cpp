@@ -63,6 +63,10 @@ void GameInit::OnAllInitializersDone() {
 
 void GameInit::ChooseFirstScreen() {
     const auto& profile = Profile::Instance();
+    if (!profile || !profile->Tutorial) {
+        engine::Debug::LogError("[GameInit] No player profile to choose the first screen from");
+        return;
+    }
     const auto& tutorial = *profile->Tutorial;
     if (!tutorial.IsTopicDone(TutorialTopic::FirstGameplayTutorial)) {
         GameEventTracking::FTUEEvents::LogLoadingEnd();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "startup/Init/GameInit.h"
 #include "startup/Init/MiscInitializer.h"
 #include "startup/Init/ProfileInitializer.h"
+#include "startup/Init/StartupSteps.h"
 #include "view_framework/UI/KView/KView.h"
 #include "view_framework/UI/KView/KViewBaseView.h"
 
@@ -204,6 +206,30 @@ TEST_F(StartupPipelineTest, TapToCloseHidesTheTopPopupAndNothingWithoutOne) {
     Sorvane::UI::TapToClose::CloseMethod();
     Step();
     EXPECT_EQ(Screen(), std::optional<std::string>("LoadingScreen"));
+}
+
+TEST_F(StartupPipelineTest, TheGamesFiveStepsReachTheFirstScreenOnceTheRemoteConfigurationArrives) {
+    Profile::Shutdown();
+    const auto content = tempFolder() / "live.json";
+    std::ofstream(content) << screens_testing::kMenuContent;
+    auto* object = engine::GameObject::Create("GameInit");
+    StartupSteps::Settings settings;
+    settings.contentPath = content;
+    settings.cvpGameConfig = std::make_shared<Match::CVPGameConfig>();
+    StartupSteps::Add(*object, std::move(settings));
+    Step(5);
+    EXPECT_TRUE(log.Contains("BalancyInitializer done. Loading 32%"));
+    EXPECT_TRUE(log.Contains("CVPGameConfigInitializer done. Loading"));
+    EXPECT_TRUE(log.Contains("MiscInitializer done. Loading"));
+    EXPECT_FALSE(log.Contains("ProfileInitializer done")) << "waits for the remote configuration";
+    ASSERT_TRUE(Profile::Instance()) << "readable already";
+    auto* remoteConfig = object->GetComponent<FirebaseRemoteConfigInitializer>();
+    remoteConfig->OnAdapterCallBack(FirebaseRemoteConfigInitializer::RemoteConfigSource::None);
+    Step(3);
+    EXPECT_TRUE(log.Contains("ProfileInitializer done. Loading 100%"));
+    EXPECT_TRUE(log.Contains("All initializers done"));
+    Step(31);
+    EXPECT_EQ(Screen(), std::optional<std::string>("FTUESelectCharacterScreen"));
 }
 
 }  // namespace
