@@ -29,7 +29,11 @@ void Main::Init(const AppConfig& config) {
                             ? DataEditor::LoadFromFile(config.contentPath)
                             : LoadWithMediaAt(config.contentPath, config.mediaBaseUrl);
     if (config.onReady) config.onReady(loaded);
-    if (config.client) engine::OutsideServices::LiveOps()->Init(*config.client);
+}
+
+void Main::Init(const AppConfig& config, engine::LiveOpsService::AppConfig client) {
+    Init(config);
+    engine::OutsideServices::LiveOps()->Init(std::move(client));
 }
 
 }  // namespace LiveContent

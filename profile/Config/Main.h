@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "platform/Services/LiveOpsService.h"
@@ -21,12 +20,12 @@ public:
         // Where the host serves the song media; the document's relative song links are read under it.
         // Empty leaves the links as they are.
         std::string mediaBaseUrl;
-        // The live-operations client's own start, once the local content is readable; none leaves the client
-        // unstarted (tools that only need the content).
-        std::optional<engine::LiveOpsService::AppConfig> client;
     };
 
     static void Init(const AppConfig& config);
+    // The same, then starts the live-operations client once the local content is readable (tools that only
+    // need the content use the call above).
+    static void Init(const AppConfig& config, engine::LiveOpsService::AppConfig client);
 };
 
 }  // namespace LiveContent

@@ -55,7 +55,7 @@ engine::Task<> BalancyInitializer::Setup(Callback callback) {
     clientConfig.onReadyCallback = [self = engine::Ref<BalancyInitializer>(this)](auto response) {
         if (self) self->OnReady(response);
     };
-    LiveContent::Main::Init({_contentPath, {}, _mediaBaseUrl, std::move(clientConfig)});
+    LiveContent::Main::Init({_contentPath, {}, _mediaBaseUrl}, std::move(clientConfig));
 
     SetIsDone(true);
     callback(this, true);
