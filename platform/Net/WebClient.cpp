@@ -327,6 +327,11 @@ void WebClient::Deliver() {
         request->Complete(*transfer);
 }
 
+std::size_t WebClient::readyCount() {
+    std::lock_guard lock(_mutex);
+    return _finished.size() + _abortedRequests.size();
+}
+
 void WebClient::Run() {
     for (;;) {
         std::vector<std::shared_ptr<WebTransfer>> added;

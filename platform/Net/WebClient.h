@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -36,6 +37,11 @@ public:
     void Abort(const WebRequest& request);
     // Hands finished and aborted transfers to their requests; the frame step.
     void Deliver();
+    // Main thread: requests started whose outcome has not been handed over yet.
+    std::size_t pendingCount() const { return _running.size(); }
+    // Of those, the ones whose outcome is in and waits for the next hand-over; a host that steps a fixed
+    // clock waits for the network with it, so that outcomes land on the same frame at every run.
+    std::size_t readyCount();
 
 private:
     struct Worker;
