@@ -69,7 +69,8 @@ void GameResult::RecordGameResult() {
     const auto matchData = GetCurrentMatchData();
     const auto& profile = CurrentProfile();
     if (!matchData || !profile || !profile->Progression) return;
-    const Match::RankData* player = PlayerRow(matchData->GetRankingData());
+    const std::vector<Match::RankData> ranking = matchData->GetRankingData();
+    const Match::RankData* player = PlayerRow(ranking);
     if (!player) return;
     if (player->Rank == 1)
         profile->Progression->UpdateWinStreak();
