@@ -8,6 +8,11 @@
 #include "screens/Scene/Templates/RenamePopupTemplate.h"
 #include "screens/Scene/Templates/ResourceItemViewTemplate.h"
 #include "screens/Scene/Templates/RewardsPopupTemplate.h"
+#include "screens/Scene/Templates/SongCardTemplate.h"
+#include "screens/Scene/Templates/SongListPopupTemplate.h"
+#include "screens/Scene/Templates/SongSelectionViewTemplate.h"
+#include "screens/Scene/Templates/SongUnlockPopupTemplate.h"
+#include "screens/Scene/Templates/SongViewTemplate.h"
 #include "screens/Scene/Templates/ToastTemplate.h"
 #include "screens/Scene/Templates/UserProfileItemTemplate.h"
 #include "screens/Scene/Templates/UserProfilePopupTemplate.h"
@@ -22,6 +27,9 @@ std::vector<MenuViewTemplate> MenuTemplates::Elements() {
         {UserProfileItemTemplate::AvatarName, MenuLayer::Popup, &UserProfileItemTemplate::BuildAvatar},
         {UserProfileItemTemplate::FrameName, MenuLayer::Popup, &UserProfileItemTemplate::BuildFrame},
         {ToastTemplate::Name, MenuLayer::Popup, &ToastTemplate::Build},
+        {SongViewTemplate::Name, MenuLayer::Popup, &SongViewTemplate::Build},
+        {SongCardTemplate::Name, MenuLayer::Popup, &SongCardTemplate::Build},
+        {SongSelectionViewTemplate::Name, MenuLayer::Popup, &SongSelectionViewTemplate::Build},
     };
 }
 
@@ -34,6 +42,8 @@ std::vector<MenuViewTemplate> MenuTemplates::Views() {
         {PopupIds::NetworkPopup, MenuLayer::Popup, &NetworkPopupTemplate::Build},
         {PopupIds::RenamePopup, MenuLayer::Popup, &RenamePopupTemplate::Build},
         {PopupIds::RewardsPopup, MenuLayer::Popup, &RewardsPopupTemplate::Build},
+        {PopupIds::SongListPopup, MenuLayer::Popup, &SongListPopupTemplate::Build},
+        {PopupIds::SongUnlockPopup, MenuLayer::Popup, &SongUnlockPopupTemplate::Build},
         {PopupIds::UserProfilePopup, MenuLayer::Popup, &UserProfilePopupTemplate::Build},
     };
 }
