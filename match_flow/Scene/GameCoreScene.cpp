@@ -6,7 +6,9 @@
 #include "match/Gameplay/CVP/CVPGameConfig.h"
 #include "match/Records/CVPGameData.h"
 #include "match_flow/Gameplay/GameDataDefault.h"
+#include "match_flow/Gameplay/GameFlowController.h"
 #include "match_flow/Gameplay/GameSceneObjectActivator.h"
+#include "match_flow/Gameplay/GameStateManager.h"
 #include "match_flow/Gameplay/GameUI.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Core/SceneManager.h"
@@ -18,7 +20,9 @@ namespace MatchFlow {
 void GameCoreScene::Register(Assets assets) {
     engine::SceneManager::RegisterScene(SceneName, [assets = std::move(assets)](engine::Scene&) {
         engine::GameObject* root = engine::GameObject::Create(SceneName);
-        root->AddComponent<GameCoreScene>()->Build(assets);
+        GameCoreScene* scene = root->AddComponent<GameCoreScene>();
+        scene->Build(assets);
+        if (assets.onBuilt) assets.onBuilt(*scene);
     });
 }
 
@@ -64,6 +68,15 @@ void GameCoreScene::Build(const Assets& assets) {
     _outroSource->setClip(assets.outroClip);
     _endingStartSource = CreateSource("EndingStartAudio");
     _endingLoopSource = CreateSource("EndingLoopAudio");
+
+    GameStateManager* manager = gameObject()->AddComponent<GameStateManager>(context);
+    manager->_gameFlowController = assets.flow;
+    manager->_gameData = assets.gameData;
+    manager->_gameUI = ui;
+    manager->_outroAudioSource = _outroSource;
+    manager->_endingStartAudioSource = _endingStartSource;
+    manager->_endingLoopAudioSource = _endingLoopSource;
+    _stateManager = manager;
 
     _activator = gameObject()->AddComponent<GameSceneObjectActivator>();
 }

@@ -22,7 +22,9 @@ class RhythmContext;
 namespace MatchFlow {
 
 class GameDataDefault;
+class GameFlowController;
 class GameSceneObjectActivator;
+class GameStateManager;
 class GameUI;
 
 // The gameplay scene "GameCore", loaded on top of the menu scene for each match and unloaded when it ends:
@@ -41,11 +43,15 @@ public:
         std::shared_ptr<Match::CVPGameData> gameData;
         // Filled by the match flow's matchmaking.
         std::vector<std::shared_ptr<Match::BotConfig>> botConfigs;
+        // The match flow the state manager hands the end of the match to.
+        std::shared_ptr<GameFlowController> flow;
         // The outro music.
         std::shared_ptr<engine::AudioClip> outroClip;
         // Sets the scene defaults' data (clips, chart, strings, presets, participants).
         std::function<void(GameDataDefault&)> sceneDefaults;
         Match::CVPMatchScene::Settings playfield;
+        // Called with the scene once it is built, before its objects wake (a host attaches its counters).
+        std::function<void(GameCoreScene&)> onBuilt;
     };
 
     // Registers the scene's builder under SceneName (replacing an earlier registration).
@@ -56,6 +62,7 @@ public:
     Match::CVPMatchScene& match() const { return *_match; }
     GameDataDefault* defaults() const { return _defaults.get(); }
     GameUI* ui() const { return _ui.get(); }
+    GameStateManager* stateManager() const { return _stateManager.get(); }
     engine::AudioSource* outroSource() const { return _outroSource.get(); }
     engine::AudioSource* endingStartSource() const { return _endingStartSource.get(); }
     engine::AudioSource* endingLoopSource() const { return _endingLoopSource.get(); }
@@ -73,6 +80,7 @@ private:
     std::unique_ptr<Match::CVPMatchScene> _match;
     engine::Ref<GameDataDefault> _defaults;
     engine::Ref<GameUI> _ui;
+    engine::Ref<GameStateManager> _stateManager;
     engine::Ref<GameSceneObjectActivator> _activator;
     engine::Ref<engine::AudioSource> _outroSource;
     engine::Ref<engine::AudioSource> _endingStartSource;
