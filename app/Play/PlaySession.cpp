@@ -38,9 +38,6 @@ namespace {
 constexpr float kOverrunSeconds = 30;
 // Frames the scene may take to initialise its components and warm its pools.
 constexpr int32_t kReadyFrameLimit = 600;
-// The server time a session starts at (2026-01-01 UTC), so that a fixed-clock run never reads the wall
-// clock, not even for the new profile's creation time.
-constexpr uint64_t kSessionServerTime = 1767225600;
 
 // The song lasts to the end of its last note with usable times; a broken one is not played.
 float ChartLength(const Rhythm::SongDataContainer& chart) {
@@ -152,7 +149,7 @@ void PlaySession::BuildMatch() {
 }
 
 void PlaySession::StartProfile() {
-    LiveContent::ServerClock::Set(kSessionServerTime);
+    LiveContent::ServerClock::Set(SessionServerTime);
     // A new player's profile, created in the session's empty folder as start-up would, so that the bots
     // are matched to a real progression.
     _profile = std::make_shared<ProfileObject>();
