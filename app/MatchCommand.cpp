@@ -29,7 +29,8 @@ MatchOptions ReadOptions(const CommandLine& commandLine) {
     commandLine.CheckKnown({"persistent-dir", "data-dir", "song", "random", "difficulty", "seed", "fps",
                             "autoplay", "taps", "offline", "server-delay", "server-down", "force-end"});
     MatchOptions options;
-    options.persistentDir = commandLine.Require("persistent-dir");
+    // Absolute, as the download cache only reads copies it can place inside the folder.
+    options.persistentDir = fs::absolute(commandLine.Require("persistent-dir"));
     options.dataDir = commandLine.Get("data-dir").value_or(GAME_BUNDLED_DATA_DIR);
     if (!fs::is_directory(options.dataDir)) throw UsageError("no data folder at " + options.dataDir.string());
     std::error_code error;

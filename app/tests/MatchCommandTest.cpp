@@ -82,6 +82,15 @@ TEST_F(MatchCommandTest, ASecondRunIsTheSamePlayersNextMatch) {
     EXPECT_FALSE(second["rewards"].empty());
 }
 
+TEST_F(MatchCommandTest, OfflineTheCachedSongOfAnEarlierRunPlaysAndAFreshFolderHasNone) {
+    Parse(Match(_folder, {"--song", "demo_ogg"}));
+    const engine::Json cached = Parse(Match(_folder, {"--song", "demo_ogg", "--offline"}));
+    EXPECT_EQ(cached["outcome"], "result");
+    EXPECT_FALSE(cached["match"].is_null());
+    const engine::Json fresh = Parse(Match(_folder / "fresh", {"--song", "demo_ogg", "--offline"}));
+    EXPECT_EQ(fresh["outcome"], "downloadFailed");
+}
+
 TEST_F(MatchCommandTest, TheSameCommandOnAFreshFolderGivesTheSameReport) {
     const auto first = Match(_folder / "a", {"--song", "demo_mp3"});
     const auto second = Match(_folder / "b", {"--song", "demo_mp3"});
