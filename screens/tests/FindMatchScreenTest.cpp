@@ -8,6 +8,8 @@
 #include "match/Records/CVPGameData.h"
 #include "match_flow/Gameplay/GameFlowController.h"
 #include "match_flow/Gameplay/GameParamsWithLinks.h"
+#include "platform/Audio/AudioClip.h"
+#include "platform/Audio/AudioSource.h"
 #include "platform/Loop/Time.h"
 #include "screens/UI/Screens/FindMatchScreen.h"
 #include "screens/UI/Screens/GoToScreen.h"
@@ -107,6 +109,29 @@ TEST_F(FindMatchScreenTest, CancellingAfterTheMatchTutorialStopsTheRevealAndGoes
     ASSERT_EQ(SentNamed("matchmaking_cancel").size(), 1u);
     EXPECT_EQ(ParamOf(SentNamed("matchmaking_cancel")[0], "cancel_reason"), "cancel_button_clicked");
     EXPECT_TRUE(SentNamed("matchmaking_found_all").empty());
+}
+
+TEST_F(FindMatchScreenTest, TheLobbyMusicFadesItsIntroInThenLoopsAndStopsOnHide) {
+    Keltonar::Vantrel::KView::Goto("LoadingScreen");
+    Step(30);
+    FindMatchScreen* screen = FindMatchScreen::Instance();
+    screen->_audioClipBgmStart = engine::AudioClip::Create("LobbyStart", 8000 * 2, 1, 8000);
+    screen->_audioClipBgmLoop = engine::AudioClip::Create("LobbyLoop", 8000, 1, 8000);
+    auto data = std::make_shared<FindMatchScreen::Data>();
+    data->GameParams = params;
+    Screens::GoToScreen::FindMatch(data);
+    engine::AudioSource* music = screen->_audioSourceBgm.get();
+    SecondsUntil([&] { return music->isPlaying(); });
+    EXPECT_EQ(music->clip(), screen->_audioClipBgmStart);
+    EXPECT_LT(music->volume(), 0.5f);
+    SecondsUntil([&] { return music->volume() >= 1.0f; });
+    SecondsUntil([&] { return music->clip() == screen->_audioClipBgmLoop; });
+    EXPECT_TRUE(music->loop());
+    EXPECT_TRUE(music->isPlaying());
+
+    // Hiding fades it out within half a second (sooner when the hidden screen's object goes inactive).
+    Keltonar::Vantrel::KView::Goto("LoadingScreen");
+    EXPECT_LE(SecondsUntil([&] { return !music->isPlaying(); }), 0.55f);
 }
 
 }  // namespace
