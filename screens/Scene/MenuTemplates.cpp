@@ -1,6 +1,7 @@
 #include "screens/Scene/MenuTemplates.h"
 
 #include "screens/Scene/Templates/ConfirmPopupTemplate.h"
+#include "screens/Scene/Templates/FindMatchScreenTemplate.h"
 #include "screens/Scene/Templates/GameScreenTemplate.h"
 #include "screens/Scene/Templates/InsufficientCurrencyPopupTemplate.h"
 #include "screens/Scene/Templates/LoadingScreenTemplate.h"
@@ -37,6 +38,7 @@ std::vector<MenuViewTemplate> MenuTemplates::Views() {
     return {
         {ScreenIds::LoadingScreen, MenuLayer::Screen, &LoadingScreenTemplate::Build},
         {ScreenIds::GameScreen, MenuLayer::Screen, &GameScreenTemplate::Build},
+        {ScreenIds::FindMatchScreen, MenuLayer::Screen, &FindMatchScreenTemplate::Build},
         {PopupIds::ConfirmPopup, MenuLayer::Popup, &ConfirmPopupTemplate::Build},
         {PopupIds::InsufficientCurrencyPopup, MenuLayer::Popup, &InsufficientCurrencyPopupTemplate::Build},
         {PopupIds::NetworkPopup, MenuLayer::Popup, &NetworkPopupTemplate::Build},
