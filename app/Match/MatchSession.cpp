@@ -186,7 +186,7 @@ void MatchSession::StartServices() {
     _profile = std::make_shared<ProfileObject>();
     Profile::Setup(_profile->Load());
 
-    OutsideServiceAdapters::AutoStart();
+    Startup::OutsideServiceAdapters::AutoStart();
     engine::GameObject::Create("KelQTX")->AddComponent<QTX::KelQTX>();
     if (!QTX::KelQTX::Config()) throw PlayError("[KelQTX] KelQTXConfig not found in Resources!");
     auto fetchEnded = std::make_shared<bool>(false);
