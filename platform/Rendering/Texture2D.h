@@ -16,6 +16,11 @@ public:
     int32_t width() const { return _width; }
     int32_t height() const { return _height; }
 
+    // Whether scripts may read its pixels (textures made at run time are).
+    bool isReadable = true;
+    // Keeps every mipmap level whatever the device's texture quality limit.
+    bool ignoreMipmapLimit = false;
+
 private:
     int32_t _width;
     int32_t _height;
