@@ -27,9 +27,12 @@ struct MenuAssets {
     std::shared_ptr<Rhythm::RhythmContext> gameContext;
 
     // Hubs packaged with one plain picture per live-content avatar, frame and dancer (named by the
-    // record's id, or the dancer's resource id) and per currency and pass icon, read from the live content
-    // loaded now; the popup transition with its defaults.
+    // record's id, or the dancer's resource id) and per currency and pass icon, and one stage model per
+    // dancer (a "Body" skinned with the dancers' shared material), read from the live content loaded now;
+    // the popup transition with its defaults.
     static MenuAssets CreateDefault();
+    // The template object name of a dancer's packaged model.
+    static std::string ModelName(const std::string& resourceId) { return "dancer." + resourceId; }
     // A 4 x 4 picture with that name.
     static std::shared_ptr<engine::Sprite> Picture(const std::string& name);
 };

@@ -9,6 +9,7 @@
 #include "screens/Scene/MenuAssets.h"
 #include "screens/Scene/MenuTemplates.h"
 #include "screens/Scene/MenuViewTemplate.h"
+#include "screens/UI/Showcase/CharacterChamber.h"
 #include "screens/UI/Toolbar/CurrencyBar.h"
 #include "screens/UI/TopLoading/TopLoading.h"
 #include "screens/UI/Tutorial/TutorialOverlay.h"
@@ -28,6 +29,7 @@ namespace Screens {
 //     Toasts                 the toast host
 //     TopLoading             the blocking spinner
 //   TutorialOverlay          the tutorial overlay, a canvas of its own over everything
+//   CharacterChamber         the dancer showcase's 3D set, shared by the pages that show a dancer
 //   NetworkConnectionChecker the connectivity gate
 //
 // Every view of the catalogue gets its template object ("view." + its id) in its layer, made on first
@@ -67,6 +69,7 @@ public:
     TopLoading* topLoading() const { return _topLoading.get(); }
     TutorialOverlay* overlay() const { return _overlay.get(); }
     Startup::NetworkConnectionChecker* connectionChecker() const { return _connectionChecker.get(); }
+    CharacterChamber* characterChamber() const { return _characterChamber.get(); }
 
 private:
     void RegisterElements(const std::vector<MenuViewTemplate>& elements) const;
@@ -85,6 +88,7 @@ private:
     engine::Ref<TopLoading> _topLoading;
     engine::Ref<TutorialOverlay> _overlay;
     engine::Ref<Startup::NetworkConnectionChecker> _connectionChecker;
+    engine::Ref<CharacterChamber> _characterChamber;
 };
 
 }  // namespace Screens

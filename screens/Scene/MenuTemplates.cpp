@@ -1,6 +1,10 @@
 #include "screens/Scene/MenuTemplates.h"
 
+#include "screens/Scene/Templates/CareerPassTemplate.h"
+#include "screens/Scene/Templates/CoinOfferConfirmPopupTemplate.h"
 #include "screens/Scene/Templates/ConfirmPopupTemplate.h"
+#include "screens/Scene/Templates/DancerUnlockConfirmPopupTemplate.h"
+#include "screens/Scene/Templates/DancersPageTemplate.h"
 #include "screens/Scene/Templates/GameScreenTemplate.h"
 #include "screens/Scene/Templates/InsufficientCurrencyPopupTemplate.h"
 #include "screens/Scene/Templates/LoadingScreenTemplate.h"
@@ -8,6 +12,8 @@
 #include "screens/Scene/Templates/RenamePopupTemplate.h"
 #include "screens/Scene/Templates/ResourceItemViewTemplate.h"
 #include "screens/Scene/Templates/RewardsPopupTemplate.h"
+#include "screens/Scene/Templates/ShopPageTemplate.h"
+#include "screens/Scene/Templates/StarterPackOfferPopupTemplate.h"
 #include "screens/Scene/Templates/ToastTemplate.h"
 #include "screens/Scene/Templates/UserProfileItemTemplate.h"
 #include "screens/Scene/Templates/UserProfilePopupTemplate.h"
@@ -22,6 +28,15 @@ std::vector<MenuViewTemplate> MenuTemplates::Elements() {
         {UserProfileItemTemplate::AvatarName, MenuLayer::Popup, &UserProfileItemTemplate::BuildAvatar},
         {UserProfileItemTemplate::FrameName, MenuLayer::Popup, &UserProfileItemTemplate::BuildFrame},
         {ToastTemplate::Name, MenuLayer::Popup, &ToastTemplate::Build},
+        {DancersPageTemplate::CellName, MenuLayer::Screen, &DancersPageTemplate::BuildCell},
+        {DancersPageTemplate::Name, MenuLayer::Screen, &DancersPageTemplate::Build},
+        {ShopPageTemplate::CoinCellName, MenuLayer::Screen, &ShopPageTemplate::BuildCoinCell},
+        {ShopPageTemplate::GemCellName, MenuLayer::Screen, &ShopPageTemplate::BuildGemCell},
+        {ShopPageTemplate::Name, MenuLayer::Screen, &ShopPageTemplate::Build},
+        {StarterPackOfferPopupTemplate::MiniViewName, MenuLayer::Screen,
+         &StarterPackOfferPopupTemplate::BuildMiniView},
+        {CareerPassTemplate::RowName, MenuLayer::Screen, &CareerPassTemplate::BuildRow},
+        {CareerPassTemplate::PanelName, MenuLayer::Screen, &CareerPassTemplate::BuildPanel},
     };
 }
 
@@ -29,11 +44,15 @@ std::vector<MenuViewTemplate> MenuTemplates::Views() {
     return {
         {ScreenIds::LoadingScreen, MenuLayer::Screen, &LoadingScreenTemplate::Build},
         {ScreenIds::GameScreen, MenuLayer::Screen, &GameScreenTemplate::Build},
+        {ScreenIds::CareerPassScreen, MenuLayer::Screen, &CareerPassTemplate::BuildScreen},
+        {PopupIds::CoinOfferConfirmPopup, MenuLayer::Popup, &CoinOfferConfirmPopupTemplate::Build},
         {PopupIds::ConfirmPopup, MenuLayer::Popup, &ConfirmPopupTemplate::Build},
+        {PopupIds::DancerUnlockConfirmPopup, MenuLayer::Popup, &DancerUnlockConfirmPopupTemplate::Build},
         {PopupIds::InsufficientCurrencyPopup, MenuLayer::Popup, &InsufficientCurrencyPopupTemplate::Build},
         {PopupIds::NetworkPopup, MenuLayer::Popup, &NetworkPopupTemplate::Build},
         {PopupIds::RenamePopup, MenuLayer::Popup, &RenamePopupTemplate::Build},
         {PopupIds::RewardsPopup, MenuLayer::Popup, &RewardsPopupTemplate::Build},
+        {PopupIds::StarterPackOfferPopup, MenuLayer::Popup, &StarterPackOfferPopupTemplate::Build},
         {PopupIds::UserProfilePopup, MenuLayer::Popup, &UserProfilePopupTemplate::Build},
     };
 }

@@ -8,6 +8,7 @@
 #include "platform/UI/Button.h"
 #include "platform/UI/Image.h"
 #include "platform/UI/RectTransform.h"
+#include "platform/UI/ScrollRect.h"
 #include "platform/UI/Text.h"
 
 namespace Screens {
@@ -32,6 +33,11 @@ public:
     static engine::ui::Button* Button(engine::Transform* parent, const std::string& name,
                                       const std::string& label, engine::Vector2 position = {0, 0},
                                       engine::ui::Text** labelText = nullptr);
+    // A vertical scroll view of that size with "Viewport" and its "Content", contentHeight tall from the top,
+    // whose children stack from the top down.
+    static engine::ui::ScrollRect* ScrollView(engine::Transform* parent, const std::string& name,
+                                              engine::Vector2 size, engine::Vector2 position,
+                                              float contentHeight);
     // The root of a view: over its layer, with the hit test that a view switches off while it changes.
     static void ViewRoot(engine::GameObject& root);
     // A popup's two first children as its zoom transition takes them: "Background" (child 0), the dim
