@@ -103,6 +103,7 @@ TEST_F(CareerPassScreenTest, ClaimsGoLevelByLevelWithTheirAnswersOnScreen) {
     EXPECT_EQ(ToastsSaying("Already claimed!"), 1);
     EXPECT_EQ(TopPopup(), "");
 
+    // The button is off with nothing to claim, so its action is called as a late tap would reach it.
     screen->OnClaimAllRewardsClicked();
     Settle();
     EXPECT_EQ(ToastsSaying("No rewards to claim!"), 1);

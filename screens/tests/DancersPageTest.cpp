@@ -8,6 +8,7 @@
 #include "screens/UI/Screens/DancersPage.h"
 #include "screens/UI/Showcase/CharacterChamber.h"
 #include "screens/tests/MenuPageTest.h"
+#include "toolkit/com.toolkit.devdeck/DevDeck2.h"
 
 namespace screens_testing {
 namespace {
@@ -188,6 +189,21 @@ TEST_F(DancersPageTest, ShowingThePageSetsTheShopEntryAndSharesTheShowcase) {
     page->SetActive(false);
     EXPECT_EQ(chamber->activationCount(), 0);
     EXPECT_FALSE(chamber->_content->gameObject()->activeInHierarchy());
+}
+
+TEST_F(DancersPageTest, WithTheDebugSwitchOnTheSelectedDancerCanDanceForABot) {
+    DevDeck2::Instance()->gmData->debugDancer = true;
+    DancersPage* page = Open();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(ActiveAt(std::string(kPage) + "BotDancer1Button"));
+    Tap(CellPath(*page, "epic"));
+    Tap(std::string(kPage) + "BotDancer1Button");
+    EXPECT_EQ(GameSettings::GameConfig::BotDancer1, "epic");
+    EXPECT_EQ(ToastsSaying("Bot 1 dancer changed"), 1);
+    DevDeck2::Instance()->gmData->debugDancer = false;
+    page->gameObject()->SetActive(false);
+    page->gameObject()->SetActive(true);
+    EXPECT_FALSE(ActiveAt(std::string(kPage) + "BotDancer1Button"));
 }
 
 }  // namespace

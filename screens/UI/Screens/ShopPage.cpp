@@ -57,37 +57,34 @@ void ShopPage::ScrollTo(ResourceType type, float seconds) {
 
 engine::Task<void> ShopPage::CheckPlayTutorials() {
     const engine::Ref<ShopPage> self(this);
-    co_await PlayFreeOfferTutorial(
-        TutorialTopic::FreeCoinOffer, _tutorialElements.FreeCoinOfferView.get(), ResourceType::Coin,
-        _tutorialElements.FreeCoinOfferRect, _tutorialElements.FreeCoinOfferButton, 0,
-        "This is your daily free coins. Claim it now and come back every day for more!");
+    TutorialStep coins;
+    coins.FocusTarget = _tutorialElements.FreeCoinOfferRect;
+    coins.ActivateTarget = _tutorialElements.FreeCoinOfferButton;
+    coins.NpcMessage = "This is your daily free coins. Claim it now and come back every day for more!";
+    co_await PlayFreeOfferTutorial(TutorialTopic::FreeCoinOffer, _tutorialElements.FreeCoinOfferView,
+                                   ResourceType::Coin, std::move(coins));
     if (!self) co_return;
-    co_await PlayFreeOfferTutorial(
-        TutorialTopic::FreeGemOffer, _tutorialElements.FreeGemOfferView.get(), ResourceType::Gem,
-        _tutorialElements.FreeGemOfferRect, _tutorialElements.FreeGemOfferButton, 0.5f,
-        "This is your daily free gems. Claim it now and come back every day for more!");
+    TutorialStep gems;
+    gems.DelaySeconds = 0.5f;
+    gems.FocusTarget = _tutorialElements.FreeGemOfferRect;
+    gems.ActivateTarget = _tutorialElements.FreeGemOfferButton;
+    gems.NpcMessage = "This is your daily free gems. Claim it now and come back every day for more!";
+    co_await PlayFreeOfferTutorial(TutorialTopic::FreeGemOffer, _tutorialElements.FreeGemOfferView,
+                                   ResourceType::Gem, std::move(gems));
 }
 
-engine::Task<void> ShopPage::PlayFreeOfferTutorial(TutorialTopic topic, FreeOfferView* view,
-                                                   ResourceType list,
-                                                   const engine::Ref<engine::RectTransform>& focus,
-                                                   const engine::Ref<engine::RectTransform>& button,
-                                                   float delay, const std::string& message) {
+engine::Task<void> ShopPage::PlayFreeOfferTutorial(TutorialTopic topic, engine::Ref<FreeOfferView> view,
+                                                   ResourceType list, TutorialStep step) {
     const Profile* profile = PlayerProfile::Get();
     TutorialOverlay* overlay = TutorialOverlay::Instance();
     if (!profile || !overlay || !view || !view->Offer) co_return;
     if (profile->Tutorial->IsTopicDone(topic) || !profile->Shop->IsFreeOfferAvailable(view->Offer->Id))
         co_return;
     ScrollTo(list, 0);
-    TutorialStep step;
-    step.DelaySeconds = delay;
-    step.FocusTarget = focus;
-    step.ActivateTarget = button;
-    step.NpcMessage = message;
-    step.Callback = [claimer = engine::Ref<FreeOfferView>(view)] {
-        if (claimer) claimer->OnButtonClick().Forget();
+    step.Callback = [view] {
+        if (view) view->OnButtonClick().Forget();
     };
-    co_await overlay->PlayStepsAndStayOn(topic, {step});
+    co_await overlay->PlayStepsAndStayOn(topic, {std::move(step)});
 }
 
 }  // namespace Screens

@@ -11,6 +11,7 @@
 #include "screens/UI/Screens/CoinOfferViewList.h"
 #include "screens/UI/Screens/FreeOfferView.h"
 #include "screens/UI/Screens/GemOfferViewList.h"
+#include "screens/UI/Tutorial/TutorialStep.h"
 #include "view_framework/EventBus/KEventArgs.h"
 #include "view_framework/UI/KView/KViewBaseView.h"
 
@@ -68,11 +69,8 @@ private:
     // The list of that currency's offers; none for another type.
     engine::RectTransform* ListOf(LiveContent::ResourceType type) const;
     void ScrollTo(LiveContent::ResourceType type, float seconds);
-    engine::Task<void> PlayFreeOfferTutorial(TutorialTopic topic, FreeOfferView* view,
-                                             LiveContent::ResourceType list,
-                                             const engine::Ref<engine::RectTransform>& focus,
-                                             const engine::Ref<engine::RectTransform>& button, float delay,
-                                             const std::string& message);
+    engine::Task<void> PlayFreeOfferTutorial(TutorialTopic topic, engine::Ref<FreeOfferView> view,
+                                             LiveContent::ResourceType list, TutorialStep step);
 };
 
 }  // namespace Screens
