@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/Core/GameObject.h"
+#include "platform/Core/Ref.h"
 #include "platform/Input/PointerEventData.h"
 #include "platform/Rendering/Material.h"
 #include "platform/Rendering/SkinnedMeshRenderer.h"
@@ -89,20 +90,20 @@ TEST_F(DancerShowcaseTest, ItStaysShownWhileAnyUserHasItActivated) {
 
 TEST_F(DancerShowcaseTest, TheSameDancerKeepsItsModelAndMenusShowDancersStill) {
     chamber->Activate();
-    engine::GameObject* lina = chamber->model();
-    ASSERT_NE(lina, nullptr);
+    const engine::Ref<engine::GameObject> lina(chamber->model());
+    ASSERT_NE(lina.get(), nullptr);
     const auto material = lina->GetComponentInChildren<engine::SkinnedMeshRenderer>()->sharedMaterial();
     EXPECT_EQ(material->GetFloat(Screens::MenuDancerModel::PlantProperty), 0.0f);
     EXPECT_FALSE(material->IsKeywordEnabled(Screens::MenuDancerModel::PlantSwayKeyword));
     // The match stage switches the shared material back on; showing the dancer again switches it off.
     material->EnableKeyword(Screens::MenuDancerModel::PlantSwayKeyword);
     chamber->SetDancer("lina");
-    EXPECT_EQ(chamber->model(), lina);
+    EXPECT_EQ(chamber->model(), lina.get());
     EXPECT_FALSE(material->IsKeywordEnabled(Screens::MenuDancerModel::PlantSwayKeyword));
 
     chamber->SetDancer("mika");
     Step();
-    EXPECT_FALSE(engine::Object::IsAlive(lina));
+    EXPECT_FALSE(static_cast<bool>(lina)) << "the earlier dancer's model is gone";
     ASSERT_NE(chamber->model(), nullptr);
     chamber->SetDancer("");
     EXPECT_NE(chamber->model(), nullptr) << "an empty id keeps the model shown";

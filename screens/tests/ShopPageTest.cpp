@@ -40,7 +40,6 @@ constexpr const char* kShop = R"({
 constexpr int32_t kMidnight = 1'699'920'000;
 constexpr int32_t kTenOClock = kMidnight + 10 * 3600;
 
-constexpr const char* kOffers = "KView/ShopPage/Offers/Viewport/Content/";
 constexpr const char* kFree = "KView/ShopPage/Offers/Viewport/Content/FreeCoinOffer/";
 
 class ShopPageTest : public MenuPageTest {

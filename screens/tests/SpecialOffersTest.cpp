@@ -51,7 +51,9 @@ protected:
         return view;
     }
     static void Buy(const std::string& offerId) {
-        Profile::Instance()->Shop->BuySpecialOffer(offerId, "shop")->Proceed();
+        auto purchase = Profile::Instance()->Shop->BuySpecialOffer(offerId, "shop")->Proceed();
+        Step(2);
+        EXPECT_TRUE(purchase.IsCompletedSuccessfully()) << offerId;
     }
 };
 
