@@ -8,6 +8,7 @@
 #include <memory>
 #include <sstream>
 
+#include "app/Play/MediaServer.h"
 #include "app/StartReport.h"
 #include "platform/Assets/Resources.h"
 #include "platform/Core/GameObject.h"
@@ -19,12 +20,14 @@
 #include "platform/Services/OutsideServices.h"
 #include "profile/Config/BalancyDataBinding.h"
 #include "profile/Config/Main.h"
+#include "services_sdk/Ad/AdLogic.h"
 #include "services_sdk/Consent/KelQTXConsent.h"
 #include "services_sdk/Core/KelQTX.h"
 #include "services_sdk/Core/KelQTXAds.h"
 #include "services_sdk/Core/KelQTXAnalytics.h"
 #include "services_sdk/Core/KelQTXRemoteConfig.h"
 #include "services_sdk/Core/KelQTXUserProfile.h"
+#include "services_sdk/Utils/QTXFileUtils.h"
 #include "startup/Adapters/OutsideServiceAdapters.h"
 
 namespace app {
@@ -72,6 +75,7 @@ std::shared_ptr<engine::OutsideService> ServiceOf(const std::string& adapterId) 
     if (adapterId == KelQTX::AdapterID::AppsFlyer) return engine::OutsideServices::Attribution();
     if (adapterId == KelQTX::AdapterID::FirebaseAnalytics) return engine::OutsideServices::Analytics();
     if (adapterId == KelQTX::AdapterID::FirebaseRemoteConfig) return engine::OutsideServices::RemoteConfig();
+    if (adapterId == KelQTX::AdapterID::IronSource) return engine::OutsideServices::AdMediation();
     return nullptr;
 }
 
@@ -116,6 +120,26 @@ void QueueScriptedEvents(const std::vector<ScriptedEvent>& events) {
     }
 }
 
+// Start-up waits for the ad adapter's first interstitial: loaded, or refused by the mediation (the watcher
+// hears that).
+bool InterstitialSettled(bool loadFailed) {
+    const auto& adapter = KelQTX::Ads::adapter();
+    if (!adapter || !KelQTX::Ads::moduleConfig().enableInterstitial) return true;
+    return loadFailed || adapter->interstitial().loadState() == QTX::LoadAdsState::Ready;
+}
+
+StartAdsState DescribeAds() {
+    StartAdsState ads;
+    ads.bannerShowing = KelQTX::Ads::IsBannerShowing();
+    const auto& adapter = KelQTX::Ads::adapter();
+    if (!adapter) return ads;
+    ads.adapter = adapter->adapterId;
+    ads.status = std::string(QTX::ToString(adapter->status()));
+    ads.interstitial = std::string(QTX::ToString(adapter->interstitial().loadState()));
+    ads.rewardedVideo = std::string(QTX::ToString(adapter->rewardVideo().loadState()));
+    return ads;
+}
+
 StartReport BuildReport(int32_t frames, std::vector<std::string> sentEvents) {
     StartReport report;
     report.status = std::string(QTX::ToString(KelQTX::status()));
@@ -140,7 +164,8 @@ StartReport BuildReport(int32_t frames, std::vector<std::string> sentEvents) {
     };
     for (const auto& [id, adapter] : QTX::Adapter2::adapterMap()) {
         const auto service = ServiceOf(id);
-        report.adapters.push_back({id, adapter->initOrder, std::string(QTX::ToString(adapter->status())),
+        report.adapters.push_back({id, adapter->compatibleSDKVersion, adapter->initOrder,
+                                   std::string(QTX::ToString(adapter->status())),
                                    service ? service->name() : std::string(),
                                    service ? CallsOf(*service) : std::vector<std::string>{}});
     }
@@ -148,12 +173,15 @@ StartReport BuildReport(int32_t frames, std::vector<std::string> sentEvents) {
     const std::pair<std::shared_ptr<engine::OutsideService>, const char*> services[] = {
         {engine::OutsideServices::Analytics(), "LogEvent"},
         {engine::OutsideServices::Attribution(), "SendEvent"},
-        {engine::OutsideServices::RemoteConfig(), nullptr}};
+        {engine::OutsideServices::RemoteConfig(), nullptr},
+        {engine::OutsideServices::AdMediation(), nullptr},
+        {engine::OutsideServices::AdQuality(), nullptr}};
     for (const auto& [service, eventMethod] : services)
         report.services.push_back({service->name(),
                                    (fs::path(kRecordFolder) / (service->name() + ".jsonl")).string(),
                                    static_cast<int32_t>(service->calls().size()),
                                    eventMethod ? service->Details(eventMethod) : std::vector<std::string>{}});
+    report.ads = DescribeAds();
     report.userId = KelQTX::User().UserId();
     report.session = KelQTX::User().Session();
     report.events = std::move(sentEvents);
@@ -186,6 +214,16 @@ StartLiveContent DescribeLiveContent(bool loaded) {
     return content;
 }
 
+// A run whose state did not reach the disk must not look like one that did.
+void ThrowIfNotSaved() {
+    const auto failed = QTX::QTXFileUtils::failedSaves();
+    if (failed.empty()) return;
+    std::string files;
+    for (const auto& [name, reason] : failed)
+        files += (files.empty() ? "" : "; ") + name + " (" + reason + ")";
+    throw std::runtime_error("the SDK's state was not saved: " + files);
+}
+
 }  // namespace
 
 int RunStart(const CommandLine& commandLine) {
@@ -209,8 +247,11 @@ int RunStart(const CommandLine& commandLine) {
     options.persistentDataPath = persistent;
     engine::Runtime::Initialize(std::move(options));
 
+    // The songs' media links of the live content lead to the data folder, served on loopback for the run.
+    const MediaServer media(dataDir);
     bool liveContentLoaded = false;
-    LiveContent::Main::Init({liveContent, [&liveContentLoaded](bool loaded) { liveContentLoaded = loaded; }});
+    LiveContent::Main::Init(
+        {liveContent, [&liveContentLoaded](bool loaded) { liveContentLoaded = loaded; }, media.baseUrl()});
     if (!liveContentLoaded && liveContentOption) {
         engine::Runtime::Shutdown();
         throw std::runtime_error("cannot load the live content " + liveContent.string());
@@ -228,17 +269,21 @@ int RunStart(const CommandLine& commandLine) {
         throw std::runtime_error("[KelQTX] KelQTXConfig not found in Resources!");
     }
 
-    // Start-up is over once the summary is out and the remote configuration's fetch has ended (its cache is
-    // written then).
+    // Start-up is over once the summary is out, the remote configuration's fetch has ended (its cache is
+    // written then) and the first interstitial has been loaded or refused.
     auto fetchEnded = std::make_shared<bool>(false);
     KelQTX::RemoteConfig::SetFetchCompleteCallback(engine::Delegate<KelQTX::RemoteConfigSource>::Lambda(
         [fetchEnded](KelQTX::RemoteConfigSource) { *fetchEnded = true; }));
+    auto interstitialFailed = std::make_shared<bool>(false);
+    engine::OutsideServices::AdMediation()->interstitialLoadFailed +=
+        engine::Delegate<engine::AdMediationService::AdError>::Lambda(
+            [interstitialFailed](const engine::AdMediationService::AdError&) { *interstitialFailed = true; });
     int stepped = 0;
     if (frames >= 0) {
         engine::PlayerLoop::Run(frames);
         stepped = frames;
     } else {
-        while ((KelQTX::initSummary().empty() || !*fetchEnded) &&
+        while ((KelQTX::initSummary().empty() || !*fetchEnded || !InterstitialSettled(*interstitialFailed)) &&
                engine::Time::realtimeSinceStartupAsDouble() < kStartLimitSeconds) {
             engine::PlayerLoop::Step();
             ++stepped;
@@ -253,6 +298,7 @@ int RunStart(const CommandLine& commandLine) {
     engine::Runtime::Shutdown();
     // Answers still under way come in before the stand-ins go.
     engine::OutsideServices::Reset();
+    ThrowIfNotSaved();
     report.files = FilesUnder(persistent / "KelQTX");
 
     if (frames < 0 && report.summary.empty()) {

@@ -4,6 +4,7 @@ namespace app {
 
 void StartAdapterState::ToJson(engine::JsonWriter& writer) const {
     writer.Write("id", id);
+    writer.Write("version", version);
     writer.Write("initOrder", initOrder);
     writer.Write("status", status);
     writer.Write("service", service);
@@ -20,6 +21,14 @@ void StartServiceState::ToJson(engine::JsonWriter& writer) const {
 void StartModuleState::ToJson(engine::JsonWriter& writer) const {
     writer.Write("name", name);
     writer.Write("state", state);
+}
+
+void StartAdsState::ToJson(engine::JsonWriter& writer) const {
+    writer.Write("adapter", adapter);
+    writer.Write("status", status);
+    writer.Write("interstitial", interstitial);
+    writer.Write("rewardedVideo", rewardedVideo);
+    writer.Write("bannerShowing", bannerShowing);
 }
 
 void StartLiveContent::ToJson(engine::JsonWriter& writer) const {
@@ -39,6 +48,7 @@ void StartReport::ToJson(engine::JsonWriter& writer) const {
     writer.Write("modules", modules);
     writer.Write("adapters", adapters);
     writer.Write("services", services);
+    writer.Write("ads", ads);
     writer.Write("userId", userId);
     writer.Write("session", session);
     writer.Write("events", events);

@@ -9,6 +9,8 @@ namespace app {
 
 struct StartAdapterState {
     std::string id;
+    // The SDK version the adapter registered with.
+    std::string version;
     int32_t initOrder = 0;
     std::string status;
     // The outside SDK the adapter hands its calls to, and what that SDK received, in order.
@@ -36,6 +38,18 @@ struct StartModuleState {
     void ToJson(engine::JsonWriter& writer) const;
 };
 
+// The ad module after start-up: its adapter and that adapter's status, each full-screen format's load state
+// ("None", "Requesting" or "Ready") and whether a banner is wanted.
+struct StartAdsState {
+    std::string adapter;
+    std::string status;
+    std::string interstitial;
+    std::string rewardedVideo;
+    bool bannerShowing = false;
+
+    void ToJson(engine::JsonWriter& writer) const;
+};
+
 // What the live-content registry held after start-up.
 struct StartLiveContent {
     bool loaded = false;
@@ -58,6 +72,7 @@ struct StartReport {
     std::vector<StartModuleState> modules;
     std::vector<StartAdapterState> adapters;
     std::vector<StartServiceState> services;
+    StartAdsState ads;
     std::string userId;
     int32_t session = 0;
     std::vector<std::string> events;

@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DemoCommand.h"
+#include "app/ErrorLine.h"
 #include "app/PlayCommand.h"
 #include "app/StartCommand.h"
 #include "match/Gameplay/CVP/Debug/BotMatchmakingDebugView.h"
@@ -46,10 +47,10 @@ int main(int argc, char** argv) {
         const std::vector<std::string> arguments(argv + 1, argv + argc);
         return Dispatch(app::CommandLine(arguments, {"autoplay"}));
     } catch (const app::UsageError& error) {
-        std::cerr << "game: " << error.what() << '\n' << kUsage;
+        std::cerr << "game: " << app::ErrorLine::Printable(error.what()) << '\n' << kUsage;
         return 2;
     } catch (const std::exception& error) {
-        std::cerr << "game: " << error.what() << '\n';
+        std::cerr << "game: " << app::ErrorLine::Printable(error.what()) << '\n';
         return 1;
     }
 }

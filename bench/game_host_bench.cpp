@@ -1,13 +1,28 @@
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <new>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "app/Play/ChartFile.h"
 #include "app/Play/PlayOptions.h"
 #include "app/Play/PlaySession.h"
 #include "platform/Log/Debug.h"
+#include "platform/Serialization/JsonSerializer.h"
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 #include "rhythm_engine/Rhythm/Core/SongDataContainer.h"
 
@@ -50,6 +65,8 @@ constexpr int32_t kNotes = 2000;
 constexpr float kSongSeconds = 180;
 // The pools have made a view of every kind by then, and the first bot rolls have run.
 constexpr float kWarmUpSeconds = 10;
+// A tile is live from its appear time to its dispose time: about this long for a short note.
+constexpr float kLiveSeconds = 6;
 
 std::shared_ptr<Rhythm::SongNote> MakeNote(float time, const char* type, int32_t lane) {
     auto note = std::make_shared<Rhythm::SongNote>();
@@ -65,13 +82,13 @@ int32_t NewestTile(const Rhythm::RhythmContext& context) {
     return tiles.empty() ? -1 : tiles.rbegin()->first;
 }
 
-// A three-minute song of mixed notes over lanes 1..3, a stage change every 20 s.
-std::shared_ptr<Rhythm::SongDataContainer> GenerateChart() {
+// Mixed notes over lanes 1..3 from `first` to `last` song seconds, a stage change every 220 notes.
+std::shared_ptr<Rhythm::SongDataContainer> GenerateChart(int32_t notes, float first, float last) {
     auto chart = std::make_shared<Rhythm::SongDataContainer>();
-    const float step = (kSongSeconds - 4) / kNotes;
+    const float step = notes > 1 ? (last - first) / static_cast<float>(notes - 1) : 0;
     const char* stages[] = {"intro", "action", "showTime", "performance"};
-    for (int32_t i = 0; i < kNotes; ++i) {
-        const float time = 2 + step * static_cast<float>(i);
+    for (int32_t i = 0; i < notes; ++i) {
+        const float time = first + step * static_cast<float>(i);
         const int32_t lane = i % 3 + 1;
         const char* type = i % 25 == 0 ? "perfect" : i % 15 == 0 ? "long" : i % 10 == 0 ? "swipe" : "short";
         auto note = MakeNote(time, type, lane);
@@ -90,53 +107,230 @@ std::shared_ptr<Rhythm::SongDataContainer> GenerateChart() {
     return chart;
 }
 
-// The whole play session of an autoplayed match in process, from engine start to report.
-void BM_AutoplayedMatch(benchmark::State& state) {
-    const auto chart = GenerateChart();
+// A three-minute song of mixed notes.
+std::shared_ptr<Rhythm::SongDataContainer> GenerateSong(int32_t notes) {
+    return GenerateChart(notes, 2, kSongSeconds - 2);
+}
+
+app::PlayOptions AutoplayOptions(const char* chartName) {
     app::PlayOptions options;
-    options.chart = "generated.json";
+    options.chart = chartName;
     options.autoplay = true;
     options.seed = 1;
     options.dataDir = GAME_BUNDLED_DATA_DIR;
-    // Logs would only measure the terminal.
-    const auto previousSink = engine::Debug::SetSink([](engine::LogType, const std::string&) {});
+    return options;
+}
+
+// Logs would only measure the terminal.
+class QuietLog {
+public:
+    QuietLog() : _previous(engine::Debug::SetSink([](engine::LogType, const std::string&) {})) {}
+    ~QuietLog() { engine::Debug::SetSink(_previous); }
+    QuietLog(const QuietLog&) = delete;
+    QuietLog& operator=(const QuietLog&) = delete;
+
+private:
+    engine::Debug::Sink _previous;
+};
+
+// Allocations of the frames stepped through it, apart by whether a tile was spawned in them.
+class FrameAllocations {
+public:
+    // Steps one frame of the session; false once the match has ended.
+    bool Step(app::PlaySession& session) {
+        const int32_t newest = NewestTile(session.context());
+        const uint64_t before = g_allocations.load(std::memory_order_relaxed);
+        const bool running = session.Step();
+        const uint64_t made = g_allocations.load(std::memory_order_relaxed) - before;
+        const bool spawned = NewestTile(session.context()) != newest;
+        (spawned ? _spawnFrames : _quietFrames) += 1;
+        (spawned ? _spawnAllocations : _quietAllocations) += made;
+        _most = std::max(_most, made);
+        return running;
+    }
+
+    void Report(benchmark::State& state) const {
+        const auto perFrame = [](uint64_t allocations, uint64_t frames) {
+            return benchmark::Counter(frames ? static_cast<double>(allocations) / static_cast<double>(frames)
+                                             : 0);
+        };
+        state.counters["allocs_per_frame"] =
+            perFrame(_spawnAllocations + _quietAllocations, _spawnFrames + _quietFrames);
+        state.counters["allocs_per_frame_without_spawn"] = perFrame(_quietAllocations, _quietFrames);
+        state.counters["allocs_per_spawn_frame"] = perFrame(_spawnAllocations, _spawnFrames);
+        state.counters["allocs_most_in_a_frame"] = static_cast<double>(_most);
+        state.counters["spawn_frames"] = static_cast<double>(_spawnFrames);
+    }
+
+private:
+    uint64_t _spawnFrames = 0, _spawnAllocations = 0;
+    uint64_t _quietFrames = 0, _quietAllocations = 0;
+    uint64_t _most = 0;
+};
+
+// The whole play session of an autoplayed match in process, from engine start to report.
+void BM_AutoplayedMatch(benchmark::State& state) {
+    const auto chart = GenerateSong(kNotes);
+    const app::PlayOptions options = AutoplayOptions("generated.json");
+    const QuietLog quiet;
 
     double songSeconds = 0;
-    // Frames after the warm-up, apart by whether a tile was spawned in them.
-    uint64_t spawnFrames = 0, spawnAllocations = 0;
-    uint64_t quietFrames = 0, quietAllocations = 0;
+    FrameAllocations allocations;
     int32_t score = 0;
     for (auto _ : state) {
         app::PlaySession session(options, chart);
         while (session.songTime() < kWarmUpSeconds && session.Step()) {
         }
-        for (bool running = true; running;) {
-            const int32_t newest = NewestTile(session.context());
-            const uint64_t before = g_allocations.load(std::memory_order_relaxed);
-            running = session.Step();
-            const uint64_t made = g_allocations.load(std::memory_order_relaxed) - before;
-            const bool spawned = NewestTile(session.context()) != newest;
-            (spawned ? spawnFrames : quietFrames) += 1;
-            (spawned ? spawnAllocations : quietAllocations) += made;
+        while (allocations.Step(session)) {
         }
         songSeconds += static_cast<double>(session.frames()) / options.fps;
         score = session.Report().player.score;
     }
-    engine::Debug::SetSink(previousSink);
-    const auto perFrame = [](uint64_t allocations, uint64_t frames) {
-        return benchmark::Counter(frames ? static_cast<double>(allocations) / static_cast<double>(frames)
-                                         : 0);
-    };
     // Seconds of play per second of wall time.
     state.counters["real_time_factor"] = benchmark::Counter(songSeconds, benchmark::Counter::kIsRate);
-    state.counters["allocs_per_frame"] =
-        perFrame(spawnAllocations + quietAllocations, spawnFrames + quietFrames);
-    state.counters["allocs_per_frame_without_spawn"] = perFrame(quietAllocations, quietFrames);
-    state.counters["allocs_per_spawn_frame"] = perFrame(spawnAllocations, spawnFrames);
+    allocations.Report(state);
     state.counters["score"] = score;
 }
-
 BENCHMARK(BM_AutoplayedMatch)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One frame of a whole match (tile views, effects, bots, autoplay, the host's stepping) with about
+// `range(0)` live tiles: a dense stretch of notes holding that many on screen, or for 0 a song whose only
+// two notes lie far outside the measured frames, so that the scene is the same without tiles.
+void BM_MatchFrame(benchmark::State& state) {
+    constexpr float kDenseSeconds = 60;
+    const auto tiles = static_cast<int32_t>(state.range(0));
+    const auto chart =
+        tiles > 0
+            ? GenerateChart(static_cast<int32_t>(kDenseSeconds * static_cast<float>(tiles) / kLiveSeconds), 2,
+                            2 + kDenseSeconds)
+            : GenerateChart(2, 0.5f, 2 * kDenseSeconds);
+    const app::PlayOptions options = AutoplayOptions("dense.json");
+    // Frames are measured where the number of live tiles holds steady.
+    const float measuredFrom = kWarmUpSeconds, measuredUntil = kDenseSeconds - kLiveSeconds;
+    const QuietLog quiet;
+
+    FrameAllocations allocations;
+    std::optional<app::PlaySession> session;
+    uint64_t frames = 0, liveTiles = 0;
+    const auto warm = [&] {
+        session.reset();
+        session.emplace(options, chart);
+        while (session->songTime() < measuredFrom && session->Step()) {
+        }
+    };
+    warm();
+    for (auto _ : state) {
+        allocations.Step(*session);
+        ++frames;
+        liveTiles += session->context().tileMap().size();
+        if (session->songTime() >= measuredUntil) {
+            state.PauseTiming();
+            warm();
+            state.ResumeTiming();
+        }
+    }
+    state.counters["live_tiles"] = frames ? static_cast<double>(liveTiles) / static_cast<double>(frames) : 0;
+    allocations.Report(state);
+}
+BENCHMARK(BM_MatchFrame)->ArgName("live_tiles")->Arg(0)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+// The `game play` program from start to exit on a three-minute autoplayed chart of range(0) notes, read
+// from a file. "real_time_factor" is the song time played per second of wall time.
+void BM_GamePlayProcess(benchmark::State& state) {
+    const auto notes = static_cast<int32_t>(state.range(0));
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    const std::filesystem::path chart = folder / ("game_host_bench_" + std::to_string(notes) + ".json");
+    const std::filesystem::path report = folder / ("game_host_bench_" + std::to_string(notes) + ".out");
+    std::ofstream(chart) << engine::JsonSerializer::ToJson(*GenerateSong(notes));
+
+    const std::string program = GAME_PROGRAM;
+    const std::string chartPath = chart.string();
+    std::vector<std::string> arguments = {program, "play", "--chart", chartPath, "--autoplay", "--seed", "1"};
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    double songSeconds = 0;
+    for (auto _ : state) {
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, 1, report.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+        pid_t child = 0;
+        const int spawned = posix_spawn(&child, program.c_str(), &files, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&files);
+        int status = 0;
+        if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+            WEXITSTATUS(status) != 0) {
+            state.SkipWithError("game play failed");
+            break;
+        }
+        state.PauseTiming();
+        std::ifstream text(report);
+        const auto document = nlohmann::json::parse(text, nullptr, false);
+        songSeconds += document.is_object() ? document.value("frames", 0) / 60.0 : 0;
+        state.ResumeTiming();
+    }
+    state.counters["notes"] = notes;
+    state.counters["real_time_factor"] = benchmark::Counter(songSeconds, benchmark::Counter::kIsRate);
+    std::error_code ignored;
+    std::filesystem::remove(chart, ignored);
+    std::filesystem::remove(report, ignored);
+}
+BENCHMARK(BM_GamePlayProcess)
+    ->ArgName("notes")
+    ->Arg(2000)
+    ->Arg(32000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+
+// A chart file of range(0) notes in the temporary folder, removed with it.
+class ChartOnDisk {
+public:
+    explicit ChartOnDisk(int32_t notes)
+        : _path(std::filesystem::temp_directory_path() /
+                ("game_host_bench_load_" + std::to_string(notes) + ".json")) {
+        std::ofstream(_path) << engine::JsonSerializer::ToJson(*GenerateSong(notes));
+        _bytes = static_cast<int64_t>(std::filesystem::file_size(_path));
+    }
+    ~ChartOnDisk() {
+        std::error_code ignored;
+        std::filesystem::remove(_path, ignored);
+    }
+    ChartOnDisk(const ChartOnDisk&) = delete;
+    ChartOnDisk& operator=(const ChartOnDisk&) = delete;
+
+    const std::filesystem::path& path() const { return _path; }
+    int64_t bytes() const { return _bytes; }
+
+private:
+    std::filesystem::path _path;
+    int64_t _bytes = 0;
+};
+
+// Loading a chart file as `game play` does, against nlohmann's parse of the same file's text (read whole):
+// the load's bytes per second over the parse's is the figure to hold at 1 or more.
+void BM_ChartFileLoad(benchmark::State& state) {
+    const ChartOnDisk chart(static_cast<int32_t>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(app::ChartFile::Load(chart.path()));
+    state.SetBytesProcessed(state.iterations() * chart.bytes());
+}
+BENCHMARK(BM_ChartFileLoad)->ArgName("notes")->Arg(32000)->Unit(benchmark::kMillisecond);
+
+void BM_NlohmannParseOfChartFile(benchmark::State& state) {
+    const ChartOnDisk chart(static_cast<int32_t>(state.range(0)));
+    for (auto _ : state) {
+        std::ifstream stream(chart.path(), std::ios::binary);
+        std::string text(static_cast<std::size_t>(chart.bytes()), '\0');
+        stream.read(text.data(), chart.bytes());
+        benchmark::DoNotOptimize(nlohmann::json::parse(text));
+    }
+    state.SetBytesProcessed(state.iterations() * chart.bytes());
+}
+BENCHMARK(BM_NlohmannParseOfChartFile)->ArgName("notes")->Arg(32000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

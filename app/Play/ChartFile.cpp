@@ -1,9 +1,8 @@
 #include "app/Play/ChartFile.h"
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "app/Play/InputFile.h"
 #include "app/Play/PlayError.h"
 #include "platform/Serialization/JsonError.h"
 #include "rhythm_engine/Rhythm/Core/SongDataParser.h"
@@ -11,11 +10,7 @@
 namespace app {
 
 std::shared_ptr<Rhythm::SongDataContainer> ChartFile::Load(const std::filesystem::path& path) {
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) throw PlayError("cannot read the chart " + path.string());
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return Parse(text.str(), path.string());
+    return Parse(InputFile::Read(path, "the chart", kMaxBytes), path.string());
 }
 
 std::shared_ptr<Rhythm::SongDataContainer> ChartFile::Parse(std::string_view text, std::string_view source) {

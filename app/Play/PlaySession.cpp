@@ -1,13 +1,12 @@
 #include "app/Play/PlaySession.h"
 
-#include <stdlib.h>
-
 #include <cmath>
 
 #include <fmt/format.h>
 
 #include "app/Play/ChartFile.h"
 #include "app/Play/PlayError.h"
+#include "app/Play/PlayFolder.h"
 #include "app/Play/SongAudio.h"
 #include "app/Play/TapPlayer.h"
 #include "app/Play/TapScript.h"
@@ -53,13 +52,6 @@ float ChartLength(const Rhythm::SongDataContainer& chart) {
     return end;
 }
 
-// A fresh folder per session, so that no saved profile of an earlier run changes this one.
-fs::path MakePersistentFolder() {
-    std::string pattern = (fs::temp_directory_path() / "game-play-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw PlayError("cannot create a temporary folder for the session");
-    return pattern;
-}
-
 fs::path LiveContentPath(const PlayOptions& options) {
     return options.liveContent.value_or(options.dataDir / "LiveContent" / "LiveContent.json");
 }
@@ -103,7 +95,7 @@ void PlaySession::StopEngine() {
 }
 
 void PlaySession::StartEngine() {
-    _persistentDir = MakePersistentFolder();
+    _persistentDir = PlayFolder::Create();
     engine::RuntimeOptions runtime;
     runtime.clock = std::make_unique<engine::FixedClock>(1.0 / _options.fps);
     runtime.resourcesRoot = _options.dataDir / "Resources";
@@ -116,7 +108,8 @@ void PlaySession::StartEngine() {
 void PlaySession::BuildMatch() {
     const fs::path liveContent = LiveContentPath(_options);
     bool loaded = false;
-    LiveContent::Main::Init({liveContent, [&loaded](bool ready) { loaded = ready; }});
+    // A match reads its song from files; no media is served.
+    LiveContent::Main::Init({liveContent, [&loaded](bool ready) { loaded = ready; }, {}});
     if (!loaded) throw PlayError("cannot load the live content " + liveContent.string());
     StartProfile();
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <fstream>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <string>
+#include <utility>
 
+#include "app/Play/InputFile.h"
 #include "app/Play/PlayError.h"
 #include "platform/Serialization/JsonError.h"
 #include "platform/Serialization/JsonSerializer.h"
@@ -64,9 +64,11 @@ public:
             return *fallback;
         }
         if (!value->is_number_integer()) Fail(std::string("\"") + key + "\" is not a whole number");
-        const auto number = value->get<int64_t>();
-        if (number < INT32_MIN || number > INT32_MAX) Fail(std::string("\"") + key + "\" is out of range");
-        return static_cast<int32_t>(number);
+        // Unsigned numbers past the signed range read as negative ones through int64_t.
+        const bool inRange = value->is_number_unsigned() ? std::in_range<int32_t>(value->get<uint64_t>())
+                                                         : std::in_range<int32_t>(value->get<int64_t>());
+        if (!inRange) Fail(std::string("\"") + key + "\" is out of range");
+        return static_cast<int32_t>(value->get<int64_t>());
     }
 
     std::string Text(const char* key) const {
@@ -141,11 +143,7 @@ void CheckPointerStates(const std::vector<TapAction>& actions, const std::vector
 }  // namespace
 
 std::vector<TapAction> TapScript::Load(const std::filesystem::path& path, int32_t laneCount) {
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) throw PlayError("cannot read the taps file " + path.string());
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return Parse(text.str(), path.string(), laneCount);
+    return Parse(InputFile::Read(path, "the taps file", kMaxBytes), path.string(), laneCount);
 }
 
 std::vector<TapAction> TapScript::Parse(std::string_view text, std::string_view source, int32_t laneCount) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
@@ -14,9 +15,13 @@ class TapScript {
 public:
     TapScript() = delete;
 
+    // The largest taps file read.
+    static constexpr std::size_t kMaxBytes = 16u << 20;
+
     // The actions ordered by time (equal times keep the file's order). Throws PlayError naming the file
     // and the offending entry for text that is not such an array, a lane outside 1..laneCount, an unknown
-    // action or swipe direction, or a press or release that does not fit the pointer's state.
+    // action or swipe direction, or a press or release that does not fit the pointer's state; Load also for a
+    // path that is not a regular file of at most kMaxBytes.
     static std::vector<TapAction> Load(const std::filesystem::path& path, int32_t laneCount);
     static std::vector<TapAction> Parse(std::string_view text, std::string_view source, int32_t laneCount);
 

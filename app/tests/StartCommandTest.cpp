@@ -3,9 +3,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "app/tests/HostProcess.h"
 #include "app/tests/ScratchFolderTest.h"
@@ -49,11 +53,11 @@ TEST_F(StartCommandTest, ReportsTheStartUpAndCountsOneSessionPerRun) {
         EXPECT_EQ(report["status"], "Ready");
         EXPECT_EQ(report["session"], run);
         const auto summary = report["summary"];
-        ASSERT_EQ(summary.size(), 10u);
+        ASSERT_EQ(summary.size(), 11u);
         EXPECT_TRUE(summary[0].get<std::string>().starts_with("v0.2.92 | Ready in ")) << summary[0];
         // The adapters in their init order, each ready once the platform's check has answered.
-        const char* adapterLines[] = {"[ OK ] FirebaseAnalytics (~ ", "[ OK ] FirebaseRemoteConfig (~ ",
-                                      "[ OK ] AppsFlyer (~ "};
+        const char* adapterLines[] = {"[ OK ] IronSource (~ ", "[ OK ] FirebaseAnalytics (~ ",
+                                      "[ OK ] FirebaseRemoteConfig (~ ", "[ OK ] AppsFlyer (~ "};
         for (size_t i = 0; i < std::size(adapterLines); ++i)
             EXPECT_TRUE(summary[5 + i].get<std::string>().starts_with(adapterLines[i])) << summary[5 + i];
         EXPECT_EQ(summary.back(), "Mapping UserId: " + report["userId"].get<std::string>());
@@ -79,6 +83,66 @@ TEST_F(StartCommandTest, ReportsTheStartUpAndCountsOneSessionPerRun) {
         EXPECT_EQ(settings["detail"], run == 1 ? "fetchTimeout=10000ms minimumFetchInterval=43200000ms"
                                                : "fetchTimeout=3000ms minimumFetchInterval=43200000ms");
     }
+}
+
+// The bundled settings fill an interstitial a second after it is asked for.
+TEST_F(StartCommandTest, TheAdAdapterIsReadyWithAnInterstitialLoaded) {
+    const auto result = RunHost(StartArguments());
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const engine::Json report = engine::JsonSerializer::Parse(result.out);
+    EXPECT_EQ(report["ads"], engine::Json::parse(R"({"adapter": "IronSource", "status": "Ready",
+        "interstitial": "Ready", "rewardedVideo": "Ready", "bannerShowing": false})"))
+        << report["ads"];
+
+    const engine::Json& adapter = report["adapters"][3];
+    ASSERT_EQ(adapter["id"], "IronSource");
+    EXPECT_EQ(adapter["version"], "8.3.0");
+    EXPECT_EQ(adapter["service"], "ad-mediation");
+    const auto calls = adapter["calls"].get<std::vector<std::string>>();
+    // The user id known when it starts, then each change of it: the last is the final one.
+    EXPECT_TRUE(calls[0].starts_with("SetUserId ")) << calls[0];
+    EXPECT_EQ(calls[1], "Init *****e2ab") << "the app key is masked";
+    std::vector<std::string> userIds;
+    std::copy_if(calls.begin(), calls.end(), std::back_inserter(userIds),
+                 [](const std::string& call) { return call.starts_with("SetUserId "); });
+    EXPECT_EQ(userIds.back(), "SetUserId " + report["userId"].get<std::string>());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "LoadInterstitial"), calls.end());
+    EXPECT_EQ(result.out.find("1c9f4e2ab"), std::string::npos) << "nowhere in the clear";
+
+    // The ad tracking listened from the adapter's announcement: the load's request and its success.
+    const auto events = report["events"].get<std::vector<std::string>>();
+    EXPECT_NE(std::find(events.begin(), events.end(), "fullads_request"), events.end()) << report["events"];
+    EXPECT_NE(std::find(events.begin(), events.end(), "fullads_request_success"), events.end())
+        << report["events"];
+    const engine::Json& services = report["services"];
+    ASSERT_EQ(services.size(), 5u);
+    EXPECT_EQ(services[3]["name"], "ad-mediation");
+    EXPECT_EQ(services[4]["name"], "ad-quality");
+    const std::string quality =
+        FirstRecordedCall(_folder / services[4]["record"].get<std::string>(), "Initialize")["detail"];
+    EXPECT_TRUE(quality.starts_with("*****e2ab logLevel=Warning userId=" + calls[0].substr(10))) << quality;
+}
+
+TEST_F(StartCommandTest, AnInterstitialWithoutFillEndsTheStartWithItsLoadStillRequesting) {
+    fs::copy(GAME_DATA_DIR, _folder / "data", fs::copy_options::recursive);
+    const fs::path settingsFile = _folder / "data" / "Services" / "OutsideServices.json";
+    std::ifstream in(settingsFile);
+    engine::Json settings = engine::JsonSerializer::Parse(
+        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    in.close();
+    settings["adMediation"]["interstitialFill"] = {{"completion", "immediate"}, {"succeeds", false}};
+    std::ofstream(settingsFile, std::ios::trunc) << settings.dump();
+
+    const auto result = RunHost({"start", "--data-dir", (_folder / "data").string(), "--persistent-dir",
+                                 (_folder / "persistent").string()});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const engine::Json report = engine::JsonSerializer::Parse(result.out);
+    EXPECT_EQ(report["ads"]["status"], "Ready");
+    EXPECT_EQ(report["ads"]["interstitial"], "Requesting");
+    const auto events = report["events"].get<std::vector<std::string>>();
+    EXPECT_NE(std::find(events.begin(), events.end(), "fullads_request_failed"), events.end())
+        << report["events"];
+    EXPECT_EQ(std::find(events.begin(), events.end(), "fullads_request_success"), events.end());
 }
 
 TEST_F(StartCommandTest, BrokenOutsideServiceSettingsAreAnErrorWithNothingOnStdout) {
@@ -111,6 +175,31 @@ TEST_F(StartCommandTest, BadOptionsAreUsageErrors) {
         const auto result = RunHost(arguments);
         EXPECT_EQ(result.exitCode, 2) << result.err;
         EXPECT_EQ(result.out, "");
+    }
+}
+
+TEST_F(StartCommandTest, ARunWhoseStateIsNotSavedFails) {
+    // Places where nothing can be written, whoever runs the host: below a file, and a link to a folder of
+    // the kernel's.
+    Write("blocked", "a file, not a folder");
+    fs::create_directories(_folder / "sdk-blocked");
+    fs::create_directory_symlink("/proc/self/ns", _folder / "sdk-blocked" / "KelQTX");
+    const struct {
+        fs::path persistent;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {_folder / "blocked" / "data", {"game: cannot write the outside-service records under "}},
+        {_folder / "sdk-blocked",
+         {"game: the SDK's state was not saved: ", "UserProfile (Could not create ",
+          "AnalyticsData (Could not create "}},
+    };
+    for (const auto& [persistent, lines] : cases) {
+        const auto result =
+            RunHost({"start", "--data-dir", GAME_DATA_DIR, "--persistent-dir", persistent.string()});
+        EXPECT_EQ(result.exitCode, 1) << result.err;
+        EXPECT_EQ(result.out, "") << persistent;
+        for (const auto& line : lines)
+            EXPECT_NE(result.err.find(line), std::string::npos) << line << "\n" << result.err;
     }
 }
 

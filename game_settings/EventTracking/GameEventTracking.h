@@ -37,6 +37,9 @@ public:
 
     // Null, empty or only white space.
     static bool IsBlank(std::string_view text);
+    // Adds "connection" unless present: "online" only over a local network (Wi-Fi or cable); mobile data
+    // reports "offline".
+    static void AddConnection(QTX::QTXDictionary& customParams);
 
     // Events of one match. Each begins with the ten common song keys; text keys are sent only when they
     // say something.
@@ -699,8 +702,6 @@ private:
     static void AddText(QTX::QTXDictionary& customParams, const char* key, const std::string& value);
     // A text key sent whatever it says; a missing text as none.
     static void AddPlainText(QTX::QTXDictionary& customParams, const char* key, const NullableText& value);
-    // "online" only over a local network (Wi-Fi or cable); mobile data reports "offline".
-    static void AddConnection(QTX::QTXDictionary& customParams);
 };
 
 }  // namespace GameSettings

@@ -182,7 +182,7 @@ void BotScoreManager::Reset() {
 void BotScoreManager::BeginSongRun() {
     for (auto& [index, skipped] : _botSkippedTiles)
         skipped.clear();
-    _rolledNotes.Clear();
+    _rolledNotes.Clear(_context);
 }
 
 const BotConfig& BotScoreManager::RatesOf(const BotData& bot) const {

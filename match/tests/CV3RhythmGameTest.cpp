@@ -34,20 +34,30 @@ TEST_F(CV3RhythmGameTest, LiveTilesStandOnTheirLaneAtTheirTimeDistance) {
     Start({MakeNote(2, 1), MakeNote(2.5f, 3), MakeNote(3, 4)});
     StepToAudioTime(0.5f);
     ASSERT_EQ(context->tileMap().size(), 3u);
+    // Worked out from the playfield's own measures, not from the geometry under test: lanes split the
+    // width evenly about the centre; a second of song scrolls the visual speed in short tiles.
+    const float lanes = static_cast<float>(config->laneCount());
+    const float perShortTile = context->visualSpeed() * config->shortTileHeight;
+    const auto heightAt = [&](const Rhythm::SongNote& note, float line) {
+        return (note.time - context->audioTime()) * perShortTile + (line - 0.5f) * config->screenHeight;
+    };
     for (const auto& [index, tile] : context->tileMap()) {
         const engine::Vector3 at = tile->viewTrans()->localPosition();
-        EXPECT_FLOAT_EQ(at.x, config->GetXFromLane1N(static_cast<float>(tile->note->lane))) << index;
-        EXPECT_FLOAT_EQ(at.y, config->GetY(context->GetTimeDistanceToNote(*tile->note)) +
-                                  config->GetPerfectY(config->perfectPos))
-            << index;
+        const float lane = static_cast<float>(tile->note->lane);
+        EXPECT_NEAR(at.x, config->screenWidth / lanes * (lane - 0.5f - lanes / 2), 1e-4f) << index;
+        EXPECT_NEAR(at.y, heightAt(*tile->note, config->perfectPos), 1e-3f) << index;
         EXPECT_FLOAT_EQ(at.z, 0) << index;
     }
+    // Lane 1 of four lies left of the centre, lane 4 right of it, and a later note stands higher.
+    const auto first = context->GetTileContext(0);
+    const auto last = context->GetTileContext(2);
+    EXPECT_LT(first->viewTrans()->localPosition().x, 0);
+    EXPECT_GT(last->viewTrans()->localPosition().x, 0);
+    EXPECT_GT(last->viewTrans()->localPosition().y, first->viewTrans()->localPosition().y);
     // A frozen line holds its tile where it was judged.
-    const auto tile = context->GetTileContext(0);
-    tile->perfectLinePos = 0.5f;
+    first->perfectLinePos = 0.5f;
     Step();
-    EXPECT_FLOAT_EQ(tile->viewTrans()->localPosition().y,
-                    config->GetY(context->GetTimeDistanceToNote(*tile->note)));
+    EXPECT_NEAR(first->viewTrans()->localPosition().y, heightAt(*first->note, 0.5f), 1e-3f);
 }
 
 TEST_F(CV3RhythmGameTest, AnUntouchedNoteIsMissedOnceItPassesTheBottomEdge) {

@@ -128,13 +128,24 @@ INSTANTIATE_TEST_SUITE_P(Durations, TileVFXFadeTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TileVFXTest, RemovedBehavioursNoLongerHearTheFanOut) {
-    CVPTileVFXMeshRenderer* tint = AddTint(nullptr);
+    CVPTileVFXMeshRenderer* removed = AddTint(nullptr);
+    CVPTileVFXMeshRenderer* kept = AddTint(nullptr);
+    for (const auto* event :
+         {&fanOut->onEndState, &fanOut->onTouchState, &fanOut->onMissState, &fanOut->onDefaultState})
+        EXPECT_EQ(event->count(), 2);
     fanOut->OnSetMissState(nullptr);
-    engine::Object::Destroy(tint);
+    engine::Object::Destroy(removed);
     Step();
-    // Nothing left to call; a dangling subscription would crash here under the sanitizers.
+
+    // Only the behaviour still there is told, and the removed one's subscriptions are gone, not just
+    // skipped (a dangling one would also crash here under the sanitizers).
+    for (const auto* event :
+         {&fanOut->onEndState, &fanOut->onTouchState, &fanOut->onMissState, &fanOut->onDefaultState})
+        EXPECT_EQ(event->count(), 1);
     fanOut->OnSetTouchState(nullptr);
+    EXPECT_EQ(kept->color(), kYellow);
     fanOut->ResetVFX();
+    EXPECT_EQ(kept->color(), kWhite);
 }
 
 TEST_F(TileVFXTest, ParticlesPlayPerStateAndTheDefaultOnlyStopsAndClears) {

@@ -6,6 +6,14 @@
 
 namespace engine::detail {
 
+void CancellationState::Registration::Run() const {
+    if (callback) {
+        callback();
+    } else if (const auto state = linked.lock()) {
+        state->Cancel();
+    }
+}
+
 void CancellationState::Cancel() {
     {
         std::lock_guard lock(_mutex);
@@ -13,16 +21,16 @@ void CancellationState::Cancel() {
     }
     // One at a time, outside the lock: a callback may unregister later ones or register new ones.
     for (;;) {
-        Callback callback;
+        Registration registration;
         {
             std::lock_guard lock(_mutex);
             if (_callbacks.empty()) return;
             auto first = _callbacks.begin();
-            callback = std::move(first->second);
+            registration = std::move(first->second);
             _callbacks.erase(first);
         }
         try {
-            callback();
+            registration.Run();
         } catch (const std::exception& e) {
             Debug::LogException(e);
         }
@@ -31,16 +39,24 @@ void CancellationState::Cancel() {
 
 uint64_t CancellationState::Register(Callback callback) {
     if (!callback) return 0;
+    return Add({std::move(callback), {}});
+}
+
+uint64_t CancellationState::RegisterLinked(std::weak_ptr<CancellationState> linked) {
+    return Add({nullptr, std::move(linked)});
+}
+
+uint64_t CancellationState::Add(Registration registration) {
     {
         std::lock_guard lock(_mutex);
         if (!_canceled.load(std::memory_order_acquire)) {
             const uint64_t id = _nextId++;
-            _callbacks.emplace(id, std::move(callback));
+            _callbacks.emplace(id, std::move(registration));
             return id;
         }
     }
     try {
-        callback();
+        registration.Run();
     } catch (const std::exception& e) {
         Debug::LogException(e);
     }
@@ -50,6 +66,11 @@ uint64_t CancellationState::Register(Callback callback) {
 void CancellationState::Unregister(uint64_t id) {
     std::lock_guard lock(_mutex);
     _callbacks.erase(id);
+}
+
+bool CancellationState::HasCallbacks() const {
+    std::lock_guard lock(_mutex);
+    return !_callbacks.empty();
 }
 
 }  // namespace engine::detail

@@ -17,7 +17,7 @@ Task<void> RunCancelTimer(std::weak_ptr<detail::CancellationState> target, Cance
 
 }  // namespace
 
-CancellationTokenSource::CancellationTokenSource() : _state(std::make_shared<detail::CancellationState>()) {}
+CancellationTokenSource::CancellationTokenSource() : _state(MakePooled<detail::CancellationState>()) {}
 
 CancellationTokenSource::~CancellationTokenSource() {
     StopTimer();
@@ -36,6 +36,10 @@ CancellationTokenSource& CancellationTokenSource::operator=(CancellationTokenSou
     return *this;
 }
 
+bool CancellationTokenSource::IsObserved() const {
+    return _state && (_state.use_count() > 1 || _state->HasCallbacks());
+}
+
 void CancellationTokenSource::Cancel() {
     if (!_state) return;
     StopTimer();
@@ -52,10 +56,9 @@ void CancellationTokenSource::CancelAfter(double seconds, DelayType type) {
 }
 
 void CancellationTokenSource::Link(const CancellationToken& parent) {
-    std::weak_ptr<detail::CancellationState> state = _state;
-    _links.push_back(parent.Register([state] {
-        if (const auto linked = state.lock()) linked->Cancel();
-    }));
+    if (!parent._state) return;
+    const uint64_t id = parent._state->RegisterLinked(_state);
+    if (id != 0) _links.emplace_back(parent._state, id);
 }
 
 void CancellationTokenSource::StopTimer() {

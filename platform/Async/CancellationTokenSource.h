@@ -7,6 +7,7 @@
 #include "platform/Async/CancellationToken.h"
 #include "platform/Async/CancellationTokenRegistration.h"
 #include "platform/Async/DelayType.h"
+#include "platform/Memory/PoolAllocator.h"
 
 namespace engine {
 
@@ -32,6 +33,9 @@ public:
     CancellationToken token() const { return CancellationToken(_state); }
     bool IsCancellationRequested() const { return _state && _state->IsCancellationRequested(); }
 
+    // Whether cancelling could reach anything: a token of it still held elsewhere, or a callback on it.
+    bool IsObserved() const;
+
     void Cancel();
     // Cancels after the given time on the frame clock (needs the TaskScheduler); a later call restarts the
     // timer. Zero or less cancels at once.
@@ -42,7 +46,7 @@ private:
     void StopTimer();
 
     std::shared_ptr<detail::CancellationState> _state;
-    std::vector<CancellationTokenRegistration> _links;
+    std::vector<CancellationTokenRegistration, PoolAllocator<CancellationTokenRegistration>> _links;
     // Cancelling it ends the running CancelAfter timer.
     std::shared_ptr<detail::CancellationState> _timer;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -8,12 +9,15 @@ namespace engine {
 // Ends a task or routine whose cancellation was requested. Forgotten tasks that end with it stay silent.
 class OperationCanceledException : public std::exception {
 public:
-    explicit OperationCanceledException(std::string message = "The operation was canceled.")
-        : _message(std::move(message)) {}
-    const char* what() const noexcept override { return _message.c_str(); }
+    // The default message is not copied, so that routines ending with a cancellation allocate nothing.
+    OperationCanceledException() = default;
+    explicit OperationCanceledException(std::string message) : _message(std::move(message)) {}
+    const char* what() const noexcept override {
+        return _message ? _message->c_str() : "The operation was canceled.";
+    }
 
 private:
-    std::string _message;
+    std::optional<std::string> _message;
 };
 
 }  // namespace engine

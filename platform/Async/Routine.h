@@ -2,14 +2,34 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
+#include "platform/Async/AmbientToken.h"
 #include "platform/Async/CancellationToken.h"
 #include "platform/Async/CancellationTokenSource.h"
+#include "platform/Async/OperationCanceledException.h"
 #include "platform/Async/Task.h"
 
 namespace engine {
 
 using RoutineBody = std::function<Task<void>()>;
+
+namespace detail {
+
+// The frame owns the body (any callable returning a Task<void>) and, for a Routine, its stop source,
+// which links it to the owner's token.
+template <typename Body>
+Task<void> RunRoutine(Body body, [[maybe_unused]] std::shared_ptr<CancellationTokenSource> stop) {
+    try {
+        co_await body();
+    } catch (const OperationCanceledException&) {
+    }
+}
+
+// A stop source linked to the owner's token, from the small-object pool.
+std::shared_ptr<CancellationTokenSource> MakeRoutineStop(const CancellationToken& owner);
+
+}  // namespace detail
 
 // Runs body with token as its ambient token: every task created while the routine's code runs inherits
 // it, and every wait in them (also waits given no token) ends with OperationCanceledException once it is
@@ -25,7 +45,15 @@ class Routine {
 public:
     Routine() = default;
 
-    static Routine Start(const CancellationToken& owner, RoutineBody body);
+    // body is any callable returning a Task<void>, kept in the routine's frame.
+    template <typename Body>
+    static Routine Start(const CancellationToken& owner, Body body) {
+        Routine routine;
+        routine._stop = detail::MakeRoutineStop(owner);
+        const AmbientToken::Scope scope(routine._stop->token());
+        routine._task = detail::RunRoutine(std::move(body), routine._stop);
+        return routine;
+    }
 
     // Stops the routine: its current wait ends at the next tick (or TaskScheduler::ResumeCanceled).
     void Stop();

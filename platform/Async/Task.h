@@ -11,6 +11,7 @@
 #include "platform/Async/AmbientToken.h"
 #include "platform/Async/CancellationToken.h"
 #include "platform/Async/OperationCanceledException.h"
+#include "platform/Memory/SmallObjectPool.h"
 
 namespace engine {
 
@@ -58,6 +59,13 @@ public:
     PromiseBase() : _ambient(AmbientToken::Current()), _outer(_ambient) {}
     PromiseBase(const PromiseBase&) = delete;
     PromiseBase& operator=(const PromiseBase&) = delete;
+
+    // Frames come from the small-object pool: a frame's many short routines (one per spawned tile, say)
+    // would otherwise each take a heap block.
+    static void* operator new(std::size_t size) { return SmallObjectPool::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept {
+        SmallObjectPool::Free(frame, size);
+    }
 
     // Eager: the body runs inside the call until its first suspension, like an async method.
     std::suspend_never initial_suspend() const noexcept { return {}; }

@@ -123,22 +123,26 @@ void TaskScheduler::Tick(LoopPhase phase) {
     // The waits there when the tick starts: resumed code appends new ones, which wait for the next tick.
     // Walked by position rather than over a copy, so that a frame allocates nothing.
     const std::size_t count = waits(phase).size();
+    // A wait is held by the list until the prune below, so it is only held here across its resumption,
+    // which may start others and move the list.
     for (std::size_t i = 0; i < count && i < waits(phase).size(); ++i) {
-        const std::shared_ptr<detail::WaitNode> node = waits(phase)[i];
+        detail::WaitNode* node = waits(phase)[i].get();
         if (node->done()) continue;
+        bool finished = false;
         if (node->IsCancellationRequested()) {
             node->_canceled = true;
-            Resume(*node);
-            continue;
-        }
-        bool finished = false;
-        try {
-            finished = node->Poll();
-        } catch (...) {
-            node->_error = std::current_exception();
             finished = true;
+        } else {
+            try {
+                finished = node->Poll();
+            } catch (...) {
+                node->_error = std::current_exception();
+                finished = true;
+            }
         }
-        if (finished) Resume(*node);
+        if (!finished) continue;
+        const std::shared_ptr<detail::WaitNode> held = waits(phase)[i];
+        Resume(*held);
     }
     scheduler.ticking = false;
     Prune(waits(phase));

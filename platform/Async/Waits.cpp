@@ -4,6 +4,7 @@
 
 #include "platform/Async/WaitAwaiter.h"
 #include "platform/Loop/Time.h"
+#include "platform/Memory/PoolAllocator.h"
 
 namespace engine {
 namespace {
@@ -84,7 +85,7 @@ private:
 Task<void> WaitForCondition(std::function<bool()> predicate, bool until, CancellationToken token) {
     token.ThrowIfCancellationRequested();
     if (predicate() == until) co_return;
-    const auto wait = std::make_shared<ConditionWait>(std::move(predicate), until, std::move(token));
+    const auto wait = MakePooled<ConditionWait>(std::move(predicate), until, std::move(token));
     co_await detail::WaitAwaiter(wait);
 }
 
@@ -97,20 +98,20 @@ Task<void> NextFrame(CancellationToken token) {
 Task<void> DelayFrame(int frames, CancellationToken token) {
     token.ThrowIfCancellationRequested();
     if (frames <= 0) co_return;
-    const auto wait = std::make_shared<FrameWait>(Time::frameCount() + frames, std::move(token));
+    const auto wait = MakePooled<FrameWait>(Time::frameCount() + frames, std::move(token));
     co_await detail::WaitAwaiter(wait);
 }
 
 Task<void> WaitForEndOfFrame(CancellationToken token) {
     token.ThrowIfCancellationRequested();
-    const auto wait = std::make_shared<EndOfFrameWait>(std::move(token));
+    const auto wait = MakePooled<EndOfFrameWait>(std::move(token));
     co_await detail::WaitAwaiter(wait);
 }
 
 Task<void> Delay(double seconds, DelayType type, CancellationToken token) {
     token.ThrowIfCancellationRequested();
     if (!(seconds > 0)) co_return;
-    const auto wait = std::make_shared<DelayWait>(seconds, type, std::move(token));
+    const auto wait = MakePooled<DelayWait>(seconds, type, std::move(token));
     co_await detail::WaitAwaiter(wait);
 }
 

@@ -47,7 +47,7 @@ AudioSource::~AudioSource() {
 
 void AudioSource::setClip(std::shared_ptr<AudioClip> clip) {
     if (clip == _clip) return;
-    Stop();
+    StopClip();
     _clip = std::move(clip);
 }
 
@@ -78,10 +78,26 @@ void AudioSource::UnPause() {
 }
 
 void AudioSource::Stop() {
+    StopClip();
+    _oneShots.clear();
+}
+
+void AudioSource::StopClip() {
     _playing = false;
     _paused = false;
     _position = 0;
     _delay = 0;
+}
+
+void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
+    if (!clip) return;
+    if (!isActiveAndEnabled()) {
+        Debug::LogWarningFormat("[AudioSource] Cannot play a one-shot on the disabled audio source on \"{}\"",
+                                gameObject() ? gameObject()->name() : name());
+        return;
+    }
+    _oneShots.push_back({std::move(clip), std::clamp(volumeScale, 0.0f, 1.0f), 0});
+    ++_oneShotCount;
 }
 
 float AudioSource::time() const {
@@ -128,38 +144,45 @@ void AudioSource::OnDisable() {
 void AudioSource::AdvanceAll(float unscaledDeltaTime) {
     if (AudioListener::pause()) return;
     for (AudioSource* source : sources()) {
-        if (source->isPlaying() && !source->destroyed()) source->Advance(unscaledDeltaTime);
+        if (source->isSounding() && !source->destroyed()) source->Advance(unscaledDeltaTime);
     }
 }
 
 void AudioSource::MixAll(std::span<float> out, int32_t channels, int32_t frequency) {
     if (channels <= 0 || frequency <= 0 || AudioListener::pause()) return;
     for (const AudioSource* source : sources()) {
-        if (source->isPlaying() && !source->destroyed()) source->MixInto(out, channels, frequency);
+        if (source->isSounding() && !source->destroyed()) source->MixInto(out, channels, frequency);
     }
 }
 
 void AudioSource::MixInto(std::span<float> out, int32_t channels, int32_t frequency) const {
     const float gain = effectiveVolume();
-    if (!_clip || gain <= 0.0f) return;
-    const double length = _clip->samples();
-    const int32_t clipChannels = _clip->channels();
-    if (length <= 0 || clipChannels <= 0) return;
+    if (gain <= 0.0f) return;
+    if (isPlaying() && _clip) MixClip(out, channels, frequency, *_clip, _position, _delay, _loop, gain);
+    if (_paused) return;
+    for (const OneShot& shot : _oneShots)
+        MixClip(out, channels, frequency, *shot.clip, shot.position, 0, false, gain * shot.volumeScale);
+}
+
+void AudioSource::MixClip(std::span<float> out, int32_t channels, int32_t frequency, const AudioClip& clip,
+                          double position, double delay, bool loop, float gain) const {
+    const double length = clip.samples();
+    const int32_t clipChannels = clip.channels();
+    if (length <= 0 || clipChannels <= 0 || gain <= 0.0f) return;
     const size_t frames = out.size() / static_cast<size_t>(channels);
-    const double step = static_cast<double>(_pitch) * _clip->frequency() / frequency;
+    const double step = static_cast<double>(_pitch) * clip.frequency() / frequency;
     if (!std::isfinite(step)) return;
     // Compared as a double first: a huge delay does not fit a frame index.
-    const double delayFrames = std::ceil(_delay * frequency);
+    const double delayFrames = std::ceil(delay * frequency);
     if (!(delayFrames < static_cast<double>(frames))) return;
     std::vector<float> frame(static_cast<size_t>(clipChannels));
-    double position = _position;
     for (size_t i = static_cast<size_t>(delayFrames); i < frames; ++i) {
         if (position < 0 || position >= length) {
-            if (!_loop) return;
+            if (!loop) return;
             position = std::fmod(position, length);
             if (position < 0) position += length;
         }
-        _clip->GetData(frame, static_cast<int32_t>(position));
+        clip.GetData(frame, static_cast<int32_t>(position));
         float* target = out.data() + i * static_cast<size_t>(channels);
         if (channels == 1) {
             float sum = 0;
@@ -175,6 +198,20 @@ void AudioSource::MixInto(std::span<float> out, int32_t channels, int32_t freque
 }
 
 void AudioSource::Advance(float unscaledDeltaTime) {
+    if (!_paused) AdvanceOneShots(unscaledDeltaTime);
+    if (isPlaying()) AdvanceClip(unscaledDeltaTime);
+}
+
+void AudioSource::AdvanceOneShots(float unscaledDeltaTime) {
+    for (OneShot& shot : _oneShots)
+        shot.position += static_cast<double>(unscaledDeltaTime) * _pitch * shot.clip->frequency();
+    // A pitch that is not a finite number leaves no place to play from.
+    std::erase_if(_oneShots, [](const OneShot& shot) {
+        return !(shot.position >= 0 && shot.position < static_cast<double>(shot.clip->samples()));
+    });
+}
+
+void AudioSource::AdvanceClip(float unscaledDeltaTime) {
     if (!_clip) return;
     double elapsed = unscaledDeltaTime;
     if (_delay > 0) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "platform/Audio/AudioClip.h"
 #include "platform/Audio/AudioMixerGroup.h"
@@ -23,8 +24,19 @@ namespace engine {
 // (effectiveVolume); they do not change the playhead. While the listener is paused no playhead moves. A
 // delayed play counts as playing while it waits; its playhead starts moving once the delay (unscaled seconds,
 // not scaled by pitch) has run out.
+//
+// One-shots play over the clip, each on a playhead of its own that moves like the clip's (pitch, pause),
+// and mix with it and with each other; they leave clip(), time() and isPlaying() alone.
 class AudioSource : public Behaviour {
 public:
+    // One clip played once over the source.
+    struct OneShot {
+        std::shared_ptr<AudioClip> clip;
+        float volumeScale = 1;
+        // Sample frames played so far.
+        double position = 0;
+    };
+
     static constexpr const char* StepMarker = "engine.AudioUpdate";
     static constexpr int32_t BufferSamples = 1024;
 
@@ -43,8 +55,15 @@ public:
     void Pause();
     // Resumes a paused source; nothing otherwise.
     void UnPause();
-    // Stops and rewinds to 0.
+    // Stops and rewinds to 0; the one-shots end too.
     void Stop();
+    // Plays clip once, at volume × volumeScale (clamped to 0..1), over whatever already plays. A null clip
+    // does nothing; while disabled it logs a warning and does nothing.
+    void PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale = 1.0f);
+    // The one-shots still sounding, oldest first.
+    const std::vector<OneShot>& oneShots() const { return _oneShots; }
+    // Every one-shot started on this source, sounding or ended.
+    int32_t oneShotCount() const { return _oneShotCount; }
     // Playing and not paused.
     bool isPlaying() const { return _playing && !_paused; }
 
@@ -86,7 +105,14 @@ protected:
 
 private:
     void Advance(float unscaledDeltaTime);
+    void AdvanceClip(float unscaledDeltaTime);
+    void AdvanceOneShots(float unscaledDeltaTime);
     void MixInto(std::span<float> out, int32_t channels, int32_t frequency) const;
+    void MixClip(std::span<float> out, int32_t channels, int32_t frequency, const AudioClip& clip,
+                 double position, double delay, bool loop, float gain) const;
+    // Stops the clip and rewinds it, leaving the one-shots sounding.
+    void StopClip();
+    bool isSounding() const { return isPlaying() || (!_oneShots.empty() && !_paused); }
 
     std::shared_ptr<AudioClip> _clip;
     // Exact playhead in sample frames; readers see it rounded down to a buffer.
@@ -101,6 +127,8 @@ private:
     // Unscaled seconds left before a delayed play starts moving.
     double _delay = 0;
     std::shared_ptr<AudioMixerGroup> _output;
+    std::vector<OneShot> _oneShots;
+    int32_t _oneShotCount = 0;
 };
 
 }  // namespace engine

@@ -22,6 +22,8 @@ public:
     template <typename T>
     std::vector<T*> GetComponents() const;
     template <typename T>
+    void GetComponents(std::vector<T*>& results) const;
+    template <typename T>
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <typename T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;

@@ -81,11 +81,12 @@ void GameObject::SetActive(bool active) {
     if (wasActive != nowActive) World::Instance().OnActiveInHierarchyChanged(this, nowActive);
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> component) {
+void GameObject::AttachComponent(std::unique_ptr<Component> component, BehaviourCalls calls) {
     Component* raw = component.get();
     raw->Attach(this);
     _components.push_back(std::move(component));
-    if (auto* behaviour = dynamic_cast<Behaviour*>(raw)) World::Instance().RegisterBehaviour(behaviour);
+    if (auto* behaviour = dynamic_cast<Behaviour*>(raw))
+        World::Instance().RegisterBehaviour(behaviour, calls);
 }
 
 void GameObject::SetSceneRecursive(Scene* scene) {

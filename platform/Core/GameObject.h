@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/Core/BehaviourCalls.h"
 #include "platform/Core/Component.h"
 #include "platform/Core/Ref.h"
 
@@ -37,7 +38,7 @@ public:
         static_assert(!std::is_same_v<T, Transform>, "every game object has exactly one transform");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
-        AttachComponent(std::move(component));
+        AttachComponent(std::move(component), BehaviourCalls::Of<T>());
         return raw;
     }
 
@@ -56,6 +57,15 @@ public:
             if (auto* match = dynamic_cast<T*>(component.get())) result.push_back(match);
         }
         return result;
+    }
+
+    // The same into results (emptied first), so that a caller that asks every frame can keep its list.
+    template <typename T>
+    void GetComponents(std::vector<T*>& results) const {
+        results.clear();
+        for (const auto& component : _components) {
+            if (auto* match = dynamic_cast<T*>(component.get())) results.push_back(match);
+        }
     }
 
     template <typename T>
@@ -115,7 +125,8 @@ private:
             child->CollectInChildren<T>(result, includeInactive);
     }
 
-    void AttachComponent(std::unique_ptr<Component> component);
+    // The calls are those of the component's type, for a behaviour.
+    void AttachComponent(std::unique_ptr<Component> component, BehaviourCalls calls);
     void SetSceneRecursive(Scene* scene);
     GameObject* FindActiveInSubtree(std::string_view name);
 
@@ -137,6 +148,13 @@ T* Component::GetComponent() const {
 template <typename T>
 std::vector<T*> Component::GetComponents() const {
     return _gameObject ? _gameObject->GetComponents<T>() : std::vector<T*>{};
+}
+template <typename T>
+void Component::GetComponents(std::vector<T*>& results) const {
+    if (_gameObject)
+        _gameObject->GetComponents<T>(results);
+    else
+        results.clear();
 }
 template <typename T>
 T* Component::GetComponentInChildren(bool includeInactive) const {

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <typeinfo>
 
+#include "platform/Memory/PoolAllocator.h"
+
 namespace engine {
 namespace {
 
@@ -38,7 +40,8 @@ std::string StripNamespaces(const std::string& name) {
 Object::Object() : Object(std::string()) {}
 
 Object::Object(std::string name)
-    : _name(std::move(name)), _instanceId(NextInstanceId()), _life(std::make_shared<detail::ObjectLife>()) {
+    // From the small-object pool, so that the life blocks every frame's handle checks read lie together.
+    : _name(std::move(name)), _instanceId(NextInstanceId()), _life(MakePooled<detail::ObjectLife>()) {
     _life->object = this;
 }
 

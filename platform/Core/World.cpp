@@ -26,25 +26,28 @@ void Guarded(Call&& call) {
     }
 }
 
-void CollectSubtree(GameObject* root, std::vector<GameObject*>& out) {
-    out.push_back(root);
+void MarkSubtreeDestroyed(GameObject* root) {
+    for (const auto& component : root->components()) {
+        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) World::Instance().Forget(behaviour);
+    }
     Transform* transform = root->transform();
     for (int i = 0; i < transform->childCount(); ++i)
-        CollectSubtree(transform->GetChild(i)->gameObject(), out);
-}
-
-std::vector<Ref<Behaviour>> BehavioursOf(GameObject* root) {
-    std::vector<GameObject*> objects;
-    CollectSubtree(root, objects);
-    std::vector<Ref<Behaviour>> behaviours;
-    for (auto* object : objects) {
-        for (auto* behaviour : object->GetComponents<Behaviour>())
-            behaviours.emplace_back(behaviour);
-    }
-    return behaviours;
+        MarkSubtreeDestroyed(transform->GetChild(i)->gameObject());
 }
 
 }  // namespace
+
+// Hands the buffer of a subtree walk back when the walk ends.
+class World::SubtreeScope {
+public:
+    explicit SubtreeScope(World& world) : _world(world) {}
+    ~SubtreeScope() { --_world._subtreeDepth; }
+    SubtreeScope(const SubtreeScope&) = delete;
+    SubtreeScope& operator=(const SubtreeScope&) = delete;
+
+private:
+    World& _world;
+};
 
 World& World::Instance() {
     static World instance;
@@ -63,6 +66,10 @@ void World::Shutdown() {
     _pendingDestroys.clear();
     _pendingWake.clear();
     _behaviours.clear();
+    _unstarted.clear();
+    _updating.clear();
+    _lateUpdating.clear();
+    ++_listChanges;
     _batchDepth = 0;
     FreeDestroyed();
 }
@@ -81,8 +88,10 @@ void World::EndBatch() {
     }
 }
 
-void World::RegisterBehaviour(Behaviour* behaviour) {
-    _behaviours.emplace_back(behaviour);
+void World::RegisterBehaviour(Behaviour* behaviour, BehaviourCalls calls) {
+    behaviour->_order = _nextOrder++;
+    behaviour->_calls = calls;
+    _behaviours.push_back(behaviour);
     if (_batchDepth > 0) {
         _pendingWake.emplace_back(behaviour);
         return;
@@ -90,8 +99,72 @@ void World::RegisterBehaviour(Behaviour* behaviour) {
     if (behaviour->gameObject()->activeInHierarchy()) Wake(behaviour);
 }
 
+void World::Forget(Behaviour* behaviour) {
+    if (behaviour->_order == 0) return;
+    Erase(_behaviours, behaviour);
+    Erase(_unstarted, behaviour);
+    Erase(_updating, behaviour);
+    Erase(_lateUpdating, behaviour);
+}
+
+void World::Insert(OrderedList& list, Behaviour* behaviour) {
+    const auto place = std::lower_bound(list.begin(), list.end(), behaviour->_order,
+                                        [](const Behaviour* b, uint64_t order) { return b->_order < order; });
+    if (place != list.end() && *place == behaviour) return;
+    list.insert(place, behaviour);
+    ++_listChanges;
+}
+
+void World::Erase(OrderedList& list, Behaviour* behaviour) {
+    const auto place = std::lower_bound(list.begin(), list.end(), behaviour->_order,
+                                        [](const Behaviour* b, uint64_t order) { return b->_order < order; });
+    if (place == list.end() || *place != behaviour) return;
+    list.erase(place);
+    ++_listChanges;
+}
+
+template <typename Call>
+void World::Walk(const OrderedList& list, uint64_t limit, Call&& call) {
+    uint64_t reached = 0;
+    std::size_t at = 0;
+    uint64_t changes = _listChanges;
+    for (;;) {
+        if (changes != _listChanges) {
+            changes = _listChanges;
+            at = static_cast<std::size_t>(
+                std::upper_bound(list.begin(), list.end(), reached,
+                                 [](uint64_t order, const Behaviour* b) { return order < b->_order; }) -
+                list.begin());
+        }
+        if (at >= list.size()) return;
+        Behaviour* behaviour = list[at++];
+        if (behaviour->_order >= limit) return;
+        reached = behaviour->_order;
+        call(behaviour);
+    }
+}
+
+std::vector<Ref<Behaviour>>& World::CollectBehaviours(GameObject* root) {
+    if (_subtreeBuffers.size() <= _subtreeDepth) _subtreeBuffers.emplace_back();
+    auto& behaviours = _subtreeBuffers[_subtreeDepth++];
+    behaviours.clear();
+    const auto collect = [&behaviours](const auto& self, GameObject* object) -> void {
+        for (const auto& component : object->components()) {
+            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()))
+                behaviours.emplace_back(behaviour);
+        }
+        Transform* transform = object->transform();
+        for (int i = 0; i < transform->childCount(); ++i)
+            self(self, transform->GetChild(i)->gameObject());
+    };
+    collect(collect, root);
+    return behaviours;
+}
+
 void World::OnActiveInHierarchyChanged(GameObject* root, bool active) {
-    for (auto& ref : BehavioursOf(root)) {
+    auto& behaviours = CollectBehaviours(root);
+    const SubtreeScope scope(*this);
+    for (const auto& ref : behaviours) {
         Behaviour* behaviour = ref.get();
         if (!behaviour) continue;
         const bool objectActive = behaviour->gameObject()->activeInHierarchy();
@@ -126,55 +199,42 @@ void World::Wake(Behaviour* behaviour) {
 
 void World::Enable(Behaviour* behaviour) {
     behaviour->_enabledNow = true;
+    if (!behaviour->_started) Insert(_unstarted, behaviour);
+    if (behaviour->_calls.update) Insert(_updating, behaviour);
+    if (behaviour->_calls.lateUpdate) Insert(_lateUpdating, behaviour);
     Guarded([&] { behaviour->OnEnable(); });
 }
 
 void World::Disable(Behaviour* behaviour) {
     behaviour->_enabledNow = false;
+    Erase(_unstarted, behaviour);
+    Erase(_updating, behaviour);
+    Erase(_lateUpdating, behaviour);
     Guarded([&] { behaviour->OnDisable(); });
     behaviour->StopAllCoroutines();
 }
 
-std::vector<Ref<Behaviour>> World::LiveBehaviours() {
-    std::erase_if(_behaviours, [](const Ref<Behaviour>& ref) { return !ref; });
-    return _behaviours;
-}
-
-std::vector<Ref<Behaviour>> World::TakePassList() {
-    std::erase_if(_behaviours, [](const Ref<Behaviour>& ref) { return !ref; });
-    std::vector<Ref<Behaviour>> list = std::move(_passList);
-    list.assign(_behaviours.begin(), _behaviours.end());
-    return list;
-}
-
-void World::ReturnPassList(std::vector<Ref<Behaviour>> list) {
-    list.clear();
-    _passList = std::move(list);
+void World::MarkStarted(Behaviour* behaviour) {
+    behaviour->_started = true;
+    Erase(_unstarted, behaviour);
 }
 
 void World::RunStartAndUpdate() {
-    auto behaviours = TakePassList();
-    for (const auto& ref : behaviours) {
-        Behaviour* behaviour = ref.get();
-        if (!behaviour || !behaviour->_enabledNow || behaviour->_started) continue;
-        behaviour->_started = true;
+    // Behaviours created during the pass wait for the next frame.
+    const uint64_t limit = _nextOrder;
+    Walk(_unstarted, limit, [this](Behaviour* behaviour) {
+        MarkStarted(behaviour);
         Guarded([&] { behaviour->Start(); });
-    }
-    for (const auto& ref : behaviours) {
-        Behaviour* behaviour = ref.get();
-        if (behaviour && behaviour->_enabledNow && behaviour->_started) Guarded([&] { behaviour->Update(); });
-    }
-    ReturnPassList(std::move(behaviours));
+    });
+    Walk(_updating, limit, [](Behaviour* behaviour) {
+        if (behaviour->_started) Guarded([&] { behaviour->Update(); });
+    });
 }
 
 void World::RunLateUpdate() {
-    auto behaviours = TakePassList();
-    for (const auto& ref : behaviours) {
-        Behaviour* behaviour = ref.get();
-        if (behaviour && behaviour->_enabledNow && behaviour->_started)
-            Guarded([&] { behaviour->LateUpdate(); });
-    }
-    ReturnPassList(std::move(behaviours));
+    Walk(_lateUpdating, _nextOrder, [](Behaviour* behaviour) {
+        if (behaviour->_started) Guarded([&] { behaviour->LateUpdate(); });
+    });
 }
 
 void World::Destroy(Object* object, float delay) {
@@ -184,9 +244,10 @@ void World::Destroy(Object* object, float delay) {
 
 void World::ProcessDestroys() {
     // Destroy calls made by OnDisable or OnDestroy are handled in the same pass.
+    std::vector<Ref<Object>> due = std::move(_dueDestroys);
     for (;;) {
         const double now = Time::timeAsDouble();
-        std::vector<Ref<Object>> due;
+        due.clear();
         std::erase_if(_pendingDestroys, [&](const PendingDestroy& pending) {
             if (!pending.object) return true;
             // The tolerance absorbs the rounding of summed frame steps.
@@ -207,12 +268,14 @@ void World::ProcessDestroys() {
             }
         }
     }
+    _dueDestroys = std::move(due);
     FreeDestroyed();
 }
 
 void World::DestroyNow(GameObject* gameObject) {
     if (!Object::IsAlive(gameObject)) return;
-    const auto behaviours = BehavioursOf(gameObject);
+    const auto& behaviours = CollectBehaviours(gameObject);
+    const SubtreeScope scope(*this);
     for (const auto& ref : behaviours) {
         if (ref && ref->_enabledNow) Disable(ref.get());
     }
@@ -221,13 +284,16 @@ void World::DestroyNow(GameObject* gameObject) {
         if (ref) ref->CancelOnDestroy();
     }
     if (!Object::IsAlive(gameObject)) return;
-    std::vector<GameObject*> objects;
-    CollectSubtree(gameObject, objects);
-    for (auto* object : objects) {
+    MarkSubtreeDestroyed(gameObject);
+    const auto mark = [](const auto& self, GameObject* object) -> void {
         for (const auto& component : object->components())
             component->MarkDestroyed();
         object->MarkDestroyed();
-    }
+        Transform* transform = object->transform();
+        for (int i = 0; i < transform->childCount(); ++i)
+            self(self, transform->GetChild(i)->gameObject());
+    };
+    mark(mark, gameObject);
     Bury(SceneManager::Detach(gameObject));
 }
 
@@ -244,6 +310,7 @@ void World::DestroyNow(Component* component) {
         if (ref && behaviour->_awoken) Guarded([&] { behaviour->OnDestroy(); });
         if (!ref) return;
         behaviour->CancelOnDestroy();
+        Forget(behaviour);
     }
     component->MarkDestroyed();
     auto& components = component->gameObject()->_components;
@@ -272,21 +339,21 @@ void World::FreeDestroyed() {
 }
 
 void World::BroadcastApplicationPause(bool paused) {
-    for (const auto& ref : LiveBehaviours()) {
-        if (ref && ref->_enabledNow) Guarded([&] { ref->OnApplicationPause(paused); });
-    }
+    Walk(_behaviours, _nextOrder, [paused](Behaviour* behaviour) {
+        if (behaviour->_enabledNow) Guarded([&] { behaviour->OnApplicationPause(paused); });
+    });
 }
 
 void World::BroadcastApplicationFocus(bool focused) {
-    for (const auto& ref : LiveBehaviours()) {
-        if (ref && ref->_enabledNow) Guarded([&] { ref->OnApplicationFocus(focused); });
-    }
+    Walk(_behaviours, _nextOrder, [focused](Behaviour* behaviour) {
+        if (behaviour->_enabledNow) Guarded([&] { behaviour->OnApplicationFocus(focused); });
+    });
 }
 
 void World::BroadcastApplicationQuit() {
-    for (const auto& ref : LiveBehaviours()) {
-        if (ref && ref->_enabledNow) Guarded([&] { ref->OnApplicationQuit(); });
-    }
+    Walk(_behaviours, _nextOrder, [](Behaviour* behaviour) {
+        if (behaviour->_enabledNow) Guarded([&] { behaviour->OnApplicationQuit(); });
+    });
 }
 
 void Object::Destroy(Object* object, float delay) {

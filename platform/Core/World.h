@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <vector>
 
+#include "platform/Core/BehaviourCalls.h"
 #include "platform/Core/Ref.h"
 
 namespace engine {
@@ -28,9 +31,11 @@ public:
     void BeginBatch() { ++_batchDepth; }
     void EndBatch();
 
-    void RegisterBehaviour(Behaviour* behaviour);
+    void RegisterBehaviour(Behaviour* behaviour, BehaviourCalls calls);
     void OnActiveInHierarchyChanged(GameObject* root, bool active);
     void OnBehaviourEnabledChanged(Behaviour* behaviour);
+    // Drops a destroyed or freed behaviour from every list.
+    void Forget(Behaviour* behaviour);
 
     // Queues a destroy at the end of the frame (or once `delay` seconds of game time have passed).
     void Destroy(Object* object, float delay);
@@ -53,21 +58,41 @@ private:
         Ref<Object> object;
         double dueTime;
     };
+    // Behaviours in creation order.
+    using OrderedList = std::vector<Behaviour*>;
 
     void Wake(Behaviour* behaviour);
     void Enable(Behaviour* behaviour);
     void Disable(Behaviour* behaviour);
-    std::vector<Ref<Behaviour>> LiveBehaviours();
-    // The live behaviours as a per-frame pass starts, in a buffer handed back after the pass so that
-    // frames reuse it; a pass started inside another gets a buffer of its own.
-    std::vector<Ref<Behaviour>> TakePassList();
-    void ReturnPassList(std::vector<Ref<Behaviour>> list);
+    void MarkStarted(Behaviour* behaviour);
+    void Insert(OrderedList& list, Behaviour* behaviour);
+    void Erase(OrderedList& list, Behaviour* behaviour);
+    // Calls `call` for each behaviour of the list created before `limit`, in creation order, as the list
+    // stands when the walk reaches it: one added meanwhile behind the walk waits for the next walk, one
+    // added ahead of it is reached, one removed is not.
+    template <typename Call>
+    void Walk(const OrderedList& list, uint64_t limit, Call&& call);
+    // The behaviours of the object and its children, depth first, into a buffer of the call's nesting depth
+    // that the returned scope hands back; callbacks of the caller may change the tree meanwhile.
+    class SubtreeScope;
+    std::vector<Ref<Behaviour>>& CollectBehaviours(GameObject* root);
 
-    std::vector<Ref<Behaviour>> _behaviours;
-    std::vector<Ref<Behaviour>> _passList;
+    // Every registered behaviour, then those active and enabled by what the passes need of them: not
+    // started yet, with an Update, with a LateUpdate. A pass walks only its own list.
+    OrderedList _behaviours;
+    OrderedList _unstarted;
+    OrderedList _updating;
+    OrderedList _lateUpdating;
+    uint64_t _nextOrder = 1;
+    // Counts changes of the lists, so that a walk knows when to find its place again.
+    uint64_t _listChanges = 0;
     std::vector<Ref<Behaviour>> _pendingWake;
     std::vector<PendingDestroy> _pendingDestroys;
+    std::vector<Ref<Object>> _dueDestroys;
     std::vector<std::unique_ptr<Object>> _graveyard;
+    // One buffer per nesting depth of subtree walks, reused from call to call.
+    std::deque<std::vector<Ref<Behaviour>>> _subtreeBuffers;
+    std::size_t _subtreeDepth = 0;
     int _batchDepth = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "platform/Core/Behaviour.h"
 #include "platform/Effects/MinMaxCurve.h"
 #include "platform/Math/Vector.h"
+#include "platform/Memory/PoolAllocator.h"
 #include "platform/Util/RandomGenerator.h"
 
 namespace engine {
@@ -133,7 +134,8 @@ private:
     void Emit(int32_t count, double age);
     double cycleDuration() const;
 
-    std::vector<Particle> _particles;
+    // From the small-object pool while it is small: pooled effects grow theirs a few plays at a time.
+    std::vector<Particle, PoolAllocator<Particle>> _particles;
     RandomGenerator _random;
     State _state = State::Stopped;
     bool _emitting = false;

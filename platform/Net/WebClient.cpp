@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <limits>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -45,6 +46,8 @@ struct WebClient::Worker {
         CURL* handle = nullptr;
         curl_slist* headers = nullptr;
         std::shared_ptr<WebTransfer> transfer;
+        // The origin every request of a same-origin transfer must go to.
+        std::string origin;
         char error[CURL_ERROR_SIZE] = {};
 
         Easy() = default;
@@ -73,6 +76,11 @@ struct WebClient::Worker {
     static size_t OnBody(char* data, size_t size, size_t count, void* user) {
         auto& transfer = *static_cast<Easy*>(user)->transfer;
         const size_t length = size * count;
+        if (length > transfer.maxResponseBytes -
+                         std::min<std::uint64_t>(transfer.responseBody.size(), transfer.maxResponseBytes)) {
+            transfer.refusal = LimitMessage(transfer);
+            return 0;
+        }
         transfer.responseBody.append(data, length);
         transfer.downloadedBytes.fetch_add(length, std::memory_order_relaxed);
         return length;
@@ -95,6 +103,23 @@ struct WebClient::Worker {
         const auto [entry, added] = transfer.responseHeaders.emplace(name, value);
         if (!added) entry->second += ", " + value;
         return length;
+    }
+
+    static std::string LimitMessage(const WebTransfer& transfer) {
+        return "The response is larger than the limit of " + std::to_string(transfer.maxResponseBytes) +
+               " bytes";
+    }
+
+    // Called before each request of a transfer goes out, redirects included, once connected.
+    static int OnRequest(void* user, char*, char*, int, int) {
+        auto& easy = *static_cast<Easy*>(user);
+        char* current = nullptr;
+        curl_easy_getinfo(easy.handle, CURLINFO_EFFECTIVE_URL, &current);
+        if (current && WebRequest::OriginOf(current) == easy.origin && !easy.origin.empty())
+            return CURL_PREREQFUNC_OK;
+        easy.transfer->refusal = std::string("Redirect to ") + (current ? current : "another address") +
+                                 " refused: the request may only go to " + easy.origin;
+        return CURL_PREREQFUNC_ABORT;
     }
 
     static int OnProgress(void* user, curl_off_t total, curl_off_t, curl_off_t, curl_off_t) {
@@ -154,6 +179,15 @@ struct WebClient::Worker {
         ok &= curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &Worker::OnProgress) == CURLE_OK;
         ok &= curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &easy) == CURLE_OK;
         if (easy.headers) ok &= curl_easy_setopt(handle, CURLOPT_HTTPHEADER, easy.headers) == CURLE_OK;
+        ok &= curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE,
+                               static_cast<curl_off_t>(std::min<std::uint64_t>(
+                                   transfer.maxResponseBytes, std::numeric_limits<curl_off_t>::max()))) ==
+              CURLE_OK;
+        if (transfer.sameOriginOnly) {
+            easy.origin = WebRequest::OriginOf(transfer.url);
+            ok &= curl_easy_setopt(handle, CURLOPT_PREREQFUNCTION, &Worker::OnRequest) == CURLE_OK;
+            ok &= curl_easy_setopt(handle, CURLOPT_PREREQDATA, &easy) == CURLE_OK;
+        }
         if (transfer.timeoutSeconds > 0)
             ok &= curl_easy_setopt(handle, CURLOPT_TIMEOUT, static_cast<long>(transfer.timeoutSeconds)) ==
                   CURLE_OK;
@@ -195,6 +229,13 @@ struct WebClient::Worker {
                 transfer.statusLine.empty() ? "HTTP " + std::to_string(status) : transfer.statusLine;
         } else if (code == CURLE_OK) {
             transfer.result = WebRequest::Result::Success;
+        } else if (code == CURLE_FILESIZE_EXCEEDED ||
+                   (code == CURLE_WRITE_ERROR && !transfer.refusal.empty())) {
+            transfer.result = WebRequest::Result::DataProcessingError;
+            transfer.error = LimitMessage(transfer);
+        } else if (code == CURLE_ABORTED_BY_CALLBACK && !transfer.refusal.empty()) {
+            transfer.result = WebRequest::Result::ConnectionError;
+            transfer.error = transfer.refusal;
         } else {
             const bool decoding = code == CURLE_BAD_CONTENT_ENCODING || code == CURLE_WRITE_ERROR;
             transfer.result =

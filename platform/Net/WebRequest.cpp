@@ -1,5 +1,7 @@
 #include "platform/Net/WebRequest.h"
 
+#include <curl/curl.h>
+
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
@@ -75,6 +77,27 @@ std::string_view WebRequest::ResultName(Result result) {
     return "Unknown";
 }
 
+std::string WebRequest::OriginOf(std::string_view url) {
+    CURLU* const parsed = curl_url();
+    if (!parsed) return {};
+    std::string origin;
+    char* scheme = nullptr;
+    char* host = nullptr;
+    char* port = nullptr;
+    if (curl_url_set(parsed, CURLUPART_URL, std::string(url).c_str(), 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK) {
+        origin = std::string(scheme) + "://" + host + ":" + port;
+        std::transform(origin.begin(), origin.end(), origin.begin(), Lower);
+    }
+    curl_free(scheme);
+    curl_free(host);
+    curl_free(port);
+    curl_url_cleanup(parsed);
+    return origin;
+}
+
 WebRequest::WebRequest(std::string url, std::string method)
     : _url(std::move(url)), _method(std::move(method)) {
     if (_method.empty()) throw std::invalid_argument("WebRequest: empty method");
@@ -129,6 +152,16 @@ void WebRequest::setTimeout(int seconds) {
     _timeout = seconds;
 }
 
+void WebRequest::setRedirects(Redirects redirects) {
+    RequireUnsent(_sent);
+    _redirects = redirects;
+}
+
+void WebRequest::setMaxResponseBytes(std::uint64_t bytes) {
+    RequireUnsent(_sent);
+    _maxResponseBytes = bytes;
+}
+
 Task<void> WebRequest::SendWebRequest() {
     if (_sent) throw std::logic_error("WebRequest: a request is sent only once");
     _sent = true;
@@ -150,6 +183,8 @@ Task<void> WebRequest::SendWebRequest() {
     if (!_contentType.empty() && !GetRequestHeader("Content-Type"))
         transfer->headers.emplace_back("Content-Type", _contentType);
     transfer->timeoutSeconds = _timeout;
+    transfer->sameOriginOnly = _redirects == Redirects::SameOrigin;
+    transfer->maxResponseBytes = _maxResponseBytes;
     _transfer = transfer;
     WebClient::Instance().Start(shared_from_this(), std::move(transfer));
     return task;

@@ -24,8 +24,18 @@ struct WebTransfer;
 class WebRequest : public std::enable_shared_from_this<WebRequest> {
 public:
     enum class Result { InProgress, Success, ConnectionError, ProtocolError, DataProcessingError };
+    // Where redirects may lead. SameOrigin is for requests that carry secrets: a redirect to another scheme,
+    // host or port (https to http included) ends the request as a ConnectionError before anything is sent
+    // there.
+    enum class Redirects { Follow, SameOrigin };
+
+    // The largest response body taken by default; a longer one ends the request as a DataProcessingError.
+    static constexpr std::uint64_t kDefaultMaxResponseBytes = 32ull << 20;
     // The result's enumerator name, as logs print it.
     static std::string_view ResultName(Result result);
+    // "scheme://host:port" of an absolute address, in lower case, the port filled in from the scheme; empty
+    // when the address does not parse. Two addresses are of one origin when these are equal.
+    static std::string OriginOf(std::string_view url);
 
     // Orders header names without regard to case, as HTTP compares them.
     struct HeaderNameLess {
@@ -55,6 +65,11 @@ public:
     // Seconds for the whole transfer; 0 means none.
     int timeout() const { return _timeout; }
     void setTimeout(int seconds);
+    // Before sending only.
+    Redirects redirects() const { return _redirects; }
+    void setRedirects(Redirects redirects);
+    std::uint64_t maxResponseBytes() const { return _maxResponseBytes; }
+    void setMaxResponseBytes(std::uint64_t bytes);
 
     // Starts the transfer (once). The task completes on the main thread during a frame step.
     Task<void> SendWebRequest();
@@ -88,6 +103,8 @@ private:
     std::string _contentType;
     std::vector<std::pair<std::string, std::string>> _requestHeaders;
     int _timeout = 0;
+    Redirects _redirects = Redirects::Follow;
+    std::uint64_t _maxResponseBytes = kDefaultMaxResponseBytes;
     bool _sent = false;
     std::shared_ptr<WebTransfer> _transfer;
     std::optional<TaskCompletionSource<void>> _completion;

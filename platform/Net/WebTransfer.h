@@ -20,6 +20,8 @@ struct WebTransfer {
     std::string body;
     std::vector<std::pair<std::string, std::string>> headers;
     int timeoutSeconds = 0;
+    bool sameOriginOnly = false;
+    std::uint64_t maxResponseBytes = WebRequest::kDefaultMaxResponseBytes;
 
     std::atomic<std::uint64_t> downloadedBytes{0};
     // -1 while unknown.
@@ -27,6 +29,8 @@ struct WebTransfer {
 
     WebRequest::Result result = WebRequest::Result::InProgress;
     std::string error;
+    // Why the worker itself ended the transfer (a refused redirect, a body over the limit); empty otherwise.
+    std::string refusal;
     std::int64_t responseCode = 0;
     std::string statusLine;
     WebRequest::HeaderMap responseHeaders;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -18,7 +19,12 @@ namespace engine {
 // a std::shared_ptr or std::optional result is empty.
 class JsonSerializer {
 public:
-    // Throws JsonError with line, column and byte offset when text is not valid JSON.
+    // The deepest nesting of arrays and objects a document may have. Values are copied and written out
+    // recursively, so an unbounded depth would overflow the stack; deeper text is refused.
+    static constexpr std::size_t kMaxDepth = 512;
+
+    // Throws JsonError with line, column and byte offset when text is not valid JSON or is nested deeper
+    // than kMaxDepth.
     static Json Parse(std::string_view text);
     // Compact, or indented by two spaces when pretty; invalid UTF-8 in strings is written as U+FFFD.
     static std::string Dump(const Json& value, bool pretty = false);

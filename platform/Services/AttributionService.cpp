@@ -43,9 +43,7 @@ std::string AttributionService::TextMapJson(const TextMap& values) {
 
 void AttributionService::InitSDK(const std::string& devKey, ConversionListener listener) {
     // The key is a secret: the record keeps only its last four characters.
-    constexpr size_t kShown = 4;
-    const size_t hidden = devKey.size() > kShown ? devKey.size() - kShown : devKey.size();
-    Record("InitSDK", std::string(hidden, '*') + devKey.substr(hidden));
+    Record("InitSDK", Masked(devKey));
     std::lock_guard lock(_stateMutex);
     _listener = std::move(listener);
 }

@@ -11,6 +11,8 @@ struct Instances {
     std::shared_ptr<AnalyticsService> analytics;
     std::shared_ptr<AttributionService> attribution;
     std::shared_ptr<RemoteConfigService> remoteConfig;
+    std::shared_ptr<AdMediationService> adMediation;
+    std::shared_ptr<AdQualityService> adQuality;
 };
 
 Instances& instances() {
@@ -33,6 +35,7 @@ void OutsideServices::Settings::FromJson(const JsonReader& reader) {
     reader.Read("analytics", analytics);
     reader.Read("attribution", attribution);
     reader.Read("remoteConfig", remoteConfig);
+    reader.Read("adMediation", adMediation);
 }
 
 std::shared_ptr<AnalyticsService> OutsideServices::Analytics() {
@@ -47,14 +50,24 @@ std::shared_ptr<RemoteConfigService> OutsideServices::RemoteConfig() {
     return Get(&Instances::remoteConfig);
 }
 
+std::shared_ptr<AdMediationService> OutsideServices::AdMediation() {
+    return Get(&Instances::adMediation);
+}
+
+std::shared_ptr<AdQualityService> OutsideServices::AdQuality() {
+    return Get(&Instances::adQuality);
+}
+
 void OutsideServices::Configure(const Settings& settings) {
     Analytics()->Configure(settings.analytics);
     Attribution()->Configure(settings.attribution);
     RemoteConfig()->Configure(settings.remoteConfig);
+    AdMediation()->Configure(settings.adMediation);
 }
 
 bool OutsideServices::WriteRecordsTo(const std::filesystem::path& folder) {
-    const std::shared_ptr<OutsideService> services[] = {Analytics(), Attribution(), RemoteConfig()};
+    const std::shared_ptr<OutsideService> services[] = {Analytics(), Attribution(), RemoteConfig(),
+                                                        AdMediation(), AdQuality()};
     bool written = true;
     for (const auto& service : services)
         written = service->WriteRecordTo(folder / (service->name() + ".jsonl")) && written;
@@ -65,12 +78,16 @@ void OutsideServices::Reset() {
     std::shared_ptr<AnalyticsService> analytics;
     std::shared_ptr<AttributionService> attribution;
     std::shared_ptr<RemoteConfigService> remoteConfig;
+    std::shared_ptr<AdMediationService> adMediation;
+    std::shared_ptr<AdQualityService> adQuality;
     {
         auto& state = instances();
         std::lock_guard lock(state.mutex);
         analytics.swap(state.analytics);
         attribution.swap(state.attribution);
         remoteConfig.swap(state.remoteConfig);
+        adMediation.swap(state.adMediation);
+        adQuality.swap(state.adQuality);
     }
     // The old stand-ins go (joining their answers) outside the lock, whose answers may ask for services.
 }

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "platform/Serialization/JsonReader.h"
+#include "platform/Services/AdMediationService.h"
+#include "platform/Services/AdQualityService.h"
 #include "platform/Services/AnalyticsService.h"
 #include "platform/Services/AttributionService.h"
 #include "platform/Services/RemoteConfigService.h"
@@ -19,6 +21,7 @@ public:
         AnalyticsService::Settings analytics;
         AttributionService::Settings attribution;
         RemoteConfigService::Settings remoteConfig;
+        AdMediationService::Settings adMediation;
 
         void FromJson(const JsonReader& reader);
     };
@@ -26,6 +29,8 @@ public:
     static std::shared_ptr<AnalyticsService> Analytics();
     static std::shared_ptr<AttributionService> Attribution();
     static std::shared_ptr<RemoteConfigService> RemoteConfig();
+    static std::shared_ptr<AdMediationService> AdMediation();
+    static std::shared_ptr<AdQualityService> AdQuality();
 
     static void Configure(const Settings& settings);
     // Each stand-in writes its record to "<name>.jsonl" in the folder from now on; false when a file

@@ -1,10 +1,8 @@
 #include "platform/Storage/Prefs.h"
 
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <map>
-#include <sstream>
 #include <stdexcept>
 #include <system_error>
 #include <variant>
@@ -14,7 +12,10 @@
 #include "platform/App/Application.h"
 #include "platform/Log/Debug.h"
 #include "platform/Loop/PlayerLoop.h"
+#include "platform/Serialization/JsonSerializer.h"
 #include "platform/Storage/AtomicFile.h"
+#include "platform/Storage/FileAside.h"
+#include "platform/Storage/FileText.h"
 #include "platform/Util/Format.h"
 #include "platform/Util/Parse.h"
 
@@ -61,8 +62,8 @@ Json ToJson(const std::map<std::string, Value, std::less<>>& values) {
     return Json{{"floats", floats}, {"ints", ints}, {"strings", strings}};
 }
 
-const Json& Section(const Json& root, const char* name) {
-    static const Json empty = Json::object();
+const engine::Json& Section(const engine::Json& root, const char* name) {
+    static const engine::Json empty = engine::Json::object();
     const auto found = root.find(name);
     if (found == root.end()) return empty;
     if (!found->is_object()) throw std::runtime_error(fmt::format("\"{}\" is not an object", name));
@@ -70,7 +71,7 @@ const Json& Section(const Json& root, const char* name) {
 }
 
 std::map<std::string, Value, std::less<>> FromJson(const std::string& text) {
-    const Json root = Json::parse(text);
+    const engine::Json root = JsonSerializer::Parse(text);
     if (!root.is_object()) throw std::runtime_error("the document is not an object");
     std::map<std::string, Value, std::less<>> values;
     for (const auto& [key, value] : Section(root, "ints").items()) {
@@ -98,49 +99,34 @@ std::map<std::string, Value, std::less<>> FromJson(const std::string& text) {
     return values;
 }
 
-// The first "<file>.corrupt", "<file>.corrupt.1", ... that does not exist, so no earlier copy is lost.
-fs::path CorruptPath(const fs::path& file) {
-    fs::path candidate = file;
-    candidate += ".corrupt";
-    std::error_code error;
-    for (int n = 1; fs::exists(candidate, error); ++n) {
-        candidate = file;
-        candidate += ".corrupt." + std::to_string(n);
-    }
-    return candidate;
-}
-
 void MoveAside(const fs::path& file, std::string_view reason) {
-    const fs::path aside = CorruptPath(file);
-    std::error_code error;
-    fs::rename(file, aside, error);
-    if (error) {
+    try {
+        const fs::path aside = FileAside::Move(file, ".corrupt");
         Debug::LogErrorFormat(
-            "[Prefs] Could not read {}: {}. Moving it aside to {} failed ({}); starting with "
-            "empty preferences.",
-            file.string(), reason, aside.string(), error.message());
-        return;
+            "[Prefs] Could not read {}: {}. Moved it aside to {}; starting with empty preferences.",
+            file.string(), reason, aside.string());
+    } catch (const std::exception& error) {
+        Debug::LogErrorFormat(
+            "[Prefs] Could not read {}: {}. Moving it aside failed ({}); starting with empty preferences.",
+            file.string(), reason, error.what());
     }
-    Debug::LogErrorFormat(
-        "[Prefs] Could not read {}: {}. Moved it aside to {}; starting with empty preferences.",
-        file.string(), reason, aside.string());
 }
 
 void Load(PrefsState& prefs, const fs::path& file) {
     prefs = PrefsState{};
     prefs.loaded = true;
     prefs.file = file;
-    std::error_code error;
-    if (!fs::exists(file, error)) return;
-    std::ifstream stream(file, std::ios::binary);
-    std::ostringstream text;
-    text << stream.rdbuf();
-    if (!stream || !text) {
-        MoveAside(file, "the file cannot be read");
+    // A writer killed in the middle of a save left its temporary file.
+    AtomicFile::RemoveStaleTemporaries(file.parent_path());
+    std::string text;
+    try {
+        text = FileText::Read(file);
+    } catch (const FileText::Error& e) {
+        if (e.kind() != FileText::Error::Kind::Missing) MoveAside(file, std::string("the file ") + e.what());
         return;
     }
     try {
-        prefs.values = FromJson(text.str());
+        prefs.values = FromJson(text);
     } catch (const std::exception& e) {
         MoveAside(file, e.what());
     }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/Memory/PoolAllocator.h"
 #include "platform/Tween/Tweener.h"
 
 namespace engine {
@@ -61,8 +62,9 @@ private:
     bool CanChange() const;
     void Place(float atTime, std::shared_ptr<Tweener> tweener, Callback callback);
 
-    // Ordered by time, those placed at one time in the order they were added.
-    std::vector<Entry> _entries;
+    // Ordered by time, those placed at one time in the order they were added; from the small-object pool,
+    // as effects build sequences every few frames.
+    std::vector<Entry, PoolAllocator<Entry>> _entries;
     // The end of the timeline as appended to so far (intervals included).
     float _tail = 0;
     // Where the entry or interval added last begins, for Join.

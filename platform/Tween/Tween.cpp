@@ -8,10 +8,14 @@
 namespace engine {
 
 Tween::Tween(float from, float to, float duration, UpdateFunction onUpdate)
+    : Tween(from, to, duration, std::move(onUpdate), nullptr) {}
+
+Tween::Tween(float from, float to, float duration, UpdateFunction onUpdate, std::shared_ptr<void> state)
     : _from(from),
       _to(to),
       _duration(std::isnan(duration) ? 0.0f : std::max(duration, 0.0f)),
       _onUpdate(std::move(onUpdate)),
+      _state(std::move(state)),
       _value(from) {}
 
 Tween& Tween::SetEase(Ease ease) {

@@ -20,6 +20,9 @@ public:
     static constexpr Ease DefaultEase = Ease::OutQuad;
 
     Tween(float from, float to, float duration, UpdateFunction onUpdate);
+    // state lives as long as the tween: an update callback may point into it rather than carry it, which
+    // keeps the callback small enough to allocate nothing.
+    Tween(float from, float to, float duration, UpdateFunction onUpdate, std::shared_ptr<void> state);
 
     Tween& SetEase(Ease ease);
     Tween& SetDelay(float seconds);
@@ -51,6 +54,7 @@ private:
     float _to;
     float _duration;
     UpdateFunction _onUpdate;
+    std::shared_ptr<void> _state;
     Ease _ease = DefaultEase;
     float _delay = 0;
     float _value;

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "platform/Async/Waits.h"
+#include "platform/Audio/AudioSource.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Transform.h"
 #include "platform/Log/Debug.h"
 #include "platform/Loop/PlayerLoop.h"
 #include "platform/Loop/Time.h"
+#include "platform/Memory/PoolAllocator.h"
 #include "platform/UI/CanvasGroup.h"
 #include "platform/UI/Graphic.h"
 
@@ -45,11 +47,25 @@ std::shared_ptr<T> Run(std::shared_ptr<T> tweener) {
     return tweener;
 }
 
+// A running tween from 0 to 1 whose update reads its state through a pointer, the state kept by the tween.
+template <typename State, typename Update>
+std::shared_ptr<Tween> StatefulTween(float duration, State state, Update update) {
+    auto kept = MakePooled<State>(std::move(state));
+    State* const shared = kept.get();
+    return Run(MakePooled<Tween>(
+        0, 1, duration, [shared, update](float t) { update(*shared, t); }, std::move(kept)));
+}
+
 // A tween from 0 to 1 whose eased value blends the two ends per channel.
 template <typename T>
 std::shared_ptr<Tween> Blend(T from, T to, float duration, std::function<void(T)> onUpdate) {
-    return Tweens::To(0, 1, duration, [from, to, onUpdate = std::move(onUpdate)](float t) {
-        if (onUpdate) onUpdate(from + (to - from) * t);
+    struct State {
+        T from;
+        T to;
+        std::function<void(T)> onUpdate;
+    };
+    return StatefulTween(duration, State{from, to, std::move(onUpdate)}, [](State& blend, float t) {
+        if (blend.onUpdate) blend.onUpdate(blend.from + (blend.to - blend.from) * t);
     });
 }
 
@@ -57,14 +73,19 @@ std::shared_ptr<Tween> Blend(T from, T to, float duration, std::function<void(T)
 // target, that start value and the eased t. Linked to the target's object.
 template <typename T, typename Value, typename Getter, typename Apply>
 std::shared_ptr<Tween> TargetTween(T* target, float duration, Getter get, Apply apply) {
+    struct State {
+        Ref<T> target;
+        Getter get;
+        Apply apply;
+        std::optional<Value> from;
+    };
     auto tween =
-        Tweens::To(0, 1, duration,
-                   [handle = Ref<T>(target), get, apply, from = std::optional<Value>()](float t) mutable {
-                       T* const live = handle.get();
-                       if (!live) return;
-                       if (!from) from = get(*live);
-                       apply(*live, *from, t);
-                   });
+        StatefulTween(duration, State{Ref<T>(target), get, apply, std::nullopt}, [](State& run, float t) {
+            T* const live = run.target.get();
+            if (!live) return;
+            if (!run.from) run.from = run.get(*live);
+            run.apply(*live, *run.from, t);
+        });
     tween->SetLink(target ? target->gameObject() : nullptr);
     return tween;
 }
@@ -88,7 +109,7 @@ float PunchWave(float t, int vibrato, float elasticity) {
 }  // namespace
 
 std::shared_ptr<Tween> Tweens::To(float from, float to, float duration, Tween::UpdateFunction onUpdate) {
-    return Run(std::make_shared<Tween>(from, to, duration, std::move(onUpdate)));
+    return Run(MakePooled<Tween>(from, to, duration, std::move(onUpdate)));
 }
 
 std::shared_ptr<Tween> Tweens::ToColor(Color from, Color to, float duration,
@@ -145,8 +166,16 @@ std::shared_ptr<Tween> Tweens::Fade(CanvasGroup* group, float to, float duration
         [to](CanvasGroup& g, float from, float p) { g.setAlpha(from + (to - from) * p); });
 }
 
+std::shared_ptr<Tween> Tweens::AudioVolume(AudioSource* source, float from, float to, float duration) {
+    auto tween = To(from, to, duration, [handle = Ref<AudioSource>(source)](float volume) {
+        if (AudioSource* live = handle.get()) live->setVolume(volume);
+    });
+    tween->SetLink(source);
+    return tween;
+}
+
 std::shared_ptr<engine::Sequence> Tweens::Sequence() {
-    return Run(std::make_shared<engine::Sequence>());
+    return Run(MakePooled<engine::Sequence>());
 }
 
 Task<void> Tweens::AwaitCompletion(std::shared_ptr<Tweener> tweener, CancellationToken token) {

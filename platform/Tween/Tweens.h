@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class AudioSource;
 class CanvasGroup;
 class Transform;
 
@@ -51,6 +52,9 @@ public:
     // starts, keeping the colour. Linked to the target's object.
     static std::shared_ptr<Tween> Fade(ui::Graphic* graphic, float to, float duration);
     static std::shared_ptr<Tween> Fade(CanvasGroup* group, float to, float duration);
+    // Moves the source's volume from `from` to `to`. Linked to the source component itself, so it stops
+    // when the source goes; SetLink binds it to the lifetime of the component that drives it instead.
+    static std::shared_ptr<Tween> AudioVolume(AudioSource* source, float from, float to, float duration);
     // An empty running sequence, to be filled before the next frame.
     static std::shared_ptr<engine::Sequence> Sequence();
 

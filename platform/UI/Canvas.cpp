@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <limits>
 #include <string>
-#include <vector>
 
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Transform.h"
+#include "platform/UI/SortingLayer.h"
 
 namespace engine::ui {
 namespace {
@@ -17,32 +17,18 @@ Canvas* ParentCanvas(const Canvas& canvas) {
     return parent ? parent->gameObject()->GetComponentInParent<Canvas>(true) : nullptr;
 }
 
-// The sorting layers named so far; a layer's id is its place here.
-std::vector<std::string>& SortingLayers() {
-    static std::vector<std::string> layers{"Default"};
-    return layers;
-}
-
 }  // namespace
 
 const std::string& Canvas::sortingLayerName() const {
-    return SortingLayers()[static_cast<std::size_t>(_sortingLayerID)];
+    return SortingLayer::IDToName(_sortingLayerID);
 }
 
 void Canvas::setSortingLayerName(std::string_view name) {
-    std::vector<std::string>& layers = SortingLayers();
-    const auto it = std::ranges::find(layers, name);
-    if (it != layers.end()) {
-        _sortingLayerID = static_cast<int32_t>(it - layers.begin());
-        return;
-    }
-    _sortingLayerID = static_cast<int32_t>(layers.size());
-    layers.emplace_back(name);
+    _sortingLayerID = SortingLayer::Define(name);
 }
 
 void Canvas::setSortingLayerID(int32_t id) {
-    const bool known = id >= 0 && static_cast<std::size_t>(id) < SortingLayers().size();
-    _sortingLayerID = known ? id : 0;
+    _sortingLayerID = SortingLayer::IsValid(id) ? id : SortingLayer::kDefaultID;
 }
 
 void Canvas::setSortingOrder(int32_t order) {

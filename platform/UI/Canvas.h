@@ -45,7 +45,7 @@ public:
     Camera* worldCamera() const { return _worldCamera.get(); }
     void setWorldCamera(Camera* camera) { _worldCamera = camera; }
     // Sorting layers are named; each name gets an id, "Default" 0, the others in the order they are first
-    // used, the same for every canvas of the run.
+    // used, the same for every canvas of the run (SortingLayer).
     const std::string& sortingLayerName() const;
     void setSortingLayerName(std::string_view name);
     int32_t sortingLayerID() const { return _sortingLayerID; }

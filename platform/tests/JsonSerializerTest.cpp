@@ -425,6 +425,64 @@ TEST(JsonSerializerTest, InvalidJsonReportsLineColumnAndOffset) {
     EXPECT_THROW(JsonSerializer::FromJson<double>("1e400"), JsonError);
 }
 
+std::string Nested(std::size_t depth, const std::string& open, const std::string& close,
+                   const std::string& inner) {
+    std::string text;
+    for (std::size_t i = 0; i < depth; ++i)
+        text += open;
+    text += inner;
+    for (std::size_t i = 0; i < depth; ++i)
+        text += close;
+    return text;
+}
+
+TEST(JsonSerializerTest, NestingPastTheLimitIsAnErrorAtTheBracketThatGoesTooDeep) {
+    constexpr std::size_t kLimit = JsonSerializer::kMaxDepth;
+    // At the limit a document reads and writes whole.
+    const std::string deepest = Nested(kLimit, "[", "]", "1");
+    EXPECT_EQ(JsonSerializer::Dump(JsonSerializer::Parse(deepest)), deepest);
+
+    struct Case {
+        std::string text;
+        std::size_t offset;
+    };
+    const Case cases[] = {
+        {Nested(kLimit + 1, "[", "]", "1"), kLimit},
+        // A deep value followed by another key: growing the object once copied the whole value, recursively.
+        {R"([{"x":)" + Nested(100000, "[", "]", "") + R"(,"time":1,"lane":1,"action":"tap"}])",
+         6 + kLimit - 2},
+        {"\n" + Nested(kLimit + 5, R"({"a":)", "}", "null"), 1 + 5 * kLimit},
+        // Unclosed, so the text is not even JSON: the depth is found first.
+        {Nested(1000000, "[", "", ""), kLimit},
+    };
+    for (const Case& c : cases) {
+        try {
+            JsonSerializer::Parse(c.text);
+            ADD_FAILURE() << "no error for " << c.text.substr(0, 40);
+        } catch (const JsonError& error) {
+            EXPECT_EQ(error.reason(), "arrays and objects are nested deeper than 512 levels");
+            EXPECT_EQ(error.offset(), c.offset) << c.text.substr(0, 40);
+            EXPECT_EQ(error.line(), c.text[0] == '\n' ? 2u : 1u);
+        }
+    }
+    EXPECT_THROW(JsonSerializer::FromJson<Chart>(R"({"notes":)" + Nested(kLimit, "[", "]", "") + "}"),
+                 JsonError);
+}
+
+TEST(JsonSerializerTest, ARepeatedKeyKeepsItsFirstPlaceAndItsLastValue) {
+    EXPECT_EQ(JsonSerializer::Dump(JsonSerializer::Parse(R"({"a":1,"b":{"c":2},"a":3})")),
+              R"({"a":3,"b":{"c":2}})");
+    std::string many = "{";
+    std::string expected = "{";
+    for (int i = 0; i < 40; ++i) {
+        many += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+        expected +=
+            "\"k" + std::to_string(i) + "\":" + std::to_string(i == 7 ? 99 : i) + (i < 39 ? "," : "}");
+    }
+    many += R"("k7":99})";
+    EXPECT_EQ(JsonSerializer::Dump(JsonSerializer::Parse(many)), expected);
+}
+
 TEST(JsonSerializerTest, BlankTextAndNullDocumentsAreNoObject) {
     for (const char* text : {"", "  \n\t", "null"}) {
         EXPECT_EQ(JsonSerializer::FromJson<std::shared_ptr<Chart>>(text), nullptr) << '"' << text << '"';

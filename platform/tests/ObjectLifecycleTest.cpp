@@ -21,6 +21,7 @@ std::vector<std::string> gCalls;
 class Recorder : public Behaviour {
 public:
     std::function<void(Recorder&)> onAwake;
+    std::function<void(Recorder&)> onStart;
     std::function<void(Recorder&)> onUpdate;
 
 protected:
@@ -29,7 +30,10 @@ protected:
         if (onAwake) onAwake(*this);
     }
     void OnEnable() override { Record("OnEnable"); }
-    void Start() override { Record("Start"); }
+    void Start() override {
+        Record("Start");
+        if (onStart) onStart(*this);
+    }
     void Update() override {
         Record("Update");
         if (onUpdate) onUpdate(*this);
@@ -207,6 +211,79 @@ TEST_F(ObjectLifecycleTest, DisabledBehaviourStartsOnlyOnceEnabled) {
     EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"Lazy:OnEnable@1", "Lazy:Start@2", "Lazy:Update@2",
                                                      "Lazy:LateUpdate@2"}));
 }
+
+// A behaviour switched on during a pass is reached in that pass when it comes later in creation order than
+// the one running, and waits for the next frame when it comes earlier.
+TEST_F(ObjectLifecycleTest, BehavioursEnabledDuringAPassAreReachedOnlyAheadOfIt) {
+    auto* behind = GameObject::Create("Behind")->AddComponent<Recorder>();
+    auto* runner = GameObject::Create("Runner")->AddComponent<Recorder>();
+    auto* ahead = GameObject::Create("Ahead")->AddComponent<Recorder>();
+    auto* fresh = GameObject::Create("Fresh")->AddComponent<Recorder>();
+    fresh->setEnabled(false);
+    Step();
+    behind->setEnabled(false);
+    ahead->setEnabled(false);
+    TakeCalls();
+
+    runner->onUpdate = [&](Recorder& self) {
+        behind->setEnabled(true);
+        ahead->setEnabled(true);
+        // Never started: its Start waits for the next Start pass, and nothing else runs before it.
+        fresh->setEnabled(true);
+        self.onUpdate = nullptr;
+    };
+    Step();
+    EXPECT_EQ(TakeCalls(),
+              (std::vector<std::string>{"Runner:Update@2", "Behind:OnEnable@2", "Ahead:OnEnable@2",
+                                        "Fresh:OnEnable@2", "Ahead:Update@2", "Behind:LateUpdate@2",
+                                        "Runner:LateUpdate@2", "Ahead:LateUpdate@2"}));
+    Step();
+    EXPECT_EQ(TakeCalls(),
+              (std::vector<std::string>{"Fresh:Start@3", "Behind:Update@3", "Runner:Update@3",
+                                        "Ahead:Update@3", "Fresh:Update@3", "Behind:LateUpdate@3",
+                                        "Runner:LateUpdate@3", "Ahead:LateUpdate@3", "Fresh:LateUpdate@3"}));
+}
+
+TEST_F(ObjectLifecycleTest, AStartThatSwitchesOthersOnStartsThoseAheadOfItInTheSamePass) {
+    auto* early = GameObject::Create("Early")->AddComponent<Recorder>();
+    auto* starter = GameObject::Create("Starter")->AddComponent<Recorder>();
+    auto* late = GameObject::Create("Late")->AddComponent<Recorder>();
+    early->setEnabled(false);
+    late->setEnabled(false);
+    starter->onStart = [&](Recorder&) {
+        early->setEnabled(true);
+        late->setEnabled(true);
+        // Disabled before the pass reaches it again: it neither starts nor updates.
+        starter->setEnabled(false);
+    };
+    TakeCalls();
+    Step();
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"Starter:Start@1", "Early:OnEnable@1", "Late:OnEnable@1",
+                                                     "Starter:OnDisable@1", "Late:Start@1", "Late:Update@1",
+                                                     "Late:LateUpdate@1"}));
+    Step();
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"Early:Start@2", "Early:Update@2", "Late:Update@2",
+                                                     "Early:LateUpdate@2", "Late:LateUpdate@2"}));
+}
+
+// The frame loop calls only the per-frame calls a type overrides, wherever in its bases and whatever
+// their access.
+class OnlyStarts : public Behaviour {};
+class Updates : public Behaviour {
+protected:
+    void Update() override {}
+};
+class InheritsUpdate final : public Updates {};
+class PublicLateUpdate final : public Behaviour {
+public:
+    void LateUpdate() override {}
+};
+static_assert(!BehaviourCalls::Of<OnlyStarts>().update && !BehaviourCalls::Of<OnlyStarts>().lateUpdate);
+static_assert(BehaviourCalls::Of<Updates>().update && !BehaviourCalls::Of<Updates>().lateUpdate);
+static_assert(BehaviourCalls::Of<InheritsUpdate>().update);
+static_assert(!BehaviourCalls::Of<PublicLateUpdate>().update &&
+              BehaviourCalls::Of<PublicLateUpdate>().lateUpdate);
+static_assert(BehaviourCalls::Of<Recorder>().update && BehaviourCalls::Of<Recorder>().lateUpdate);
 
 TEST_F(ObjectLifecycleTest, ThrowingCallbackIsLoggedAndOthersStillRun) {
     testing::LogCapture log;

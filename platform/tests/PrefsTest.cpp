@@ -2,11 +2,13 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -17,6 +19,7 @@
 #include "platform/Storage/AtomicFile.h"
 #include "platform/Storage/Prefs.h"
 #include "platform/tests/support/LogCapture.h"
+#include "platform/tests/support/SystemCallFaults.h"
 
 namespace {
 
@@ -115,7 +118,8 @@ TEST_F(PrefsTest, SavedValuesReadBackExactly) {
     Prefs::SetFloat("inf", -std::numeric_limits<float>::infinity());
     Prefs::SetString("text", "caf\xC3\xA9 \"quoted\"\n");
     ASSERT_TRUE(Prefs::Save());
-    EXPECT_FALSE(fs::exists(engine::AtomicFile::TemporaryPath(File())));
+    for (const auto& entry : fs::directory_iterator(File().parent_path()))
+        EXPECT_FALSE(engine::AtomicFile::IsTemporaryName(entry.path().filename().string())) << entry.path();
 
     const auto json = nlohmann::json::parse(ReadFile(File()));
     EXPECT_EQ(json["ints"]["min"], std::numeric_limits<int32_t>::min());
@@ -143,9 +147,9 @@ TEST_F(PrefsTest, FailedSaveLeavesTheOldFileAndKeepsChangesPending) {
     ASSERT_TRUE(Prefs::Save());
     const std::string before = ReadFile(File());
 
-    // A folder where the temporary file must go makes the write fail before the target is touched.
-    const fs::path blocker = engine::AtomicFile::TemporaryPath(File());
-    fs::create_directory(blocker);
+    // The new contents cannot replace the old file.
+    std::optional<engine::testing::SystemCallFaults> faults(std::in_place);
+    faults->FailRenameOnto(File(), EIO);
     Prefs::SetInt("score", 2);
     {
         engine::testing::LogCapture log;
@@ -155,7 +159,7 @@ TEST_F(PrefsTest, FailedSaveLeavesTheOldFileAndKeepsChangesPending) {
     EXPECT_EQ(ReadFile(File()), before);
     EXPECT_TRUE(Prefs::isDirty());
 
-    fs::remove(blocker);
+    faults.reset();
     EXPECT_TRUE(Prefs::Save());
     Prefs::Unload();
     EXPECT_EQ(Prefs::GetInt("score"), 2);
@@ -232,13 +236,14 @@ TEST_F(PrefsTest, InstalledStoreSavesAtTheEndOfADirtyFrameAndOnQuit) {
 TEST_F(PrefsTest, FailedFrameSaveIsNotRetriedUntilTheNextChange) {
     Prefs::Install();
     Prefs::SetInt("a", 1);
-    const fs::path blocker = engine::AtomicFile::TemporaryPath(File());
-    fs::create_directories(blocker);
+    std::optional<engine::testing::SystemCallFaults> faults(std::in_place);
+    faults->FailRenameOnto(File(), EIO);
     engine::testing::LogCapture log;
     engine::PlayerLoop::Run(3);
     EXPECT_EQ(log.Count(engine::LogType::Error), 1);
+    EXPECT_EQ(faults->failures(), 1);
 
-    fs::remove(blocker);
+    faults.reset();
     Prefs::SetInt("a", 2);
     engine::PlayerLoop::Step();
     EXPECT_FALSE(Prefs::isDirty());

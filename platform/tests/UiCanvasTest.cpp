@@ -1,4 +1,5 @@
 #include "platform/UI/Canvas.h"
+#include "platform/UI/SortingLayer.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 namespace {
 
 using engine::GameObject;
+using engine::SortingLayer;
 using engine::ui::AdditionalCanvasShaderChannels;
 using engine::ui::Canvas;
 
@@ -83,6 +85,15 @@ TEST_F(UiCanvasTest, SortingLayerNamesAndIdsStayInStep) {
     }
     first->setSortingLayerName("Default");
     EXPECT_EQ(first->sortingLayerID(), 0);
+
+    // The canvases' layers are the engine's.
+    EXPECT_EQ(SortingLayer::NameToID("Popups"), popups);
+    EXPECT_EQ(SortingLayer::Define("Popups"), popups);
+    EXPECT_EQ(SortingLayer::IDToName(popups), "Popups");
+    EXPECT_EQ(SortingLayer::layers().front(), "Default");
+    EXPECT_EQ(SortingLayer::NameToID("Never used"), std::nullopt);
+    EXPECT_FALSE(SortingLayer::IsValid(-1));
+    EXPECT_FALSE(SortingLayer::IsValid(static_cast<int32_t>(SortingLayer::layers().size())));
 }
 
 TEST_F(UiCanvasTest, NestedCanvasFindsItsRoot) {

@@ -226,6 +226,101 @@ TEST_F(WebRequestTest, BodyCutShortIsNeverSuccess) {
     EXPECT_NE(request->error(), "");
 }
 
+// Two servers on this machine: the request's own and another one a redirect points at.
+TEST_F(WebRequestTest, ASameOriginRequestFollowsRedirectsOnlyWithinItsOrigin) {
+    testing::LocalHttpServer other;
+    other.Get("/steal", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("stolen", "text/plain");
+    });
+    const std::string away = "http://localhost:" + std::to_string(other.port()) + "/steal";
+    _server.Get("/api", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("answer", "text/plain");
+    });
+    for (const auto& [path, target] : {std::pair{"/moved", _server.url("/api")}, std::pair{"/away", away}}) {
+        _server.Get(path, [target](const httplib::Request&, httplib::Response& response) {
+            response.status = 307;
+            response.set_header("Location", target);
+        });
+    }
+    const auto secret = [this](const std::string& path, WebRequest::Redirects redirects) {
+        auto request = WebRequest::Get(_server.url(path));
+        request->SetRequestHeader("api-token", "secret");
+        request->setRedirects(redirects);
+        return Fetch(request);
+    };
+
+    const auto within = secret("/moved", WebRequest::Redirects::SameOrigin);
+    EXPECT_EQ(within->result(), Result::Success);
+    EXPECT_EQ(within->text(), "answer");
+    const auto served = _server.requests();
+    ASSERT_EQ(served.size(), 2u);
+    EXPECT_EQ(served[1].path, "/api");
+    EXPECT_EQ(served[1].headers.find("api-token")->second, "secret");
+
+    const auto refused = secret("/away", WebRequest::Redirects::SameOrigin);
+    EXPECT_EQ(refused->result(), Result::ConnectionError);
+    EXPECT_EQ(refused->error(), "Redirect to " + away + " refused: the request may only go to " +
+                                    WebRequest::OriginOf(_server.url("")));
+    EXPECT_EQ(refused->text(), "");
+    EXPECT_TRUE(other.requests().empty());
+
+    // Without the restriction the redirect is followed anywhere.
+    const auto followed = secret("/away", WebRequest::Redirects::Follow);
+    EXPECT_EQ(followed->text(), "stolen");
+    EXPECT_EQ(other.requests().size(), 1u);
+    other.Stop();
+}
+
+TEST(WebRequestOriginTest, AnOriginIsTheSchemeTheHostAndThePort) {
+    const struct {
+        const char* a;
+        const char* b;
+        bool same;
+    } cases[] = {
+        {"https://api.example.com/v1", "https://API.example.com:443/v2?x=1", true},
+        {"http://127.0.0.1:8080/a", "http://127.0.0.1:8080/b#c", true},
+        {"https://api.example.com/v1", "http://api.example.com/v1", false},
+        {"https://api.example.com/", "https://api.example.com:8443/", false},
+        {"https://api.example.com/", "https://evil.example.com/", false},
+        {"https://api.example.com@evil.example.com/", "https://api.example.com/", false},
+        {"http://127.0.0.1:8080/", "http://localhost:8080/", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(WebRequest::OriginOf(c.a).empty()) << c.a;
+        EXPECT_EQ(WebRequest::OriginOf(c.a) == WebRequest::OriginOf(c.b), c.same) << c.a << " " << c.b;
+    }
+    EXPECT_EQ(WebRequest::OriginOf("https://API.example.com/x"), "https://api.example.com:443");
+    EXPECT_EQ(WebRequest::OriginOf("not an address"), "");
+}
+
+TEST_F(WebRequestTest, ABodyOverTheLimitEndsTheRequest) {
+    const std::string body(5000, 'x');
+    _server.Get("/sized", [body](const httplib::Request&, httplib::Response& response) {
+        response.set_content(body, "text/plain");
+    });
+    // Streamed without a length, so only the bytes themselves tell.
+    _server.Get("/streamed", [body](const httplib::Request&, httplib::Response& response) {
+        response.set_chunked_content_provider("text/plain", [body](size_t, httplib::DataSink& sink) {
+            sink.write(body.data(), body.size());
+            sink.done();
+            return true;
+        });
+    });
+    for (const char* path : {"/sized", "/streamed"}) {
+        auto request = WebRequest::Get(_server.url(path));
+        request->setMaxResponseBytes(4096);
+        Fetch(request);
+        EXPECT_EQ(request->result(), Result::DataProcessingError) << path;
+        EXPECT_EQ(request->error(), "The response is larger than the limit of 4096 bytes") << path;
+        EXPECT_EQ(request->text(), "") << path;
+
+        auto roomy = WebRequest::Get(_server.url(path));
+        roomy->setMaxResponseBytes(body.size());
+        EXPECT_EQ(Fetch(roomy)->text(), body) << path;
+    }
+    EXPECT_EQ(WebRequest::Get(_server.url("/sized"))->maxResponseBytes(), 32u << 20);
+}
+
 TEST_F(WebRequestTest, UnsupportedAddressesFailAtOnce) {
     for (const std::string url :
          {"ftp://127.0.0.1/file", "gopher://127.0.0.1/", "127.0.0.1/no-scheme", "://x"}) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 
 namespace LiveContent {
 
@@ -14,6 +15,9 @@ public:
         std::filesystem::path contentPath;
         // Called once with whether the registry was filled.
         std::function<void(bool)> onReady;
+        // Where the host serves the song media; the document's relative song links are read under it.
+        // Empty leaves the links as they are.
+        std::string mediaBaseUrl;
     };
 
     static void Init(const AppConfig& config);

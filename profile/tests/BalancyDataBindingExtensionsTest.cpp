@@ -162,10 +162,10 @@ TEST_F(BalancyDataBindingExtensionsTest, MainInitFillsTheRegistryAndReportsReadi
     const auto path = tempFolder() / "content.json";
     std::ofstream(path) << kDocument;
     std::optional<bool> ready;
-    Main::Init({path, [&ready](bool loaded) { ready = loaded; }});
+    Main::Init({path, [&ready](bool loaded) { ready = loaded; }, {}});
     EXPECT_EQ(ready, true);
     EXPECT_FALSE(DataEditor::SongLists().empty());
-    Main::Init({tempFolder() / "missing.json", [&ready](bool loaded) { ready = loaded; }});
+    Main::Init({tempFolder() / "missing.json", [&ready](bool loaded) { ready = loaded; }, {}});
     EXPECT_EQ(ready, false);
     EXPECT_FALSE(DataEditor::SongLists().empty());
 }

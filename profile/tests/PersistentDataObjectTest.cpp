@@ -92,18 +92,21 @@ TEST_P(PersistentDataObjectLoadTest, ReadsOrSetsAside) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, PersistentDataObjectLoadTest,
-    ::testing::Values(LoadCase{"CreatedAtOnly", R"({"created_at":1700000000})", true, 1700000000, 7},
-                      LoadCase{"WholeDocument", R"({"created_at":5,"section":{"value":3}})", true, 5, 3},
-                      LoadCase{"UnknownKeys", R"({"extra":[1,2],"section":{"value":3,"more":true}})", true, 0,
-                               3},
-                      LoadCase{"NullSectionKeepsDefault", R"({"section":null})", true, 0, 7},
-                      LoadCase{"Utf8Mark", "\xEF\xBB\xBF{\"created_at\":9}", true, 9, 7},
-                      LoadCase{"Utf16Mark", std::string("\xFF\xFE{\0}\0", 6), true, 0, 7},
-                      LoadCase{"Empty", "", false, 0, 7}, LoadCase{"WhiteSpace", " \n", false, 0, 7},
-                      LoadCase{"Null", "null", false, 0, 7},
-                      LoadCase{"CutShort", R"({"created_at":5,"sect)", false, 0, 7},
-                      LoadCase{"NotAnObject", "[1,2]", false, 0, 7},
-                      LoadCase{"WrongType", R"({"created_at":"soon"})", false, 0, 7}),
+    ::testing::Values(
+        LoadCase{"CreatedAtOnly", R"({"created_at":1700000000})", true, 1700000000, 7},
+        LoadCase{"WholeDocument", R"({"created_at":5,"section":{"value":3}})", true, 5, 3},
+        LoadCase{"UnknownKeys", R"({"extra":[1,2],"section":{"value":3,"more":true}})", true, 0, 3},
+        LoadCase{"NullSectionKeepsDefault", R"({"section":null})", true, 0, 7},
+        LoadCase{"Utf8Mark", "\xEF\xBB\xBF{\"created_at\":9}", true, 9, 7},
+        LoadCase{"Utf16Mark", std::string("\xFF\xFE{\0}\0", 6), true, 0, 7},
+        LoadCase{"Empty", "", false, 0, 7}, LoadCase{"WhiteSpace", " \n", false, 0, 7},
+        LoadCase{"Null", "null", false, 0, 7}, LoadCase{"CutShort", R"({"created_at":5,"sect)", false, 0, 7},
+        LoadCase{"NotAnObject", "[1,2]", false, 0, 7},
+        LoadCase{"WrongType", R"({"created_at":"soon"})", false, 0, 7},
+        // A deep value followed by a key once overflowed the stack while the object grew.
+        LoadCase{"NestedDeep",
+                 R"({"x":)" + std::string(100000, '[') + std::string(100000, ']') + R"(,"created_at":5})",
+                 false, 0, 7}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PersistentDataObjectTest, SecondUnreadableFileDoesNotReplaceTheFirstKept) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/Memory/PoolAllocator.h"
 #include "rhythm_engine/Pool/ITemplatePool.h"
 #include "rhythm_engine/Pool/PoolGroup.h"
 #include "rhythm_engine/Rhythm/Components/RhythmBehaviour.h"
@@ -37,7 +38,10 @@ private:
     bool _isReady = false;
     // Ordered by id, so that the warm-up runs in a fixed order.
     std::map<std::string, std::shared_ptr<PoolGroup>> _groups;
-    std::unordered_map<int32_t, std::shared_ptr<PoolEntry>> _instanceTypeMap;
+    // Lent instances by id; the nodes come from the small-object pool, as instances come and go every frame.
+    std::unordered_map<int32_t, std::shared_ptr<PoolEntry>, std::hash<int32_t>, std::equal_to<>,
+                       engine::PoolAllocator<std::pair<const int32_t, std::shared_ptr<PoolEntry>>>>
+        _instanceTypeMap;
 };
 
 }  // namespace Rhythm

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/tests/support/LogCapture.h"
+#include "rhythm_engine/Rhythm/Core/TimeOrder.h"
 #include "rhythm_engine/Rhythm/System/CVCTimeMachine.h"
 
 using namespace Rhythm;
@@ -178,3 +183,92 @@ TEST_F(CVCTimeMachineTest, CallbackMayClearTheTimeline) {
 }
 
 }  // namespace
+
+namespace {
+
+// The seek of the timeline written the plain way, walking every node: what each seek must call, in order.
+class WalkingTimeline {
+public:
+    struct Span {
+        float start, end;
+        std::string name;
+    };
+    std::vector<std::pair<float, std::string>> oneShots;
+    std::vector<Span> spans;
+
+    Calls Seek(float time) {
+        Calls calls;
+        for (const auto& [trigger, name] : oneShots) {
+            if (_time < trigger && trigger <= time) calls.push_back(name);
+        }
+        for (const Span& span : spans) {
+            const auto in = [&span](float at) { return span.start <= at && at < span.end; };
+            if (in(time) && (!_started || !in(_time))) calls.push_back("+" + span.name);
+            if (_started && in(_time) && !in(time)) calls.push_back("-" + span.name);
+        }
+        _time = time;
+        _started = true;
+        return calls;
+    }
+
+private:
+    float _time = 0;
+    bool _started = false;
+};
+
+}  // namespace
+
+// Random timelines (unsorted additions, shared and NaN times, empty spans) seeked back and forth, also to
+// NaN and infinity, call exactly what a walk over every node calls.
+TEST_F(CVCTimeMachineTest, SeeksCallWhatAWalkOverEveryNodeCalls) {
+    std::mt19937 random(7);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const auto someTime = [&] {
+        const int kind = static_cast<int>(random() % 20);
+        if (kind == 0) return nan;
+        // A coarse grid, so that times are often shared.
+        return static_cast<float>(static_cast<int>(random() % 40) - 5) * 0.25f;
+    };
+    for (int round = 0; round < 40; ++round) {
+        CVCTimeMachine timeline;
+        WalkingTimeline expected;
+        Calls seen;
+        const auto add = [&](int n) {
+            for (int i = 0; i < n; ++i) {
+                const std::string name = std::to_string(round) + "." +
+                                         std::to_string(expected.oneShots.size() + expected.spans.size());
+                if (random() % 3 == 0) {
+                    const float trigger = someTime();
+                    expected.oneShots.emplace_back(trigger, name);
+                    timeline.Add(std::make_shared<Node>(trigger, [&seen, name] { seen.push_back(name); }));
+                } else {
+                    const float start = someTime(), end = random() % 5 == 0 ? start : someTime() + 2;
+                    expected.spans.push_back({start, end, name});
+                    timeline.Add(std::make_shared<Span>(
+                        start, end, [&seen, name] { seen.push_back("+" + name); },
+                        [&seen, name] { seen.push_back("-" + name); }));
+                }
+            }
+        };
+        add(30);
+        if (round % 2 == 0) {
+            timeline.Sort();
+            std::stable_sort(
+                expected.oneShots.begin(), expected.oneShots.end(),
+                [](const auto& a, const auto& b) { return TimeOrder::Before(a.first, b.first); });
+            std::stable_sort(expected.spans.begin(), expected.spans.end(), [](const auto& a, const auto& b) {
+                return TimeOrder::Before(a.start, b.start);
+            });
+        }
+        for (int seek = 0; seek < 60; ++seek) {
+            // Nodes added between seeks join in list order, out of time order.
+            if (seek == 20) add(10);
+            const int kind = static_cast<int>(random() % 30);
+            const float to = kind == 0   ? nan
+                             : kind == 1 ? std::numeric_limits<float>::infinity()
+                                         : static_cast<float>(static_cast<int>(random() % 48) - 8) * 0.25f;
+            timeline.Seek(to);
+            EXPECT_EQ(std::exchange(seen, {}), expected.Seek(to)) << "round " << round << " seek " << seek;
+        }
+    }
+}

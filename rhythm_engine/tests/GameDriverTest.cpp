@@ -120,12 +120,18 @@ TEST_F(GameDriverTest, RewindInEditModeJumpsWithoutChangingTheState) {
     game->ReloadSong(std::vector{MakeNote(1), MakeNote(1.5f, 2)});
     context->SeekToGameTime(4);
     ASSERT_TRUE(context->IsEditMode());
+    // Past both notes: their tiles are done with.
+    ASSERT_EQ(context->tileMap().size(), 2u);
+    for (const auto& [index, tile] : context->tileMap())
+        EXPECT_NE(tile->Status(), TileStatus::None) << index;
     const std::string state = context->GameState();
     context->RewindToNote(*context->songNotes()->GetNoteAt(0));
     EXPECT_FLOAT_EQ(context->gameTime(), 1 + config->gameDepartTime);
     EXPECT_EQ(context->GameState(), state);
+    // Both notes are ahead again, their tiles as new.
+    ASSERT_EQ(context->tileMap().size(), 2u);
     for (const auto& [index, tile] : context->tileMap())
-        EXPECT_EQ(tile->Status(), TileStatus::None);
+        EXPECT_EQ(tile->Status(), TileStatus::None) << index;
 }
 
 }  // namespace

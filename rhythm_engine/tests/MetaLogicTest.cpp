@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "platform/tests/support/LogCapture.h"
 #include "rhythm_engine/Rhythm/System/MetaLogic.h"
@@ -124,6 +126,56 @@ TEST(MetaLogicTest, OutOfOrderNodesFallBackWithAWarning) {
 }
 
 // A stage track as the context steps it: the one-shot at each node's own time, then the frame's update.
+// The node in force as the plain walk over every node finds it.
+MetaLogic::InterpolationData WalkedInterpolation(const std::vector<float>& times, float time) {
+    const std::size_t count = times.size();
+    if (count == 0) return {-1, -1, 0};
+    if (count == 1)
+        return time < times[0] ? MetaLogic::InterpolationData{-1, 0, 0}
+                               : MetaLogic::InterpolationData{0, -1, 1};
+    const auto last = static_cast<int32_t>(count - 1);
+    if (time <= times.front()) return {-1, 0, 0};
+    if (time >= times.back()) return {last, -1, 1};
+    for (std::size_t k = 1; k < count; ++k) {
+        if (!(times[k] >= time)) continue;
+        const auto next = static_cast<int32_t>(k);
+        if (!(times[k] - times[k - 1] > 0)) return {next - 1, next, 1};
+        return {next - 1, next, (time - times[k - 1]) / (times[k] - times[k - 1])};
+    }
+    return {last, -1, 1};
+}
+
+// Calculated tracks (searched by halves) and tracks with nodes out of order or NaN times (walked) find the
+// same node as a walk over every node, at every time.
+TEST(MetaLogicTest, LookUpsFindWhatAWalkOverEveryNodeFinds) {
+    const engine::testing::LogCapture log;
+    std::mt19937 random(3);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (int round = 0; round < 60; ++round) {
+        MetaLogic track("key");
+        const int nodes = static_cast<int>(random() % 12);
+        for (int i = 0; i < nodes; ++i) {
+            const float time = random() % 15 == 0 ? nan : static_cast<float>(random() % 20) * 0.5f;
+            track.AddNode(time, i, std::to_string(i));
+        }
+        if (round % 3 != 0) track.Calculate(20.0f);
+        // Nodes added after the calculation stay where they were added.
+        if (round % 5 == 0) track.AddNode(static_cast<float>(random() % 20) * 0.5f, 99, "late");
+        std::vector<float> times;
+        for (const auto& info : track.infos)
+            times.push_back(info->time);
+        for (float time = -1; time < 12; time += 0.25f) {
+            for (const float at : {time, time + 0.1f}) {
+                const auto found = track.GetInterpolationData(at);
+                const auto walked = WalkedInterpolation(times, at);
+                EXPECT_EQ(found.previous, walked.previous) << "round " << round << " at " << at;
+                EXPECT_EQ(found.next, walked.next) << "round " << round << " at " << at;
+                EXPECT_FLOAT_EQ(found.percent, walked.percent) << "round " << round << " at " << at;
+            }
+        }
+    }
+}
+
 TEST(MetaLogicTest, EachStageChangeIsSeenOnceAcrossOneShotsAndFrameUpdates) {
     MetaLogic track("stage");
     track.AddNode(0, 0, "intro");

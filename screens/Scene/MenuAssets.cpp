@@ -66,6 +66,8 @@ MenuAssets MenuAssets::CreateDefault() {
         {Picture("bg_common"), Picture("bg_rare"), Picture("bg_epic"), Picture("bg_legendary")});
     assets.resourceItemHub->setDefaultBackground(Picture("bg_default"));
     assets.popupTransition = std::make_shared<PopupZoomTransition>();
+    assets.gameFlowController = std::make_shared<MatchFlow::GameFlowController>();
+    assets.gameFlowController->_dancerHub = assets.dancerHub;
     return assets;
 }
 

@@ -46,6 +46,25 @@ MenuScene::MenuScene(Settings settings)
     _characterChamber = CharacterChamberTemplate::Build(_assets);
     _connectionChecker = engine::GameObject::Create("NetworkConnectionChecker")
                              ->AddComponent<Startup::NetworkConnectionChecker>();
+    BuildMusic();
+}
+
+void MenuScene::BuildMusic() {
+    // Neither source plays by itself: the screens start the music, the song list the previews.
+    engine::GameObject* music = engine::GameObject::Create("MenuMusic");
+    auto* musicSource = music->AddComponent<engine::AudioSource>();
+    musicSource->setPlayOnAwake(false);
+    _menuMusic = music->AddComponent<BgmPlayer>();
+    _menuMusic->_audioSource = musicSource;
+    _menuMusic->_bgmPairs = _assets.menuMusic;
+
+    engine::GameObject* previews = engine::GameObject::Create("SongPreviewPlayer");
+    auto* previewSource = previews->AddComponent<engine::AudioSource>();
+    previewSource->setPlayOnAwake(false);
+    _songPreviewPlayer = previews->AddComponent<SongPreviewPlayer>();
+    _songPreviewPlayer->_previewAudioSource = previewSource;
+    _songPreviewPlayer->_gameFlowController = _assets.gameFlowController;
+    _songPreviewPlayer->_bgmPlayer = _menuMusic.get();
 }
 
 void MenuScene::RegisterElements(const std::vector<MenuViewTemplate>& elements) const {

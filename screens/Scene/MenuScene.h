@@ -6,6 +6,8 @@
 
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Ref.h"
+#include "screens/Audio/BgmPlayer.h"
+#include "screens/Audio/SongPreviewPlayer.h"
 #include "screens/Scene/MenuAssets.h"
 #include "screens/Scene/MenuTemplates.h"
 #include "screens/Scene/MenuViewTemplate.h"
@@ -31,6 +33,8 @@ namespace Screens {
 //   TutorialOverlay          the tutorial overlay, a canvas of its own over everything
 //   CharacterChamber         the dancer showcase's 3D set, shared by the pages that show a dancer
 //   NetworkConnectionChecker the connectivity gate
+//   MenuMusic                the menu's background music on its own audio source
+//   SongPreviewPlayer        the song previews on their own audio source, ducking the music
 //
 // Every view of the catalogue gets its template object ("view." + its id) in its layer, made on first
 // show and named by its id, so a view's objects are found at "KView/<layer>/<view id>/...". The scene
@@ -70,6 +74,8 @@ public:
     TutorialOverlay* overlay() const { return _overlay.get(); }
     Startup::NetworkConnectionChecker* connectionChecker() const { return _connectionChecker.get(); }
     CharacterChamber* characterChamber() const { return _characterChamber.get(); }
+    BgmPlayer* menuMusic() const { return _menuMusic.get(); }
+    SongPreviewPlayer* songPreviewPlayer() const { return _songPreviewPlayer.get(); }
 
 private:
     void RegisterElements(const std::vector<MenuViewTemplate>& elements) const;
@@ -77,6 +83,7 @@ private:
     void Catalogue(const MenuViewTemplate& view) const;
     // Registers the template object under name, built with this scene's assets.
     void Register(const std::string& name, const MenuViewTemplate::Builder& build) const;
+    void BuildMusic();
 
     MenuAssets _assets;
     engine::Ref<engine::GameObject> _root;
@@ -89,6 +96,8 @@ private:
     engine::Ref<TutorialOverlay> _overlay;
     engine::Ref<Startup::NetworkConnectionChecker> _connectionChecker;
     engine::Ref<CharacterChamber> _characterChamber;
+    engine::Ref<BgmPlayer> _menuMusic;
+    engine::Ref<SongPreviewPlayer> _songPreviewPlayer;
 };
 
 }  // namespace Screens

@@ -13,6 +13,11 @@
 #include "screens/Scene/Templates/ResourceItemViewTemplate.h"
 #include "screens/Scene/Templates/RewardsPopupTemplate.h"
 #include "screens/Scene/Templates/ShopPageTemplate.h"
+#include "screens/Scene/Templates/SongCardTemplate.h"
+#include "screens/Scene/Templates/SongListPopupTemplate.h"
+#include "screens/Scene/Templates/SongSelectionViewTemplate.h"
+#include "screens/Scene/Templates/SongUnlockPopupTemplate.h"
+#include "screens/Scene/Templates/SongViewTemplate.h"
 #include "screens/Scene/Templates/StarterPackOfferPopupTemplate.h"
 #include "screens/Scene/Templates/ToastTemplate.h"
 #include "screens/Scene/Templates/UserProfileItemTemplate.h"
@@ -37,6 +42,9 @@ std::vector<MenuViewTemplate> MenuTemplates::Elements() {
          &StarterPackOfferPopupTemplate::BuildMiniView},
         {CareerPassTemplate::RowName, MenuLayer::Screen, &CareerPassTemplate::BuildRow},
         {CareerPassTemplate::PanelName, MenuLayer::Screen, &CareerPassTemplate::BuildPanel},
+        {SongViewTemplate::Name, MenuLayer::Popup, &SongViewTemplate::Build},
+        {SongCardTemplate::Name, MenuLayer::Popup, &SongCardTemplate::Build},
+        {SongSelectionViewTemplate::Name, MenuLayer::Popup, &SongSelectionViewTemplate::Build},
     };
 }
 
@@ -53,6 +61,8 @@ std::vector<MenuViewTemplate> MenuTemplates::Views() {
         {PopupIds::RenamePopup, MenuLayer::Popup, &RenamePopupTemplate::Build},
         {PopupIds::RewardsPopup, MenuLayer::Popup, &RewardsPopupTemplate::Build},
         {PopupIds::StarterPackOfferPopup, MenuLayer::Popup, &StarterPackOfferPopupTemplate::Build},
+        {PopupIds::SongListPopup, MenuLayer::Popup, &SongListPopupTemplate::Build},
+        {PopupIds::SongUnlockPopup, MenuLayer::Popup, &SongUnlockPopupTemplate::Build},
         {PopupIds::UserProfilePopup, MenuLayer::Popup, &UserProfilePopupTemplate::Build},
     };
 }

@@ -74,6 +74,21 @@ engine::ui::ScrollRect* UiBuilder::ScrollView(engine::Transform* parent, const s
     return scroll;
 }
 
+engine::ui::Toggle* UiBuilder::Toggle(engine::Transform* parent, const std::string& name,
+                                      const std::string& label, engine::Vector2 position) {
+    engine::GameObject* object = Child(parent, name, {320, 110}, position);
+    object->AddComponent<engine::ui::Image>();
+    auto* toggle = object->AddComponent<engine::ui::Toggle>();
+    Label(object->transform(), "Label", label, {300, 90});
+    return toggle;
+}
+
+engine::ui::VisualState* UiBuilder::States(engine::GameObject* object, std::vector<std::string> names) {
+    auto* state = object->AddComponent<engine::ui::VisualState>();
+    state->setStateNames(std::move(names));
+    return state;
+}
+
 void UiBuilder::ViewRoot(engine::GameObject& root) {
     Stretch(root);
     root.AddComponent<engine::CanvasGroup>();

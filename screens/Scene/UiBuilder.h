@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Transform.h"
@@ -10,6 +11,8 @@
 #include "platform/UI/RectTransform.h"
 #include "platform/UI/ScrollRect.h"
 #include "platform/UI/Text.h"
+#include "platform/UI/Toggle.h"
+#include "platform/UI/VisualState.h"
 
 namespace Screens {
 
@@ -38,6 +41,11 @@ public:
     static engine::ui::ScrollRect* ScrollView(engine::Transform* parent, const std::string& name,
                                               engine::Vector2 size, engine::Vector2 position,
                                               float contentHeight);
+    // A tab or switch with a "Label" child.
+    static engine::ui::Toggle* Toggle(engine::Transform* parent, const std::string& name,
+                                      const std::string& label, engine::Vector2 position = {0, 0});
+    // Named visual states on the object; a driver's dump shows the current one's name.
+    static engine::ui::VisualState* States(engine::GameObject* object, std::vector<std::string> names);
     // The root of a view: over its layer, with the hit test that a view switches off while it changes.
     static void ViewRoot(engine::GameObject& root);
     // A popup's two first children as its zoom transition takes them: "Background" (child 0), the dim

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Audio/AudioClip.h"
 #include "platform/tests/support/LogCapture.h"
 #include "screens/Scene/Templates/CareerPassTemplate.h"
 #include "screens/UI/Popups/RewardsPopup.h"
@@ -47,8 +48,8 @@ protected:
 
     CareerPassScreen* OpenScreen() {
         Tap("KView/CareerPassPanel");
-        auto* screen = UiDriver::Find("KView/Screen/CareerPassScreen")->GetComponent<CareerPassScreen>();
-        return screen;
+        const engine::GameObject* object = UiDriver::Find("KView/Screen/CareerPassScreen");
+        return object ? object->GetComponent<CareerPassScreen>() : nullptr;
     }
     std::string Checkpoint(const CareerPassScreen& screen, int level, bool premium) const {
         return UiDriver::PathOf(screen.levelItems().at(static_cast<size_t>(level))->gameObject()) +
@@ -187,6 +188,22 @@ TEST_F(CareerPassFirstVisitTest, AFirstVisitExplainsThePassAndLaterVisitsScrollT
     EXPECT_FLOAT_EQ(screen->_levelsScrollRect->content()->anchoredPosition().y, 320.0f)
         << "level 1's row at the top";
     EXPECT_EQ(SentNamed("level_pass_view").size(), 2u);
+}
+
+TEST_F(CareerPassScreenTest, TheScreensMusicPlaysWhileItIsShown) {
+    Mount(Screens::CareerPassTemplate::PanelName);
+    CareerPassScreen* screen = OpenScreen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->_bgmPlayer.get(), nullptr);
+    screen->_bgmPlayer->_bgmPairs = {{engine::AudioClip::Create("Intro", 8000 * 60, 1, 8000),
+                                      engine::AudioClip::Create("Loop", 8000 * 60, 1, 8000)}};
+    Screens::GoToScreen::Loading();
+    Settle();
+    ASSERT_EQ(OpenScreen(), screen);
+    EXPECT_TRUE(screen->_bgmPlayer->IsPlaying());
+    Screens::GoToScreen::Loading();
+    Settle();
+    EXPECT_FALSE(screen->_bgmPlayer->IsPlaying());
 }
 
 TEST_F(CareerPassScreenTest, AClaimPastTheLastLevelIsRefusedAsAnInvalidLevel) {

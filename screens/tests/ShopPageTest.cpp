@@ -14,6 +14,8 @@
 #include "screens/UI/Screens/ShopPage.h"
 #include "screens/UI/Tutorial/TutorialOverlay.h"
 #include "screens/tests/MenuPageTest.h"
+#include "startup/Ads/AdsHelper.h"
+#include "toolkit/com.toolkit.devdeck/DevDeck2.h"
 #include "view_framework/UI/BadgeNotification/BadgeNotification.h"
 #include "view_framework/UI/ProgressBar/TimeView.h"
 
@@ -88,7 +90,7 @@ TEST_F(ShopPageTest, OfferCellsShowTheirPacksAndABonusOnlyWhenThereIsOne) {
     EXPECT_EQ(TextAt(CoinCell(1) + "/Bonus/Amount"), "Bonus: 1");
     EXPECT_EQ(TextAt(CoinCell(1) + "/Amount"), "5500");
     EXPECT_EQ(Node(CoinCell(1) + "/Icon")["sprite"], "chest");
-    EXPECT_TRUE(chest->texture()->ignoreMipmapLimit) << "shop icons keep every mipmap level";
+    EXPECT_TRUE(chest->texture()->ignoreMipmapLimit()) << "shop icons keep every mipmap level";
     const std::string gems = UiDriver::PathOf(page->_gemOfferViewList->Items().at(0)->gameObject());
     EXPECT_EQ(TextAt(gems + "/Amount"), "100");
     EXPECT_EQ(TextAt(gems + "/Bonus/Amount"), "Bonus: 12,000");
@@ -188,6 +190,25 @@ TEST_F(ShopPageTest, AVideoNotWatchedToTheEndGrantsNothing) {
     EXPECT_EQ(Inventory().GetCurrency(ResourceType::Coin), coins);
     EXPECT_EQ(ClaimsLeft(), 2);
     EXPECT_EQ(StateAt(kFree), "AvailableWithAds");
+}
+
+TEST_F(ShopPageTest, VideoClaimsGoThroughTheGamesAdPath) {
+    Startup::AdsHelper::Install();
+    Tap(std::string(kFree) + "ClaimButton");
+    Tap("KView/Popup/RewardsPopup/Panel/CloseButton");
+    ASSERT_EQ(StateAt(kFree), "AvailableWithAds");
+    // No ad adapter is set up, so the services SDK refuses the show.
+    Tap(std::string(kFree) + "ClaimButton");
+    EXPECT_EQ(ToastsSaying("Failed to claim free offer"), 1);
+    EXPECT_EQ(ClaimsLeft(), 2);
+    // The debug panel's skip-ads switch grants the reward without an ad.
+    DevDeck2::Instance()->gmData->skipAds = true;
+    Tap(std::string(kFree) + "ClaimButton");
+    EXPECT_EQ(TopPopup(), "RewardsPopup");
+    EXPECT_EQ(ClaimsLeft(), 1);
+    const auto claims = SentNamed("daily_reward_claim");
+    ASSERT_EQ(claims.size(), 2u);
+    EXPECT_EQ(ParamOf(claims[1], "claim_method"), "ad");
 }
 
 TEST_F(ShopPageTest, TheCountdownReachingZeroStartsTheNextCycle) {

@@ -13,4 +13,11 @@ void Context::Assign(std::string& field, std::string_view value, std::string_vie
     field = value;
 }
 
+void Context::ClearShowDetails() {
+    _songCXRid.clear();
+    _songName.clear();
+    _songUnlockType.clear();
+    _reward.clear();
+}
+
 }  // namespace QTX

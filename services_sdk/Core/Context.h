@@ -19,6 +19,9 @@ public:
     void SetSongUnlockType(std::string_view value) { Assign(_songUnlockType, value, "SongUnlockType"); }
     const std::string& Reward() const { return _reward; }
     void SetReward(std::string_view value) { Assign(_reward, value, "Reward"); }
+    // Blanks what describes one show, its reward and song, so that it cannot reach the events of a later
+    // show; meant, so not warned about. The location stays: every show sets its own.
+    void ClearShowDetails();
 
 private:
     static void Assign(std::string& field, std::string_view value, std::string_view name);

@@ -260,6 +260,26 @@ void KelQTX::ResetStatics() {
     Hook::Reset();
 }
 
+void KelQTX::DestroyAndReset() {
+    KelQTX* const live = _instance.get();
+    if (live) {
+        Destroy(live);
+        ForgetInstance();
+    }
+    for (KelQTX* other : engine::FindObjectsOfType<KelQTX>(true)) {
+        if (other != live) Destroy(other->gameObject());
+    }
+    for (const auto& [id, adapter] : Adapter2::adapterMap())
+        adapter->setStatus(Status::None);
+    auto& state = facade();
+    state.config.reset();
+    state.hasLoadConfig = false;
+    state.geoLocation.reset();
+    dispatcher().ClearAndReset();
+    state.status = Status::None;
+    state.allowInit = false;
+}
+
 bool KelQTX::isLive() const {
     return _instance.get() == this;
 }
@@ -426,9 +446,10 @@ double KelQTX::MemoryMegabytes(int64_t bytes) {
 }
 
 std::string KelQTX::MaskKey(std::string_view key) {
+    // At most four characters, never more than a quarter of the key, and nothing of a key that short.
     constexpr size_t kShown = 4;
-    if (key.size() <= kShown) return std::string(key.size(), '*');
-    return std::string(key.size() - kShown, '*') + std::string(key.substr(key.size() - kShown));
+    const size_t shown = key.size() <= kShown ? 0 : std::min(kShown, key.size() / 4);
+    return std::string(key.size() - shown, '*') + std::string(key.substr(key.size() - shown));
 }
 
 QTXDictionary KelQTX::BuildQTXInitParams(int32_t initDurationSeconds,
@@ -531,7 +552,10 @@ void KelQTX::LateUpdate() {
 }
 
 void KelQTX::OnDestroy() {
-    if (_instance.get() != this) return;
+    if (_instance.get() == this) ForgetInstance();
+}
+
+void KelQTX::ForgetInstance() {
     _instance.reset();
     _mainThreadId = std::thread::id();
     engine::PlayerLoop::RemoveStep(engine::LoopPhase::EndOfFrame, kEndOfFrameMarker);

@@ -140,13 +140,22 @@ public:
     static int32_t InitDurationSeconds(double seconds);
     // Bytes as megabytes to two decimals, halves to the even neighbour.
     static double MemoryMegabytes(int64_t bytes);
-    // All but the last four characters replaced by '*'.
+    // All but the last four characters replaced by '*'; a key shorter than 16 characters shows only its last
+    // quarter (rounded down), one of four characters or fewer nothing, so a short key is never mostly
+    // visible.
     static std::string MaskKey(std::string_view key);
 
     // Forgets every static state (a fresh process in tests).
     static void ResetStatics();
 
 protected:
+    friend class Forbidden;
+
+    // Destroys this component and the objects of every other one, sets each registered adapter back to None,
+    // forgets the configuration and the country lookup, empties the dispatcher, and returns the facade to
+    // None with start-up not allowed: a later facade starts as the first one of a run did.
+    static void DestroyAndReset();
+
     void Awake() override;
     void OnEnable() override;
     void Update() override;
@@ -159,6 +168,7 @@ protected:
 private:
     // A second component waits for its deferred destroy without driving anything.
     bool isLive() const;
+    static void ForgetInstance();
 
     engine::Task<void> InitRoutine();
     static void InitModules();

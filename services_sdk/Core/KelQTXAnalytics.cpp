@@ -19,6 +19,7 @@
 #include "services_sdk/Utils/JsonUtils.h"
 #include "services_sdk/Utils/QTXFileUtils.h"
 #include "services_sdk/Utils/QTXUtils.h"
+#include "services_sdk/Utils/StoredCounter.h"
 
 namespace QTX {
 
@@ -28,6 +29,7 @@ using Analytics = KelQTX::Analytics;
 using EventParams = Analytics::EventParams;
 
 constexpr const char* kAccumulatedCount = "accumulated_count";
+constexpr std::string_view kMigrationCounter = "[Analytics] migration count";
 
 // The pipeline's process-wide state. Each lock guards only the members listed under it, and none is held
 // while an adapter, a listener or the predicate runs.
@@ -96,7 +98,7 @@ void UpdateMigrationLog(Analytics::AnalyticsData& data) {
         log.count = 1;
         QTXDebug::Log("Analytics data was migrated successfully");
     } else {
-        ++log.count;
+        log.count = StoredCounter::Next(log.count, kMigrationCounter);
         QTXDebug::Log("Analytics data was migrated " + std::to_string(log.count) + " times");
         if (log.count == 2)
             Analytics::LogEvent("migration_error", {{"device_id", log.deviceId},
@@ -369,7 +371,8 @@ Analytics::IntegrityFlag Analytics::MergeData(const std::vector<std::string>* si
             if (detail->totalCount == count) continue;
             result |= static_cast<int32_t>(IntegrityFlag::DifferentCount);
             if (sumEventCount) {
-                detail->totalCount += count;
+                detail->totalCount = StoredCounter::Add(detail->totalCount, count,
+                                                        [&name] { return EventDetail::CounterName(name); });
                 data.dirty = true;
             }
         }
@@ -391,6 +394,20 @@ void Analytics::FlushEventDetails() {
     if (!data.dirty) return;
     data.dirty = false;
     QTXFileUtils::SaveJsonToFile(data);
+}
+
+void Analytics::ClearData() {
+    auto& s = state();
+    {
+        std::lock_guard lock(s.dataMutex);
+        auto& data = localData();
+        data.Clear();
+        data.dirty = true;
+    }
+    SaveIfDirty();
+    if (s.sessionStat) s.sessionStat->DropWaitingRows();
+    std::lock_guard lock(s.queueMutex);
+    s.eventQueue.clear();
 }
 
 void Analytics::SaveIfDirty() {
@@ -543,8 +560,9 @@ bool Analytics::SendEvent(EventParams& record,
         }
     }
     if (!record.doNotIncreaseCounter) {
-        ++countInSession;
-        ++totalCount;
+        const auto counter = [&name] { return EventDetail::CounterName(name); };
+        countInSession = StoredCounter::Next(countInSession, counter);
+        totalCount = StoredCounter::Next(totalCount, counter);
     }
 
     // The accumulated count.

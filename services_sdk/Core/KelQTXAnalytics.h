@@ -41,6 +41,8 @@ public:
 
         void FromJson(const engine::JsonReader& reader);
         void ToJson(engine::JsonWriter& writer) const;
+        // How warnings about the stored count name it.
+        static std::string CounterName(const std::string& eventName);
     };
 
     struct MigrationLog {
@@ -184,6 +186,10 @@ public:
                                    bool sumEventCount);
     static bool HasMigrated();
     static void FlushEventDetails();
+    // Forgets what the pipeline has counted: the funnel signatures, the counters and their look-up, the
+    // migration record (saved so at once when the data was dirty), this run's statistics rows not yet
+    // written, and the events still queued.
+    static void ClearData();
     // Loaded on first access. Main thread; other threads use the counter queries above.
     static AnalyticsData& localData();
 

@@ -1,12 +1,18 @@
 #include "services_sdk/Core/KelQTXAnalyticsData.h"
 
 #include "services_sdk/Internal/QTXDebug.h"
+#include "services_sdk/Utils/StoredCounter.h"
 
 namespace QTX {
 
 void KelQTX::Analytics::EventDetail::FromJson(const engine::JsonReader& reader) {
     reader.Read("eventName", eventName);
     reader.Read("totalCount", totalCount);
+    totalCount = StoredCounter::Checked(totalCount, CounterName(eventName));
+}
+
+std::string KelQTX::Analytics::EventDetail::CounterName(const std::string& eventName) {
+    return "[Analytics] count of <" + eventName + ">";
 }
 
 void KelQTX::Analytics::EventDetail::ToJson(engine::JsonWriter& writer) const {
@@ -19,6 +25,7 @@ void KelQTX::Analytics::MigrationLog::FromJson(const engine::JsonReader& reader)
     reader.Read("appVersion", appVersion);
     reader.Read("kelQTXVersion", kelQTXVersion);
     reader.Read("count", count);
+    count = StoredCounter::Checked(count, "[Analytics] migration count");
 }
 
 void KelQTX::Analytics::MigrationLog::ToJson(engine::JsonWriter& writer) const {
@@ -38,6 +45,14 @@ void KelQTX::Analytics::AnalyticsData::BuildCache() {
                                  "> entry found in AnalyticData!");
     }
     _signatures = {funnelSignatures.begin(), funnelSignatures.end()};
+}
+
+void KelQTX::Analytics::AnalyticsData::Clear() {
+    funnelSignatures.clear();
+    eventDetails.clear();
+    _index.clear();
+    _signatures.clear();
+    migrationLog = MigrationLog{};
 }
 
 KelQTX::Analytics::EventDetail* KelQTX::Analytics::AnalyticsData::Find(const std::string& eventName) {

@@ -25,6 +25,8 @@ public:
 
     // Indexes the names in list order; a repeated name warns and its first entry stays indexed.
     void BuildCache();
+    // Empties the signatures and the counters with their look-up, and starts a new migration record.
+    void Clear();
     // Null for a name without a counter.
     EventDetail* Find(const std::string& eventName);
     const EventDetail* Find(const std::string& eventName) const;

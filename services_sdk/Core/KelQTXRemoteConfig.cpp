@@ -1,11 +1,10 @@
 #include "services_sdk/Core/KelQTXRemoteConfig.h"
 
-#include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <vector>
 
+#include "platform/Storage/FileText.h"
 #include "platform/Util/Format.h"
 #include "services_sdk/Core/ConfigAsset.h"
 #include "services_sdk/Core/EmbedRemoteConfigAsset.h"
@@ -214,12 +213,13 @@ void KelQTX::RemoteConfig::LoadCache() {
     state.dictConfig.clear();
     bool result = false;
     try {
-        const auto path = QTXFileUtils::GetPath(kFileName);
-        std::ifstream file(path.value_or(kFileName), std::ios::binary);
-        if (!file) throw std::runtime_error("cannot open " + path.value_or(kFileName));
-        std::ostringstream buffer;
-        buffer << file.rdbuf();
-        const std::string text = buffer.str();
+        const std::string path = QTXFileUtils::GetPath(kFileName).value_or(kFileName);
+        std::string text;
+        try {
+            text = engine::FileText::Read(path);
+        } catch (const engine::FileText::Error& error) {
+            throw std::runtime_error(path + " " + error.what());
+        }
         if (!text.empty() && CheckCacheVersion(RemoteConfigCache::FirstLine(text))) {
             RemoteConfigCache::ReadEntries(
                 text,

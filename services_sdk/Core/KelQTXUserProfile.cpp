@@ -14,10 +14,13 @@
 #include "services_sdk/Utils/KeyChain.h"
 #include "services_sdk/Utils/QTXFileUtils.h"
 #include "services_sdk/Utils/QTXUtils.h"
+#include "services_sdk/Utils/StoredCounter.h"
 
 namespace QTX {
 
 namespace {
+
+constexpr std::string_view kSessionCounter = "[UserProfile] session count";
 
 bool IsBlank(std::string_view text) {
     return engine::Unicode::IsEmptyOrWhiteSpace(text);
@@ -139,7 +142,7 @@ void KelQTX::UserProfile::InitModule() {
     SetAndroidId(engine::SystemInfo::deviceUniqueIdentifier());
     GetKelDeviceId();
     UpdateUserId();
-    ++_session;
+    _session = StoredCounter::Next(_session, kSessionCounter);
     _dirty = true;
 }
 
@@ -241,6 +244,7 @@ void KelQTX::UserProfile::FromJson(const engine::JsonReader& reader) {
     reader.Read("_appsFlyerId", _appsFlyerId);
     reader.Read("_installationId", _installationId);
     reader.Read("_session", _session);
+    _session = StoredCounter::Checked(_session, kSessionCounter);
     reader.Read("_country", _country);
 }
 

@@ -17,7 +17,9 @@
 namespace QTX {
 
 // A POST whose answer comes in a fixed envelope: {"data": T, "error": {"error", "message", "statusCode"}}.
-// Make it with std::make_shared, run Send() to its end, then read data and isResponseError.
+// Make it with std::make_shared, run Send() to its end, then read data and isResponseError. The token goes
+// only to the address's own origin: a redirect elsewhere (or from HTTPS to HTTP) ends the request unsent
+// there. Unless a time-out is set, the request gives up after kDefaultTimeoutSeconds.
 template <typename T>
 class JsonWebRequest : public engine::WebRequest {
 public:
@@ -43,13 +45,18 @@ public:
         }
     };
 
+    static constexpr int kDefaultTimeoutSeconds = 30;
+
     T data{};
     bool isResponseError = false;
 
     JsonWebRequest(std::string url, std::string json, std::string token)
         : engine::WebRequest(std::move(url), "POST"),
           requestHeader(std::move(token)),
-          requestJson(std::move(json)) {}
+          requestJson(std::move(json)) {
+        setTimeout(kDefaultTimeoutSeconds);
+        setRedirects(Redirects::SameOrigin);
+    }
 
     using engine::WebRequest::SetRequestHeader;
     // A header the client refuses (a line break, a bad name) is warned about and makes Send fail unsent.

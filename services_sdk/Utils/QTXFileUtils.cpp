@@ -3,14 +3,17 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <mutex>
-#include <sstream>
+#include <set>
 #include <thread>
 #include <unordered_map>
 #include <utility>
 
 #include "platform/App/Application.h"
 #include "platform/Storage/AtomicFile.h"
+#include "platform/Storage/FileAside.h"
+#include "platform/Storage/FileText.h"
 #include "platform/Text/Unicode.h"
 #include "services_sdk/Internal/QTXDebug.h"
 #include "services_sdk/Utils/QTXUtils.h"
@@ -37,6 +40,11 @@ struct Store {
     std::string basePath;
     std::mutex waitMutex;
     std::function<void()> passWait;
+    // Files by path that exist but could not be read: never overwritten in this process.
+    std::mutex outcomeMutex;
+    std::set<std::string> held;
+    // The reason of each file's last failed save, by file name; a later write that succeeds clears it.
+    std::map<std::string, std::string> failedSaves;
 };
 
 Store& store() {
@@ -70,13 +78,36 @@ void WaitBeforePass() {
     std::this_thread::sleep_for(std::chrono::milliseconds(QTXFileUtils::kPassWaitMilliseconds));
 }
 
-std::string ReadWhole(const fs::path& path) {
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) throw std::runtime_error("cannot open " + path.string());
-    std::ostringstream text;
-    text << stream.rdbuf();
-    if (stream.bad()) throw std::runtime_error("cannot read " + path.string());
-    return text.str();
+bool IsHeld(const std::string& path) {
+    auto& s = store();
+    std::lock_guard lock(s.outcomeMutex);
+    return s.held.contains(path);
+}
+
+void NoteSave(std::string_view fileName, const std::string* failure) {
+    auto& s = store();
+    const std::string name = fs::path(std::string(fileName)).filename().string();
+    std::lock_guard lock(s.outcomeMutex);
+    if (failure)
+        s.failedSaves.insert_or_assign(name, *failure);
+    else
+        s.failedSaves.erase(name);
+}
+
+// Refuses a save of a file that could not be read; reported once per file.
+bool RefuseHeld(std::string_view fileName) {
+    const auto path = QTXFileUtils::GetPath(fileName);
+    if (!path || !IsHeld(*path)) return false;
+    const std::string reason = "it could not be read, so it is kept as it is";
+    auto& s = store();
+    bool first = false;
+    {
+        std::lock_guard lock(s.outcomeMutex);
+        first = !s.failedSaves.contains(fs::path(*path).filename().string());
+    }
+    NoteSave(fileName, &reason);
+    if (first) QTXDebug::LogError("[QTXFileUtils] Not saving " + std::string(fileName) + ": " + reason);
+    return true;
 }
 
 void AppendText(std::string_view fileName, const std::string& text) {
@@ -89,7 +120,10 @@ void AppendText(std::string_view fileName, const std::string& text) {
         stream << text;
         stream.flush();
         if (!stream) throw std::runtime_error("cannot append to the file");
-    } catch (...) {
+        NoteSave(fileName, nullptr);
+    } catch (const std::exception& failure) {
+        const std::string reason = failure.what();
+        NoteSave(fileName, &reason);
         QTXDebug::LogWarningOnce(*path + "\n" + QTXUtils::ExceptionText(std::current_exception()));
     }
 }
@@ -110,7 +144,11 @@ std::string QTXFileUtils::basePath() {
         s.basePath = persistent.string();
     } else {
         s.basePath = folder.string();
+        // Every file here is the SDK's, so a "<file>.tmp" beside its file is an older build's leftover.
+        engine::AtomicFile::RemoveFixedNameLeftovers(s.basePath);
     }
+    // Writers killed in the middle of a write leave their temporary files; no live writer owns them.
+    engine::AtomicFile::RemoveStaleTemporaries(s.basePath);
     return s.basePath;
 }
 
@@ -148,6 +186,10 @@ bool QTXFileUtils::IsWritePending(std::string_view fileName) {
 
 void QTXFileUtils::Save(const std::string& fileName, std::string content, bool immediately) {
     if (fileName.empty()) return;
+    if (RefuseHeld(fileName)) {
+        DropPending(fileName);
+        return;
+    }
     if (immediately) {
         DropPending(fileName);
         WriteFileDirectly(fileName, content);
@@ -164,8 +206,17 @@ void QTXFileUtils::Save(const std::string& fileName, std::string content, bool i
 void QTXFileUtils::WriteFileDirectly(std::string_view fileName, std::string_view content) {
     const auto path = GetPath(fileName);
     if (!path) return;
+    if (IsHeld(*path))
+        throw std::runtime_error(std::string(fileName) + " could not be read, so it is not overwritten");
     std::lock_guard lock(store().fileLock);
-    engine::AtomicFile::Write(*path, content);
+    try {
+        engine::AtomicFile::Write(*path, content);
+    } catch (const std::exception& failure) {
+        const std::string reason = failure.what();
+        NoteSave(fileName, &reason);
+        throw;
+    }
+    NoteSave(fileName, nullptr);
 }
 
 void QTXFileUtils::CheckSpawnThread() {
@@ -246,10 +297,11 @@ std::string QTXFileUtils::Load(std::string_view fileName) {
     if (!path) return {};
     try {
         std::lock_guard lock(store().fileLock);
-        if (!fs::is_regular_file(*path)) return {};
-        return ReadWhole(*path);
-    } catch (const std::exception& failure) {
-        QTXDebug::LogError("[QTXFileUtils] Failed to read " + std::string(fileName) + ": " + failure.what());
+        return engine::FileText::Read(*path);
+    } catch (const engine::FileText::Error& failure) {
+        if (failure.kind() == engine::FileText::Error::Kind::ReadFailed)
+            QTXDebug::LogError("[QTXFileUtils] Failed to read " + std::string(fileName) + ": " +
+                               failure.what());
         return {};
     }
 }
@@ -260,7 +312,7 @@ engine::Task<std::optional<std::string>> QTXFileUtils::LoadFromStreamingAssets(s
     try {
         std::lock_guard lock(store().fileLock);
         if (!fs::is_regular_file(path)) throw std::runtime_error("Could not find file " + path.string());
-        co_return ReadWhole(path);
+        co_return engine::FileText::Read(path);
     } catch (const std::exception& failure) {
         QTXDebug::LogError(std::string("[QTXFileUtils] StreamingAssets load error: ") + failure.what());
     }
@@ -339,19 +391,59 @@ void QTXFileUtils::Reset() {
     }
     while (s.isProcessing.load() != 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    {
+        std::lock_guard lock(s.outcomeMutex);
+        s.held.clear();
+        s.failedSaves.clear();
+    }
     std::lock_guard lock(s.pathMutex);
     s.basePath.clear();
     s.passes = 0;
 }
 
-void QTXFileUtils::LoadRecord(std::string_view className, const std::function<void(std::string_view)>& fill) {
-    const std::string text = Load(className);
-    if (text.empty()) return;
+std::map<std::string, std::string> QTXFileUtils::failedSaves() {
+    auto& s = store();
+    std::lock_guard lock(s.outcomeMutex);
+    return s.failedSaves;
+}
+
+void QTXFileUtils::LoadRecord(std::string_view className,
+                              const std::function<void(const engine::Json&)>& fill) {
+    const std::string name(className);
+    std::optional<std::string> text;
+    {
+        auto& s = store();
+        std::lock_guard lock(s.pendingMutex);
+        if (const auto found = s.pendingWrites.find(name); found != s.pendingWrites.end())
+            text = found->second;
+    }
+    const auto path = GetPath(className);
+    if (!path) return;
+    if (!text) {
+        try {
+            std::lock_guard lock(store().fileLock);
+            text = engine::FileText::Read(*path);
+        } catch (const engine::FileText::Error& failure) {
+            using Kind = engine::FileText::Error::Kind;
+            if (failure.kind() == Kind::Missing) return;
+            if (failure.kind() == Kind::ReadFailed) {
+                Hold(*path, "[QTXFileUtils] Failed to read " + name + ": " + failure.what());
+                return;
+            }
+            SetAside(className, name + " " + failure.what());
+            return;
+        }
+    }
     try {
-        fill(text);
+        if (text->empty()) throw std::runtime_error(name + " is empty");
+        const engine::Json document = engine::JsonSerializer::Parse(*text);
+        if (!document.is_object())
+            throw std::runtime_error(name + " holds " + std::string(document.type_name()) +
+                                     ", not an object");
+        fill(document);
     } catch (const std::exception& failure) {
-        QTXDebug::LogError(std::string("[QTXFileUtils] JSON load error: ") + failure.what());
-        KeepCorruptFile(className);
+        const std::string reason = failure.what();
+        SetAside(className, reason.starts_with(name) ? reason : name + ": " + reason);
     }
 }
 
@@ -364,15 +456,26 @@ void QTXFileUtils::SaveRecord(std::string_view className, const std::function<st
     }
 }
 
-void QTXFileUtils::KeepCorruptFile(std::string_view fileName) {
+void QTXFileUtils::Hold(const std::string& path, const std::string& message) {
+    {
+        auto& s = store();
+        std::lock_guard lock(s.outcomeMutex);
+        s.held.insert(path);
+    }
+    QTXDebug::LogError(message + "; it is kept as it is and not overwritten in this run");
+}
+
+void QTXFileUtils::SetAside(std::string_view fileName, const std::string& reason) {
     const auto path = GetPath(fileName);
     if (!path) return;
+    const std::string message = "[QTXFileUtils] JSON load error: " + reason;
     try {
         std::lock_guard lock(store().fileLock);
-        if (!fs::is_regular_file(*path)) return;
-        engine::AtomicFile::Write(*path + ".corrupt", ReadWhole(*path));
+        const fs::path kept = engine::FileAside::Move(*path, ".corrupt");
+        QTXDebug::LogError(message + "; it was kept as " + kept.filename().string() +
+                           " and the record starts from its defaults");
     } catch (const std::exception& failure) {
-        QTXDebug::LogError("[QTXFileUtils] Failed to keep " + *path + ": " + failure.what());
+        Hold(*path, message + "; it could not be set aside (" + failure.what() + ")");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,7 +43,8 @@ public:
     static void SaveAppend(std::string_view fileName, std::string_view content);
     static void SaveAppend(std::string_view fileName, const std::vector<std::string>& lines);
 
-    // The pending content, else the file's text; "" when missing, unnamed or unreadable.
+    // The pending content, else the file's text; "" when missing, unnamed, not a file or unreadable (the last
+    // logged).
     static std::string Load(std::string_view fileName);
     // A file shipped in the streaming data folder; nothing when missing or unreadable.
     static engine::Task<std::optional<std::string>> LoadFromStreamingAssets(std::string fileName);
@@ -52,14 +54,17 @@ public:
     // Writes every pending entry now on the calling thread; also waits for a batch being written.
     static void Shutdown();
 
-    // Fills a record from the file named after its class. Text that does not parse is reported, the broken
-    // file is kept aside as "<name>.corrupt", and the record keeps the values it had.
+    // Fills a record from the file named after its class; the record keeps the values it had when there is
+    // none. A file that cannot be used (empty, not a JSON object, not a file at all: a folder, a link to
+    // nothing) is reported and set aside as "<name>.corrupt" (or ".corrupt.1", ...), so the next save starts
+    // afresh without destroying it. A file that exists but cannot be read is reported and kept: no save
+    // overwrites it in this process.
     template <typename T>
     static T& LoadJsonFromFile(T& record) {
-        // Read into a copy so that text failing half-way leaves the record as it was.
-        LoadRecord(T::kClassName, [&](std::string_view text) {
+        // Read into a copy so that a document failing half-way leaves the record as it was.
+        LoadRecord(T::kClassName, [&](const engine::Json& document) {
             T filled = record;
-            engine::JsonSerializer::FromJsonOverwrite(text, filled);
+            engine::JsonReader(document).ReadValue(filled);
             record = std::move(filled);
         });
         return record;
@@ -76,6 +81,10 @@ public:
             T::kClassName, [&] { return engine::JsonSerializer::ToJson(record); }, immediately);
     }
 
+    // Files whose last save failed (written, appended, or refused because the file could not be read), by
+    // name, with the reason; a later save that succeeds takes a file off.
+    static std::map<std::string, std::string> failedSaves();
+
     // Test seams: what a pass waits on before taking its batch (500 ms of sleep by default; empty restores
     // it), and the number of batches written so far.
     static void SetPassWait(std::function<void()> wait);
@@ -84,10 +93,12 @@ public:
     static void Reset();
 
 private:
-    static void LoadRecord(std::string_view className, const std::function<void(std::string_view)>& fill);
+    static void LoadRecord(std::string_view className, const std::function<void(const engine::Json&)>& fill);
     static void SaveRecord(std::string_view className, const std::function<std::string()>& serialize,
                            bool immediately);
-    static void KeepCorruptFile(std::string_view fileName);
+    // Marks the file at path as never to be overwritten, logging message.
+    static void Hold(const std::string& path, const std::string& message);
+    static void SetAside(std::string_view fileName, const std::string& reason);
 };
 
 }  // namespace QTX

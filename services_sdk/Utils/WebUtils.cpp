@@ -32,18 +32,21 @@ void WebUtils::CheckInternetConnection(std::function<void(bool)> callback) {
 }
 
 std::shared_ptr<QTXRoutine> WebUtils::PostJson(std::string url, std::string json, PostCallback onComplete,
-                                               std::optional<HeaderList> headers) {
+                                               std::optional<HeaderList> headers, int timeoutSeconds) {
     return QTXUtils::StartCoroutine(
         [url = std::move(url), json = std::move(json), onComplete = std::move(onComplete),
-         headers = std::move(headers)] { return PostJsonCoroutine(url, json, onComplete, headers); });
+         headers = std::move(headers),
+         timeoutSeconds] { return PostJsonCoroutine(url, json, onComplete, headers, timeoutSeconds); });
 }
 
 engine::Task<void> WebUtils::PostJsonCoroutine(std::string url, std::string json, PostCallback onComplete,
-                                               std::optional<HeaderList> headers) {
-    // The text is already UTF-8; it goes out as raw bytes with no content type of our own and no time-out.
+                                               std::optional<HeaderList> headers, int timeoutSeconds) {
+    // The text is already UTF-8; it goes out as raw bytes with no content type of our own.
     const auto request = engine::WebRequest::Post(std::move(url), std::move(json), {});
     try {
+        request->setTimeout(timeoutSeconds);
         if (headers) {
+            request->setRedirects(engine::WebRequest::Redirects::SameOrigin);
             for (const auto& [name, value] : *headers)
                 request->SetRequestHeader(name, value);
         }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,14 +44,27 @@ TEST_F(ActionQueueTest, RunsEachActionWhenThePreviousOneIsDone) {
 }
 
 TEST_F(ActionQueueTest, ADoneCallbackThatOutlivesItsQueueDoesNothing) {
+    std::vector<std::string> calls;
     ActionQueue::Done held;
-    {
-        ActionQueue queue(nullptr);
-        queue.EnqueueAction([&](ActionQueue::Done done) { held = done; });
-        queue.StartQueue();
-    }
+    // One place for both queues, so the second lives where the first did.
+    std::optional<ActionQueue> slot(std::in_place, [&] { calls.push_back("first complete"); });
+    slot->EnqueueAction([&](ActionQueue::Done done) { held = done; },
+                        [&](ActionQueue::Done done) {
+                            calls.push_back("first queue's second");
+                            done();
+                        });
+    slot->StartQueue();
+    slot.reset();
+    slot.emplace([&] { calls.push_back("second complete"); });
+    slot->EnqueueAction([&](ActionQueue::Done done) {
+        calls.push_back("second queue's first");
+        done();
+    });
+
     held();
-    SUCCEED();
+    EXPECT_EQ(calls, std::vector<std::string>{});
+    EXPECT_FALSE(slot->isProcessing);
+    EXPECT_EQ(slot->queue.size(), 1u);
 }
 
 }  // namespace

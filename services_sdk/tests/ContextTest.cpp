@@ -35,5 +35,22 @@ TEST_F(ContextTest, ABlankValueKeepsTheOldOneAndWarns) {
     }
 }
 
+TEST_F(ContextTest, ClearingAShowsDetailsBlanksThemQuietlyAndKeepsTheLocation) {
+    Context context;
+    context.SetLocation("result_screen");
+    context.SetSongCXRid("cxr-1");
+    context.SetSongName("Song");
+    context.SetSongUnlockType("coin");
+    context.SetReward("free_1");
+    _log.Clear();
+    context.ClearShowDetails();
+    EXPECT_EQ(context.SongCXRid(), "");
+    EXPECT_EQ(context.SongName(), "");
+    EXPECT_EQ(context.SongUnlockType(), "");
+    EXPECT_EQ(context.Reward(), "");
+    EXPECT_EQ(context.Location(), "result_screen");
+    EXPECT_TRUE(Lines(LogType::Warning).empty());
+}
+
 }  // namespace
 }  // namespace QTX

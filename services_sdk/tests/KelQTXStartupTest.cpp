@@ -14,7 +14,7 @@
 #include "services_sdk/Core/KelQTXAnalytics.h"
 #include "services_sdk/Core/KelQTXUserProfile.h"
 #include "services_sdk/Utils/QTXFileUtils.h"
-#include "services_sdk/tests/SdkTest.h"
+#include "services_sdk/tests/StartupTest.h"
 #include "services_sdk/tests/TestAdapters.h"
 
 namespace QTX {
@@ -34,43 +34,7 @@ std::vector<std::string> SplitLines(const std::string& text) {
     return lines;
 }
 
-class KelQTXStartupTest : public testing::SdkTest {
-protected:
-    void SetUp() override {
-        SdkTest::SetUp();
-        KelQTX::runStartup = true;
-        engine::SystemInfo::setDeviceUniqueIdentifier("abc123");
-        TestConfigAsset::RegisterFields();
-        _config = std::make_shared<TestConfigAsset>();
-        engine::Resources::Register("KelQTXConfig", _config);
-    }
-    void TearDown() override {
-        engine::Resources::Register("KelQTXConfig", nullptr);
-        SdkTest::TearDown();
-    }
-
-    template <typename T>
-    std::shared_ptr<T> AddAdapter(const std::string& id, int32_t initOrder, InitAnswer answer) {
-        auto adapter = std::make_shared<T>();
-        adapter->initOrder = initOrder;
-        adapter->answer = answer;
-        _config->adapters[id] = adapter;
-        EXPECT_TRUE(Adapter2::Register(id, "1.0"));
-        return adapter;
-    }
-
-    // Steps until the summary is out, at most limit frames; the frames it took.
-    int StepUntilSummary(int limit = 100) {
-        int frames = 0;
-        while (KelQTX::initSummary().empty() && frames < limit) {
-            Step();
-            ++frames;
-        }
-        return frames;
-    }
-
-    std::shared_ptr<TestConfigAsset> _config;
-};
+class KelQTXStartupTest : public testing::StartupTest {};
 
 TEST_F(KelQTXStartupTest, ATimedOutAdapterFailsInItsPlaceAndGoesOnInTheBackground) {
     auto ok = AddAdapter<TestAnalyticsAdapter>("A", 2, InitAnswer::AtOnce);
@@ -358,9 +322,12 @@ TEST(KelQTXTextTest, RoundsDurationsAndMemoryHalvesToEvenAndMasksKeys) {
     for (const Memory m :
          {Memory{1179648, 1.12}, Memory{1441792, 1.38}, Memory{0, 0.0}, Memory{3145728, 3.0}})
         EXPECT_DOUBLE_EQ(KelQTX::MemoryMegabytes(m.bytes), m.megabytes) << m.bytes;
-    EXPECT_EQ(KelQTX::MaskKey(""), "");
-    EXPECT_EQ(KelQTX::MaskKey("abc"), "***");
-    EXPECT_EQ(KelQTX::MaskKey("abcdefgh"), "****efgh");
+    // Never more than a quarter of a key shows, and at most its last four characters.
+    for (const auto& [key, masked] :
+         {std::pair{"", ""}, std::pair{"abcd", "****"}, std::pair{"abcde", "****e"},
+          std::pair{"abcdefgh", "******gh"}, std::pair{"kQ7vXe2LmP9sR4tU", "************R4tU"},
+          std::pair{"kQ7vXe2LmP9sR4tUwxyz", "****************wxyz"}})
+        EXPECT_EQ(KelQTX::MaskKey(key), masked) << key;
 }
 
 TEST(KelQTXTextTest, ReadsPackageVersionsFromTheThirdPartySection) {

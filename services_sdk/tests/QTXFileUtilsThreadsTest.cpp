@@ -3,14 +3,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <random>
+#include <system_error>
 #include <thread>
 
 #include "platform/App/Application.h"
+#include "platform/tests/support/SystemCallFaults.h"
 #include "services_sdk/Utils/JsonFileExtension.h"
 #include "services_sdk/Utils/QTXFileUtils.h"
 #include "services_sdk/tests/SdkTest.h"
@@ -296,11 +299,53 @@ TEST_F(QTXFileUtilsTest, ClearRemovesFilesAndPendingEntries) {
     AwaitIdle();
 }
 
+TEST_F(QTXFileUtilsTest, TheFolderIsClearedOfWhatKilledWritersLeft) {
+    const fs::path folder = fs::path(engine::Application::persistentDataPath()) / "KelQTX";
+    fs::create_directories(folder);
+    const std::string running = "Other." + std::to_string(getpid()) + "-1.tmp";
+    for (const std::string& name :
+         {std::string("Record"), std::string("Record.tmp"), std::string("Record.99999999-1.tmp"), running})
+        std::ofstream(folder / name) << "x";
+    EXPECT_EQ(QTXFileUtils::basePath(), folder.string());
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(folder))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{running, "Record"}));
+}
+
 TEST_F(QTXFileUtilsTest, AFolderThatCannotBeMadeFallsBackToThePersistentFolder) {
     const fs::path persistent = engine::Application::persistentDataPath();
     std::ofstream(persistent / "KelQTX") << "in the way";
     EXPECT_EQ(QTXFileUtils::basePath(), persistent.string());
     EXPECT_TRUE(_log.Contains(LogType::Error, "[QTXFileUtils] Failed to create directory: "));
+}
+
+TEST_F(QTXFileUtilsTest, EverySaveThatFailsIsReportedUntilTheFileIsSavedAgain) {
+    {
+        // The new contents cannot replace the file.
+        engine::testing::SystemCallFaults faults;
+        faults.FailRenameOnto(FileOf("Record"), EIO);
+        EXPECT_THROW(QTXFileUtils::Save("Record", "x", true), std::system_error);
+        QTXFileUtils::Save("Other", "y", true);
+        ASSERT_EQ(QTXFileUtils::failedSaves().size(), 1u);
+        EXPECT_TRUE(QTXFileUtils::failedSaves().at("Record").starts_with("Could not replace "));
+    }
+    QTXFileUtils::Save("Record", "x");
+    QTXFileUtils::Shutdown();
+    EXPECT_TRUE(QTXFileUtils::failedSaves().empty());
+
+    // A data folder where nothing can be written: neither the SDK folder nor its fall-back.
+    std::ofstream(tempFolder() / "blocked") << "a file, not a folder";
+    engine::Application::setPersistentDataPath((tempFolder() / "blocked" / "data").string());
+    QTXFileUtils::Reset();
+    QTXFileUtils::Save("Record", "x");
+    QTXFileUtils::SaveAppend("Log", "line");
+    QTXFileUtils::Shutdown();
+    EXPECT_TRUE(_log.Contains(LogType::Error, "[QTXFileUtils] Shutdown write error: Could not create "));
+    const auto failed = QTXFileUtils::failedSaves();
+    EXPECT_EQ(failed.size(), 2u);
+    EXPECT_TRUE(failed.contains("Record") && failed.contains("Log"));
 }
 
 TEST_F(QTXFileUtilsTest, StreamingFilesAreReadOrReportedMissing) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -219,6 +221,73 @@ TEST_F(JsonWebRequestTest, AHeaderTheClientRefusesFailsTheRequestUnsent) {
     }
     EXPECT_TRUE(_server.requests().empty());
     EXPECT_TRUE(_log.Contains(LogType::Warning, "KelQTX " + _server.url("/api") + " not sent: "));
+}
+
+// The request's own server on this machine redirects to a second one, which must never see the token.
+TEST_F(JsonWebRequestTest, TheTokenGoesOnlyToItsOwnOriginAcrossRedirects) {
+    engine::testing::LocalHttpServer other;
+    other.Post("/steal", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(R"({"data":{"score":666}})", "application/json");
+    });
+    const std::string away = "http://localhost:" + std::to_string(other.port()) + "/steal";
+    Answer(R"({"data":{"score":7}})");
+    for (const auto& [path, target] : {std::pair{"/moved", _server.url("/api")}, std::pair{"/away", away}}) {
+        _server.Post(path, [target](const httplib::Request&, httplib::Response& response) {
+            response.status = 307;
+            response.set_header("Location", target);
+        });
+    }
+
+    EXPECT_EQ(Run(_server.url("/moved"))->data.score, 7);
+    const auto served = _server.requests();
+    ASSERT_EQ(served.size(), 2u);
+    EXPECT_EQ(served[1].headers.find("api-token")->second, "tok");
+
+    const auto refused = Run(_server.url("/away"));
+    EXPECT_EQ(refused->data.score, 0);
+    EXPECT_TRUE(other.requests().empty());
+    EXPECT_TRUE(_log.Contains(LogType::Warning, "KelQTX " + _server.url("/away") +
+                                                    " returned 307: Redirect to " + away + " refused"));
+
+    // A JSON post with headers of its own keeps them to its origin too.
+    std::optional<std::pair<bool, std::string>> answer;
+    WebUtils::PostJson(
+        _server.url("/away"), "{}", [&](bool ok, const std::string& text) { answer.emplace(ok, text); },
+        WebUtils::HeaderList{{"Authorization", "bearer tok"}});
+    ASSERT_TRUE(StepUntil([&] { return answer.has_value(); }));
+    EXPECT_FALSE(answer->first);
+    EXPECT_TRUE(answer->second.starts_with("Redirect to " + away + " refused")) << answer->second;
+    EXPECT_TRUE(other.requests().empty());
+    other.Stop();
+}
+
+TEST_F(WebUtilsTest, PostsGiveUpOnAServerThatNeverAnswers) {
+    // Shared with the handler, which may still be waking when the test ends.
+    struct Hold {
+        std::mutex mutex;
+        std::condition_variable released;
+        bool done = false;
+    };
+    const auto hold = std::make_shared<Hold>();
+    _server.Post("/hang", [hold](const httplib::Request&, httplib::Response&) {
+        std::unique_lock lock(hold->mutex);
+        hold->released.wait(lock, [&] { return hold->done; });
+    });
+    std::optional<std::pair<bool, std::string>> answer;
+    WebUtils::PostJson(
+        _server.url("/hang"), "{}", [&](bool ok, const std::string& text) { answer.emplace(ok, text); },
+        std::nullopt, 1);
+    const bool answered = StepUntil([&] { return answer.has_value(); });
+    {
+        std::lock_guard lock(hold->mutex);
+        hold->done = true;
+    }
+    hold->released.notify_all();
+    ASSERT_TRUE(answered);
+    EXPECT_FALSE(answer->first);
+    EXPECT_NE(answer->second.find("imed out"), std::string::npos) << answer->second;
+    EXPECT_EQ(WebUtils::kPostTimeoutSeconds, 30);
+    EXPECT_EQ(JsonWebRequest<Payload>("http://127.0.0.1/", "{}", "tok").timeout(), 30);
 }
 
 struct AddressCase {

@@ -24,6 +24,7 @@ void KelQTXConfigAsset::FromJson(const engine::JsonReader& reader) {
     ReadAdapter(reader, "AppsFlyer", AppsFlyer);
     ReadAdapter(reader, "FirebaseAnalytics", FirebaseAnalytics);
     ReadAdapter(reader, "FirebaseRemoteConfig", FirebaseRemoteConfig);
+    ReadAdapter(reader, "IronSource", IronSource);
 }
 
 void KelQTXConfigAsset::RegisterFields() {

@@ -19,8 +19,7 @@ public:
         std::make_shared<FirebaseAnalyticsAdapter>();
     std::shared_ptr<FirebaseRemoteConfigAdapter> FirebaseRemoteConfig =
         std::make_shared<FirebaseRemoteConfigAdapter>();
-    // None while the build has no ad-mediation bridge to make one of.
-    std::shared_ptr<IronSourceAdapter> IronSource;
+    std::shared_ptr<IronSourceAdapter> IronSource = std::make_shared<IronSourceAdapter>();
 
     void FromJson(const engine::JsonReader& reader);
 

@@ -9,6 +9,7 @@
 #include "screens/UI/Popups/ShowPopup.h"
 #include "startup/Adapters/FirebaseHook.h"
 #include "startup/Adapters/IronSourceAdapter.h"
+#include "startup/Ads/AdsHelper.h"
 #include "toolkit/com.toolkit.devdeck/AdTestSuiteHook.h"
 #include "toolkit/com.toolkit.devdeck/DevDeckConfirmHook.h"
 
@@ -26,10 +27,12 @@ void GameHooks::Install() {
     });
     AdTestSuiteHook::Install(&IronSourceAdapter::SetTestSuiteEnabled);
     GameSettings::AnalyticsPlatformHook::Install(&FirebaseHook::IsAvailable);
+    Startup::AdsHelper::Install();
 }
 
 void GameHooks::Uninstall() {
     DevDeckConfirmHook::Uninstall();
     AdTestSuiteHook::Uninstall();
     GameSettings::AnalyticsPlatformHook::Uninstall();
+    Startup::AdsHelper::Uninstall();
 }

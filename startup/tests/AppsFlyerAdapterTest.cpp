@@ -68,8 +68,8 @@ TEST_F(AppsFlyerAdapterTest, ConfigStatusAndTheSessionStartFollowTheSettings) {
         QTX::QTXInternal::ConfigStatus status;
     };
     for (const Case& c : {Case{"", true, QTX::QTXInternal::ConfigStatus::Invalid},
-                         Case{"key", false, QTX::QTXInternal::ConfigStatus::Warning},
-                         Case{"key", true, QTX::QTXInternal::ConfigStatus::Ok}}) {
+                          Case{"key", false, QTX::QTXInternal::ConfigStatus::Warning},
+                          Case{"key", true, QTX::QTXInternal::ConfigStatus::Ok}}) {
         AppsFlyerAdapter settings;
         settings.androidDevKey = c.key;
         settings.autoStartAndLogSession = c.autoStart;

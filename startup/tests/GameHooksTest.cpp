@@ -8,11 +8,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "game_settings/RemoteConfig/RemoteConfigDocument.h"
 #include "platform/Assets/Resources.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Prefab.h"
 #include "platform/UI/RectTransform.h"
 #include "platform/tests/support/EngineTest.h"
+#include "profile/Profile/Shop/RewardedVideoAds.h"
 #include "screens/UI/Popups/ConfirmPopup.h"
 #include "services_sdk/Core/ConfigAsset.h"
 #include "services_sdk/Core/KelQTX.h"
@@ -129,6 +131,20 @@ TEST_F(GameHooksTest, TheAdTestSwitchReachesTheRegisteredMediationAdapterOnly) {
     AdTestSuiteHook::SetEnabled(false);
     EXPECT_FALSE(adapter->launchTestSuite);
     EXPECT_FALSE(adapter->validateIntegration);
+}
+
+TEST_F(GameHooksTest, TheShopsRewardedVideosGoThroughTheAdLayer) {
+    // App-review mode grants rewarded videos without an ad, which only the ad layer knows.
+    GameSettings::RemoteConfigDocument::FirebaseConfig.app_review_status = true;
+    auto granted = RewardedVideoAds::ShowRewardedVideo("shop", "free_1");
+    GameSettings::RemoteConfigDocument::FirebaseConfig = GameSettings::FirebaseConfig();
+    ASSERT_TRUE(granted.IsCompleted());
+    EXPECT_TRUE(granted.Result());
+
+    GameHooks::Uninstall();
+    auto unhandled = RewardedVideoAds::ShowRewardedVideo("shop", "free_1");
+    ASSERT_TRUE(unhandled.IsCompleted());
+    EXPECT_FALSE(unhandled.Result());
 }
 
 }  // namespace

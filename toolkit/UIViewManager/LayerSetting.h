@@ -10,6 +10,7 @@ namespace Toolkit::Views {
 
 // A canvas's place in the drawing order.
 struct LayerSetting {
+    // Chosen from the engine's sorting layers by name (SortingLayerAttribute).
     int32_t sortingLayerID = 0;
     int32_t sortingOrder = 0;
 

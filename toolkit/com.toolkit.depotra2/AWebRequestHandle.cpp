@@ -164,8 +164,22 @@ std::string AWebRequestHandle::GetLocalOrEmbedPath() {
     return DepotraFileHelper::FileToSAWebPath(path);
 }
 
+std::optional<std::string> AWebRequestHandle::FindLocalCopy() {
+    try {
+        return GetLocalOrEmbedPath();
+    } catch (const std::exception& error) {
+        engine::Debug::LogError("[WebRequest] Cannot use the cache for " + _originUrl + " : " + error.what());
+        return std::nullopt;
+    }
+}
+
 void AWebRequestHandle::SaveFileData(const engine::WebRequest& request) {
     if (_requestUrl != _originUrl) return;
+    if (FileName().empty()) {
+        engine::Debug::LogWarning("[WebRequest] " + _originUrl +
+                                  " gives no cache name; the download is not kept on disk");
+        return;
+    }
     std::string name = FileName();
     if (const auto modified = request.GetResponseHeader("Last-Modified"); modified && !modified->empty())
         name += "_" + std::to_string(DepotraFileHelper::RFCTimeToLong(*modified));
@@ -174,7 +188,7 @@ void AWebRequestHandle::SaveFileData(const engine::WebRequest& request) {
 
 engine::Task<bool> AWebRequestHandle::CheckFileIsModify() {
     const auto self = shared_from_this();
-    if (_localPath.empty()) _localPath = GetLocalOrEmbedPath();
+    if (_localPath.empty()) _localPath = FindLocalCopy().value_or("");
     if (_localPath.empty()) co_return true;
     const std::string stamp = DepotraFileHelper::GetRFCStringFromFileName(_localPath);
     if (stamp.empty()) co_return true;

@@ -15,6 +15,7 @@
 #include "platform/App/Application.h"
 #include "platform/Assets/Resources.h"
 #include "platform/Assets/TextAsset.h"
+#include "platform/Async/OperationCanceledException.h"
 #include "platform/Async/Task.h"
 #include "platform/Async/TaskCompletionSource.h"
 #include "platform/Audio/AudioClip.h"
@@ -49,7 +50,9 @@ inline constexpr std::string_view KindName<engine::AudioClip> = "AudioClip";
 // Loads one remote resource as text, bytes, a texture, a sprite, an audio clip or a JSON model. Results come
 // from a weak process-wide memory cache, a load of the same key already in flight, the versioned disk copy or
 // an embedded copy, or the origin server, in the order a freshness check decides. Failures give a null result
-// and log lines. Main thread only; a load keeps its handle alive until it ends.
+// and log lines, never an error to the caller: an unusable cache name or folder (".."), a cache folder that
+// cannot be listed, a request that cannot be made. An address that gives no cache name (one ending in "/")
+// is loaded but not kept on disk. Main thread only; a load keeps its handle alive until it ends.
 class AWebRequestHandle : public std::enable_shared_from_this<AWebRequestHandle> {
     struct Key {};
 
@@ -106,6 +109,7 @@ public:
     static std::shared_ptr<T> LoadFromResource(const std::string& path);
 
     // The newest disk copy (older versions deleted), else the embedded copy, as an address; or empty.
+    // Throws when the cache name or folder is unusable or the folder cannot be listed.
     std::string GetLocalOrEmbedPath();
     // Writes a download from the origin to the disk cache under its versioned name.
     void SaveFileData(const engine::WebRequest& request);
@@ -127,6 +131,8 @@ private:
     static bool IsLive(const CacheEntry& entry);
     // Web addresses, and file addresses inside the cache or embedded folders.
     static bool IsFetchable(std::string_view url);
+    // GetLocalOrEmbedPath, or nothing after logging why the cache cannot be used.
+    std::optional<std::string> FindLocalCopy();
 
     template <typename T>
     engine::Task<std::shared_ptr<T>> Load();
@@ -189,7 +195,9 @@ template <typename T>
 engine::Task<std::shared_ptr<T>> AWebRequestHandle::Load() {
     const auto self = shared_from_this();
     const std::string key = URLAsKey(_originUrl, KindName<T>);
-    _localPath = GetLocalOrEmbedPath();
+    const std::optional<std::string> localPath = FindLocalCopy();
+    if (!localPath) co_return nullptr;
+    _localPath = *localPath;
     if (!_forceLoad) {
         if (auto cached = co_await TryLoadFromMemCache<T>(key)) co_return cached;
     }
@@ -202,10 +210,13 @@ engine::Task<std::shared_ptr<T>> AWebRequestHandle::Load() {
     try {
         const bool isModified = _useLocal ? false : co_await CheckFileIsModify();
         result = co_await TryLoadFromSource<T>(key, isModified);
-    } catch (...) {
+    } catch (const engine::OperationCanceledException&) {
         // Waiters get nothing and the key is free again, so no later load waits for ever.
         OperationInvoke<T>(key, record, nullptr);
         throw;
+    } catch (const std::exception& error) {
+        engine::Debug::LogError("[WebRequest] Failed to load from :" + _originUrl + " : " + error.what());
+        result = nullptr;
     }
     OperationInvoke<T>(key, record, result);
     co_return result;

@@ -112,6 +112,8 @@ std::string DepotraFileHelper::FindNewerFileWithPattern(std::string_view name, s
 }
 
 std::string DepotraFileHelper::FindNewerFileByPattern(const std::string& directory, std::string_view name) {
+    // Downloads killed in the middle of their save left temporary files that no look-up would find.
+    engine::AtomicFile::RemoveStaleTemporaries(directory);
     std::vector<std::string> files = FindFileNameByPattern(directory, name);
     if (files.empty()) return {};
     std::sort(files.begin(), files.end());

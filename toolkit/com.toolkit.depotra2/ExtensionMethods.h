@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "toolkit/com.toolkit.depotra2/AssetBundleRequestAwaiter.h"
 #include "toolkit/com.toolkit.depotra2/AsyncOperationAwaiter.h"
 #include "toolkit/com.toolkit.depotra2/EngineWebRequestAwaiter.h"
 
@@ -15,6 +16,9 @@ public:
     }
     static AsyncOperationAwaiter GetAwaiter(engine::Task<void> operation) {
         return AsyncOperationAwaiter(std::move(operation));
+    }
+    static AssetBundleRequestAwaiter GetAwaiter(std::shared_ptr<engine::AssetBundleRequest> operation) {
+        return AssetBundleRequestAwaiter(std::move(operation));
     }
 };
 

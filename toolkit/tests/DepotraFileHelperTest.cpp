@@ -113,6 +113,8 @@ TEST_F(DepotraFileHelperTest, NewestVersionSurvivesAndOthersAreKept) {
         {{"A", "A_638000000000000000"}, "A", "A_638000000000000000", {"A_638000000000000000"}},
         {{"A", "AB_1", "A_x", "A.tmp"}, "A", "A", {"A", "A.tmp", "AB_1", "A_x"}},
         {{"A_1.meta", "A_5"}, "A", "A_5", {"A_1.meta", "A_5"}},
+        // A download killed in its save: no process has that id.
+        {{"A_5", "A_5.99999999-1.tmp"}, "A", "A_5", {"A_5"}},
         {{"A_5", "B"}, "", "", {"A_5", "B"}},
         {{"B"}, "A", "", {"B"}},
     };
@@ -134,7 +136,8 @@ TEST_F(DepotraFileHelperTest, SavedFilesStayInsideTheCacheFolder) {
     const fs::path saved = Folder("x_..") / "a_.._.._escape";
     EXPECT_TRUE(fs::exists(saved));
     EXPECT_EQ(fs::file_size(saved), 2u);
-    EXPECT_FALSE(fs::exists(engine::AtomicFile::TemporaryPath(saved)));
+    for (const auto& entry : fs::directory_iterator(saved.parent_path()))
+        EXPECT_FALSE(engine::AtomicFile::IsTemporaryName(entry.path().filename().string())) << entry.path();
     for (const auto& [name, folder] :
          {std::pair{"..", "f"}, std::pair{"n", ".."}, std::pair{".", ""}, std::pair{"", "f"}})
         EXPECT_THROW(Helper::GetAbsolutePath(name, folder), std::invalid_argument)

@@ -207,8 +207,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FigmaImageTest, MaterialComesFromTheShapeShaderAndReceivesValuesOnRebuild) {
     FigmaImage* image = MakeImage({100, 100});
-    EXPECT_EQ(image->material()->shaderName(), "Figma/FigmaImageShader");
-    EXPECT_EQ(image->material(), image->material());
+    // Made on first use and then kept: setters and rebuilds change this one object.
+    const std::shared_ptr<engine::Material> first = image->material();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->shaderName(), "Figma/FigmaImageShader");
 
     image->SetCornerRadius({1, 2, 3, 4});
     // The setter writes the stored order at once; the rebuild hands the shader its own order.
@@ -222,6 +224,8 @@ TEST_F(FigmaImageTest, MaterialComesFromTheShapeShaderAndReceivesValuesOnRebuild
     image->Rebuild();
     EXPECT_FALSE(image->materialDirty());
 
+    EXPECT_EQ(image->material(), first);
+    EXPECT_NE(MakeImage({10, 10})->material(), first) << "each image has a material of its own";
     const engine::Material& material = *image->material();
     EXPECT_EQ(material.GetColor("_CornerRadius"), engine::Vector4(2, 3, 1, 4));
     EXPECT_EQ(material.GetColor("_StrokeColor"), engine::Color(1, 0, 0, 1));

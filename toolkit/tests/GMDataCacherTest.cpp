@@ -55,7 +55,8 @@ struct BrokenCase {
 };
 
 void PrintTo(const BrokenCase& c, std::ostream* os) {
-    *os << c.stored;
+    constexpr size_t kShown = 60;
+    *os << c.stored.substr(0, kShown) << (c.stored.size() > kShown ? "..." : "");
 }
 
 class GMDataCacherBrokenTest : public engine::testing::EngineTest,
@@ -75,11 +76,14 @@ TEST_P(GMDataCacherBrokenTest, ABrokenDocumentIsReportedAndKeptWhileTheDataFalls
 
 INSTANTIATE_TEST_SUITE_P(
     Documents, GMDataCacherBrokenTest,
-    ::testing::Values(BrokenCase{R"({"isShowFPS":true,)", "GM_LOCAL_CACHE_DATA is not valid JSON"},
-                      BrokenCase{"[true]", "GM_LOCAL_CACHE_DATA is not a JSON object"},
-                      BrokenCase{R"({"isShowFPS":"yes","lightTheme":true})",
-                                 "\"isShowFPS\" keeps its default"},
-                      BrokenCase{R"({"level":1e3,"isShowFPS":1})", "\"level\" keeps its default"}));
+    ::testing::Values(
+        BrokenCase{R"({"isShowFPS":true,)", "GM_LOCAL_CACHE_DATA is not valid JSON"},
+        BrokenCase{"[true]", "GM_LOCAL_CACHE_DATA is not a JSON object"},
+        BrokenCase{R"({"isShowFPS":"yes","lightTheme":true})", "\"isShowFPS\" keeps its default"},
+        BrokenCase{R"({"level":1e3,"isShowFPS":1})", "\"level\" keeps its default"},
+        // Describing a value this deep once overflowed the stack.
+        BrokenCase{R"({"isShowFPS":)" + std::string(100000, '[') + std::string(100000, ']') + "}",
+                   "nested deeper than 512 levels"}));
 
 TEST_F(GMDataCacherTest, AKeyThatDoesNotFitItsFieldLeavesTheOthersApplied) {
     auto data = std::make_shared<PanelData>();

@@ -228,11 +228,6 @@ TEST_F(LoaderPipelineTest, CacheNamesCannotLeaveTheCacheFolder) {
     ASSERT_TRUE(text);
     EXPECT_TRUE(fs::exists(CacheFolder("a_b") / ".._.._escape"));
     EXPECT_FALSE(fs::exists(fs::path(tempFolder()) / "escape"));
-
-    auto refused = Handle::ToWebRequestHandle(url)->SetFolder("..")->LoadAsText();
-    Finish(refused);
-    EXPECT_TRUE(refused.IsFaulted());
-    EXPECT_FALSE(AWebRequestHandle::IsInFlight(AWebRequestHandle::URLAsKey(url, "String")));
 }
 
 }  // namespace

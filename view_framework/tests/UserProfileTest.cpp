@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/Serialization/JsonSerializer.h"
+#include "platform/tests/support/SystemCallFaults.h"
 #include "view_framework/Api/Command/CmdEarnResource.h"
 #include "view_framework/Api/Command/CmdSpendResource.h"
 #include "view_framework/Api/Command/CmdWatchRewardAd.h"
@@ -261,8 +263,9 @@ TEST_F(UserProfileTest, AFailedWriteLogsAndKeepsTheOldFile) {
     Execute(std::make_shared<CmdEarnResource>("SoftCurrency", "coin", 1));
     Step(1);
     const std::string before = ReadFile(ProfilePath());
-    // The temporary file's place is taken, so the write cannot start.
-    fs::create_directories(ProfilePath() + ".tmp");
+    // The new contents cannot replace the old file.
+    engine::testing::SystemCallFaults faults;
+    faults.FailRenameOnto(ProfilePath(), EIO);
     Execute(std::make_shared<CmdEarnResource>("SoftCurrency", "coin", 1));
     LogCapture log;
     Step(1);

@@ -109,10 +109,19 @@ float CV3GameConfig::GetLaneOffsetFromCenter1N(float lane_1_N) const {
     return lane_1_N - 1 + 0.5f - static_cast<float>(laneCount()) * 0.5f;
 }
 
-float CV3GameConfig::GetY(float timeDist) const {
-    if (!context) return 0;
+CV3GameConfig::Scroll CV3GameConfig::CurrentScroll() const {
+    if (!context) return {};
     const float now = context->audioTime();
-    return (context->GetDistanceAtTime(now + timeDist) - context->GetDistanceAtTime(now)) * shortTileHeight;
+    return {now, context->GetDistanceAtTime(now)};
+}
+
+float CV3GameConfig::GetY(float timeDist) const {
+    return GetY(timeDist, CurrentScroll());
+}
+
+float CV3GameConfig::GetY(float timeDist, const Scroll& scroll) const {
+    if (!context) return 0;
+    return (context->GetDistanceAtTime(scroll.now + timeDist) - scroll.distance) * shortTileHeight;
 }
 
 float CV3GameConfig::CalculateYDistanceToNote(int32_t noteIndex) const {

@@ -58,7 +58,15 @@ public:
     float GetX(float offsetFromCenter) const { return laneWidth() * offsetFromCenter; }
     float GetLaneOffsetFromCenter1N(float lane_1_N) const;
     float GetXFromLane1N(float lane_1_N) const { return GetX(GetLaneOffsetFromCenter1N(lane_1_N)); }
+    // The scroll now: the song time and the distance scrolled by then.
+    struct Scroll {
+        float now = 0;
+        float distance = 0;
+    };
+    // Read once for the many GetY of one frame; GetY is 0 without a context.
+    Scroll CurrentScroll() const;
     float GetY(float timeDist) const;
+    float GetY(float timeDist, const Scroll& scroll) const;
     float GetDistanceY(float timeDist) const { return GetY(timeDist); }
     float CalculateYDistanceToNote(int32_t noteIndex) const;
     float GetSlideLengthForNote(const Rhythm::SongNote& note) const;

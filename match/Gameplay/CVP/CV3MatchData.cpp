@@ -15,6 +15,10 @@ void CV3MatchData::SetWrongTapGridOffset(std::shared_ptr<Rhythm::TileContext> re
     _wrongTapShortTileOffset = shortTileOffset;
 }
 
+void CV3MatchData::BeginSongRun() {
+    _scoredStarts.Clear(context);
+}
+
 void CV3MatchData::Reset() {
     Rhythm::RhythmMatch::Reset();
     _wrongTapShortTileOffset = 0;

@@ -41,7 +41,7 @@ public:
     void Reset() override;
     // A new start of the song (the first, a restart or an endless replay): every tile may score its start
     // again, while the score carries over. A rewind is no new start.
-    virtual void BeginSongRun() { _scoredStarts.Clear(); }
+    virtual void BeginSongRun();
     void CalculateScore(Rhythm::TileContext& tileContext) override;
     void OnTileMissed(Rhythm::TileContext& tile) override;
     std::optional<std::pair<float, float>> GetDeathTiming(const Rhythm::SongNote& note) override;

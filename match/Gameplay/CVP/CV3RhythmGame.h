@@ -17,6 +17,7 @@
 #include "platform/Async/Waits.h"
 #include "platform/Events/Delegate.h"
 #include "platform/Log/Debug.h"
+#include "platform/Reflection/FinalCast.h"
 #include "rhythm_engine/Rhythm/Core/GameEvent.h"
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 #include "rhythm_engine/Rhythm/Game/RhythmGameT.h"
@@ -184,16 +185,17 @@ private:
     void PlaceTiles(const Rhythm::RhythmContext& rhythm) const {
         const auto settings = config();
         if (!settings) return;
-        // Placing moves no tile in or out of the map, so the map itself is walked.
-        for (const auto& [index, tile] : rhythm.tileMap()) {
+        const typename TGameConfig::Scroll scroll = settings->CurrentScroll();
+        // Placing moves no tile in or out of the live list, so the list itself is walked.
+        for (const Rhythm::TileContext* tile : rhythm.liveTiles()) {
             if (!tile->hasView() || !tile->note) continue;
             // A tile without geometry (a view of another layer) stands on its lane's centre.
-            const auto* data = dynamic_cast<const CV3TileData*>(tile->data.get());
+            const auto* data = engine::FinalCast<CV3TileData>(tile->data.get());
             const float x =
                 data ? data->tilePos.x : settings->GetXFromLane1N(static_cast<float>(tile->note->lane));
             const float line = tile->perfectLinePos.value_or(settings->perfectPos);
-            const float y =
-                settings->GetY(rhythm.GetTimeDistanceToNote(*tile->note)) + settings->GetPerfectY(line);
+            const float y = settings->GetY(rhythm.GetTimeDistanceToNote(*tile->note), scroll) +
+                            settings->GetPerfectY(line);
             if (engine::Transform* view = tile->viewTrans()) view->setLocalPosition({x, y, 0});
         }
     }

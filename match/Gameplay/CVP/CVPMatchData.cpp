@@ -133,7 +133,7 @@ void CVPMatchData::Reset() {
 
 void CVPMatchData::BeginSongRun() {
     CV3MatchData::BeginSongRun();
-    _paidLongBonuses.Clear();
+    _paidLongBonuses.Clear(context);
     if (_botScoreManager) _botScoreManager->BeginSongRun();
 }
 
@@ -358,7 +358,15 @@ const std::string& CVPMatchData::PlayerAvatar() {
 
 std::vector<RankData> CVPMatchData::GetRankingData() {
     std::vector<RankData> rows;
-    RankData player;
+    FillRankingData(rows);
+    return rows;
+}
+
+void CVPMatchData::FillRankingData(std::vector<RankData>& rows) {
+    const std::size_t count = 1 + (_botScoreManager ? _botScoreManager->Bots().size() : 0);
+    rows.resize(count);
+    RankData& player = rows[0];
+    player.Rank = 0;
     player.PlayerName = _playerInfo && !_playerInfo->UserName.empty() ? _playerInfo->UserName : "You";
     player.PlayerIndex = 0;
     player.Score = score();
@@ -370,11 +378,11 @@ std::vector<RankData> CVPMatchData::GetRankingData() {
     player.IsPlayer = true;
     player.UserAvatar = PlayerAvatar();
     player.Level = _playerInfo ? _playerInfo->Level : 1;
-    rows.push_back(std::move(player));
     if (_botScoreManager) {
         int32_t index = 1;
         for (const BotData& bot : _botScoreManager->Bots()) {
-            RankData row;
+            RankData& row = rows[static_cast<std::size_t>(index)];
+            row.Rank = 0;
             row.PlayerName = bot.Name;
             row.PlayerIndex = index++;
             row.Score = bot.Score;
@@ -386,20 +394,35 @@ std::vector<RankData> CVPMatchData::GetRankingData() {
             row.IsPlayer = false;
             row.UserAvatar = bot.UserAvatar;
             row.Level = bot.Level;
-            rows.push_back(std::move(row));
         }
     }
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const RankData& a, const RankData& b) { return a.Score > b.Score; });
+    // Highest score first, equal scores in player-then-bot order: a stable insertion sort, which (unlike
+    // std::stable_sort) takes no buffer for these few rows.
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        for (std::size_t j = i; j > 0 && rows[j].Score > rows[j - 1].Score; --j)
+            std::swap(rows[j], rows[j - 1]);
+    }
     for (size_t i = 0; i < rows.size(); ++i)
         rows[i].Rank = static_cast<int32_t>(i) + 1;
-    return rows;
 }
 
 void CVPMatchData::UpdateRanking() {
     CVPEventSystem& events = CVPEventSystem::Events();
     if (events.OnRankChange.empty()) return;
-    events.OnRankChange(GetRankingData());
+    // A listener that changes the score raises again inside this raise; that raise gets rows of its own.
+    if (_raisingRanking) {
+        events.OnRankChange(GetRankingData());
+        return;
+    }
+    FillRankingData(_rankingRows);
+    _raisingRanking = true;
+    try {
+        events.OnRankChange(_rankingRows);
+    } catch (...) {
+        _raisingRanking = false;
+        throw;
+    }
+    _raisingRanking = false;
 }
 
 void CVPMatchData::CalculateMaxScore() {

@@ -73,6 +73,8 @@ private:
     bool IsFirstTimeTutorial() const;
     static bool IsTutorialDimRound();
     void ClearScoring();
+    // The rows of GetRankingData into rows, reusing its storage.
+    void FillRankingData(std::vector<RankData>& rows);
     // The player's avatar for the ranking, drawn once per match when the record has none.
     const std::string& PlayerAvatar();
     void HandleTutorialMiss(CVPTileKind kind);
@@ -102,6 +104,9 @@ private:
     std::optional<std::string> _drawnAvatar;
     // Long tiles whose completion bonus was paid in this run of the song.
     NoteIndexSet _paidLongBonuses;
+    // The rows the ranking event is raised with, kept from one raise to the next.
+    std::vector<RankData> _rankingRows;
+    bool _raisingRanking = false;
 };
 
 }  // namespace Match

@@ -5,6 +5,10 @@
 #include <set>
 #include <vector>
 
+namespace Rhythm {
+class RhythmContext;
+}
+
 namespace Match {
 
 // A set of note indexes kept as marks by index: once it has seen a song's highest index, inserting and
@@ -32,6 +36,8 @@ public:
         std::fill(_marks.begin(), _marks.end(), false);
         _negatives.clear();
     }
+    // The same, with room made for the notes of the context's song, so that marking them allocates nothing.
+    void Clear(const Rhythm::RhythmContext* context);
 
 private:
     std::vector<bool> _marks;

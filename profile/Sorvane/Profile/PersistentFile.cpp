@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/Storage/FileAside.h"
 #include "platform/Text/Utf16.h"
 
 namespace Sorvane::Profile {
@@ -61,19 +62,12 @@ std::string PersistentFile::DecodeText(std::string_view bytes) {
 }
 
 std::filesystem::path PersistentFile::SetAside(const std::filesystem::path& path, std::string& error) {
-    std::filesystem::path target = path;
-    target += ".unreadable";
-    std::error_code code;
-    for (int n = 1; std::filesystem::exists(target, code); ++n) {
-        target = path;
-        target += ".unreadable." + std::to_string(n);
-    }
-    std::filesystem::rename(path, target, code);
-    if (code) {
-        error = code.message();
+    try {
+        return engine::FileAside::Move(path, ".unreadable");
+    } catch (const std::filesystem::filesystem_error& failure) {
+        error = failure.code().message();
         return {};
     }
-    return target;
 }
 
 }  // namespace Sorvane::Profile

@@ -655,7 +655,7 @@ void RhythmContext::AddTimeSpanNode(int32_t noteIndex, float timeAppear, float d
 void RhythmContext::AttachView(int32_t noteIndex) {
     if (_tileMap.contains(noteIndex)) return;
     LogTag(TAG_TILE_LIFECYCLE, "AttachView: Creating TileContext for note {}", noteIndex);
-    auto tile = std::make_shared<TileContext>(noteIndex, _songNotes->GetNoteAt(noteIndex), this);
+    auto tile = engine::MakePooled<TileContext>(noteIndex, _songNotes->GetNoteAt(noteIndex), this);
     tile->AttachView();
     // A spawn listener may have attached the note itself meanwhile; that tile stays.
     if (!_tileMap.emplace(noteIndex, tile).second) {
@@ -729,9 +729,10 @@ void RhythmContext::AutoPlayUpdate() {
     if (!isAutoPlay && !IsEditMode()) return;
     const float now = audioTime();
     for (TileContext* tile : TileSnapshot(*this)) {
+        // Cheapest test first: most tiles are still ahead.
+        if (!tile->note || tile->note->time > now) continue;
         const TileStatus status = tile->Status();
         if (status == TileStatus::End || status == TileStatus::Missed || !tile->hasView()) continue;
-        if (!tile->note || tile->note->time > now) continue;
         if (IsExcludedFromAutoPlay(tile->note->type)) continue;
         tile->stTouchDiff = 0;
         tile->SetStatus(TileStatus::Touching);

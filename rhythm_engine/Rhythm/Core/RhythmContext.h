@@ -16,6 +16,7 @@
 #include "platform/Core/Component.h"
 #include "platform/Core/Ref.h"
 #include "platform/Events/Event.h"
+#include "platform/Memory/PoolAllocator.h"
 #include "platform/Reflection/InvalidCastException.h"
 #include "rhythm_engine/Rhythm/Core/GameMode.h"
 #include "rhythm_engine/Rhythm/Core/IAudioPlayer.h"
@@ -199,8 +200,14 @@ public:
         const std::vector<TileContext*>& _tiles;
     };
 
-    // The live tiles by note index.
-    const std::map<int32_t, std::shared_ptr<TileContext>>& tileMap() const { return _tileMap; }
+    // The live tiles by note index; its nodes come from the small-object pool, as tiles come and go
+    // every frame.
+    using TileMap = std::map<int32_t, std::shared_ptr<TileContext>, std::less<>,
+                             engine::PoolAllocator<std::pair<const int32_t, std::shared_ptr<TileContext>>>>;
+    const TileMap& tileMap() const { return _tileMap; }
+    // The same tiles in note-index order, for a walk that attaches and detaches nothing (one that may
+    // walks a TileSnapshot).
+    const std::vector<TileContext*>& liveTiles() const { return _liveOrder; }
 
     // State and flags.
     const std::string& GameState() const { return _gameState; }
@@ -347,7 +354,7 @@ private:
     int32_t _rewindToNoteIndex = -1;
     bool _wasAutoPlay = false;
     std::shared_ptr<TileContext> _firstActive;
-    std::map<int32_t, std::shared_ptr<TileContext>> _tileMap;
+    TileMap _tileMap;
     // The same tiles in index order, contiguous for the per-frame passes.
     std::vector<TileContext*> _liveOrder;
     int32_t _tileIterations = 0;

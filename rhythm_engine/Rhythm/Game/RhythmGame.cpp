@@ -25,9 +25,10 @@ void RhythmGame::CheckMissedNote() {
     const float threshold = GetMissedThreshold();
     // Over a snapshot: the miss handlers stop the game, detach tiles and may change the map.
     for (TileContext* tile : RhythmContext::TileSnapshot(*rhythm)) {
-        if (!tile->hasView() || tile->Status() != TileStatus::None || !tile->note) continue;
-        if (rhythm->IsExcludedFromAutoPlay(tile->note->type)) continue;
+        // Cheapest test first: most tiles have not passed the threshold.
+        if (tile->Status() != TileStatus::None || !tile->note) continue;
         if (rhythm->GetTimeDistanceToTimeAppear(tile->note->time) >= -threshold) continue;
+        if (!tile->hasView() || rhythm->IsExcludedFromAutoPlay(tile->note->type)) continue;
         tile->SetStatus(TileStatus::Missed);
         if (rhythm->matchData) rhythm->matchData->OnTileMissed(*tile);
         rhythm->OnTileStatusChange(*tile);

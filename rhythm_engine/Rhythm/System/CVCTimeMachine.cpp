@@ -1,6 +1,7 @@
 #include "rhythm_engine/Rhythm/System/CVCTimeMachine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <string>
 
@@ -13,6 +14,26 @@ namespace Rhythm {
 namespace {
 
 constexpr std::size_t kActionCapacity = 32;
+
+template <typename Node, typename Time>
+void IndexTimes(const std::vector<std::shared_ptr<Node>>& nodes, Time time, auto& index) {
+    index.clear();
+    for (std::size_t at = 0; at < nodes.size(); ++at) {
+        const float value = time(*nodes[at]);
+        if (!std::isnan(value)) index.push_back({value, static_cast<uint32_t>(at)});
+    }
+    std::stable_sort(index.begin(), index.end(),
+                     [](const auto& a, const auto& b) { return a.time < b.time; });
+}
+
+// The entries with a time in (after, upTo].
+template <typename Index>
+std::pair<typename Index::const_iterator, typename Index::const_iterator> Passed(const Index& index,
+                                                                                 float after, float upTo) {
+    const auto byTime = [](float time, const auto& entry) { return time < entry.time; };
+    return {std::upper_bound(index.begin(), index.end(), after, byTime),
+            std::upper_bound(index.begin(), index.end(), upTo, byTime)};
+}
 
 }  // namespace
 
@@ -62,14 +83,29 @@ CVCTimeMachine::CVCTimeMachine() {
 }
 
 void CVCTimeMachine::Add(std::shared_ptr<TimeNode> node) {
-    if (node) _listNotes.push_back(std::move(node));
+    if (!node) return;
+    _listNotes.push_back(std::move(node));
+    _indexed = false;
 }
 
 void CVCTimeMachine::Add(std::shared_ptr<TimeSpanNode> node) {
-    if (node) _listSpanNotes.push_back(std::move(node));
+    if (!node) return;
+    _listSpanNotes.push_back(std::move(node));
+    _indexed = false;
+}
+
+void CVCTimeMachine::BuildIndex() {
+    IndexTimes(
+        _listNotes, [](const TimeNode& node) { return node.triggerTime; }, _notesByTime);
+    IndexTimes(
+        _listSpanNotes, [](const TimeSpanNode& node) { return node.startTime; }, _spansByStart);
+    IndexTimes(
+        _listSpanNotes, [](const TimeSpanNode& node) { return node.endTime; }, _spansByEnd);
+    _indexed = true;
 }
 
 void CVCTimeMachine::Sort() {
+    _indexed = false;
     std::stable_sort(_listNotes.begin(), _listNotes.end(), [](const auto& a, const auto& b) {
         return TimeOrder::Before(a->triggerTime, b->triggerTime);
     });
@@ -84,22 +120,65 @@ void CVCTimeMachine::Seek(float time) {
     const float previous = _currentTime;
     _currentTime = time;
     _actions.clear();
+    // The first seek attaches every span holding the time; a NaN time has no place in the indexes.
+    if (!_inited || std::isnan(previous) || std::isnan(time)) {
+        CollectByWalking(previous, time);
+    } else {
+        if (!_indexed) BuildIndex();
+        CollectFromIndex(previous, time);
+    }
+    _inited = true;
+    RunCollected();
+}
+
+void CVCTimeMachine::CollectByWalking(float previous, float time) {
     for (const std::shared_ptr<TimeNode>& node : _listNotes) {
         if (previous < node->triggerTime && node->triggerTime <= time && node->action)
             _actions.emplace_back(node, &node->action);
     }
     for (const std::shared_ptr<TimeSpanNode>& node : _listSpanNotes) {
-        const bool isIn = node->IsAttaching(time);
         if (!_inited) {
-            if (isIn && node->attachAction) _actions.emplace_back(node, &node->attachAction);
+            if (node->IsAttaching(time) && node->attachAction)
+                _actions.emplace_back(node, &node->attachAction);
             continue;
         }
-        const bool wasIn = node->IsAttaching(previous);
-        if (isIn && !wasIn && node->attachAction) _actions.emplace_back(node, &node->attachAction);
-        if (wasIn && !isIn && node->detachAction) _actions.emplace_back(node, &node->detachAction);
+        CollectSpanChange(node, previous, time);
     }
-    _inited = true;
-    RunCollected();
+}
+
+void CVCTimeMachine::CollectFromIndex(float previous, float time) {
+    // Places are collected, then taken in list order, as the walk over every node would meet them.
+    _places.clear();
+    if (previous < time) {
+        const auto [first, last] = Passed(_notesByTime, previous, time);
+        for (auto entry = first; entry != last; ++entry)
+            _places.push_back(entry->at);
+        std::sort(_places.begin(), _places.end());
+        for (const uint32_t at : _places) {
+            const std::shared_ptr<TimeNode>& node = _listNotes[at];
+            if (node->action) _actions.emplace_back(node, &node->action);
+        }
+    }
+    // A span enters or leaves only when its start or its end lies between the two times.
+    const float low = std::min(previous, time), high = std::max(previous, time);
+    _places.clear();
+    for (const auto* index : {&_spansByStart, &_spansByEnd}) {
+        const auto [first, last] = Passed(*index, low, high);
+        for (auto entry = first; entry != last; ++entry)
+            _places.push_back(entry->at);
+    }
+    std::sort(_places.begin(), _places.end());
+    _places.erase(std::unique(_places.begin(), _places.end()), _places.end());
+    for (const uint32_t at : _places)
+        CollectSpanChange(_listSpanNotes[at], previous, time);
+}
+
+void CVCTimeMachine::CollectSpanChange(const std::shared_ptr<TimeSpanNode>& node, float previous,
+                                       float time) {
+    const bool isIn = node->IsAttaching(time);
+    const bool wasIn = node->IsAttaching(previous);
+    if (isIn && !wasIn && node->attachAction) _actions.emplace_back(node, &node->attachAction);
+    if (wasIn && !isIn && node->detachAction) _actions.emplace_back(node, &node->detachAction);
 }
 
 void CVCTimeMachine::RunCollected() {
@@ -146,6 +225,7 @@ void CVCTimeMachine::ResetAndClear() {
     _currentTime = 0;
     _listNotes.clear();
     _listSpanNotes.clear();
+    _indexed = false;
 }
 
 std::shared_ptr<CVCTimeMachine::TimeMarker> CVCTimeMachine::GetOrCreate(const std::string& id, bool autoNew) {

@@ -123,7 +123,8 @@ public:
     // The same as Seek(time).
     void setCurrentTime(float time) { Seek(time); }
 
-    // Appended as they come; no sorting and no duplicate check. A missing node is ignored.
+    // Appended as they come; no sorting and no duplicate check. A missing node is ignored. A node's times
+    // must not change once it is added.
     void Add(std::shared_ptr<TimeNode> node);
     void Add(std::shared_ptr<TimeSpanNode> node);
     // Orders one-shots and spans by time (equal times keep the order they were added in), and every marker
@@ -156,12 +157,32 @@ public:
     }
 
 private:
+    // A node time and the node's place in its list, for finding the nodes a seek passes without walking
+    // them all.
+    struct TimeIndex {
+        float time;
+        uint32_t at;
+    };
+
     void RunCollected();
+    // What a seek from previous to time calls: by walking every node, or from the time indexes.
+    void CollectByWalking(float previous, float time);
+    void CollectFromIndex(float previous, float time);
+    // Collects the span's attach or detach when it holds one of the times and not the other.
+    void CollectSpanChange(const std::shared_ptr<TimeSpanNode>& node, float previous, float time);
+    void BuildIndex();
 
     std::vector<std::shared_ptr<TimeNode>> _listNotes;
     std::vector<std::shared_ptr<TimeSpanNode>> _listSpanNotes;
     float _currentTime = 0;
     bool _inited = false;
+    // Rebuilt on the first seek after the lists change: one-shots by trigger time, spans by start and by
+    // end time (NaN times, which no seek passes, left out), and a scratch list of list places.
+    bool _indexed = false;
+    std::vector<TimeIndex> _notesByTime;
+    std::vector<TimeIndex> _spansByStart;
+    std::vector<TimeIndex> _spansByEnd;
+    std::vector<uint32_t> _places;
     // Collected callbacks, each keeping its node alive while it waits, since a callback may clear the lists.
     std::vector<std::shared_ptr<const Action>> _actions;
     std::unordered_map<std::string, std::shared_ptr<TimeMarker>> _markers;

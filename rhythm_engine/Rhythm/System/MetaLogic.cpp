@@ -1,6 +1,7 @@
 #include "rhythm_engine/Rhythm/System/MetaLogic.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "platform/Log/Debug.h"
@@ -24,6 +25,7 @@ void MetaLogic::Calculate(std::optional<float> endTime) {
 }
 
 void MetaLogic::SortByTime() {
+    _times.valid = false;
     std::stable_sort(infos.begin(), infos.end(),
                      [](const auto& a, const auto& b) { return TimeOrder::Before(a->time, b->time); });
 }
@@ -65,9 +67,38 @@ bool MetaLogic::Update(float time) {
 }
 
 void MetaLogic::Reset() {
+    _times.valid = false;
     infos.clear();
     currentMeta = nullptr;
     nextMeta = nullptr;
+}
+
+const MetaLogic::TimeIndex& MetaLogic::Times() const {
+    if (_times.valid && _times.storage == infos.data() && _times.size == infos.size()) return _times;
+    _times.times.clear();
+    for (const auto& info : infos)
+        _times.times.push_back(info->time);
+    const auto numbers =
+        std::find_if(_times.times.begin(), _times.times.end(), [](float time) { return !std::isnan(time); });
+    _times.ordered = std::none_of(numbers, _times.times.end(), [](float time) { return std::isnan(time); }) &&
+                     std::is_sorted(numbers, _times.times.end());
+    _times.storage = infos.data();
+    _times.size = infos.size();
+    _times.valid = true;
+    return _times;
+}
+
+std::size_t MetaLogic::FirstNodeAtOrAfter(float time) const {
+    const TimeIndex& index = Times();
+    if (index.ordered && !std::isnan(time)) {
+        const auto found = std::partition_point(index.times.begin() + 1, index.times.end(),
+                                                [time](float end) { return !(end >= time); });
+        return static_cast<std::size_t>(found - index.times.begin());
+    }
+    for (std::size_t k = 1; k < index.times.size(); ++k) {
+        if (index.times[k] >= time) return k;
+    }
+    return index.times.size();
 }
 
 MetaLogic::InterpolationData MetaLogic::GetInterpolationData(float time) const {
@@ -78,9 +109,9 @@ MetaLogic::InterpolationData MetaLogic::GetInterpolationData(float time) const {
     const auto last = static_cast<int32_t>(count - 1);
     if (time <= infos.front()->time) return {-1, 0, 0};
     if (time >= infos.back()->time) return {last, -1, 1};
-    for (std::size_t k = 1; k < count; ++k) {
+    const std::size_t k = FirstNodeAtOrAfter(time);
+    if (k < count) {
         const float end = infos[k]->time;
-        if (!(end >= time)) continue;
         const float start = infos[k - 1]->time;
         const auto next = static_cast<int32_t>(k);
         if (!(end - start > 0)) {

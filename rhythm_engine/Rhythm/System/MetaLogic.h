@@ -46,7 +46,8 @@ public:
     std::string GetValueAtTime(float time) const;
     void CalculateDurations(std::optional<float> endTime);
 
-    // In time order once calculated.
+    // In time order once calculated. Look-ups index the nodes' times when the list changes size or is
+    // sorted; a node's time must not change otherwise.
     std::vector<std::shared_ptr<MetaInfo>> infos;
     std::shared_ptr<MetaInfo> currentMeta;
     std::shared_ptr<MetaInfo> nextMeta;
@@ -55,7 +56,21 @@ protected:
     void SortByTime();
 
 private:
+    // The node times in one flat list, and whether their order lets a look-up search them by halves (NaN
+    // times only first, the rest ascending).
+    struct TimeIndex {
+        bool valid = false;
+        const void* storage = nullptr;
+        std::size_t size = 0;
+        bool ordered = false;
+        std::vector<float> times;
+    };
+    const TimeIndex& Times() const;
+    // The first node from 1 on whose time is at or after time; count when there is none.
+    std::size_t FirstNodeAtOrAfter(float time) const;
+
     std::string _id;
+    mutable TimeIndex _times;
 };
 
 }  // namespace Rhythm

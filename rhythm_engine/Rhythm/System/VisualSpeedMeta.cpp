@@ -16,11 +16,13 @@ void VisualSpeedMeta::Info::Interpolate(const Info* previous, const Info* next, 
     rawValue = source->rawValue;
     index = source->index;
     duration = source->duration;
+    distance = DistanceBetween(previous, next, percent);
+}
+
+float VisualSpeedMeta::Info::DistanceBetween(const Info* previous, const Info* next, float percent) {
     if (previous && next)
-        distance =
-            previous->distance + engine::Mathf::Clamp01(percent) * (next->distance - previous->distance);
-    else
-        distance = source->distance;
+        return previous->distance + engine::Mathf::Clamp01(percent) * (next->distance - previous->distance);
+    return previous ? previous->distance : next->distance;
 }
 
 VisualSpeedMeta::VisualSpeedMeta() : MetaLogic("speed") {}
@@ -97,8 +99,7 @@ float VisualSpeedMeta::GetDistanceAtTime(float time) const {
         const Info& next = InfoAt(data.next);
         if (time < next.time) return next.distance + (time - next.time) * next.speed;
     }
-    tempMeta.Interpolate(InfoOrNull(data.previous), InfoOrNull(data.next), data.percent);
-    return tempMeta.distance;
+    return Info::DistanceBetween(InfoOrNull(data.previous), InfoOrNull(data.next), data.percent);
 }
 
 float VisualSpeedMeta::GetTimeAtDistance(float distance) const {

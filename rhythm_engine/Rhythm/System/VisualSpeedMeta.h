@@ -25,6 +25,9 @@ public:
 
         // Fills this copy from the nodes around a time (either may be missing); time and value stay.
         void Interpolate(const Info* previous, const Info* next, float percent);
+        // The scrolled distance between the two nodes at percent (from the one there, when one is missing;
+        // not both).
+        static float DistanceBetween(const Info* previous, const Info* next, float percent);
     };
 
     VisualSpeedMeta();
@@ -56,9 +59,6 @@ private:
     const Info* InfoOrNull(int32_t index) const;
     void AddDefaultNode();
     void AddInfo(float time, int32_t index, std::string rawValue, float speed);
-
-    // Scratch copy for distance look-ups, so that they allocate nothing.
-    mutable Info tempMeta;
 };
 
 }  // namespace Rhythm

@@ -1,5 +1,6 @@
 #include "screens/Scene/Templates/CareerPassTemplate.h"
 
+#include "platform/Audio/AudioSource.h"
 #include "platform/Core/Prefab.h"
 #include "platform/UI/VisualState.h"
 #include "screens/Scene/Templates/ResourceItemViewTemplate.h"
@@ -11,12 +12,6 @@
 namespace Screens {
 
 namespace {
-
-engine::ui::VisualState* States(engine::GameObject& object, std::vector<std::string> names) {
-    auto* state = object.AddComponent<engine::ui::VisualState>();
-    state->setStateNames(std::move(names));
-    return state;
-}
 
 // A bar whose fill's right edge shows the fraction, with a "Label" over it.
 Keltonar::Vantrel::ProgressBar* Bar(engine::Transform* parent, engine::Vector2 size, engine::Vector2 position,
@@ -33,9 +28,9 @@ CareerPassCheckpointItem* Checkpoint(engine::Transform* parent, const char* name
     engine::GameObject* object = UiBuilder::Child(parent, name, {300, 260}, {x, 0});
     object->AddComponent<engine::ui::Image>();
     auto* checkpoint = object->AddComponent<CareerPassCheckpointItem>();
-    checkpoint->_visualState = States(
-        *object, {CareerPassCheckpointItem::ClaimedState, CareerPassCheckpointItem::LockedState,
-                  CareerPassCheckpointItem::NotClaimableState, CareerPassCheckpointItem::ClaimableState});
+    checkpoint->_visualState = UiBuilder::States(
+        object, {CareerPassCheckpointItem::ClaimedState, CareerPassCheckpointItem::LockedState,
+                 CareerPassCheckpointItem::NotClaimableState, CareerPassCheckpointItem::ClaimableState});
     engine::GameObject* reward =
         engine::Instantiate(engine::Prefab(ResourceItemViewTemplate::Name), object->transform());
     if (reward) {
@@ -48,11 +43,12 @@ CareerPassCheckpointItem* Checkpoint(engine::Transform* parent, const char* name
 
 }  // namespace
 
-void CareerPassTemplate::BuildScreen(engine::GameObject& root, const MenuAssets&) {
+void CareerPassTemplate::BuildScreen(engine::GameObject& root, const MenuAssets& assets) {
     UiBuilder::ViewRoot(root);
     root.AddComponent<engine::ui::Image>();
     auto* screen = root.AddComponent<CareerPassScreen>();
-    screen->_visualState = States(root, {CareerPassScreen::PremiumState, CareerPassScreen::FreeState});
+    screen->_visualState =
+        UiBuilder::States(&root, {CareerPassScreen::PremiumState, CareerPassScreen::FreeState});
     engine::GameObject* header = UiBuilder::Child(root.transform(), "Header", {1080, 300}, {0, 800});
     screen->_levelLabel = UiBuilder::Label(header->transform(), "Level", "", {200, 120}, {-400, 0});
     engine::ui::Text* label = nullptr;
@@ -65,6 +61,13 @@ void CareerPassTemplate::BuildScreen(engine::GameObject& root, const MenuAssets&
         UiBuilder::ScrollView(root.transform(), "Levels", {1040, 1400}, {0, -50}, 3000);
     screen->_levelsScrollRect = scroll;
     screen->_levelItemContainer = scroll->content()->transform();
+    engine::GameObject* music = engine::GameObject::Create("Music", root.transform());
+    auto* source = music->AddComponent<engine::AudioSource>();
+    source->setPlayOnAwake(false);
+    auto* bgm = music->AddComponent<BgmPlayer>();
+    bgm->_audioSource = source;
+    bgm->_bgmPairs = assets.menuMusic;
+    screen->_bgmPlayer = bgm;
     engine::GameObject* row = engine::Instantiate(engine::Prefab(RowName), scroll->transform());
     if (row) {
         row->setName("ItemTemplate");
@@ -76,8 +79,8 @@ void CareerPassTemplate::BuildScreen(engine::GameObject& root, const MenuAssets&
 void CareerPassTemplate::BuildRow(engine::GameObject& root, const MenuAssets&) {
     root.AddComponent<engine::RectTransform>()->setSizeDelta({1000, 300});
     auto* row = root.AddComponent<CareerPassLevelItem>();
-    row->_visualState =
-        States(root, {CareerPassLevelItem::FulfilledState, CareerPassLevelItem::NotFulfilledState});
+    row->_visualState = UiBuilder::States(
+        &root, {CareerPassLevelItem::FulfilledState, CareerPassLevelItem::NotFulfilledState});
     row->_levelProgressFill =
         UiBuilder::Picture(root.transform(), "Fill", {40, 0}, {0, 0})->GetComponent<engine::RectTransform>();
     row->_levelProgressFill->setAnchorMax({0.5f, 1});
@@ -92,7 +95,8 @@ void CareerPassTemplate::BuildPanel(engine::GameObject& root, const MenuAssets&)
     root.AddComponent<engine::RectTransform>()->setSizeDelta({500, 160});
     root.AddComponent<engine::ui::Image>();
     auto* panel = root.AddComponent<CareerPassPanel>();
-    panel->_visualState = States(root, {CareerPassPanel::PremiumState, CareerPassPanel::NormalState});
+    panel->_visualState =
+        UiBuilder::States(&root, {CareerPassPanel::PremiumState, CareerPassPanel::NormalState});
     panel->_levelText = UiBuilder::Label(root.transform(), "Level", "", {120, 120}, {-180, 0});
     engine::ui::Text* label = nullptr;
     panel->_progressBar = Bar(root.transform(), {300, 50}, {60, 0}, label);

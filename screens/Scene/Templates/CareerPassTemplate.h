@@ -6,7 +6,8 @@
 namespace Screens {
 
 // The career pass: the screen ("Header" with "Level", "Progress/Label" and the bar "Progress",
-// "ClaimAllButton", "BackButton", and "Levels" whose rows go into "Viewport/Content"), its level row
+// "ClaimAllButton", "BackButton", "Music" playing the menu music, and "Levels" whose rows go into
+// "Viewport/Content"), its level row
 // ("Level", "Fill", "CurrentLevel", "Free" and "Premium" checkpoints each with "Reward" and "ClaimButton"),
 // and the home panel ("Level", "Progress" with its "Label", "PanelButton").
 class CareerPassTemplate final {

@@ -1,6 +1,5 @@
 #include "screens/Scene/Templates/DancerUnlockConfirmPopupTemplate.h"
 
-#include "platform/UI/VisualState.h"
 #include "profile/Sorvane/UI/ClickToClose.h"
 #include "screens/Scene/Templates/DancersPageTemplate.h"
 #include "screens/Scene/Templates/ResourceItemViewTemplate.h"
@@ -16,10 +15,7 @@ void DancerUnlockConfirmPopupTemplate::Build(engine::GameObject& root, const Men
     popup->transition = assets.popupTransition;
     popup->_dancerHub = assets.dancerHub;
     popup->_dancerImage = UiBuilder::Picture(panel, "DancerImage", {300, 300}, {0, 300});
-    auto* rarity =
-        UiBuilder::Child(panel, "Rarity", {40, 40}, {-200, 300})->AddComponent<engine::ui::VisualState>();
-    rarity->setStateNames({"Common", "Rare", "Epic", "Legendary"});
-    popup->_vsRarity = rarity;
+    popup->_vsRarity = DancersPageTemplate::BuildRarityState(panel, {-200, 300});
     popup->_dancerNameView =
         DancersPageTemplate::BuildNameView(panel, {0, 80})->GetComponent<DancerNameView>();
     popup->_unlockCost =

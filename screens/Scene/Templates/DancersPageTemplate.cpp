@@ -1,7 +1,6 @@
 #include "screens/Scene/Templates/DancersPageTemplate.h"
 
 #include "platform/Core/Prefab.h"
-#include "platform/UI/VisualState.h"
 #include "screens/Scene/MenuAssets.h"
 #include "screens/Scene/Templates/ResourceItemViewTemplate.h"
 #include "screens/Scene/UiBuilder.h"
@@ -23,14 +22,13 @@ std::vector<std::shared_ptr<engine::Sprite>> ByRarity(const char* prefix) {
     return sprites;
 }
 
-engine::ui::VisualState* RarityState(engine::Transform* parent) {
-    auto* state =
-        UiBuilder::Child(parent, "Rarity", {40, 40}, {-70, 90})->AddComponent<engine::ui::VisualState>();
-    state->setStateNames({"Common", "Rare", "Epic", "Legendary"});
-    return state;
-}
-
 }  // namespace
+
+engine::ui::VisualState* DancersPageTemplate::BuildRarityState(engine::Transform* parent,
+                                                               engine::Vector2 position) {
+    return UiBuilder::States(UiBuilder::Child(parent, "Rarity", {40, 40}, position),
+                             {"Common", "Rare", "Epic", "Legendary"});
+}
 
 engine::GameObject* DancersPageTemplate::BuildNameView(engine::Transform* parent, engine::Vector2 position) {
     engine::GameObject* object = UiBuilder::Child(parent, "DancerName", {600, 120}, position);
@@ -46,9 +44,7 @@ engine::GameObject* DancersPageTemplate::BuildNameView(engine::Transform* parent
 void DancersPageTemplate::Build(engine::GameObject& root, const MenuAssets& assets) {
     UiBuilder::ViewRoot(root);
     auto* page = root.AddComponent<DancersPage>();
-    auto* state = root.AddComponent<engine::ui::VisualState>();
-    state->setStateNames({DancersPage::NormalState, DancersPage::LockedState});
-    page->_vs = state;
+    page->_vs = UiBuilder::States(&root, {DancersPage::NormalState, DancersPage::LockedState});
     page->_dancerHub = assets.dancerHub;
     page->_backgroundImage = UiBuilder::Picture(root.transform(), "Background", {1080, 1920});
     page->_backgroundSpritesByRarity = ByRarity("dancer_bg_");
@@ -89,12 +85,11 @@ void DancersPageTemplate::BuildCell(engine::GameObject& root, const MenuAssets& 
     root.AddComponent<engine::ui::Image>();
     auto* cell = root.AddComponent<DancerView>();
     cell->_button = root.AddComponent<engine::ui::Button>();
-    auto* state = root.AddComponent<engine::ui::VisualState>();
-    state->setStateNames({DancerView::LockedState, DancerView::UnlockedState, DancerView::EquippedState});
-    cell->_vs = state;
+    cell->_vs = UiBuilder::States(
+        &root, {DancerView::LockedState, DancerView::UnlockedState, DancerView::EquippedState});
     cell->_dancerHub = assets.dancerHub;
     cell->_image = UiBuilder::Picture(root.transform(), "Picture", {220, 260});
-    cell->_vsRarity = RarityState(root.transform());
+    cell->_vsRarity = BuildRarityState(root.transform(), {-70, 90});
     cell->_selectedMark = UiBuilder::Picture(root.transform(), "SelectedMark", {240, 300})->gameObject();
     cell->_unlockCost = ResourceItemViewTemplate::BuildList(root.transform(), "UnlockCost")
                             ->GetComponent<ResourceItemViewList>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Core/GameObject.h"
+#include "platform/UI/VisualState.h"
 #include "screens/Scene/MenuAssets.h"
 
 namespace Screens {
@@ -15,6 +16,8 @@ public:
     static constexpr const char* CellName = "DancerView";
     static void Build(engine::GameObject& root, const MenuAssets& assets);
     static void BuildCell(engine::GameObject& root, const MenuAssets& assets);
+    // "Rarity": a dancer's rarity as a state, Common first.
+    static engine::ui::VisualState* BuildRarityState(engine::Transform* parent, engine::Vector2 position);
     // A dancer's name with its rarity badge and background.
     static engine::GameObject* BuildNameView(engine::Transform* parent, engine::Vector2 position);
 };

@@ -46,10 +46,9 @@ FreeOfferView* BuildFreeOffer(engine::Transform* parent, const char* name, const
     object->AddComponent<engine::ui::Image>();
     auto* view = object->AddComponent<FreeOfferView>();
     view->_fixedOfferId = offerId;
-    auto* state = object->AddComponent<engine::ui::VisualState>();
-    state->setStateNames({FreeOfferView::AvailableState, FreeOfferView::AvailableWithAdsState,
-                          FreeOfferView::NotAvailableState});
-    view->_visualState = state;
+    view->_visualState =
+        UiBuilder::States(object, {FreeOfferView::AvailableState, FreeOfferView::AvailableWithAdsState,
+                                   FreeOfferView::NotAvailableState});
     view->_amount = UiBuilder::Label(object->transform(), "Amount", "", {300, 80}, {-250, 0});
     engine::GameObject* badgeObject = UiBuilder::Child(object->transform(), "Badge", {60, 60}, {460, 110});
     auto* badge = badgeObject->AddComponent<Keltonar::Vantrel::BadgeNotificationView>();

@@ -10,8 +10,8 @@ void OfferIcon::Load(const std::optional<LiveContent::AssetReference>& icon, Spr
     if (!icon) return;
     LivePictureLoader::LoadSprite(*icon,
                                   [show = request.For(target)](std::shared_ptr<engine::Sprite> sprite) {
-                                      if (sprite && sprite->texture() && sprite->texture()->isReadable)
-                                          sprite->texture()->ignoreMipmapLimit = true;
+                                      if (sprite && sprite->texture() && sprite->texture()->isReadable())
+                                          sprite->texture()->setIgnoreMipmapLimit(true);
                                       show(std::move(sprite));
                                   });
 }

@@ -105,6 +105,14 @@ void CareerPassScreen::OnAfterShow() {
     GameSettings::GameEventTracking::CoreloopHome::LogLevelPassView();
     GameSettings::GameEventTracking::FTUEEvents::LogLevelpassView("explore", PlayerProfile::GameEndCount());
     CheckPlayTutorial().Forget();
+    if (_bgmPlayer) _bgmPlayer->Play();
+}
+
+void CareerPassScreen::OnBeforeHide() {
+    KViewBaseView::OnBeforeHide();
+    if (!_bgmPlayer) return;
+    _bgmPlayer->CancelFade();
+    _bgmPlayer->Stop();
 }
 
 void CareerPassScreen::RefreshLevelProgress() {

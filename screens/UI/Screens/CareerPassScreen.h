@@ -13,6 +13,7 @@
 #include "platform/UI/VisualState.h"
 #include "profile/Profile/CareerPass/CareerPassSection.h"
 #include "profile/Resources/LocalResourceItem.h"
+#include "screens/Audio/BgmPlayer.h"
 #include "screens/UI/Screens/CareerPassLevelItem.h"
 #include "view_framework/UI/KView/KViewBaseView.h"
 #include "view_framework/UI/ProgressBar/ProgressBar.h"
@@ -42,12 +43,15 @@ public:
     engine::Ref<CareerPassLevelItem> _levelItemTemplate;
     engine::Ref<engine::Transform> _levelItemContainer;
     engine::Ref<engine::ui::ScrollRect> _levelsScrollRect;
+    // Optional: the screen's music while it is shown.
+    engine::Ref<BgmPlayer> _bgmPlayer;
 
     const std::shared_ptr<Data>& data() const { return _data; }
     const std::vector<engine::Ref<CareerPassLevelItem>>& levelItems() const { return _levelItems; }
 
     engine::Task<> Setup(std::shared_ptr<Keltonar::Vantrel::KViewDetail> detail) override;
     void OnAfterShow() override;
+    void OnBeforeHide() override;
     void Refresh();
     void RefreshLevelProgress();
     void RefreshClaimAllRewardsButton();

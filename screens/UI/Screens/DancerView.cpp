@@ -1,5 +1,6 @@
 #include "screens/UI/Screens/DancerView.h"
 
+#include "match_flow/Gameplay/SFXPlayer.h"
 #include "profile/Profile/Progression/ProgressionSection.h"
 #include "screens/UI/Common/PlayerProfile.h"
 #include "screens/UI/Common/RaritySprites.h"
@@ -66,6 +67,7 @@ void DancerView::SetIsEquipped(bool equipped) {
 }
 
 void DancerView::OnClick() {
+    MatchFlow::SFXPlayer::PlayDancerSelectedSound();
     OnSelected.Invoke(this);
 }
 

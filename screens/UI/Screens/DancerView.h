@@ -19,7 +19,7 @@
 namespace Screens {
 
 // One dancer cell: the full-body picture, the rarity, the price while locked and a red dot while unseen.
-// States "Locked", "Unlocked" and "Equipped"; a tap raises OnSelected.
+// States "Locked", "Unlocked" and "Equipped"; a tap plays the dancer-selected sound and raises OnSelected.
 class DancerView : public engine::Behaviour {
 public:
     static constexpr const char* LockedState = "Locked";

@@ -2,8 +2,7 @@
 
 #include <memory>
 
-// The match parameters the match flow builds from a song.
-class GameParams;
+#include "match_flow/Gameplay/GameParams.h"
 
 namespace Screens {
 
@@ -12,7 +11,7 @@ class FindMatchScreen {
 public:
     // The view data of GoToScreen::FindMatch.
     struct Data {
-        std::shared_ptr<::GameParams> GameParams;
+        std::shared_ptr<MatchFlow::GameParams> GameParams;
     };
 };
 

@@ -3,9 +3,9 @@
 #include <exception>
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "platform/Log/Debug.h"
+#include "platform/Serialization/JsonSerializer.h"
 
 namespace Toolkit {
 
@@ -22,10 +22,10 @@ void GMDataCacher::Save(const GMDataCacher& data) {
 }
 
 void GMDataCacher::Read(GMDataCacher& data, std::string_view json) {
-    nlohmann::json document;
+    engine::Json document;
     try {
-        document = nlohmann::json::parse(json);
-    } catch (const nlohmann::json::parse_error& error) {
+        document = engine::JsonSerializer::Parse(json);
+    } catch (const engine::JsonError& error) {
         engine::Debug::LogError(
             fmt::format("{} is not valid JSON, the debug switches keep their defaults: {}", kLocalCacheKey,
                         error.what()));

@@ -66,7 +66,7 @@ nlohmann::ordered_json Number(const engine::Payload& value) {
 }
 
 template <typename T>
-engine::Payload FromJsonNumber(const nlohmann::json& value, std::string_view typeName) {
+engine::Payload FromJsonNumber(const nlohmann::ordered_json& value, std::string_view typeName) {
     if (value.is_number_integer() || value.is_number_unsigned()) {
         if (value.is_number_unsigned()) {
             const auto number = value.get<uint64_t>();
@@ -238,7 +238,7 @@ nlohmann::ordered_json GMValueType::ToJson(const engine::Payload& value) const {
     return nullptr;
 }
 
-engine::Payload GMValueType::FromJson(const nlohmann::json& value) const {
+engine::Payload GMValueType::FromJson(const nlohmann::ordered_json& value) const {
     switch (_kind) {
         case Kind::Bool:
             if (!value.is_boolean())

@@ -83,7 +83,7 @@ public:
 
     nlohmann::ordered_json ToJson(const engine::Payload& value) const;
     // Throws std::invalid_argument when the JSON value does not fit this type.
-    engine::Payload FromJson(const nlohmann::json& value) const;
+    engine::Payload FromJson(const nlohmann::ordered_json& value) const;
 
     bool operator==(const GMValueType& other) const { return this == &other; }
 

@@ -10,6 +10,7 @@
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Transform.h"
 #include "platform/Log/Debug.h"
+#include "platform/Memory/PoolAllocator.h"
 #include "rhythm_engine/Input/BaseTileInput.h"
 #include "rhythm_engine/Rhythm/Core/GameEvent.h"
 #include "rhythm_engine/Rhythm/Core/ITileProgress.h"
@@ -32,7 +33,8 @@ void CV3Tile2::OnAttach(Rhythm::TileContext& tile) {
     RefreshTileStatus();
     RefreshTileSize();
     RefreshAnchors();
-    for (Rhythm::BaseTileInput* input : GetComponents<Rhythm::BaseTileInput>())
+    GetComponents(_inputs);
+    for (Rhythm::BaseTileInput* input : _inputs)
         input->ResetInputState();
 }
 
@@ -46,7 +48,7 @@ void CV3Tile2::AttachTileData() {
     const float x = cfg->GetX(cfg->GetLaneOffsetFromCenter1N(static_cast<float>(note.lane)));
     const float y = cfg->GetY(t) + (cfg->perfectPos - 0.5f) * cfg->screenHeight;
     const auto [size, slide] = cfg->GetTileSize(note);
-    _tileContext->SetTileData(std::make_shared<CV3TileData>(engine::Vector2(x, y), size, slide));
+    _tileContext->SetTileData(engine::MakePooled<CV3TileData>(engine::Vector2(x, y), size, slide));
     const bool passed = t <= -0.5f * cfg->shortTileDuration() && !c->IsEditMode();
     _tileContext->SetStatus(passed ? Rhythm::TileStatus::End : Rhythm::TileStatus::None);
 }

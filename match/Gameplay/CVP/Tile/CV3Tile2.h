@@ -15,6 +15,10 @@
 #include "rhythm_engine/Rhythm/Core/IRhythmTile.h"
 #include "rhythm_engine/Rhythm/Core/TileContext.h"
 
+namespace Rhythm {
+class BaseTileInput;
+}
+
 namespace Match {
 
 class TileAnchor;
@@ -70,6 +74,8 @@ public:
 private:
     std::vector<engine::Ref<TileAnchor>> _anchors;
     std::shared_ptr<Rhythm::TileContext> _tileContext;
+    // Reused by every attach.
+    std::vector<Rhythm::BaseTileInput*> _inputs;
 };
 
 }  // namespace Match

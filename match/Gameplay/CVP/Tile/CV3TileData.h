@@ -6,7 +6,7 @@
 namespace Match {
 
 // The geometry of one tile, computed when its view attaches.
-class CV3TileData : public Rhythm::ITileData {
+class CV3TileData final : public Rhythm::ITileData {
 public:
     CV3TileData() = default;
     CV3TileData(engine::Vector2 tilePos, engine::Vector2 tileSize, float slideLength)

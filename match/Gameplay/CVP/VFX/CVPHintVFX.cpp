@@ -84,8 +84,8 @@ void CVPHintVFX::Update() {
     const float y0 = transform()->localPosition().y;
     const engine::Transform* next = nullptr;
     float nextY = std::numeric_limits<float>::infinity();
-    for (const auto& [index, tile] : rhythm->tileMap()) {
-        if (!tile || tile->Status() != Rhythm::TileStatus::None || !tile->hasView()) continue;
+    for (const Rhythm::TileContext* tile : rhythm->liveTiles()) {
+        if (tile->Status() != Rhythm::TileStatus::None || !tile->hasView()) continue;
         const engine::Transform* view = tile->viewTrans();
         const float y = view->localPosition().y;
         if (y > y0 && y < nextY) {

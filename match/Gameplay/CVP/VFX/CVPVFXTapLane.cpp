@@ -100,8 +100,10 @@ void CVPVFXTapLane::PlayTapLaneVFX(const engine::Color& targetColor) {
 
     SetColor({targetColor.r, targetColor.g, targetColor.b, 0});
     const Timeline timeline = FlashTimeline();
-    const auto setAlpha = [this, targetColor](float alpha) {
-        SetColor({targetColor.r, targetColor.g, targetColor.b, alpha});
+    // Kept here rather than captured, so that the fades' callbacks are small enough to allocate nothing.
+    _flashColor = targetColor;
+    const auto setAlpha = [this](float alpha) {
+        SetColor({_flashColor.r, _flashColor.g, _flashColor.b, alpha});
     };
     _tapLaneSequence = engine::Tweens::Sequence();
     _tapLaneSequence->AppendInterval(timeline.delay)

@@ -69,6 +69,8 @@ private:
 
     std::optional<engine::MaterialPropertyBlock> _materialPropertyBlock;
     std::shared_ptr<engine::Sequence> _tapLaneSequence;
+    // The colour the running flash fades in and out.
+    engine::Color _flashColor{1, 1, 1, 1};
 };
 
 }  // namespace Match

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/Core/GameObject.h"
+#include "screens/Scene/MenuAssets.h"
+
+namespace Screens {
+
+// The song card: "Background", "CoverFrame" with "Cover", "Rolling1" and "Rolling2", then "Title",
+// "Artist", "Difficulty" and "Bpm"; its animator plays "SongCard_Start", "SongCard_Fade_In" and
+// "SongCard_Fade_Out".
+class SongCardTemplate final {
+public:
+    static constexpr const char* Name = "SongCard";
+    static void Build(engine::GameObject& root, const MenuAssets& assets);
+};
+
+}  // namespace Screens
