@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/Core/Behaviour.h"
 #include "platform/Math/Rect.h"
 #include "platform/Math/Vector.h"
 #include "platform/Physics/Ray.h"
+#include "platform/Rendering/RenderTexture.h"
 
 namespace engine {
 
@@ -28,6 +30,8 @@ public:
     Rect rect{0.0f, 0.0f, 1.0f, 1.0f};
     // The main camera is the first enabled camera with this set.
     bool isMain = true;
+    // Draws into this texture instead of the screen when set; the viewport then maps onto its pixels.
+    std::shared_ptr<RenderTexture> targetTexture;
 
     // The first camera, in the order they were enabled, that is active, enabled and marked main.
     static Camera* main();
