@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <memory>
 #include <sstream>
 
+#include "app/OutsideServiceRecords.h"
 #include "app/Play/MediaServer.h"
 #include "app/StartReport.h"
 #include "platform/Assets/Resources.h"
@@ -15,7 +14,6 @@
 #include "platform/Loop/PlayerLoop.h"
 #include "platform/Loop/Time.h"
 #include "platform/Runtime/Runtime.h"
-#include "platform/Serialization/JsonError.h"
 #include "platform/Serialization/JsonSerializer.h"
 #include "platform/Services/OutsideServices.h"
 #include "profile/Config/BalancyDataBinding.h"
@@ -45,29 +43,6 @@ std::vector<std::string> SplitLines(const std::string& text) {
     for (std::string line; std::getline(stream, line);)
         lines.push_back(line);
     return lines;
-}
-
-// Where each outside SDK's record of this run is written, under the persistent folder.
-constexpr const char* kRecordFolder = "OutsideServices";
-
-// The stand-ins of the outside SDKs answer as the data folder's settings say; without a settings file they
-// keep their defaults. Each writes what it receives under the persistent folder.
-void ConfigureOutsideServices(const fs::path& dataDir, const fs::path& persistent) {
-    const fs::path file = dataDir / "Services" / "OutsideServices.json";
-    if (fs::exists(file)) {
-        std::ifstream in(file, std::ios::binary);
-        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        try {
-            engine::OutsideServices::Configure(
-                engine::JsonSerializer::FromJson<engine::OutsideServices::Settings>(text));
-        } catch (const engine::JsonError& error) {
-            throw std::runtime_error("cannot use the outside-service settings " + file.string() + ": " +
-                                     error.what());
-        }
-    }
-    if (!engine::OutsideServices::WriteRecordsTo(persistent / kRecordFolder))
-        throw std::runtime_error("cannot write the outside-service records under " +
-                                 (persistent / kRecordFolder).string());
 }
 
 // The outside SDK each adapter hands its calls to.
@@ -177,10 +152,11 @@ StartReport BuildReport(int32_t frames, std::vector<std::string> sentEvents) {
         {engine::OutsideServices::AdMediation(), nullptr},
         {engine::OutsideServices::AdQuality(), nullptr}};
     for (const auto& [service, eventMethod] : services)
-        report.services.push_back({service->name(),
-                                   (fs::path(kRecordFolder) / (service->name() + ".jsonl")).string(),
-                                   static_cast<int32_t>(service->calls().size()),
-                                   eventMethod ? service->Details(eventMethod) : std::vector<std::string>{}});
+        report.services.push_back(
+            {service->name(),
+             (fs::path(OutsideServiceRecords::Folder) / (service->name() + ".jsonl")).string(),
+             static_cast<int32_t>(service->calls().size()),
+             eventMethod ? service->Details(eventMethod) : std::vector<std::string>{}});
     report.ads = DescribeAds();
     report.userId = KelQTX::User().UserId();
     report.session = KelQTX::User().Session();
@@ -238,7 +214,7 @@ int RunStart(const CommandLine& commandLine) {
     const fs::path liveContent =
         liveContentOption ? fs::path(*liveContentOption) : dataDir / "LiveContent" / "LiveContent.json";
     const auto scripted = ParseScriptedEvents(commandLine.Get("log-events").value_or(""));
-    ConfigureOutsideServices(dataDir, persistent);
+    OutsideServiceRecords::Configure(dataDir, persistent);
 
     engine::RuntimeOptions options;
     options.clock = std::make_unique<engine::RealClock>(60);

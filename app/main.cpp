@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "app/DemoCommand.h"
 #include "app/ErrorLine.h"
+#include "app/MatchCommand.h"
 #include "app/PlayCommand.h"
 #include "app/StartCommand.h"
 #include "match/Gameplay/CVP/Debug/BotMatchmakingDebugView.h"
@@ -23,12 +24,17 @@ constexpr const char* kUsage =
     "  start --data-dir DIR [--frames N] [--persistent-dir DIR]  run the services SDK start-up\n"
     "        [--live-content FILE]                              live content (default: the bundled one)\n"
     "        [--log-events KIND:NAME,...]                       analytics events queued after start-up\n"
-    "                                                           (KIND: plain, accumulated or funnel)\n";
+    "                                                           (KIND: plain, accumulated or funnel)\n"
+    "  match --persistent-dir DIR [--data-dir DIR]               one match through the menus, print its "
+    "report\n"
+    "        [--song ID | --random [--difficulty D]] [--seed N] [--fps N] [--autoplay | --taps FILE]\n"
+    "        [--offline] [--server-delay S] [--server-down] [--force-end RANK]\n";
 
 int Dispatch(const app::CommandLine& commandLine) {
     if (commandLine.command() == "play") return app::RunPlay(commandLine);
     if (commandLine.command() == "demo") return app::RunDemo(commandLine);
     if (commandLine.command() == "start") return app::RunStart(commandLine);
+    if (commandLine.command() == "match") return app::RunMatch(commandLine);
     if (commandLine.command() == "help" || commandLine.command() == "--help") {
         std::cout << kUsage;
         return 0;
@@ -45,7 +51,7 @@ int main(int argc, char** argv) {
     FirebasePresetEnvDebugView::PresetEnvFirebase();
     try {
         const std::vector<std::string> arguments(argv + 1, argv + argc);
-        return Dispatch(app::CommandLine(arguments, {"autoplay"}));
+        return Dispatch(app::CommandLine(arguments, {"autoplay", "random", "offline", "server-down"}));
     } catch (const app::UsageError& error) {
         std::cerr << "game: " << app::ErrorLine::Printable(error.what()) << '\n' << kUsage;
         return 2;

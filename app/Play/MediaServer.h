@@ -2,9 +2,12 @@
 
 #include <httplib.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <thread>
+
+#include "platform/Net/AnswerHold.h"
 
 namespace app {
 
@@ -15,8 +18,12 @@ class MediaServer final {
 public:
     static constexpr const char* MediaFolders[] = {"Audio", "Charts"};
 
-    // Starts serving on a free port; throws std::runtime_error when it cannot.
-    explicit MediaServer(const std::filesystem::path& dataDir);
+    // Every file is served as last changed at this one moment, so a cached copy is never out of date.
+    static constexpr const char* LastModified = "Thu, 01 Jan 2026 00:00:00 GMT";
+
+    // Starts serving on a free port; throws std::runtime_error when it cannot. Each answer is held for
+    // holdSeconds of game time from the frame its request arrived on (see Advance).
+    explicit MediaServer(const std::filesystem::path& dataDir, double holdSeconds = 0);
     ~MediaServer();
     MediaServer(const MediaServer&) = delete;
     MediaServer& operator=(const MediaServer&) = delete;
@@ -24,7 +31,14 @@ public:
     // "http://127.0.0.1:<port>", the base of the song links.
     std::string baseUrl() const;
 
+    // The game time of the frame now running; held answers that are due go out.
+    void Advance(double gameTime) { _hold.Advance(gameTime); }
+    // Requests whose answers are held.
+    std::size_t heldCount() const { return _hold.heldCount(); }
+
 private:
+    // Released before the server stops, so no handler is left waiting.
+    engine::AnswerHold _hold;
     httplib::Server _server;
     int _port = 0;
     std::thread _thread;

@@ -1,5 +1,9 @@
 #include "app/Play/PlayReport.h"
 
+#include "match/Gameplay/CVP/CVPExtensions.h"
+#include "match/Gameplay/CVP/CVPMatchData.h"
+#include "rhythm_engine/Rhythm/Core/PlayableNotes.h"
+
 namespace app {
 
 namespace {
@@ -81,6 +85,42 @@ void PlayReport::ToJson(engine::JsonWriter& writer) const {
     writer.Write("frames", frames);
     writer.Write("songTime", songTime);
     writer.Write("endState", endState);
+}
+
+PlayReport PlayReport::Of(const Rhythm::SongDataContainer& chart, const Rhythm::RhythmContext& context,
+                          float audioLength, bool silentAudio,
+                          std::vector<std::pair<std::string, int32_t>> events,
+                          std::vector<std::pair<std::string, int32_t>> effects, int32_t bestStreak) {
+    PlayReport report;
+    report.chart.songName = chart.songMeta ? chart.songMeta->songName : "";
+    report.chart.notes = static_cast<int32_t>(chart.notes.size());
+    for (const auto& note : chart.notes)
+        ++report.chart.notesByKind[note->type];
+    const int32_t loaded = context.songNotes() ? context.songNotes()->noteCount() : 0;
+    report.chart.shadowNotes = loaded - report.chart.notes;
+    const Rhythm::PlayableNotes& playable = context.playableNotes();
+    report.chart.scheduledNotes = playable.playableCount();
+    for (const Rhythm::NoteFault fault : Rhythm::kNoteFaults)
+        report.chart.ignoredNotes.emplace_back(Rhythm::ToString(fault), playable.CountOf(fault));
+    report.chart.audioLength = audioLength;
+    report.chart.silentAudio = silentAudio;
+    if (const auto matchData = Match::CVPExtensions::cvpMatchData(context)) {
+        if (matchData->MaxScore()) report.maxScore = *matchData->MaxScore();
+        report.player.score = matchData->score();
+        report.player.perfectHits = matchData->PerfectHits();
+        report.player.greatHits = matchData->GreatHits();
+        report.player.coolHits = matchData->CoolHits();
+        report.player.missHits = matchData->MissHits();
+        report.player.judgedNotes = report.player.perfectHits + report.player.greatHits +
+                                    report.player.coolHits + report.player.missHits;
+        report.ranking = matchData->GetRankingData();
+    }
+    report.player.bestStreak = bestStreak;
+    report.events = std::move(events);
+    report.effects = std::move(effects);
+    report.songTime = context.audioTime();
+    report.endState = context.GameState();
+    return report;
 }
 
 }  // namespace app

@@ -8,6 +8,8 @@
 #include "match/Gameplay/CVP/MaxScoreResult.h"
 #include "match/Records/RankData.h"
 #include "platform/Serialization/JsonWriter.h"
+#include "rhythm_engine/Rhythm/Core/RhythmContext.h"
+#include "rhythm_engine/Rhythm/Core/SongDataContainer.h"
 
 namespace app {
 
@@ -65,6 +67,13 @@ struct PlayReport {
     std::string endState;
 
     void ToJson(engine::JsonWriter& writer) const;
+
+    // The chart, the scores and the standings of the match the context holds, with the counts of its events
+    // and effects; the run's own fields (seed, fps, frames) are the caller's.
+    static PlayReport Of(const Rhythm::SongDataContainer& chart, const Rhythm::RhythmContext& context,
+                         float audioLength, bool silentAudio,
+                         std::vector<std::pair<std::string, int32_t>> events,
+                         std::vector<std::pair<std::string, int32_t>> effects, int32_t bestStreak);
 };
 
 }  // namespace app

@@ -38,9 +38,6 @@ namespace {
 constexpr float kOverrunSeconds = 30;
 // Frames the scene may take to initialise its components and warm its pools.
 constexpr int32_t kReadyFrameLimit = 600;
-// The server time a session starts at (2026-01-01 UTC), so that a fixed-clock run never reads the wall
-// clock, not even for the new profile's creation time.
-constexpr uint64_t kSessionServerTime = 1767225600;
 
 // The song lasts to the end of its last note with usable times; a broken one is not played.
 float ChartLength(const Rhythm::SongDataContainer& chart) {
@@ -152,7 +149,7 @@ void PlaySession::BuildMatch() {
 }
 
 void PlaySession::StartProfile() {
-    LiveContent::ServerClock::Set(kSessionServerTime);
+    LiveContent::ServerClock::Set(SessionServerTime);
     // A new player's profile, created in the session's empty folder as start-up would, so that the bots
     // are matched to a real progression.
     _profile = std::make_shared<ProfileObject>();
@@ -184,39 +181,11 @@ bool PlaySession::Step() {
 }
 
 PlayReport PlaySession::Report() const {
-    PlayReport report;
-    report.chart.songName = _chart->songMeta ? _chart->songMeta->songName : "";
-    report.chart.notes = static_cast<int32_t>(_chart->notes.size());
-    for (const auto& note : _chart->notes)
-        ++report.chart.notesByKind[note->type];
-    const auto& context = _scene->context();
-    const int32_t loaded = context->songNotes() ? context->songNotes()->noteCount() : 0;
-    report.chart.shadowNotes = loaded - report.chart.notes;
-    const Rhythm::PlayableNotes& playable = context->playableNotes();
-    report.chart.scheduledNotes = playable.playableCount();
-    for (const Rhythm::NoteFault fault : Rhythm::kNoteFaults)
-        report.chart.ignoredNotes.emplace_back(Rhythm::ToString(fault), playable.CountOf(fault));
-    report.chart.audioLength = _clip->length();
-    report.chart.silentAudio = _silentAudio;
-    if (const auto matchData = Match::CVPExtensions::cvpMatchData(*context)) {
-        if (matchData->MaxScore()) report.maxScore = *matchData->MaxScore();
-        report.player.score = matchData->score();
-        report.player.perfectHits = matchData->PerfectHits();
-        report.player.greatHits = matchData->GreatHits();
-        report.player.coolHits = matchData->CoolHits();
-        report.player.missHits = matchData->MissHits();
-        report.player.judgedNotes = report.player.perfectHits + report.player.greatHits +
-                                    report.player.coolHits + report.player.missHits;
-        report.ranking = matchData->GetRankingData();
-    }
-    report.player.bestStreak = _events->bestStreak();
-    report.events = _events->Counts();
-    report.effects = _effects->Counts();
+    PlayReport report = PlayReport::Of(*_chart, *_scene->context(), _clip->length(), _silentAudio,
+                                       _events->Counts(), _effects->Counts(), _events->bestStreak());
     report.seed = _options.seed;
     report.fps = _options.fps;
     report.frames = _frames;
-    report.songTime = songTime();
-    report.endState = context->GameState();
     return report;
 }
 

@@ -31,6 +31,10 @@ class TapPlayer;
 // One session at a time: it owns the engine from its construction to its destruction.
 class PlaySession {
 public:
+    // The server time a host run starts at (2026-01-01 UTC), so that a fixed-clock run never reads the wall
+    // clock, not even for a new profile's creation time.
+    static constexpr uint64_t SessionServerTime = 1767225600;
+
     // Reads the inputs the options name; throws PlayError for one that cannot be used, before anything runs.
     explicit PlaySession(const PlayOptions& options);
     // The same with a chart already in memory (options.chart only names it).

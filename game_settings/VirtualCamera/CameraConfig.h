@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cmath>
 #include <string>
+#include <string_view>
 
+#include "platform/Log/Debug.h"
 #include "platform/Serialization/JsonReader.h"
 #include "platform/Serialization/JsonWriter.h"
 
@@ -21,6 +24,25 @@ public:
     float Delay = 0.0f;
 
     bool operator==(const CameraConfig&) const = default;
+
+    // A time scale only stretches shots when it is a positive number; any other is taken as 1, with a
+    // warning from owner, so no shot is divided by zero or turned backwards.
+    static float UsableTimeScale(float timeScale, std::string_view owner) {
+        if (std::isfinite(timeScale) && timeScale > 0) return timeScale;
+        engine::Debug::LogWarningFormat("[{}] Camera time scale {} is not a positive number; using 1", owner,
+                                        timeScale);
+        return 1.0f;
+    }
+
+    // This shot stretched by a usable time scale: slower by it, held and delayed longer by it. A clip-length
+    // duration (negative) stays negative.
+    CameraConfig ScaledBy(float timeScale) const {
+        CameraConfig copy = *this;
+        copy.VCamSpeedFactor = VCamSpeedFactor / timeScale;
+        copy.Duration = Duration * timeScale;
+        copy.Delay = Delay * timeScale;
+        return copy;
+    }
 
     void FromJson(const engine::JsonReader& reader) {
         reader.Read("VCamId", VCamId);

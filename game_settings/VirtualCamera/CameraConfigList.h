@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "game_settings/VirtualCamera/CameraConfig.h"
@@ -16,6 +17,19 @@ public:
     bool Shuffled = false;
 
     bool operator==(const CameraConfigList&) const = default;
+
+    // New copies of shots, in order, stretched by timeScale (CameraConfig::UsableTimeScale, warned about by
+    // owner); the shots themselves are not changed.
+    static CameraConfigList ScaledCopy(const std::vector<CameraConfig>& shots, float timeScale, bool shuffled,
+                                       std::string_view owner) {
+        const float scale = CameraConfig::UsableTimeScale(timeScale, owner);
+        CameraConfigList list;
+        list.Shuffled = shuffled;
+        list.CameraConfigs.reserve(shots.size());
+        for (const CameraConfig& shot : shots)
+            list.CameraConfigs.push_back(shot.ScaledBy(scale));
+        return list;
+    }
 
     void FromJson(const engine::JsonReader& reader) {
         reader.Read("CameraConfigs", CameraConfigs);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -39,6 +40,10 @@ public:
 
     // In opponent order.
     const std::vector<BotData>& Bots() const { return _bots; }
+    // Overrides one bot's score, as a forced end of the match does; an index past the bots changes nothing.
+    void SetBotScore(size_t botIndex, int32_t score) {
+        if (botIndex < _bots.size()) _bots[botIndex].Score = score;
+    }
 
     // A pool name not in usedNames; "Player" and a number when a hundred draws found none.
     static std::string GetUniqueBotName(const std::set<std::string>& usedNames);

@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game_settings/VirtualCamera/CameraConfigList.h"
+#include "match/Records/DanceConfig.h"
 #include "match/Records/MatchPlayerInfo.h"
 #include "match/Records/SongPlayType.h"
 #include "match/Records/SongUniqueType.h"
@@ -41,6 +43,11 @@ public:
     int32_t SongTempo = 0;
     Match::SongPlayType SongPlayType = Match::SongPlayType::specific;
     Match::SongUniqueType SongUniqueType = Match::SongUniqueType::unique;
+    // The match's dance clips; none until the flow or the scene defaults give one.
+    const std::shared_ptr<Match::DanceConfig>& DanceConfig() const { return _danceConfig; }
+    void SetDanceConfig(std::shared_ptr<Match::DanceConfig> danceConfig) {
+        _danceConfig = std::move(danceConfig);
+    }
     // The solo tutorial song.
     bool IsSolo = false;
     // Intro and outro shot lists; either may be absent.
@@ -56,6 +63,9 @@ public:
     bool IsFirstTimeTutorial = false;
     // Not the first solo song, and topic 9003 (the first match against bots) is not yet done.
     bool IsPvPTutorial = false;
+
+private:
+    std::shared_ptr<Match::DanceConfig> _danceConfig;
 };
 
 }  // namespace Match

@@ -5,13 +5,33 @@
 #include <string>
 #include <vector>
 
+#include "game_settings/VirtualCamera/CameraConfigList.h"
+#include "match/Bot/BotConfig.h"
+#include "match/Records/CVPGameData.h"
+#include "match/Records/DanceConfig.h"
 #include "match/Records/MatchPlayerInfo.h"
 #include "match/Records/SongPlayType.h"
+#include "match_flow/Gameplay/AnimationLoader.h"
+#include "match_flow/Gameplay/GameDownloadHelper.h"
 #include "match_flow/Gameplay/GameParams.h"
+#include "match_flow/Gameplay/GameResult.h"
 #include "platform/Assets/Asset.h"
+#include "platform/Async/CancellationTokenSource.h"
+#include "platform/Async/Task.h"
+#include "profile/AssetHubs/AnimationHub.h"
 #include "profile/AssetHubs/DancerHub.h"
+#include "profile/AssetHubs/VCamHub.h"
 #include "profile/Config/Song.h"
 #include "profile/Config/SongDifficulty.h"
+#include "screens/UI/Popups/GameResultPopup.h"
+
+namespace Match {
+class CVPMatchData;
+class MaxScoreResult;
+}  // namespace Match
+namespace Rhythm {
+class RhythmContext;
+}
 
 namespace MatchFlow {
 
@@ -41,6 +61,55 @@ public:
 
     GameFlowController() : engine::Asset("GameFlowController") {}
 
+    // One batch of dance clips of a match.
+    using AnimationLoader = MatchFlow::AnimationLoader;
+
+    static constexpr const char* GameSceneName = "GameCore";
+    static constexpr const char* DownloadFailedTitle = "Download Failed";
+    static constexpr const char* GameDataFailedMessage =
+        "Unable to download game data. Please check your internet connection and try again.";
+    static constexpr const char* AnimationFailedMessage =
+        "Unable to download animation data. Please check your internet connection and try again.";
+
+    // Settings of the asset.
+    std::shared_ptr<Rhythm::RhythmContext> _rhythmContext;
+    std::shared_ptr<Match::CVPGameData> _gameData;
+    std::shared_ptr<AnimationHub> _animationHub;
+    std::shared_ptr<VCamHub> _vCamHub;
+    // One slot per bot, filled at every matchmaking.
+    std::vector<std::shared_ptr<Match::BotConfig>> _botConfigs;
+    // The song media downloads' time-out, in seconds.
+    int32_t _downloadTimeout = GameDownloadHelper::Timeout;
+
+    // A matchmaking or match start is under way; another one is refused meanwhile.
+    bool IsStartingMatch() const { return _isStartingMatch; }
+
+    engine::Task<void> FindMatch(std::shared_ptr<GameParams> gameParams);
+    void CancelFindMatch();
+    engine::Task<void> FinishFindMatch(std::shared_ptr<GameParams> gameParams);
+    engine::Task<void> StartGame(std::shared_ptr<GameParams> gameParams);
+    engine::Task<void> StartTutorialGame();
+    engine::Task<void> StartGameplayPvPTutorial();
+    engine::Task<void> EndGame();
+    std::shared_ptr<GameSettings::CameraConfigList> GetVCamPreset(const std::string& id,
+                                                                  float timeScale) const;
+    void LoadDancerObjectTemplates(const GameParams& gameParams);
+    std::shared_ptr<Match::CVPMatchData> GetCurrentMatchData() const;
+    void ShowDownloadFailedPopup(std::optional<std::string> message = std::nullopt) const;
+    engine::Task<std::shared_ptr<Match::DanceConfig>> CreateDanceConfig(
+        int32_t songTempo, std::vector<std::shared_ptr<const LiveContent::DanceAnimation>> showTimeDances,
+        AnimationLoader::Progress progress) const;
+
+    // The result of the running match (see GameResult).
+    void RecordGameResult();
+    void OnGameStop();
+    void ShowGameResult();
+    Screens::GameResultPopup::Data CreateGameResultData(Match::CVPMatchData& matchData);
+    std::vector<LocalResourceItem> CreateRewardsFromPerformance(const std::vector<Match::RankData>& rankings,
+                                                                bool isWin);
+    std::string GetGradeRank(const Match::MaxScoreResult* maxScore, int32_t score) const;
+    void LogSongResult(Match::CVPMatchData* matchData, const std::vector<LocalResourceItem>& rewards);
+
     // Source of the dancers' stage models (a setting of the asset).
     std::shared_ptr<DancerHub> _dancerHub;
 
@@ -64,6 +133,15 @@ public:
     void CreatePlayers();
 
 private:
+    GameResult Result() const;
+    engine::Task<void> StartGameUnguarded(std::shared_ptr<GameParams> gameParams);
+    engine::Task<bool> UnloadGameScene() const;
+    // Refuses, with a warning naming what, while a matchmaking or match start is under way.
+    bool RefuseWhileStarting(const char* what) const;
+
+    std::shared_ptr<engine::CancellationTokenSource> _cts;
+    bool _isStartingMatch = false;
+    engine::Task<void> FindMatchUnguarded(std::shared_ptr<GameParams> gameParams);
     Match::MatchPlayerInfo CreateBot(int32_t playerLevel) const;
     bool HasStageModel(const std::string& dancerId) const;
 };

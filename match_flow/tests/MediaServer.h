@@ -10,6 +10,7 @@
 
 #include "platform/App/Application.h"
 #include "platform/Loop/PlayerLoop.h"
+#include "platform/Net/AnswerHold.h"
 #include "platform/Serialization/JsonSerializer.h"
 #include "platform/tests/support/EngineTest.h"
 #include "platform/tests/support/LocalHttpServer.h"
@@ -43,15 +44,21 @@ public:
         }
     }
 
+    ~MediaServer() { _hold.Release(); }
+
     engine::testing::LocalHttpServer& http() { return *_server; }
+    // Holds every answer for a time of the game clock (none by default).
+    engine::AnswerHold& hold() { return _hold; }
     std::string base() const { return _server->url(""); }
     std::string url(const std::string& path) const { return _server->url(path); }
 
     void Serve(const std::string& path, std::string body) {
-        _server->Get(path, [body = std::move(body)](const httplib::Request&, httplib::Response& response) {
-            response.set_header("Last-Modified", LastModified);
-            response.set_content(body, "application/octet-stream");
-        });
+        _server->Get(path,
+                     [this, body = std::move(body)](const httplib::Request&, httplib::Response& response) {
+                         _hold.Hold();
+                         response.set_header("Last-Modified", LastModified);
+                         response.set_content(body, "application/octet-stream");
+                     });
     }
     // The number of GET requests for the path so far.
     int Gets(const std::string& path) const {
@@ -61,7 +68,10 @@ public:
         return count;
     }
     // Takes the server down, as a host that lost its network.
-    void Stop() { _server->Stop(); }
+    void Stop() {
+        _hold.Release();
+        _server->Stop();
+    }
 
     // The bundled live content with its song links pointed at this server.
     std::string RebasedContent() const {
@@ -71,6 +81,8 @@ public:
     }
 
 private:
+    // Declared before the server, so it outlives the server's handlers.
+    engine::AnswerHold _hold;
     std::unique_ptr<engine::testing::LocalHttpServer> _server =
         std::make_unique<engine::testing::LocalHttpServer>();
 };

@@ -368,6 +368,29 @@ void WebClient::Deliver() {
         request->Complete(*transfer);
 }
 
+std::size_t WebClient::readyCount() {
+    std::lock_guard lock(_mutex);
+    return _finished.size() + _abortedRequests.size();
+}
+
+bool WebClient::WaitForOutcomes(const std::function<std::size_t()>& held, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    std::unique_lock lock(_mutex);
+    for (;;) {
+        const std::size_t ready = _finished.size() + _abortedRequests.size();
+        lock.unlock();
+        const std::size_t waiting = held ? held() : 0;
+        if (ready + waiting >= _running.size()) return true;
+        lock.lock();
+        // A held request's arrival is seen only by asking again, so the wait is short.
+        if (_outcomes.wait_until(
+                lock, std::min(deadline, std::chrono::steady_clock::now() + std::chrono::milliseconds(1))) ==
+                std::cv_status::timeout &&
+            std::chrono::steady_clock::now() >= deadline)
+            return false;
+    }
+}
+
 void WebClient::Run() {
     for (;;) {
         std::vector<std::shared_ptr<WebTransfer>> added;
@@ -390,6 +413,7 @@ void WebClient::Run() {
             for (auto& transfer : _worker->finished)
                 _finished.push_back(std::move(transfer));
             _worker->finished.clear();
+            _outcomes.notify_all();
         }
         curl_multi_poll(_worker->multi, nullptr, 0, 1000, nullptr);
     }

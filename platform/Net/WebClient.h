@@ -1,7 +1,11 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -36,6 +40,14 @@ public:
     void Abort(const WebRequest& request);
     // Hands finished and aborted transfers to their requests; the frame step.
     void Deliver();
+    // Main thread: requests started whose outcome has not been handed over yet.
+    std::size_t pendingCount() const { return _running.size(); }
+    // Of those, the ones whose outcome is in and waits for the next hand-over; a host that steps a fixed
+    // clock waits for the network with it, so that outcomes land on the same frame at every run.
+    std::size_t readyCount();
+    // Blocks until every pending request's outcome is ready but for `held` of them (the ones a local server
+    // keeps on purpose, as its count says), or until the timeout; false on a timeout.
+    bool WaitForOutcomes(const std::function<std::size_t()>& held, std::chrono::milliseconds timeout);
 
 private:
     struct Worker;
@@ -50,6 +62,8 @@ private:
     std::thread _thread;
 
     std::mutex _mutex;
+    // Signalled when outcomes come in.
+    std::condition_variable _outcomes;
     bool _stopping = false;
     std::vector<std::shared_ptr<WebTransfer>> _added;
     std::vector<std::uint64_t> _aborted;

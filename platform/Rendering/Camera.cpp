@@ -47,8 +47,8 @@ void Camera::OnDisable() {
 }
 
 Rect Camera::pixelRect() const {
-    const auto width = static_cast<float>(Screen::width());
-    const auto height = static_cast<float>(Screen::height());
+    const auto width = static_cast<float>(targetTexture ? targetTexture->width() : Screen::width());
+    const auto height = static_cast<float>(targetTexture ? targetTexture->height() : Screen::height());
     const float xMin = std::clamp(rect.xMin(), 0.0f, 1.0f), xMax = std::clamp(rect.xMax(), 0.0f, 1.0f);
     const float yMin = std::clamp(rect.yMin(), 0.0f, 1.0f), yMax = std::clamp(rect.yMax(), 0.0f, 1.0f);
     return Rect::MinMaxRect(xMin * width, yMin * height, std::max(xMin, xMax) * width,

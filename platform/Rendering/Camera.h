@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/Core/Behaviour.h"
 #include "platform/Math/Rect.h"
 #include "platform/Math/Vector.h"
 #include "platform/Physics/Ray.h"
+#include "platform/Rendering/RenderTexture.h"
 
 namespace engine {
 
@@ -44,6 +46,8 @@ public:
     bool isMain = true;
     // Which extra textures it renders (kept as state; nothing is drawn).
     DepthTextureMode depthTextureMode = DepthTextureMode::None;
+    // Draws into this texture instead of the screen when set; the viewport then maps onto its pixels.
+    std::shared_ptr<RenderTexture> targetTexture;
 
     // The first camera, in the order they were enabled, that is active, enabled and marked main.
     static Camera* main();

@@ -6,6 +6,10 @@
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Transform.h"
 #include "platform/Rendering/Camera.h"
+#include "platform/Rendering/Light.h"
+#include "platform/Rendering/Material.h"
+#include "platform/Rendering/RenderTexture.h"
+#include "platform/Rendering/SkinnedMeshRenderer.h"
 #include "platform/tests/support/EngineTest.h"
 
 namespace engine {
@@ -92,6 +96,43 @@ TEST_F(CameraTest, MainIsTheFirstEnabledMainCamera) {
     EXPECT_EQ(Camera::main(), second);
     first->gameObject()->SetActive(true);
     EXPECT_EQ(Camera::main(), second);
+}
+
+TEST_F(CameraTest, TargetTextureReplacesTheScreenInTheViewport) {
+    auto* camera = MakeCamera(true);
+    camera->targetTexture = std::make_shared<RenderTexture>(512, 256, 24, "slot0");
+    camera->rect = {0.5f, 0, 0.5f, 1};
+    EXPECT_EQ(camera->pixelWidth(), 256);
+    EXPECT_EQ(camera->pixelHeight(), 256);
+    EXPECT_FLOAT_EQ(camera->aspect(), 1.0f);
+    camera->targetTexture = nullptr;
+    EXPECT_EQ(camera->pixelWidth(), 540);
+}
+
+TEST_F(CameraTest, LightsAreLitOnlyWhenEnabledOnAnActiveObject) {
+    auto* object = GameObject::Create("Light");
+    auto* light = object->AddComponent<Light>();
+    EXPECT_TRUE(light->isLit());
+    light->setEnabled(false);
+    EXPECT_FALSE(light->isLit());
+    light->setEnabled(true);
+    object->SetActive(false);
+    EXPECT_FALSE(light->isLit());
+}
+
+TEST_F(CameraTest, SkinnedMeshRenderersShareTheirMaterialAndTexturesKeepTheirSize) {
+    auto* body = GameObject::Create("Model")->AddComponent<SkinnedMeshRenderer>();
+    auto material = std::make_shared<Material>("Dancer");
+    body->setSharedMaterial(material);
+    EXPECT_EQ(body->sharedMaterial(), material);
+    const RenderTexture small(0, -3, 16);
+    EXPECT_EQ(small.width(), 1);
+    EXPECT_EQ(small.height(), 1);
+    RenderTexture texture(64, 32);
+    EXPECT_FALSE(texture.IsCreated());
+    EXPECT_TRUE(texture.Create());
+    texture.Release();
+    EXPECT_FALSE(texture.IsCreated());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -89,6 +90,31 @@ protected:
 
 class WebRequestTest : public WebRequestFixture {};
 class WebRequestThreadsTest : public WebRequestFixture {};
+
+TEST_F(WebRequestTest, AnOutcomeWaitedForLandsOnTheNextFrame) {
+    std::atomic<int> arrived = 0;
+    _server.Get("/held", [&](const httplib::Request&, httplib::Response& response) {
+        ++arrived;
+        _gate.Wait();
+        response.set_content("late", "text/plain");
+    });
+    const auto request = Send(WebRequest::Get(_server.url("/held")));
+    WebClient& client = WebClient::Instance();
+    // Not ready and not held yet: the wait gives up at its time-out.
+    EXPECT_FALSE(client.WaitForOutcomes(nullptr, 5ms));
+    const auto held = [&] { return static_cast<std::size_t>(arrived.load()); };
+    ASSERT_TRUE(client.WaitForOutcomes(held, 10s));
+    Step(3);
+    EXPECT_FALSE(request->isDone());
+
+    _gate.Open();
+    ASSERT_TRUE(client.WaitForOutcomes(nullptr, 10s));
+    EXPECT_EQ(client.readyCount(), 1u);
+    Step();
+    EXPECT_TRUE(request->isDone());
+    EXPECT_EQ(request->text(), "late");
+    EXPECT_EQ(client.pendingCount(), 0u);
+}
 
 TEST_F(WebRequestTest, GetReadsTextAndHeadersAndSendsRequestHeaders) {
     _server.Get("/text", [](const httplib::Request&, httplib::Response& response) {

@@ -1,7 +1,5 @@
 #include "profile/Config/BalancyDataBindingExtensions.h"
 
-#include <cmath>
-
 #include "platform/Log/Debug.h"
 #include "profile/Config/PassLevel.h"
 #include "profile/Config/VCamPreset.h"
@@ -11,10 +9,7 @@ using namespace LiveContent;
 namespace {
 
 float UsableTimeScale(float timeScale) {
-    if (std::isfinite(timeScale) && timeScale > 0) return timeScale;
-    engine::Debug::LogWarningFormat(
-        "[BalancyDataBinding] Camera time scale {} is not a positive number; using 1", timeScale);
-    return 1.0f;
+    return GameSettings::CameraConfig::UsableTimeScale(timeScale, "BalancyDataBinding");
 }
 
 template <typename Convert>
@@ -45,13 +40,7 @@ GameSettings::CameraConfig BalancyDataBindingExtensions::ToCameraConfig(const VC
 
 GameSettings::CameraConfig BalancyDataBindingExtensions::ToCameraConfig(const VCamItem& item,
                                                                         float timeScale) {
-    const float scale = UsableTimeScale(timeScale);
-    GameSettings::CameraConfig config;
-    config.VCamId = item.Id;
-    config.VCamSpeedFactor = item.SpeedFactor / scale;
-    config.Duration = item.Duration * scale;
-    config.Delay = item.Delay * scale;
-    return config;
+    return ToCameraConfig(item).ScaledBy(UsableTimeScale(timeScale));
 }
 
 GameSettings::CameraConfigList BalancyDataBindingExtensions::ToCameraConfigList(

@@ -1,5 +1,9 @@
 #include "screens/Scene/MenuAssets.h"
 
+#include "platform/Core/GameObject.h"
+#include "platform/Core/Prefab.h"
+#include "platform/Rendering/Material.h"
+#include "platform/Rendering/SkinnedMeshRenderer.h"
 #include "platform/Rendering/Texture2D.h"
 #include "profile/Config/BalancyDataBinding.h"
 
@@ -9,6 +13,21 @@ namespace {
 
 void Package(Keltonar::Vantrel::AssetFolder& folder, const std::string& name) {
     if (!name.empty() && !folder.Has(name)) folder.assets.emplace_back(name, MenuAssets::Picture(name));
+}
+
+// The dancer's stage model, drawn with the material every dancer shares; it sways as on the match stage
+// until a menu switches that off.
+void PackageModel(DancerHub& hub, const std::string& resourceId,
+                  const std::shared_ptr<engine::Material>& material) {
+    if (resourceId.empty() || hub.modelFolder().Has(resourceId)) return;
+    const std::string name = MenuAssets::ModelName(resourceId);
+    engine::Prefabs::Register(name, [material](engine::GameObject& root) {
+        auto* body =
+            engine::GameObject::Create("Body", root.transform())->AddComponent<engine::SkinnedMeshRenderer>();
+        body->setSharedMaterial(material);
+    });
+    hub.modelFolder().assets.emplace_back(resourceId,
+                                          Keltonar::Vantrel::TemplateAsset::Create(engine::Prefab(name)));
 }
 
 }  // namespace
@@ -29,8 +48,13 @@ MenuAssets MenuAssets::CreateDefault() {
         if (frame) Package(assets.frameHub->frameFolder(), frame->Id);
     }
     assets.dancerHub = std::make_shared<DancerHub>();
+    auto dancerMaterial = std::make_shared<engine::Material>("Dancer", "DancerMaterial");
+    dancerMaterial->SetFloat("_Plant", 1);
+    dancerMaterial->EnableKeyword("PLANT_SWAY");
     for (const auto& dancer : BalancyDataBinding::Dancers()) {
-        if (dancer) Package(assets.dancerHub->imageFolder(), dancer->ResourceId);
+        if (!dancer) continue;
+        Package(assets.dancerHub->imageFolder(), dancer->ResourceId);
+        PackageModel(*assets.dancerHub, dancer->ResourceId, dancerMaterial);
     }
     assets.resourceItemHub = std::make_shared<ResourceItemHub>();
     assets.resourceItemHub->setAvatarHub(assets.avatarHub);

@@ -35,10 +35,12 @@ struct MenuAssets {
     std::vector<BgmClipPair> menuMusic;
 
     // Hubs packaged with one plain picture per live-content avatar, frame and dancer (named by the
-    // record's id, or the dancer's resource id) and per currency and pass icon, read from the live content
-    // loaded now; the popup transition with its defaults; a match flow whose dancer hub is that one; no
-    // menu music.
+    // record's id, or the dancer's resource id) and per currency and pass icon, and one stage model per
+    // dancer (a "Body" skinned with the dancers' shared material), read from the live content loaded now;
+    // the popup transition with its defaults; a match flow whose dancer hub is that one; no menu music.
     static MenuAssets CreateDefault();
+    // The template object name of a dancer's packaged model.
+    static std::string ModelName(const std::string& resourceId) { return "dancer." + resourceId; }
     // A 4 x 4 picture with that name.
     static std::shared_ptr<engine::Sprite> Picture(const std::string& name);
 };

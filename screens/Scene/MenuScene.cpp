@@ -5,6 +5,7 @@
 #include "platform/UI/Canvas.h"
 #include "platform/UI/GraphicRaycaster.h"
 #include "profile/Sorvane/UI/TapToClose.h"
+#include "screens/Scene/Templates/CharacterChamberTemplate.h"
 #include "screens/Scene/Templates/CurrencyBarTemplate.h"
 #include "screens/Scene/Templates/ToastTemplate.h"
 #include "screens/Scene/Templates/TopLoadingTemplate.h"
@@ -42,6 +43,7 @@ MenuScene::MenuScene(Settings settings)
     _toasts = ToastTemplate::BuildHost(_root->transform());
     _topLoading = TopLoadingTemplate::Build(_root->transform());
     _overlay = TutorialOverlayTemplate::Build();
+    _characterChamber = CharacterChamberTemplate::Build(_assets);
     _connectionChecker = engine::GameObject::Create("NetworkConnectionChecker")
                              ->AddComponent<Startup::NetworkConnectionChecker>();
     BuildMusic();

@@ -11,6 +11,7 @@
 #include "screens/Scene/MenuAssets.h"
 #include "screens/Scene/MenuTemplates.h"
 #include "screens/Scene/MenuViewTemplate.h"
+#include "screens/UI/Showcase/CharacterChamber.h"
 #include "screens/UI/Toolbar/CurrencyBar.h"
 #include "screens/UI/TopLoading/TopLoading.h"
 #include "screens/UI/Tutorial/TutorialOverlay.h"
@@ -30,6 +31,7 @@ namespace Screens {
 //     Toasts                 the toast host
 //     TopLoading             the blocking spinner
 //   TutorialOverlay          the tutorial overlay, a canvas of its own over everything
+//   CharacterChamber         the dancer showcase's 3D set, shared by the pages that show a dancer
 //   NetworkConnectionChecker the connectivity gate
 //   MenuMusic                the menu's background music on its own audio source
 //   SongPreviewPlayer        the song previews on their own audio source, ducking the music
@@ -71,6 +73,7 @@ public:
     TopLoading* topLoading() const { return _topLoading.get(); }
     TutorialOverlay* overlay() const { return _overlay.get(); }
     Startup::NetworkConnectionChecker* connectionChecker() const { return _connectionChecker.get(); }
+    CharacterChamber* characterChamber() const { return _characterChamber.get(); }
     BgmPlayer* menuMusic() const { return _menuMusic.get(); }
     SongPreviewPlayer* songPreviewPlayer() const { return _songPreviewPlayer.get(); }
 
@@ -92,6 +95,7 @@ private:
     engine::Ref<TopLoading> _topLoading;
     engine::Ref<TutorialOverlay> _overlay;
     engine::Ref<Startup::NetworkConnectionChecker> _connectionChecker;
+    engine::Ref<CharacterChamber> _characterChamber;
     engine::Ref<BgmPlayer> _menuMusic;
     engine::Ref<SongPreviewPlayer> _songPreviewPlayer;
 };

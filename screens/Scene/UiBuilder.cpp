@@ -2,6 +2,7 @@
 
 #include "platform/UI/CanvasGroup.h"
 #include "platform/UI/GraphicRaycaster.h"
+#include "platform/UI/VerticalLayoutGroup.h"
 
 namespace Screens {
 
@@ -51,6 +52,26 @@ engine::ui::Button* UiBuilder::Button(engine::Transform* parent, const std::stri
     auto* text = Label(object->transform(), "Label", label, {300, 90});
     if (labelText) *labelText = text;
     return button;
+}
+
+engine::ui::ScrollRect* UiBuilder::ScrollView(engine::Transform* parent, const std::string& name,
+                                              engine::Vector2 size, engine::Vector2 position,
+                                              float contentHeight) {
+    engine::GameObject* object = Child(parent, name, size, position);
+    auto* scroll = object->AddComponent<engine::ui::ScrollRect>();
+    scroll->setHorizontal(false);
+    engine::GameObject* viewport = Child(object->transform(), "Viewport");
+    auto* contentRect = Child(viewport->transform(), "Content")->GetComponent<engine::RectTransform>();
+    contentRect->setAnchorMin({0, 1});
+    contentRect->setAnchorMax({1, 1});
+    contentRect->setPivot({0.5f, 1});
+    contentRect->setSizeDelta({0, contentHeight});
+    scroll->setViewport(viewport->GetComponent<engine::RectTransform>());
+    scroll->setContent(contentRect);
+    auto* layout = contentRect->gameObject()->AddComponent<engine::ui::VerticalLayoutGroup>();
+    layout->childAlignment = engine::ui::VerticalLayoutGroup::ChildAlignment::UpperCenter;
+    layout->spacing = 20;
+    return scroll;
 }
 
 engine::ui::Toggle* UiBuilder::Toggle(engine::Transform* parent, const std::string& name,

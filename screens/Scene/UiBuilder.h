@@ -9,6 +9,7 @@
 #include "platform/UI/Button.h"
 #include "platform/UI/Image.h"
 #include "platform/UI/RectTransform.h"
+#include "platform/UI/ScrollRect.h"
 #include "platform/UI/Text.h"
 #include "platform/UI/Toggle.h"
 #include "platform/UI/VisualState.h"
@@ -35,6 +36,11 @@ public:
     static engine::ui::Button* Button(engine::Transform* parent, const std::string& name,
                                       const std::string& label, engine::Vector2 position = {0, 0},
                                       engine::ui::Text** labelText = nullptr);
+    // A vertical scroll view of that size with "Viewport" and its "Content", contentHeight tall from the top,
+    // whose children stack from the top down.
+    static engine::ui::ScrollRect* ScrollView(engine::Transform* parent, const std::string& name,
+                                              engine::Vector2 size, engine::Vector2 position,
+                                              float contentHeight);
     // A tab or switch with a "Label" child.
     static engine::ui::Toggle* Toggle(engine::Transform* parent, const std::string& name,
                                       const std::string& label, engine::Vector2 position = {0, 0});

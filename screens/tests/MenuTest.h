@@ -49,7 +49,7 @@ protected:
 
     void SetUp() override {
         ProfileHarness::SetUp();
-        Load(kMenuContent);
+        Load(Content());
         LiveContent::ServerClock::Set(1'700'000'000);
         engine::Application::setInternetReachability(
             engine::NetworkReachability::ReachableViaLocalAreaNetwork);
@@ -67,6 +67,9 @@ protected:
         Screens::ShopPage::ResourceToShow = LiveContent::ResourceType::None;
         engine::Prefabs::Clear();
     }
+
+    // The live content the profile starts on.
+    virtual const char* Content() const { return kMenuContent; }
 
     // Builds the menu and lets it wake and start.
     void BuildMenu(Screens::MenuScene::Settings settings = {}) {

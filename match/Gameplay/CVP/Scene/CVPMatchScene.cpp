@@ -78,6 +78,25 @@ CVPMatchScene::CVPMatchScene(const Settings& settings) {
     BuildMatchData(settings);
     _context = std::make_shared<Rhythm::RhythmContext>(_config);
     _context->gameConfigs().push_back(_gameData);
+    BuildPlayfield(settings);
+}
+
+CVPMatchScene::CVPMatchScene(const Settings& settings, SharedAssets shared)
+    : _config(std::move(shared.config)),
+      _context(std::move(shared.context)),
+      _gameData(std::move(shared.gameData)),
+      _botConfigs(std::move(shared.botConfigs)) {
+    if (!_config || !_context || !_gameData)
+        throw std::invalid_argument("a shared match needs its rhythm context, configuration and match data");
+    _vfxConfig = settings.vfxConfig ? settings.vfxConfig : CVPGameplayVFXConfig::Shared();
+    _config->SetBotConfigs(_botConfigs);
+    if (_context->config() != _config) _context->setConfig(_config);
+    auto& configs = _context->gameConfigs();
+    if (std::find(configs.begin(), configs.end(), _gameData) == configs.end()) configs.push_back(_gameData);
+    BuildPlayfield(settings);
+}
+
+void CVPMatchScene::BuildPlayfield(const Settings& settings) {
     BuildCamera(settings);
     BuildDriver();
     BuildSwipeSurface();

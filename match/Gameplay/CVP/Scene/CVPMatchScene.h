@@ -54,8 +54,21 @@ public:
         std::shared_ptr<CVPGameplayVFXConfig> vfxConfig;
     };
 
+    // The shared assets a match takes from the match flow instead of making its own: the rhythm context
+    // the game screen starts, the match configuration, the match data asset the flow filled (participants
+    // included) and the bot slots its matchmaking filled.
+    struct SharedAssets {
+        std::shared_ptr<Rhythm::RhythmContext> context;
+        std::shared_ptr<CVPGameConfig> config;
+        std::shared_ptr<CVPGameData> gameData;
+        std::vector<std::shared_ptr<BotConfig>> botConfigs;
+    };
+
     CVPMatchScene();
     explicit CVPMatchScene(const Settings& settings);
+    // The playfield over the flow's assets; Settings' opponents and difficulty are then the flow's. Throws
+    // std::invalid_argument when one of the assets is missing.
+    CVPMatchScene(const Settings& settings, SharedAssets shared);
     CVPMatchScene(const CVPMatchScene&) = delete;
     CVPMatchScene& operator=(const CVPMatchScene&) = delete;
     ~CVPMatchScene();
@@ -99,6 +112,7 @@ public:
     engine::Vector3 WorldPosition(int32_t lane, float songTime) const;
 
 private:
+    void BuildPlayfield(const Settings& settings);
     void BuildCamera(const Settings& settings);
     void BuildMatchData(const Settings& settings);
     void BuildDriver();

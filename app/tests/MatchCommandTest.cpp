@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/tests/HostProcess.h"
+#include "app/tests/ScratchFolderTest.h"
+#include "platform/Serialization/JsonSerializer.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::RunHost;
+
+class MatchCommandTest : public testing::ScratchFolderTest {
+protected:
+    testing::HostRun Match(const fs::path& folder, std::vector<std::string> extra = {}) const {
+        std::vector<std::string> arguments{"match",         "--data-dir", GAME_DATA_DIR, "--persistent-dir",
+                                           folder.string(), "--seed",     "4",           "--autoplay"};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        return RunHost(arguments);
+    }
+    static engine::Json Parse(const testing::HostRun& run) {
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        return engine::JsonSerializer::Parse(run.out);
+    }
+    // The events the analytics SDK received, in order.
+    static std::vector<engine::Json> Analytics(const engine::Json& report) {
+        for (const auto& service : report["analytics"])
+            if (service["service"] == "analytics")
+                return {service["events"].begin(), service["events"].end()};
+        return {};
+    }
+    static std::vector<std::string> Names(const engine::Json& report) {
+        std::vector<std::string> names;
+        for (const auto& event : Analytics(report))
+            names.push_back(event["name"]);
+        return names;
+    }
+    static engine::Json Changed(const engine::Json& report, const std::string& path) {
+        for (const auto& change : report["profile"])
+            if (change["path"] == path) return change;
+        return nullptr;
+    }
+    static bool Shown(const engine::Json& report, const std::string& kind, const std::string& id) {
+        return std::any_of(
+            report["navigation"].begin(), report["navigation"].end(),
+            [&](const engine::Json& entry) { return entry["kind"] == kind && entry["id"] == id; });
+    }
+};
+
+TEST_F(MatchCommandTest, ASecondRunIsTheSamePlayersNextMatch) {
+    const engine::Json first = Parse(Match(_folder, {"--song", "demo_ogg"}));
+    const engine::Json second = Parse(Match(_folder, {"--song", "demo_ogg"}));
+    for (const auto* report : {&first, &second}) {
+        EXPECT_TRUE(Shown(*report, "screen", "FindMatchScreen"));
+        EXPECT_TRUE(Shown(*report, "screen", "GameScreen"));
+        EXPECT_TRUE(Shown(*report, "screen", "HomeScreen"));
+        EXPECT_EQ((*report)["match"]["player"]["score"], (*report)["match"]["maxScore"]["TotalMaxScore"]);
+    }
+    EXPECT_EQ(Changed(first, "progression.gameEndCount")["after"], 1);
+    EXPECT_EQ(Changed(second, "progression.gameEndCount")["before"], 1);
+    EXPECT_EQ(Changed(second, "progression.gameEndCount")["after"], 2);
+
+    const auto start = Analytics(second);
+    const auto matchmaking = std::find_if(start.begin(), start.end(), [](const engine::Json& event) {
+        return event["name"] == "matchmaking_start";
+    });
+    ASSERT_NE(matchmaking, start.end());
+    for (const char* key :
+         {"song_id", "song_name", "song_difficulty", "song_play_type", "user_current_level"})
+        EXPECT_NE(std::find((*matchmaking)["keys"].begin(), (*matchmaking)["keys"].end(), key),
+                  (*matchmaking)["keys"].end())
+            << key;
+    const auto names = Names(second);
+    for (const char* name : {"matchmaking_found_all", "matchmaking_enter_gameplay", "song_ap", "song_start",
+                             "song_end", "song_result"})
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+    EXPECT_FALSE(second["rewards"].empty());
+}
+
+TEST_F(MatchCommandTest, OfflineTheCachedSongOfAnEarlierRunPlaysAndAFreshFolderHasNone) {
+    Parse(Match(_folder, {"--song", "demo_ogg"}));
+    const engine::Json cached = Parse(Match(_folder, {"--song", "demo_ogg", "--offline"}));
+    EXPECT_EQ(cached["outcome"], "result");
+    EXPECT_FALSE(cached["match"].is_null());
+    const engine::Json fresh = Parse(Match(_folder / "fresh", {"--song", "demo_ogg", "--offline"}));
+    EXPECT_EQ(fresh["outcome"], "downloadFailed");
+}
+
+TEST_F(MatchCommandTest, TheSameCommandOnAFreshFolderGivesTheSameReport) {
+    const auto first = Match(_folder / "a", {"--song", "demo_mp3"});
+    const auto second = Match(_folder / "b", {"--song", "demo_mp3"});
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(first.out, second.out);
+}
+
+// Game seconds from the start of matchmaking to the game screen.
+double GameScreenTime(const engine::Json& report) {
+    for (const auto& entry : report["navigation"])
+        if (entry["kind"] == "screen" && entry["id"] == "GameScreen") return entry["time"];
+    return -1;
+}
+
+TEST_F(MatchCommandTest, FourDownloadsFromAServerHoldingEachForTwoSecondsTakeTwoSecondsInAll) {
+    const engine::Json quick = Parse(Match(_folder / "quick", {"--song", "demo_ogg"}));
+    const engine::Json held = Parse(Match(_folder / "held", {"--song", "demo_ogg", "--server-delay", "2"}));
+    ASSERT_GT(GameScreenTime(quick), 0);
+    EXPECT_NEAR(GameScreenTime(held) - GameScreenTime(quick), 2.0, 0.1);
+    EXPECT_EQ(held["match"]["player"]["score"], quick["match"]["player"]["score"]);
+}
+
+TEST_F(MatchCommandTest, AServerThatIsDownEndsInTheDownloadFailedPopupWithoutTheGameScene) {
+    const engine::Json report = Parse(Match(_folder, {"--song", "demo_mp3", "--server-down"}));
+    EXPECT_EQ(report["outcome"], "downloadFailed");
+    EXPECT_TRUE(Shown(report, "popup", "ConfirmPopup"));
+    EXPECT_FALSE(Shown(report, "screen", "GameScreen"));
+    EXPECT_TRUE(report["match"].is_null());
+}
+
+TEST_F(MatchCommandTest, AForcedEndGivesThePlayerTheRank) {
+    const engine::Json report = Parse(Match(_folder, {"--song", "demo_mp3", "--force-end", "3"}));
+    EXPECT_EQ(report["outcome"], "firstRunResult");
+    const auto& ranking = report["match"]["ranking"];
+    ASSERT_EQ(ranking.size(), 3u);
+    EXPECT_EQ(ranking[2]["IsPlayer"], true);
+}
+
+TEST_F(MatchCommandTest, ABadCommandLineIsOneLineAndNothingOnStdout) {
+    for (const std::vector<std::string>& extra :
+         {std::vector<std::string>{"--song", "nowhere"}, {"--random", "--difficulty", "Tough"}, {}}) {
+        std::vector<std::string> arguments{"match", "--persistent-dir", _folder.string()};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        const auto run = RunHost(arguments);
+        EXPECT_NE(run.exitCode, 0);
+        EXPECT_TRUE(run.out.empty());
+        // Logs may come first; the error is one line of its own.
+        const bool first = run.err.rfind("game: ", 0) == 0;
+        EXPECT_TRUE(first || run.err.find("\ngame: ") != std::string::npos) << run.err;
+    }
+}
+
+}  // namespace
+}  // namespace app
