@@ -74,11 +74,16 @@ void GameInit::ChooseFirstScreen() {
         return;
     }
     if (!tutorial.IsTopicDone(TutorialTopic::GameplayPvPTutorial)) {
-        if (!_startGameplayPvPTutorial || !_gameFlowController) {
-            engine::Debug::LogError("[GameInit] The first match against bots cannot be started");
+        if (!_gameFlowController) {
+            engine::Debug::LogError(
+                "[GameInit] The first match against bots cannot be started without the flow");
             return;
         }
-        _startGameplayPvPTutorial(*_gameFlowController).Forget();
+        if (_startGameplayPvPTutorial) {
+            _startGameplayPvPTutorial(*_gameFlowController).Forget();
+            return;
+        }
+        _gameFlowController->StartGameplayPvPTutorial().Forget();
         return;
     }
     Screens::GoToScreen::Home();

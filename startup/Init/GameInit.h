@@ -26,8 +26,8 @@ public:
     // Started in this order (a scene setting).
     std::vector<engine::Ref<Initializer>> _initializers;
     std::shared_ptr<MatchFlow::GameFlowController> _gameFlowController;
-    // Starts the first match against bots for a player who has played only the solo song; set by the
-    // scene with the match flow's tutorial start.
+    // Starts the first match against bots for a player who has played only the solo song; empty runs the
+    // flow's own StartGameplayPvPTutorial (a host or test may put another start in its place).
     std::function<engine::Task<>(MatchFlow::GameFlowController&)> _startGameplayPvPTutorial;
 
     static GameInit* Instance() { return _instance.get(); }
