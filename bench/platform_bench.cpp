@@ -1,10 +1,13 @@
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
 #include "platform/Audio/AudioClip.h"
+#include "platform/Audio/AudioSource.h"
+#include "platform/Audio/AudioSpectrum.h"
 #include "platform/Core/Behaviour.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Transform.h"
@@ -79,6 +82,45 @@ void BM_DecodeWave(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(file.size()));
 }
 BENCHMARK(BM_DecodeWave)->Arg(30)->Unit(benchmark::kMillisecond);
+
+// The spectrum a visualiser asks of a playing source every frame: 1024 bins over the last 2048 samples.
+// Target: under 20 us.
+void BM_SourceSpectrum1024(benchmark::State& state) {
+    engine::Runtime::Initialize();
+    constexpr int32_t rate = 48000;
+    auto clip = engine::AudioClip::Create("sine", rate * 2, 2, rate);
+    std::vector<float> samples(static_cast<size_t>(rate) * 4);
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = std::sin(2.0f * 3.14159265f * 1000.0f * static_cast<float>(i / 2) / rate);
+    clip->SetData(samples, 0);
+    auto* source = engine::GameObject::Create("Music")->AddComponent<engine::AudioSource>();
+    source->setClip(clip);
+    source->setLoop(true);
+    source->Play();
+    for (int i = 0; i < 10; ++i)
+        engine::PlayerLoop::Step();
+    std::vector<float> spectrum(1024);
+    for (auto _ : state) {
+        source->GetSpectrumData(spectrum, 0, engine::FFTWindow::BlackmanHarris);
+        benchmark::DoNotOptimize(spectrum.data());
+    }
+    engine::Runtime::Shutdown();
+}
+BENCHMARK(BM_SourceSpectrum1024)->Unit(benchmark::kMicrosecond);
+
+// The transform alone.
+void BM_Spectrum1024(benchmark::State& state) {
+    engine::AudioSpectrum analyser;
+    std::vector<float> signal(2048);
+    for (size_t i = 0; i < signal.size(); ++i)
+        signal[i] = std::sin(0.1f * static_cast<float>(i));
+    std::vector<float> spectrum(1024);
+    for (auto _ : state) {
+        analyser.Compute(signal, spectrum, engine::FFTWindow::BlackmanHarris);
+        benchmark::DoNotOptimize(spectrum.data());
+    }
+}
+BENCHMARK(BM_Spectrum1024)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

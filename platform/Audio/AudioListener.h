@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
+
+#include "platform/Audio/AudioSpectrum.h"
+
 namespace engine {
 
 // The one ear of the game: a master volume over every source's sound and a pause that holds every
@@ -13,6 +18,13 @@ public:
     // the sources still count as playing.
     static bool pause();
     static void setPause(bool pause);
+
+    // The last samples.size() frames of the whole mix that is heard, at the output rate, as one channel of
+    // the stereo output (0 left, 1 right; others are clamped). Silence while paused.
+    static void GetOutputData(std::span<float> samples, int32_t channel);
+    // The spectrum of that mix (AudioSpectrum); a size the engine does not take logs an error and leaves
+    // spectrum as it is.
+    static void GetSpectrumData(std::span<float> spectrum, int32_t channel, FFTWindow window);
 
     static void Reset();
 };

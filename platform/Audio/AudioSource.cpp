@@ -4,8 +4,11 @@
 #include <cmath>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "platform/Audio/AudioListener.h"
 #include "platform/Audio/AudioOutput.h"
+#include "platform/Audio/AudioSettings.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Log/Debug.h"
 #include "platform/Loop/PlayerLoop.h"
@@ -164,6 +167,86 @@ void AudioSource::MixInto(std::span<float> out, int32_t channels, int32_t freque
         MixClip(out, channels, frequency, *shot.clip, shot.position, 0, false, gain * shot.volumeScale);
 }
 
+// Adds one clip frame to one output frame: a mono output takes the average, a wider one maps channel by
+// channel, repeating the clip's last channel.
+void AudioSource::AddFrame(float* target, int32_t channels, std::span<const float> frame, float gain) {
+    const auto clipChannels = static_cast<int32_t>(frame.size());
+    if (channels == 1) {
+        float sum = 0;
+        for (const float sample : frame)
+            sum += sample;
+        target[0] += gain * sum / static_cast<float>(clipChannels);
+        return;
+    }
+    for (int32_t channel = 0; channel < channels; ++channel)
+        target[channel] += gain * frame[static_cast<size_t>(std::min(channel, clipChannels - 1))];
+}
+
+void AudioSource::MixRecentAll(std::span<float> out, int32_t channels, int32_t frequency) {
+    if (channels <= 0 || frequency <= 0 || AudioListener::pause()) return;
+    for (const AudioSource* source : sources()) {
+        if (source->isSounding() && !source->destroyed()) source->MixRecentInto(out, channels, frequency);
+    }
+}
+
+void AudioSource::MixRecentInto(std::span<float> out, int32_t channels, int32_t frequency) const {
+    const float gain = effectiveVolume();
+    if (gain <= 0.0f) return;
+    if (isPlaying() && _clip && _delay <= 0)
+        MixClipBefore(out, channels, frequency, *_clip, _position, _loop, gain);
+    for (const OneShot& shot : _oneShots)
+        MixClipBefore(out, channels, frequency, *shot.clip, shot.position, false, gain * shot.volumeScale);
+}
+
+void AudioSource::MixClipBefore(std::span<float> out, int32_t channels, int32_t frequency,
+                                const AudioClip& clip, double position, bool loop, float gain) const {
+    const double step = static_cast<double>(_pitch) * clip.frequency() / frequency;
+    if (!std::isfinite(step) || step <= 0) return;
+    const double frames = static_cast<double>(out.size() / static_cast<size_t>(channels));
+    double start = position - frames * step;
+    double delay = 0;
+    // Before the clip's start there was nothing to hear: those frames stay silent.
+    if (start < 0 && !loop) {
+        delay = -start / step / frequency;
+        start = 0;
+    }
+    // At the clip's own rate and within it, one block read replaces a read per frame.
+    const auto first = static_cast<int32_t>(start);
+    const auto count = static_cast<size_t>(frames);
+    if (step != 1.0 || delay > 0 || start < 0 || first + static_cast<double>(count) > clip.samples()) {
+        MixClip(out, channels, frequency, clip, start, delay, loop, gain);
+        return;
+    }
+    const auto clipChannels = static_cast<size_t>(clip.channels());
+    _block.resize(count * clipChannels);
+    clip.GetData(_block, first);
+    const std::span<const float> block(_block);
+    for (size_t i = 0; i < count; ++i)
+        AddFrame(out.data() + i * static_cast<size_t>(channels), channels,
+                 block.subspan(i * clipChannels, clipChannels), gain);
+}
+
+void AudioSource::GetOutputData(std::span<float> samples, int32_t channel) const {
+    constexpr int32_t channels = 2;
+    _recent.assign(samples.size() * channels, 0.0f);
+    if (isSounding() && !AudioListener::pause())
+        MixRecentInto(_recent, channels, AudioSettings::outputSampleRate());
+    const size_t picked = static_cast<size_t>(std::clamp(channel, 0, channels - 1));
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = _recent[i * channels + picked];
+}
+
+void AudioSource::GetSpectrumData(std::span<float> spectrum, int32_t channel, FFTWindow window) const {
+    if (!AudioSpectrum::IsValidSize(spectrum.size())) {
+        Debug::LogError(
+            fmt::format("GetSpectrumData: {} bins is not a power of two from 64 to 8192", spectrum.size()));
+        return;
+    }
+    _signal.resize(2 * spectrum.size());
+    GetOutputData(_signal, channel);
+    _spectrum.Compute(_signal, spectrum, window);
+}
+
 void AudioSource::MixClip(std::span<float> out, int32_t channels, int32_t frequency, const AudioClip& clip,
                           double position, double delay, bool loop, float gain) const {
     const double length = clip.samples();
@@ -183,16 +266,7 @@ void AudioSource::MixClip(std::span<float> out, int32_t channels, int32_t freque
             if (position < 0) position += length;
         }
         clip.GetData(frame, static_cast<int32_t>(position));
-        float* target = out.data() + i * static_cast<size_t>(channels);
-        if (channels == 1) {
-            float sum = 0;
-            for (const float sample : frame)
-                sum += sample;
-            target[0] += gain * sum / static_cast<float>(clipChannels);
-        } else {
-            for (int32_t channel = 0; channel < channels; ++channel)
-                target[channel] += gain * frame[static_cast<size_t>(std::min(channel, clipChannels - 1))];
-        }
+        AddFrame(out.data() + i * static_cast<size_t>(channels), channels, frame, gain);
         position += step;
     }
 }

@@ -7,6 +7,7 @@
 
 #include "platform/Audio/AudioClip.h"
 #include "platform/Audio/AudioMixerGroup.h"
+#include "platform/Audio/AudioSpectrum.h"
 #include "platform/Core/Behaviour.h"
 
 namespace engine {
@@ -98,6 +99,16 @@ public:
     // Adds the next out.size() / channels sample frames of every playing source, at frequency and with its
     // effective volume, into interleaved out; the playheads do not move.
     static void MixAll(std::span<float> out, int32_t channels, int32_t frequency);
+    // Adds the last out.size() / channels sample frames every sounding source played, as MixAll does for
+    // the next ones; what lies before a clip's start is silence.
+    static void MixRecentAll(std::span<float> out, int32_t channels, int32_t frequency);
+
+    // The last samples.size() frames this source played, at the output rate and with its effective volume,
+    // as one channel of the stereo output (0 left, 1 right; others are clamped).
+    void GetOutputData(std::span<float> samples, int32_t channel) const;
+    // The spectrum of what this source just played (AudioSpectrum); a size the engine does not take logs an
+    // error and leaves spectrum as it is.
+    void GetSpectrumData(std::span<float> spectrum, int32_t channel, FFTWindow window) const;
 
 protected:
     void OnEnable() override;
@@ -110,6 +121,11 @@ private:
     void MixInto(std::span<float> out, int32_t channels, int32_t frequency) const;
     void MixClip(std::span<float> out, int32_t channels, int32_t frequency, const AudioClip& clip,
                  double position, double delay, bool loop, float gain) const;
+    static void AddFrame(float* target, int32_t channels, std::span<const float> frame, float gain);
+    void MixRecentInto(std::span<float> out, int32_t channels, int32_t frequency) const;
+    // MixClip over the frames that end at position.
+    void MixClipBefore(std::span<float> out, int32_t channels, int32_t frequency, const AudioClip& clip,
+                       double position, bool loop, float gain) const;
     // Stops the clip and rewinds it, leaving the one-shots sounding.
     void StopClip();
     bool isSounding() const { return isPlaying() || (!_oneShots.empty() && !_paused); }
@@ -129,6 +145,11 @@ private:
     std::shared_ptr<AudioMixerGroup> _output;
     std::vector<OneShot> _oneShots;
     int32_t _oneShotCount = 0;
+    // Kept between calls so a visualiser's steady sampling allocates nothing.
+    mutable AudioSpectrum _spectrum;
+    mutable std::vector<float> _recent;
+    mutable std::vector<float> _signal;
+    mutable std::vector<float> _block;
 };
 
 }  // namespace engine

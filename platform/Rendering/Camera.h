@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,19 @@ namespace engine {
 // the screen's pixels mapped through its normalised viewport rectangle. Screen points are in pixels from
 // the bottom-left corner; their z is the depth in world units along the camera's forward axis. The
 // camera's position and rotation place the view; its scale is ignored.
+// Extra textures a camera renders besides its image; flags that combine.
+enum class DepthTextureMode : uint8_t { None = 0, Depth = 1, DepthNormals = 2, MotionVectors = 4 };
+
+constexpr DepthTextureMode operator|(DepthTextureMode a, DepthTextureMode b) {
+    return static_cast<DepthTextureMode>(static_cast<uint8_t>(a) | static_cast<uint8_t>(b));
+}
+constexpr DepthTextureMode operator&(DepthTextureMode a, DepthTextureMode b) {
+    return static_cast<DepthTextureMode>(static_cast<uint8_t>(a) & static_cast<uint8_t>(b));
+}
+constexpr DepthTextureMode operator~(DepthTextureMode a) {
+    return static_cast<DepthTextureMode>(~static_cast<uint8_t>(a) & 7);
+}
+
 class Camera final : public Behaviour {
 public:
     bool orthographic = false;
@@ -30,6 +44,8 @@ public:
     Rect rect{0.0f, 0.0f, 1.0f, 1.0f};
     // The main camera is the first enabled camera with this set.
     bool isMain = true;
+    // Which extra textures it renders (kept as state; nothing is drawn).
+    DepthTextureMode depthTextureMode = DepthTextureMode::None;
     // Draws into this texture instead of the screen when set; the viewport then maps onto its pixels.
     std::shared_ptr<RenderTexture> targetTexture;
 

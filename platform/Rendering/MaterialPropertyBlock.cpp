@@ -26,6 +26,7 @@ typename Map::mapped_type Read(const Map& map, std::string_view name, typename M
 void MaterialPropertyBlock::Clear() {
     _floats.clear();
     _colors.clear();
+    _vectors.clear();
     _textures.clear();
 }
 
@@ -37,6 +38,12 @@ void MaterialPropertyBlock::SetColor(std::string_view name, const Color& value) 
 }
 void MaterialPropertyBlock::SetTexture(std::string_view name, std::shared_ptr<Texture2D> texture) {
     Store(_textures, name, std::move(texture));
+}
+void MaterialPropertyBlock::SetVector(std::string_view name, const Vector4& value) {
+    Store(_vectors, name, value);
+}
+Vector4 MaterialPropertyBlock::GetVector(std::string_view name) const {
+    return Read(_vectors, name, Vector4(0.0f));
 }
 float MaterialPropertyBlock::GetFloat(std::string_view name) const {
     return Read(_floats, name, 0.0f);

@@ -13,6 +13,7 @@ struct Instances {
     std::shared_ptr<RemoteConfigService> remoteConfig;
     std::shared_ptr<AdMediationService> adMediation;
     std::shared_ptr<AdQualityService> adQuality;
+    std::shared_ptr<LiveOpsService> liveOps;
 };
 
 Instances& instances() {
@@ -58,6 +59,10 @@ std::shared_ptr<AdQualityService> OutsideServices::AdQuality() {
     return Get(&Instances::adQuality);
 }
 
+std::shared_ptr<LiveOpsService> OutsideServices::LiveOps() {
+    return Get(&Instances::liveOps);
+}
+
 void OutsideServices::Configure(const Settings& settings) {
     Analytics()->Configure(settings.analytics);
     Attribution()->Configure(settings.attribution);
@@ -80,6 +85,7 @@ void OutsideServices::Reset() {
     std::shared_ptr<RemoteConfigService> remoteConfig;
     std::shared_ptr<AdMediationService> adMediation;
     std::shared_ptr<AdQualityService> adQuality;
+    std::shared_ptr<LiveOpsService> liveOps;
     {
         auto& state = instances();
         std::lock_guard lock(state.mutex);
@@ -88,6 +94,7 @@ void OutsideServices::Reset() {
         remoteConfig.swap(state.remoteConfig);
         adMediation.swap(state.adMediation);
         adQuality.swap(state.adQuality);
+        liveOps.swap(state.liveOps);
     }
     // The old stand-ins go (joining their answers) outside the lock, whose answers may ask for services.
 }

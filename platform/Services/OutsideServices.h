@@ -8,6 +8,7 @@
 #include "platform/Services/AdQualityService.h"
 #include "platform/Services/AnalyticsService.h"
 #include "platform/Services/AttributionService.h"
+#include "platform/Services/LiveOpsService.h"
 #include "platform/Services/RemoteConfigService.h"
 
 namespace engine {
@@ -31,6 +32,7 @@ public:
     static std::shared_ptr<RemoteConfigService> RemoteConfig();
     static std::shared_ptr<AdMediationService> AdMediation();
     static std::shared_ptr<AdQualityService> AdQuality();
+    static std::shared_ptr<LiveOpsService> LiveOps();
 
     static void Configure(const Settings& settings);
     // Each stand-in writes its record to "<name>.jsonl" in the folder from now on; false when a file

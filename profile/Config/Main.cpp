@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "platform/Serialization/JsonTypes.h"
+#include "platform/Services/OutsideServices.h"
 #include "profile/Config/DataEditor.h"
 #include "profile/Config/MediaLinks.h"
 
@@ -28,6 +29,11 @@ void Main::Init(const AppConfig& config) {
                             ? DataEditor::LoadFromFile(config.contentPath)
                             : LoadWithMediaAt(config.contentPath, config.mediaBaseUrl);
     if (config.onReady) config.onReady(loaded);
+}
+
+void Main::Init(const AppConfig& config, engine::LiveOpsService::AppConfig client) {
+    Init(config);
+    engine::OutsideServices::LiveOps()->Init(std::move(client));
 }
 
 }  // namespace LiveContent

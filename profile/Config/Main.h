@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/Services/LiveOpsService.h"
+
 namespace LiveContent {
 
 // Entry of the live-content client: fills the registry from the client's local content document and tells
@@ -21,6 +23,9 @@ public:
     };
 
     static void Init(const AppConfig& config);
+    // The same, then starts the live-operations client once the local content is readable (tools that only
+    // need the content use the call above).
+    static void Init(const AppConfig& config, engine::LiveOpsService::AppConfig client);
 };
 
 }  // namespace LiveContent
