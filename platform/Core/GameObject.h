@@ -9,6 +9,7 @@
 #include "platform/Core/BehaviourCalls.h"
 #include "platform/Core/Component.h"
 #include "platform/Core/Ref.h"
+#include "platform/Reflection/CachedCast.h"
 
 namespace engine {
 
@@ -45,7 +46,7 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (const auto& component : _components) {
-            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+            if (auto* match = CachedCast<T>(component.get())) return match;
         }
         return nullptr;
     }
@@ -54,7 +55,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> result;
         for (const auto& component : _components) {
-            if (auto* match = dynamic_cast<T*>(component.get())) result.push_back(match);
+            if (auto* match = CachedCast<T>(component.get())) result.push_back(match);
         }
         return result;
     }
@@ -64,7 +65,7 @@ public:
     void GetComponents(std::vector<T*>& results) const {
         results.clear();
         for (const auto& component : _components) {
-            if (auto* match = dynamic_cast<T*>(component.get())) results.push_back(match);
+            if (auto* match = CachedCast<T>(component.get())) results.push_back(match);
         }
     }
 

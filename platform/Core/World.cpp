@@ -28,7 +28,7 @@ void Guarded(Call&& call) {
 
 void MarkSubtreeDestroyed(GameObject* root) {
     for (const auto& component : root->components()) {
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) World::Instance().Forget(behaviour);
+        if (auto* behaviour = CachedCast<Behaviour>(component.get())) World::Instance().Forget(behaviour);
     }
     Transform* transform = root->transform();
     for (int i = 0; i < transform->childCount(); ++i)
@@ -150,8 +150,7 @@ std::vector<Ref<Behaviour>>& World::CollectBehaviours(GameObject* root) {
     behaviours.clear();
     const auto collect = [&behaviours](const auto& self, GameObject* object) -> void {
         for (const auto& component : object->components()) {
-            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()))
-                behaviours.emplace_back(behaviour);
+            if (auto* behaviour = CachedCast<Behaviour>(component.get())) behaviours.emplace_back(behaviour);
         }
         Transform* transform = object->transform();
         for (int i = 0; i < transform->childCount(); ++i)
@@ -304,7 +303,7 @@ void World::DestroyNow(Component* component) {
             "[World] A Transform cannot be destroyed on its own; destroy its game object instead");
         return;
     }
-    if (auto* behaviour = dynamic_cast<Behaviour*>(component)) {
+    if (auto* behaviour = CachedCast<Behaviour>(component)) {
         Ref<Behaviour> ref(behaviour);
         if (behaviour->_enabledNow) Disable(behaviour);
         if (ref && behaviour->_awoken) Guarded([&] { behaviour->OnDestroy(); });

@@ -8,6 +8,7 @@
 #include "platform/Core/Transform.h"
 #include "platform/Loop/PlayerLoop.h"
 #include "platform/Loop/Time.h"
+#include "platform/Reflection/CachedCast.h"
 #include "platform/Runtime/Runtime.h"
 
 namespace engine {
@@ -18,6 +19,12 @@ constexpr double kMinimumRepeatInterval = 0.0001;
 
 // Every system alive, in creation order.
 std::vector<ParticleSystem*>& systems() {
+    static std::vector<ParticleSystem*> list;
+    return list;
+}
+
+// The systems playing now, in no order: the frame step advances only these, not every pooled system.
+std::vector<ParticleSystem*>& playingSystems() {
     static std::vector<ParticleSystem*> list;
     return list;
 }
@@ -52,6 +59,7 @@ ParticleSystem::ParticleSystem() {
 }
 
 ParticleSystem::~ParticleSystem() {
+    SetState(State::Stopped);
     std::erase(systems(), this);
 }
 
@@ -62,7 +70,7 @@ namespace {
 template <typename Operation>
 void ForEachSystemIn(const GameObject& object, const ParticleSystem* skip, Operation& operation) {
     for (const auto& component : object.components()) {
-        auto* system = dynamic_cast<ParticleSystem*>(component.get());
+        auto* system = CachedCast<ParticleSystem>(component.get());
         if (system && system != skip) operation(*system);
     }
     const Transform* transform = object.transform();
@@ -90,7 +98,7 @@ void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior stopBeha
 void ParticleSystem::Pause(bool withChildren) {
     ForEachSystem(withChildren, [](ParticleSystem& system) {
         if (system._state != State::Playing) return;
-        system._state = State::Paused;
+        system.SetState(State::Paused);
         system._heldByPause = true;
     });
 }
@@ -103,7 +111,7 @@ void ParticleSystem::Simulate(float t, bool withChildren, bool restart) {
     ForEachSystem(withChildren, [t, restart](ParticleSystem& system) {
         if (restart || system._state == State::Stopped) system.Restart();
         if (t > 0) system.Advance(t);
-        system._state = State::Paused;
+        system.SetState(State::Paused);
         system._heldByPause = false;
     });
 }
@@ -115,10 +123,34 @@ int32_t ParticleSystem::GetParticles(std::span<Particle> particles) const {
 }
 
 void ParticleSystem::AdvanceAll(float deltaTime) {
-    for (ParticleSystem* system : systems()) {
-        if (system->_state != State::Playing || !system->isActiveAndEnabled()) continue;
-        system->Advance(static_cast<double>(deltaTime) * system->main.simulationSpeed);
-        if (!system->_emitting && system->_particles.empty()) system->_state = State::Stopped;
+    // Each system advances on its own, so the order of the walk does not matter; one that stops leaves the
+    // list, and the one moved into its place is advanced next.
+    auto& playing = playingSystems();
+    for (std::size_t at = 0; at < playing.size();) {
+        ParticleSystem* system = playing[at];
+        if (system->isActiveAndEnabled()) {
+            system->Advance(static_cast<double>(deltaTime) * system->main.simulationSpeed);
+            if (!system->_emitting && system->_particles.empty()) {
+                system->SetState(State::Stopped);
+                continue;
+            }
+        }
+        ++at;
+    }
+}
+
+void ParticleSystem::SetState(State state) {
+    _state = state;
+    auto& playing = playingSystems();
+    if (state == State::Playing && _playingSlot < 0) {
+        _playingSlot = static_cast<int32_t>(playing.size());
+        playing.push_back(this);
+    } else if (state != State::Playing && _playingSlot >= 0) {
+        ParticleSystem* moved = playing.back();
+        playing[static_cast<std::size_t>(_playingSlot)] = moved;
+        moved->_playingSlot = _playingSlot;
+        playing.pop_back();
+        _playingSlot = -1;
     }
 }
 
@@ -136,7 +168,7 @@ void ParticleSystem::PlayOne() {
         // Playing a simulated system starts it; playing a paused one only resumes it.
         if (!_heldByPause) ++_playCount;
         _heldByPause = false;
-        _state = State::Playing;
+        SetState(State::Playing);
         return;
     }
     if (_state == State::Playing && _emitting) return;
@@ -144,7 +176,7 @@ void ParticleSystem::PlayOne() {
     _time = 0;
     _rateCarry = 0;
     _emitting = true;
-    _state = State::Playing;
+    SetState(State::Playing);
     ++_playCount;
 }
 
@@ -153,12 +185,12 @@ void ParticleSystem::StopOne(ParticleSystemStopBehavior stopBehavior) {
     _emitting = false;
     _time = 0;
     _rateCarry = 0;
-    if (_state != State::Stopped) _state = _particles.empty() ? State::Stopped : State::Playing;
+    if (_state != State::Stopped) SetState(_particles.empty() ? State::Stopped : State::Playing);
 }
 
 void ParticleSystem::ClearOne() {
     _particles.clear();
-    if (_state == State::Playing && !_emitting) _state = State::Stopped;
+    if (_state == State::Playing && !_emitting) SetState(State::Stopped);
 }
 
 void ParticleSystem::Restart() {

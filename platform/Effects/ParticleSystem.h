@@ -124,6 +124,8 @@ private:
     template <typename Operation>
     void ForEachSystem(bool withChildren, Operation&& operation);
 
+    // Every change of state goes through here, which keeps the list of playing systems.
+    void SetState(State state);
     void PlayOne();
     void StopOne(ParticleSystemStopBehavior stopBehavior);
     void ClearOne();
@@ -138,6 +140,8 @@ private:
     std::vector<Particle, PoolAllocator<Particle>> _particles;
     RandomGenerator _random;
     State _state = State::Stopped;
+    // Where the system sits in the list of playing systems, -1 when it is not playing.
+    int32_t _playingSlot = -1;
     bool _emitting = false;
     double _time = 0;
     // Fraction of a particle owed by the rate since the last emitted one.

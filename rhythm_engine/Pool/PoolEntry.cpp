@@ -3,6 +3,7 @@
 #include "platform/Async/Waits.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Transform.h"
+#include "platform/Reflection/CachedCast.h"
 #include "rhythm_engine/Pool/IPoolTemplate.h"
 
 namespace Rhythm {
@@ -12,7 +13,7 @@ namespace {
 template <typename Call>
 void ForEachPoolTemplate(engine::GameObject& object, Call call) {
     for (const auto& component : object.components()) {
-        if (auto* poolTemplate = dynamic_cast<IPoolTemplate*>(component.get())) call(*poolTemplate);
+        if (auto* poolTemplate = engine::CachedCast<IPoolTemplate>(component.get())) call(*poolTemplate);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "match/Gameplay/CVP/CVPGame.h"
 #include "match/Gameplay/CVP/CVPMatchData.h"
 #include "match/Gameplay/CVP/Tile/ICVPTileView.h"
+#include "platform/Reflection/CachedCast.h"
 #include "rhythm_engine/Input/DirectionUtil.h"
 
 namespace Match {
@@ -63,7 +64,7 @@ std::shared_ptr<CV3GameConfig> CVPExtensions::cv3Config(const Rhythm::RhythmCont
 CVPGame* CVPExtensions::cvpGame(const Rhythm::RhythmContext& c) {
     Rhythm::RhythmGame* game = c.game.get();
     if (!game) return nullptr;
-    auto* typed = dynamic_cast<CVPGame*>(game);
+    auto* typed = engine::CachedCast<CVPGame>(game);
     if (!typed)
         throw engine::InvalidCastException::Between(engine::TypeNameOf(typeid(*game)),
                                                     engine::TypeName<CVPGame>());
@@ -87,7 +88,7 @@ std::shared_ptr<Rhythm::MetaInfo> CVPExtensions::CurrentStageMeta(const Rhythm::
 }
 
 const ICVPTileView* CVPExtensions::GetMatchView(const Rhythm::TileContext& tile) {
-    return dynamic_cast<const ICVPTileView*>(tile.view());
+    return engine::CachedCast<const ICVPTileView>(tile.view());
 }
 
 CVPTileKind CVPExtensions::GetTileKind(const Rhythm::TileContext& tile) {

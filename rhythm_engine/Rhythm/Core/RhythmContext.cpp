@@ -6,6 +6,7 @@
 #include "platform/Async/Waits.h"
 #include "platform/Log/Debug.h"
 #include "platform/Loop/Time.h"
+#include "platform/Reflection/CachedCast.h"
 #include "rhythm_engine/Pool/ITemplatePool.h"
 #include "rhythm_engine/Rhythm/Core/GameEvent.h"
 #include "rhythm_engine/Rhythm/Core/GameHandlerExtensions.h"
@@ -19,12 +20,12 @@ namespace Rhythm {
 namespace {
 
 std::string ViewTypeName(const IRhythmBehaviour* view) {
-    if (const auto* object = dynamic_cast<const engine::Object*>(view)) return object->GetTypeName();
+    if (const auto* object = engine::CachedCast<const engine::Object>(view)) return object->GetTypeName();
     return engine::TypeNameOf(typeid(*view));
 }
 
 int32_t PriorityOf(const IRhythmBehaviour* view) {
-    const auto* prioritised = dynamic_cast<const IRhythmBehaviourPriority*>(view);
+    const auto* prioritised = engine::CachedCast<const IRhythmBehaviourPriority>(view);
     return prioritised ? prioritised->Priority() : 0;
 }
 
@@ -63,7 +64,7 @@ void RhythmContext::Setup(RhythmGame* driver) {
     if (!driver) return;
     GameHandlerExtensions::Register(*this, driver);
     for (const auto& component : driver->gameObject()->components()) {
-        if (auto* pool = dynamic_cast<ITemplatePool*>(component.get())) {
+        if (auto* pool = engine::CachedCast<ITemplatePool>(component.get())) {
             templatePool = pool;
             break;
         }
@@ -533,7 +534,7 @@ void RhythmContext::RegisterMetaLogic(const std::shared_ptr<MetaLogic>& logic) {
 void RhythmContext::RaiseMetaChange(const MetaLogic& logic) {
     const std::string raw = logic.currentMeta ? logic.currentMeta->rawValue : std::string();
     OnMetaChanged(logic.id(), raw);
-    if (logic.id() == "speed" && dynamic_cast<const VisualSpeedMeta*>(&logic))
+    if (logic.id() == "speed" && engine::CachedCast<const VisualSpeedMeta>(&logic))
         OnVisualSpeedChange(visualSpeed());
 }
 
@@ -598,7 +599,7 @@ std::string RhythmContext::GetMetaValue(const std::string& key) const {
 }
 
 float RhythmContext::visualSpeed() const {
-    const auto* info = dynamic_cast<const VisualSpeedMeta::Info*>(visualSpeedMeta->currentMeta.get());
+    const auto* info = engine::CachedCast<const VisualSpeedMeta::Info>(visualSpeedMeta->currentMeta.get());
     return info ? info->speed : 1.0f;
 }
 
@@ -740,7 +741,7 @@ void RhythmContext::AutoPlayUpdate() {
         if (tile->progress < 1) continue;
         // Held to its end, as a finger would be: the view sees the full hold before the tile ends, so a hold
         // shorter than a few frames still completes.
-        if (auto* progress = dynamic_cast<ITileProgress*>(tile->view())) progress->RefreshTileProgress();
+        if (auto* progress = engine::CachedCast<ITileProgress>(tile->view())) progress->RefreshTileProgress();
         tile->SetStatus(TileStatus::End);
     }
     RefreshLongTileProgress();
@@ -749,7 +750,7 @@ void RhythmContext::AutoPlayUpdate() {
 void RhythmContext::RefreshLongTileProgress() {
     for (TileContext* tile : TileSnapshot(*this)) {
         if (!tile->note || tile->Status() != TileStatus::Touching) continue;
-        if (auto* progress = dynamic_cast<ITileProgress*>(tile->view())) progress->RefreshTileProgress();
+        if (auto* progress = engine::CachedCast<ITileProgress>(tile->view())) progress->RefreshTileProgress();
     }
 }
 
@@ -802,11 +803,11 @@ void RhythmContext::RegisterView(IRhythmBehaviour* view) {
     for (const auto& registered : _registeredViews) {
         if (registered == view) return;
     }
-    if (auto* driver = dynamic_cast<RhythmGame*>(view)) {
+    if (auto* driver = engine::CachedCast<RhythmGame>(view)) {
         game = driver;
-    } else if (auto* player = dynamic_cast<IAudioPlayer*>(view)) {
+    } else if (auto* player = engine::CachedCast<IAudioPlayer>(view)) {
         audioPlayer = player;
-    } else if (auto* pool = dynamic_cast<ITemplatePool*>(view)) {
+    } else if (auto* pool = engine::CachedCast<ITemplatePool>(view)) {
         templatePool = pool;
     }
     _registeredViews.emplace_back(view);

@@ -17,6 +17,7 @@
 #include "platform/Core/Ref.h"
 #include "platform/Events/Event.h"
 #include "platform/Memory/PoolAllocator.h"
+#include "platform/Reflection/CachedCast.h"
 #include "platform/Reflection/InvalidCastException.h"
 #include "rhythm_engine/Rhythm/Core/GameMode.h"
 #include "rhythm_engine/Rhythm/Core/IAudioPlayer.h"
@@ -94,10 +95,10 @@ public:
     // The configuration asset, then the note list, then the first further asset that is a T.
     template <typename T>
     std::shared_ptr<T> GetGameConfig() const {
-        if (auto found = std::dynamic_pointer_cast<T>(_config)) return found;
-        if (auto found = std::dynamic_pointer_cast<T>(_songNotes)) return found;
+        if (auto found = engine::CachedPointerCast<T>(_config)) return found;
+        if (auto found = engine::CachedPointerCast<T>(_songNotes)) return found;
         for (const auto& asset : _gameConfigs) {
-            if (auto found = std::dynamic_pointer_cast<T>(asset)) return found;
+            if (auto found = engine::CachedPointerCast<T>(asset)) return found;
         }
         return nullptr;
     }
@@ -106,7 +107,7 @@ public:
     std::shared_ptr<T> GetMatchData() const {
         if (!matchData) return nullptr;
         const auto& stored = *matchData;
-        auto typed = std::dynamic_pointer_cast<T>(matchData);
+        auto typed = engine::CachedPointerCast<T>(matchData);
         if (!typed)
             throw engine::InvalidCastException::Between(engine::TypeNameOf(typeid(stored)),
                                                         engine::TypeName<T>());

@@ -4,6 +4,7 @@
 
 #include "platform/Core/Component.h"
 #include "platform/Log/Debug.h"
+#include "platform/Reflection/CachedCast.h"
 #include "rhythm_engine/Rhythm/Core/GameHandlerExtensions.h"
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 
@@ -66,7 +67,7 @@ TileContext& TileContext::AttachView() {
                           "AttachView: Getting prefab for tile {} type '{}'", index, note->type);
     const auto& group = context->tilePoolGroup();
     IRhythmTile* tileView = group ? group->Get<IRhythmTile>(note->type, engine::Vector3(0)) : nullptr;
-    auto* component = dynamic_cast<engine::Component*>(tileView);
+    auto* component = engine::CachedCast<engine::Component>(tileView);
     if (!tileView || !component) {
         RhythmContext::LogTag(RhythmContext::TAG_TILE_LIFECYCLE, "Failed to get prefab for tile {} type '{}'",
                               index, note->type);
@@ -89,7 +90,7 @@ void TileContext::RemoveView() {
     if (!attached || !_viewTrans) return;
     RhythmContext::LogTag(RhythmContext::TAG_TILE_LIFECYCLE, "RemoveView: Detaching tile {} type '{}'", index,
                           note ? note->type : std::string());
-    auto* component = dynamic_cast<engine::Component*>(attached);
+    auto* component = engine::CachedCast<engine::Component>(attached);
     if (context && component) GameHandlerExtensions::Unregister(*context, component);
     attached->OnDetach();
     attached->setTileContext(nullptr);

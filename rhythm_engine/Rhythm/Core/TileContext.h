@@ -7,6 +7,7 @@
 
 #include "platform/Core/Ref.h"
 #include "platform/Core/Transform.h"
+#include "platform/Reflection/CachedCast.h"
 #include "platform/Reflection/InvalidCastException.h"
 #include "rhythm_engine/Rhythm/Core/IRhythmTile.h"
 #include "rhythm_engine/Rhythm/Core/ITileData.h"
@@ -66,7 +67,7 @@ public:
     }
     template <typename T>
     T* GetView() const {
-        return dynamic_cast<T*>(view());
+        return engine::CachedCast<T>(view());
     }
 
     // Takes a view for the note's type from the tile pool group.

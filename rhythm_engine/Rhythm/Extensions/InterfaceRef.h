@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/Core/Object.h"
+#include "platform/Reflection/CachedCast.h"
 
 namespace Rhythm {
 
@@ -16,7 +17,7 @@ public:
     InterfaceRef(std::nullptr_t) {}  // NOLINT: assignable from "none"
     InterfaceRef(I* target) {        // NOLINT: taking a reference is implicit
         if (!target) return;
-        if (const auto* object = dynamic_cast<const engine::Object*>(target)) {
+        if (const auto* object = engine::CachedCast<const engine::Object>(target)) {
             if (object->destroyed()) return;
             _life = object->life();
         }

@@ -104,15 +104,16 @@ std::size_t MetaLogic::FirstNodeAtOrAfter(float time) const {
 MetaLogic::InterpolationData MetaLogic::GetInterpolationData(float time) const {
     const std::size_t count = infos.size();
     if (count == 0) return {-1, -1, 0};
-    if (count == 1)
-        return time < infos.front()->time ? InterpolationData{-1, 0, 0} : InterpolationData{0, -1, 1};
+    // Node times come from the flat index: a look-up per tile a frame should not visit every node it reads.
+    const std::vector<float>& times = Times().times;
+    if (count == 1) return time < times.front() ? InterpolationData{-1, 0, 0} : InterpolationData{0, -1, 1};
     const auto last = static_cast<int32_t>(count - 1);
-    if (time <= infos.front()->time) return {-1, 0, 0};
-    if (time >= infos.back()->time) return {last, -1, 1};
+    if (time <= times.front()) return {-1, 0, 0};
+    if (time >= times.back()) return {last, -1, 1};
     const std::size_t k = FirstNodeAtOrAfter(time);
     if (k < count) {
-        const float end = infos[k]->time;
-        const float start = infos[k - 1]->time;
+        const float end = times[k];
+        const float start = times[k - 1];
         const auto next = static_cast<int32_t>(k);
         if (!(end - start > 0)) {
             engine::Debug::LogWarning("MetaController: Zero duration between nodes");

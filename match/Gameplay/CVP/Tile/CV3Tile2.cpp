@@ -11,6 +11,7 @@
 #include "platform/Core/Transform.h"
 #include "platform/Log/Debug.h"
 #include "platform/Memory/PoolAllocator.h"
+#include "platform/Reflection/CachedCast.h"
 #include "rhythm_engine/Input/BaseTileInput.h"
 #include "rhythm_engine/Rhythm/Core/GameEvent.h"
 #include "rhythm_engine/Rhythm/Core/ITileProgress.h"
@@ -134,7 +135,7 @@ void CV3Tile2::OnInputBegin(const Rhythm::InputData& data) {
     const int32_t index = _tileContext->index;
     cfg->BeginTileTouch(index);
     // A plain tile is finished by the touch that begins it.
-    if (!dynamic_cast<Rhythm::ITileProgress*>(this)) cfg->EndTileTouch(index);
+    if (!engine::CachedCast<Rhythm::ITileProgress>(this)) cfg->EndTileTouch(index);
     Rhythm::RhythmContext* c = context();
     if (c && !c->isAutoPlay) c->SkipSiblingNoteInEditor(index);
 }
@@ -142,7 +143,7 @@ void CV3Tile2::OnInputBegin(const Rhythm::InputData& data) {
 void CV3Tile2::OnInputUpdate(const Rhythm::InputData& data) {
     if (!_tileContext || _tileContext->Status() != Rhythm::TileStatus::Touching) return;
     touchingWPos = data.worldPosition();
-    if (dynamic_cast<Rhythm::ITileProgress*>(this))
+    if (engine::CachedCast<Rhythm::ITileProgress>(this))
         _tileContext->progress = CalculateProgress(data.worldPosition());
 }
 

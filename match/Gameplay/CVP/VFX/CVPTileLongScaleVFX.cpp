@@ -7,6 +7,7 @@
 #include "platform/Async/Waits.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Transform.h"
+#include "platform/Reflection/CachedCast.h"
 
 namespace Match {
 
@@ -18,7 +19,7 @@ constexpr int32_t kSnapTolerance = 1;
 }  // namespace
 
 void CVPTileLongScaleVFX::OnTouchState(CV3Tile2* tile) {
-    auto* longTile = dynamic_cast<TileLong*>(tile);
+    auto* longTile = engine::CachedCast<TileLong>(tile);
     if (!longTile) return;
     gameObject()->SetActive(true);
     StopRoutine();

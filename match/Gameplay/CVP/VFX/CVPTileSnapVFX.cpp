@@ -6,6 +6,7 @@
 #include "match/Gameplay/CVP/Tile/CV3Tile2.h"
 #include "match/Gameplay/CVP/Tile/TileSwipe.h"
 #include "platform/Core/Transform.h"
+#include "platform/Reflection/CachedCast.h"
 
 namespace Match {
 
@@ -24,7 +25,7 @@ void CVPTileSnapVFX::OnMissState(CV3Tile2* tile) {
 void CVPTileSnapVFX::OnEndState(CV3Tile2* tile) {
     if (!tile) return;
     engine::Vector3 position = tile->Component::transform()->localPosition();
-    const auto* swipe = dynamic_cast<const TileSwipe*>(tile);
+    const auto* swipe = engine::CachedCast<const TileSwipe>(tile);
     const bool good =
         swipe ? swipe->CanSnapWithRealTiming(kSnapTolerance) : CVPExtensions::CanSnap(tile, kSnapTolerance);
     if (good) {

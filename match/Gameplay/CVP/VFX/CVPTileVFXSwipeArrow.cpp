@@ -5,6 +5,7 @@
 #include "match/Gameplay/CVP/CVPExtensions.h"
 #include "match/Gameplay/CVP/Tile/TileSwipe.h"
 #include "platform/Core/GameObject.h"
+#include "platform/Reflection/CachedCast.h"
 #include "platform/Tween/Tweens.h"
 
 namespace Match {
@@ -57,7 +58,7 @@ void CVPTileVFXSwipeArrow::ResetPosition() {
 }
 
 void CVPTileVFXSwipeArrow::SetArrowDirection(CV3Tile2* tile) {
-    const auto* swipe = dynamic_cast<const TileSwipe*>(tile);
+    const auto* swipe = engine::CachedCast<const TileSwipe>(tile);
     if (!swipe || !_swipeArrow) return;
     const auto& context = swipe->tileContext();
     if (!context || !context->note) return;
