@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Core/GameObject.h"
+#include "platform/Core/World.h"
+#include "platform/Effects/ClipPlayer.h"
+#include "platform/tests/support/EngineTest.h"
+
+using engine::AnimationClip;
+using engine::ClipPlayer;
+using engine::GameObject;
+
+namespace {
+
+class ClipPlayerTest : public engine::testing::EngineTest {
+protected:
+    static ClipPlayer* MakePlayer() {
+        engine::CreationBatch batch;
+        return GameObject::Create("Dancer")->AddComponent<ClipPlayer>();
+    }
+    const AnimationClip _walk{"walk", 1.0f, true, {{0.5f, "Step"}}};
+    const AnimationClip _wave{"wave", 2.0f, false, {}};
+};
+
+TEST_F(ClipPlayerTest, CrossFadeMovesWeightAtFixedSpeedAndDropsTheFadedClip) {
+    auto* player = MakePlayer();
+    const auto walk = player->Play(_walk, 0.25f);
+    EXPECT_EQ(walk->Weight(), 1.0f);  // nothing to blend from
+
+    const auto wave = player->Play(_wave, 0.25f);
+    EXPECT_EQ(player->CurrentState(), wave);
+    Step(6);  // 0.1 s at 60 fps
+    EXPECT_NEAR(wave->Weight(), 0.4f, 1e-4f);
+    EXPECT_NEAR(walk->Weight(), 0.6f, 1e-4f);
+    ASSERT_EQ(player->states().size(), 2u);
+    Step(9);
+    EXPECT_EQ(wave->Weight(), 1.0f);
+    EXPECT_EQ(player->states().size(), 1u);
+    EXPECT_EQ(player->GetState("walk"), nullptr);
+}
+
+TEST_F(ClipPlayerTest, StateTimeRunsAtItsSpeedAndLoopsWrap) {
+    auto* player = MakePlayer();
+    const auto wave = player->Play(_wave, 0);
+    wave->SetTime(1.5f);
+    wave->SetSpeed(0.5f);
+    EXPECT_EQ(wave->Speed(), 0.5f);
+    Step(60);
+    EXPECT_NEAR(wave->Time(), 2.0f, 1e-4f);
+    Step(60);
+    EXPECT_NEAR(wave->Time(), 2.5f, 1e-4f);  // runs on past the end, holding the last pose
+
+    const auto walk = player->Play(_walk, 0);
+    walk->SetTime(0.9f);
+    Step(12);
+    EXPECT_NEAR(walk->Time(), 0.1f, 1e-4f);
+    EXPECT_EQ(walk->length(), 1.0f);
+}
+
+TEST_F(ClipPlayerTest, ReplayingAHeldClipKeepsItsState) {
+    auto* player = MakePlayer();
+    const auto walk = player->Play(_walk, 0);
+    walk->SetTime(0.3f);
+    player->Play(_wave, 0.5f);
+    Step(6);
+    const auto again = player->Play(_walk, 0.5f);
+    EXPECT_EQ(again, walk);
+    EXPECT_LT(again->Weight(), 1.0f);
+    EXPECT_GT(again->Weight(), 0.0f);
+}
+
+TEST_F(ClipPlayerTest, EventsFireOnceEachTimeTheCurrentClipPassesThem) {
+    auto* player = MakePlayer();
+    std::vector<std::string> fired;
+    player->OnAnimationEvent += engine::Delegate<const engine::AnimationEvent&>::Lambda(
+        [&](const engine::AnimationEvent& event) { fired.push_back(event.functionName); });
+    player->Play(_walk, 0);
+    Step(29);
+    EXPECT_TRUE(fired.empty());
+    Step(2);
+    EXPECT_EQ(fired, std::vector<std::string>{"Step"});
+    Step(60);  // one more cycle through the loop
+    EXPECT_EQ(fired.size(), 2u);
+
+    // A clip fading out raises nothing.
+    player->Play(_wave, 1.0f);
+    Step(60);
+    EXPECT_EQ(fired.size(), 2u);
+}
+
+}  // namespace
