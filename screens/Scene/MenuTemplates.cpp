@@ -1,7 +1,9 @@
 #include "screens/Scene/MenuTemplates.h"
 
 #include "screens/Scene/Templates/ConfirmPopupTemplate.h"
+#include "screens/Scene/Templates/FTUECongratsScreenTemplate.h"
 #include "screens/Scene/Templates/FindMatchScreenTemplate.h"
+#include "screens/Scene/Templates/GameResultPopupTemplate.h"
 #include "screens/Scene/Templates/GameScreenTemplate.h"
 #include "screens/Scene/Templates/InsufficientCurrencyPopupTemplate.h"
 #include "screens/Scene/Templates/LoadingScreenTemplate.h"
@@ -38,8 +40,10 @@ std::vector<MenuViewTemplate> MenuTemplates::Views() {
     return {
         {ScreenIds::LoadingScreen, MenuLayer::Screen, &LoadingScreenTemplate::Build},
         {ScreenIds::GameScreen, MenuLayer::Screen, &GameScreenTemplate::Build},
+        {ScreenIds::FTUECongratsScreen, MenuLayer::Screen, &FTUECongratsScreenTemplate::Build},
         {ScreenIds::FindMatchScreen, MenuLayer::Screen, &FindMatchScreenTemplate::Build},
         {PopupIds::ConfirmPopup, MenuLayer::Popup, &ConfirmPopupTemplate::Build},
+        {PopupIds::GameResultPopup, MenuLayer::Popup, &GameResultPopupTemplate::Build},
         {PopupIds::InsufficientCurrencyPopup, MenuLayer::Popup, &InsufficientCurrencyPopupTemplate::Build},
         {PopupIds::NetworkPopup, MenuLayer::Popup, &NetworkPopupTemplate::Build},
         {PopupIds::RenamePopup, MenuLayer::Popup, &RenamePopupTemplate::Build},
