@@ -236,6 +236,10 @@ engine::Task<void> GameUI::CountdownTimer(int32_t countFrom, float duration) {
 }
 
 void GameUI::OnTileStatusChanged(Rhythm::TileContext& tile) {
+    // The match scene loads its chart after the behaviours are initialised; count its notes once they are
+    // there.
+    if (_totalTiles == 0 && context() && context()->songNotes())
+        _totalTiles = context()->songNotes()->noteCount();
     if (tile.Status() == Rhythm::TileStatus::Touching) {
         ++_hitTiles;
         RefreshAccuracy();
