@@ -45,12 +45,14 @@ void MatchReport::ToJson(engine::JsonWriter& writer) const {
     writer.Write("songId", songId);
     writer.Write("outcome", outcome);
     writer.Write("navigation", navigation);
+    writer.Write("hud", hud);
     writer.Write("analytics", analytics);
     if (match)
         writer.Write("match", *match);
     else
         writer.Write("match", engine::Json());
     writer.Write("rewards", rewards);
+    writer.Write("resultRows", resultRows);
     writer.Write("profile", profile);
     writer.Write("seed", seed);
     writer.Write("fps", fps);

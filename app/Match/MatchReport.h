@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "app/Match/HudTrace.h"
 #include "app/Match/NavigationTrace.h"
 #include "app/Play/PlayReport.h"
 #include "platform/Serialization/JsonTypes.h"
 #include "platform/Serialization/JsonWriter.h"
 #include "profile/Resources/LocalResourceItem.h"
+#include "screens/UI/Popups/GameResultPopup.h"
 
 namespace app {
 
@@ -41,10 +43,14 @@ struct MatchReport {
     // "result", "firstRunResult" (the congratulations after a new player's first song) or "downloadFailed".
     std::string outcome;
     std::vector<NavigationTrace::Entry> navigation;
+    // What the match's heads-up display showed, on the navigation's clock.
+    std::vector<HudTrace::Entry> hud;
     std::vector<ServiceEvents> analytics;
     // The match as `game play` reports it; none when no match was played.
     std::optional<PlayReport> match;
     std::vector<LocalResourceItem> rewards;
+    // The result popup's rows; none after the first-run song.
+    std::vector<Screens::GameResultPopup::PlayerResultData> resultRows;
     std::vector<ProfileChange> profile;
     int32_t seed = 0;
     int32_t fps = 60;

@@ -48,6 +48,7 @@
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 #include "screens/Scene/MenuScene.h"
 #include "screens/Scene/UiBuilder.h"
+#include "screens/Scene/UiDriver.h"
 #include "screens/UI/Common/ViewData.h"
 #include "screens/UI/Popups/ConfirmPopup.h"
 #include "screens/UI/Popups/GameResultPopup.h"
@@ -78,6 +79,7 @@ constexpr auto kNetworkLimit = std::chrono::seconds(30);
 constexpr double kRunLimitSeconds = 600;
 // The outro music of the gameplay scene (scene data the game does not ship): silence of this length.
 constexpr float kOutroSeconds = 3;
+constexpr const char* kClaimButton = "KView/Popup/GameResultPopup/Panel/ClaimButton";
 // Song seconds into the match at which a forced end comes.
 constexpr float kForceEndSongTime = 2;
 
@@ -267,6 +269,7 @@ void MatchSession::Step() {
     if (!engine::WebClient::Instance().WaitForOutcomes(held, kNetworkLimit))
         throw PlayError("a download did not finish within 30 s");
     _trace->Update(engine::Time::timeAsDouble());
+    _hud->Update(engine::Time::timeAsDouble());
 }
 
 void MatchSession::DriveMatch() {
@@ -286,6 +289,11 @@ void MatchSession::DriveMatch() {
 
 bool MatchSession::Finished() {
     if (_leaving) return _trace->Last("screen") == std::optional<std::string>(Screens::ScreenIds::HomeScreen);
+    if (_claiming) {
+        // The claim ends the match once the popup lets it (after an interstitial, when one is due).
+        _leaving = static_cast<bool>(Screens::UiDriver::Tap(kClaimButton));
+        return false;
+    }
     const auto popup = KView::GetTopPopup();
     if (popup && popup->viewId == Screens::PopupIds::ConfirmPopup) {
         if (const auto data = Screens::ViewData::As<Screens::ConfirmPopup::Data>(popup);
@@ -296,8 +304,10 @@ bool MatchSession::Finished() {
     }
     std::vector<LocalResourceItem> rewards;
     if (popup && popup->viewId == Screens::PopupIds::GameResultPopup) {
-        if (const auto data = Screens::ViewData::As<Screens::GameResultPopup::Data>(popup))
+        if (const auto data = Screens::ViewData::As<Screens::GameResultPopup::Data>(popup)) {
             rewards = data->Rewards;
+            _resultRows = data->PlayerResults;
+        }
         _outcome = "result";
     } else if (const auto screen = _menus->screenLayer()->currentDetail;
                screen && screen->viewId == Screens::ScreenIds::FTUECongratsScreen) {
@@ -318,7 +328,11 @@ bool MatchSession::Finished() {
         report.fps = _options.fps;
         _match = std::move(report);
     }
-    // Claiming the result leaves the match.
+    if (_outcome == "result") {
+        _claiming = true;
+        return false;
+    }
+    // The congratulation screen's own button starts the next match; the run leaves the match instead.
     _leaving = true;
     _flow->EndGame().Forget();
     return false;
@@ -330,6 +344,7 @@ MatchReport MatchSession::Run() {
     // The match starts from the same random state whatever start-up drew.
     engine::Random::InitState(_options.seed);
     _trace = std::make_unique<NavigationTrace>(engine::Time::timeAsDouble());
+    _hud = std::make_unique<HudTrace>(engine::Time::timeAsDouble());
     auto params = ChooseSong();
     // The home page's play button starts the matchmaking.
     Screens::GoToScreen::Home();
@@ -349,10 +364,12 @@ MatchReport MatchSession::Report() const {
     report.songId = _songId;
     report.outcome = _outcome;
     report.navigation = _trace->entries();
+    report.hud = _hud->entries();
     report.analytics = {EventsOf(*engine::OutsideServices::Analytics(), "LogEvent"),
                         EventsOf(*engine::OutsideServices::Attribution(), "SendEvent")};
     report.match = _match;
     report.rewards = _rewards;
+    report.resultRows = _resultRows;
     report.profile = MatchReport::Changes(_profileBefore, engine::JsonWriter::ToValue(*Profile::Instance()));
     report.seed = _options.seed;
     report.fps = _options.fps;

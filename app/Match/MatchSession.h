@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/Match/HudTrace.h"
 #include "app/Match/MatchOptions.h"
 #include "app/Match/MatchReport.h"
 #include "app/Match/NavigationTrace.h"
@@ -69,6 +70,7 @@ private:
     std::unique_ptr<TapPlayer> _tapPlayer;
     std::vector<TapAction> _taps;
     std::unique_ptr<NavigationTrace> _trace;
+    std::unique_ptr<HudTrace> _hud;
     std::optional<MatchReport> _ended;
     std::string _songId;
     std::string _outcome;
@@ -76,6 +78,9 @@ private:
     std::optional<PlayReport> _match;
     bool _forcedEnd = false;
     bool _leaving = false;
+    // The result is read; its claim button is tapped once it takes input.
+    bool _claiming = false;
+    std::vector<Screens::GameResultPopup::PlayerResultData> _resultRows;
     int32_t _frames = 0;
 };
 

@@ -1,34 +1,106 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "match/Gameplay/CVP/Events/TileHitSoundData.h"
+#include "platform/Async/Routine.h"
+#include "platform/Async/Task.h"
 #include "platform/Core/Ref.h"
+#include "platform/Tween/Tween.h"
 #include "platform/UI/Button.h"
+#include "platform/UI/Image.h"
+#include "platform/UI/Slider.h"
+#include "platform/UI/Text.h"
+#include "platform/UI/VisualState.h"
 #include "rhythm_engine/Rhythm/Components/RhythmBehaviour.h"
+#include "rhythm_engine/Rhythm/Core/IRhythmBehaviourPriority.h"
+
+namespace Rhythm {
+class TileContext;
+}  // namespace Rhythm
+
+namespace Match {
+class CVPMatchData;
+}  // namespace Match
 
 namespace MatchFlow {
 
-// The heads-up display of a match. It holds the outro's skip button: shown by the game state manager with
-// the action that skips to the result, hidden when pressed or when the outro ends without a skip.
-class GameUI final : public Rhythm::RhythmBehaviour {
+class GameFlowController;
+
+// The heads-up display of a match: the countdowns before the first notes and before each show time ends,
+// accuracy, combo and progress, the finish banner of the outro, the back button and the outro's skip
+// button. Initialised before the other match behaviours so the display is ready when they start.
+class GameUI final : public Rhythm::RhythmBehaviour, public Rhythm::IRhythmBehaviourPriority {
 public:
     explicit GameUI(std::shared_ptr<Rhythm::RhythmContext> context = nullptr)
         : Rhythm::RhythmBehaviour(std::move(context)) {}
 
-    // Scene data; may be missing.
+    // Scene data; each may be missing except the finish banner, without which the outro shows none.
     engine::Ref<engine::ui::Button> _skipButton;
+    engine::Ref<engine::ui::Button> _backButton;
+    std::shared_ptr<GameFlowController> _gameFlowController;
+    // States "3", "2", "1", "Dance".
+    engine::Ref<engine::ui::VisualState> _countdownTimer;
+    engine::Ref<engine::ui::Image> _textFinish;
+    engine::Ref<engine::ui::Text> _accuracyText;
+    engine::Ref<engine::ui::Text> _comboText;
+    engine::Ref<engine::ui::Slider> _progressBar;
+
+    // Gives the display the widgets it lacks as children of its own object: countdown, labels, progress
+    // bar and finish banner, all hidden or empty until the match fills them. Call before it wakes.
+    void CreateMissingWidgets();
+
+    int32_t Priority() const override { return 1; }
+    void Init() override;
 
     void ShowSkipButton(std::function<void()> onSkipToResult);
     void HideSkipButton();
     // Hides the button, then runs the stored action (once: the hidden button takes no second press).
     void OnSkipButtonClicked();
+    // Leaves the match without a result.
+    void OnBackButtonClicked();
+    // Closes the current scoring sequence.
+    void ResetSequence();
+
+    int32_t totalTiles() const { return _totalTiles; }
+    int32_t hitTiles() const { return _hitTiles; }
+    bool IsCountingDown() const { return _countdownRoutine.IsRunning(); }
+
+    // Stops a running countdown and hides the widget.
+    void HideCountdownTimer();
 
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
+    void Subscribe();
+    void Unsubscribe();
+    void OnStartIntro();
+    void OnStartShowTime();
+    void ShowCountdownTimer();
+    void ShowCountdownAtStartGame();
+    void OnTileStatusChanged(Rhythm::TileContext& tile);
+    void OnScoreChanged(int32_t score);
+    void OnTileHitSound(const Match::TileHitSoundData& data);
+    void OnMetaChanged(const std::string& key, const std::string& value);
+    void ShowFinishBanner();
+    void RefreshAccuracy();
+    void RefreshProgress();
+    void StartCountdown(int32_t countFrom, float duration);
+    engine::Task<void> CountdownTimer(int32_t countFrom, float duration);
+
     std::function<void()> _onSkipToResult;
+    std::shared_ptr<Match::CVPMatchData> _matchData;
+    int32_t _totalTiles = 0;
+    int32_t _hitTiles = 0;
+    bool _subscribed = false;
+    engine::Routine _countdownRoutine;
+    std::shared_ptr<engine::Tween> _finishPulse;
 };
 
 }  // namespace MatchFlow

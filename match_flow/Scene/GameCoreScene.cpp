@@ -61,6 +61,8 @@ void GameCoreScene::Build(const Assets& assets) {
     hud->SetActive(false);
     GameUI* ui = hud->AddComponent<GameUI>(context);
     ui->_skipButton = button;
+    ui->_gameFlowController = assets.flow;
+    ui->CreateMissingWidgets();
     hud->SetActive(true);
     _ui = ui;
 

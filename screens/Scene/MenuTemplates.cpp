@@ -3,9 +3,11 @@
 #include "screens/Scene/Templates/CareerPassTemplate.h"
 #include "screens/Scene/Templates/CoinOfferConfirmPopupTemplate.h"
 #include "screens/Scene/Templates/ConfirmPopupTemplate.h"
+#include "screens/Scene/Templates/FTUECongratsScreenTemplate.h"
 #include "screens/Scene/Templates/FindMatchScreenTemplate.h"
 #include "screens/Scene/Templates/DancerUnlockConfirmPopupTemplate.h"
 #include "screens/Scene/Templates/DancersPageTemplate.h"
+#include "screens/Scene/Templates/GameResultPopupTemplate.h"
 #include "screens/Scene/Templates/GameScreenTemplate.h"
 #include "screens/Scene/Templates/InsufficientCurrencyPopupTemplate.h"
 #include "screens/Scene/Templates/LoadingScreenTemplate.h"
@@ -53,11 +55,13 @@ std::vector<MenuViewTemplate> MenuTemplates::Views() {
     return {
         {ScreenIds::LoadingScreen, MenuLayer::Screen, &LoadingScreenTemplate::Build},
         {ScreenIds::GameScreen, MenuLayer::Screen, &GameScreenTemplate::Build},
+        {ScreenIds::FTUECongratsScreen, MenuLayer::Screen, &FTUECongratsScreenTemplate::Build},
         {ScreenIds::FindMatchScreen, MenuLayer::Screen, &FindMatchScreenTemplate::Build},
         {ScreenIds::CareerPassScreen, MenuLayer::Screen, &CareerPassTemplate::BuildScreen},
         {PopupIds::CoinOfferConfirmPopup, MenuLayer::Popup, &CoinOfferConfirmPopupTemplate::Build},
         {PopupIds::ConfirmPopup, MenuLayer::Popup, &ConfirmPopupTemplate::Build},
         {PopupIds::DancerUnlockConfirmPopup, MenuLayer::Popup, &DancerUnlockConfirmPopupTemplate::Build},
+        {PopupIds::GameResultPopup, MenuLayer::Popup, &GameResultPopupTemplate::Build},
         {PopupIds::InsufficientCurrencyPopup, MenuLayer::Popup, &InsufficientCurrencyPopupTemplate::Build},
         {PopupIds::NetworkPopup, MenuLayer::Popup, &NetworkPopupTemplate::Build},
         {PopupIds::RenamePopup, MenuLayer::Popup, &RenamePopupTemplate::Build},

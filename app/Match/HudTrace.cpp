@@ -1,0 +1,60 @@
+#include "app/Match/HudTrace.h"
+
+#include <cmath>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "match_flow/Gameplay/GameUI.h"
+#include "match_flow/Scene/GameCoreScene.h"
+#include "platform/Core/GameObject.h"
+
+namespace app {
+
+namespace {
+
+// The widget's text while its object is shown, else nothing.
+template <typename Widget, typename Read>
+std::string Shown(const Widget* widget, Read read) {
+    if (!widget || !widget->gameObject()->activeInHierarchy()) return {};
+    return read(*widget);
+}
+
+}  // namespace
+
+void HudTrace::Entry::ToJson(engine::JsonWriter& writer) const {
+    // Milliseconds, so the document reads the same on every machine.
+    writer.Write("time", std::round(time * 1000) / 1000);
+    writer.Write("widget", widget);
+    writer.Write("text", text);
+}
+
+void HudTrace::Update(double gameTime) {
+    MatchFlow::GameCoreScene* scene = MatchFlow::GameCoreScene::Current();
+    if (!scene || !scene->ui()) return;
+    const MatchFlow::GameUI& ui = *scene->ui();
+    Record(gameTime, "countdown",
+           Shown(ui._countdownTimer.get(), [](const auto& state) { return state.stateName(); }));
+    Record(gameTime, "finish", Shown(ui._textFinish.get(), [](const auto&) { return std::string("shown"); }));
+    if (gameTime < _nextSample) return;
+    _nextSample = gameTime + SampleSeconds;
+    Sample(gameTime, ui);
+}
+
+void HudTrace::Sample(double gameTime, const MatchFlow::GameUI& ui) {
+    Record(gameTime, "accuracy",
+           Shown(ui._accuracyText.get(), [](const auto& label) { return label.text(); }));
+    Record(gameTime, "combo", Shown(ui._comboText.get(), [](const auto& label) { return label.text(); }));
+    Record(gameTime, "progress",
+           Shown(ui._progressBar.get(), [](const auto& bar) { return fmt::format("{:.2f}", bar.value()); }));
+}
+
+void HudTrace::Record(double gameTime, const std::string& widget, std::string text) {
+    auto [last, added] = _last.try_emplace(widget);
+    if (!added && last->second == text) return;
+    if (added && text.empty()) return;
+    last->second = text;
+    _entries.push_back({gameTime - _startTime, widget, std::move(text)});
+}
+
+}  // namespace app
