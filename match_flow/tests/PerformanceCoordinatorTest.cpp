@@ -11,6 +11,7 @@
 #include "match/Records/RankData.h"
 #include "match_flow/Stage/DanceController.h"
 #include "match_flow/Stage/PerformanceCoordinator.h"
+#include "match_flow/Stage/RankingPositionManager.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Prefab.h"
 #include "platform/Core/World.h"
@@ -160,6 +161,31 @@ TEST_F(PerformanceCoordinatorTest, AfterTheOutroHitsDoNothingMissesIdleAndOneDan
     EXPECT_EQ(bots[1]->phase(), Phase::Win);
     EXPECT_EQ(bots[0]->phase(), Phase::Lose);
     EXPECT_EQ(player->phase(), Phase::Lose);
+}
+
+TEST_F(PerformanceCoordinatorTest, TheDancersTakeTheirRankingSpotsAndMoveOnARankChange) {
+    Build(false);
+    engine::CreationBatch batch;
+    auto* manager = engine::GameObject::Create("Ranking")->AddComponent<MatchFlow::RankingPositionManager>();
+    std::vector<engine::Ref<engine::Transform>> spots;
+    for (int i = 0; i < 3; ++i) {
+        spots.push_back(engine::GameObject::Create("Spot")->transform());
+        spots.back()->setPosition({static_cast<float>(i) * 2, 0, 0});
+    }
+    manager->SetRankingPositions(spots);
+    coordinator->_rankingPositionManager = manager;
+    coordinator->ranking = {Row(1, 1), Row(2, 0), Row(3, 2)};
+    coordinator->Init();
+    EXPECT_EQ(bots[0]->transform()->position().x, 0);
+    EXPECT_EQ(player->transform()->position().x, 2);
+    EXPECT_EQ(bots[1]->transform()->position().x, 4);
+
+    const std::vector<Match::RankData> swapped = {Row(1, 0), Row(2, 1), Row(3, 2)};
+    Match::CVPEventSystem::Events().OnRankChange(swapped);
+    EXPECT_EQ(manager->lastMoves().size(), 2u);
+    Step(30);
+    EXPECT_NEAR(player->transform()->position().x, 0, 1e-4f);
+    EXPECT_NEAR(bots[0]->transform()->position().x, 2, 1e-4f);
 }
 
 }  // namespace
