@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -9,6 +10,11 @@
 #include "platform/Core/World.h"
 #include "platform/VirtualCameras/CameraBrain.h"
 #include "platform/VirtualCameras/VirtualCamera.h"
+
+// Frames of the tests' 60 fps clock.
+inline int Frames(float seconds) {
+    return static_cast<int>(std::lround(seconds * 60));
+}
 
 // A stage of cameras for the camera tests: a brain that cuts, and a switcher over the cameras added
 // between Begin and End (each on its own object with its virtual camera, validated as the editor does).

@@ -30,10 +30,6 @@ namespace {
 constexpr const char* kInteractive = VCameGameController::kInteractive;
 constexpr const char* kPre = VCameGameController::kPreInteractive;
 
-int Frames(float seconds) {
-    return static_cast<int>(std::lround(seconds * 60));
-}
-
 std::shared_ptr<CameraConfigList> Shots(std::vector<std::string> ids, float duration = 1,
                                         bool shuffled = false) {
     auto list = std::make_shared<CameraConfigList>();

@@ -25,11 +25,6 @@ using MatchFlow::VirtualCameraPlayType;
 
 namespace {
 
-// Frames of the tests' 60 fps clock.
-int Frames(float seconds) {
-    return static_cast<int>(std::lround(seconds * 60));
-}
-
 class VirtualCameraShotTest : public engine::testing::EngineTest {
 protected:
     void SetUp() override {
