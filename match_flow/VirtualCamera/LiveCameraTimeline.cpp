@@ -1,8 +1,23 @@
 #include "match_flow/VirtualCamera/LiveCameraTimeline.h"
 
+#include <cmath>
+
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 
 namespace MatchFlow {
+namespace {
+
+double Milliseconds(float seconds) {
+    return std::round(static_cast<double>(seconds) * 1000) / 1000;
+}
+
+}  // namespace
+
+void LiveCameraTimeline::Entry::ToJson(engine::JsonWriter& writer) const {
+    writer.Write("id", id);
+    writer.Write("from", Milliseconds(from));
+    writer.Write("to", Milliseconds(to));
+}
 
 float LiveCameraTimeline::Now() const {
     return Context ? Context->audioTime() : 0.0f;

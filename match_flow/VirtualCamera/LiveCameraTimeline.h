@@ -7,6 +7,7 @@
 #include "match_flow/VirtualCamera/VCamSwitcher.h"
 #include "platform/Core/Behaviour.h"
 #include "platform/Core/Ref.h"
+#include "platform/Serialization/JsonWriter.h"
 
 namespace Rhythm {
 class RhythmContext;
@@ -23,6 +24,8 @@ public:
         float from = 0;
         float to = 0;
         bool operator==(const Entry&) const = default;
+        // Times in whole milliseconds, so a report reads the same on every machine.
+        void ToJson(engine::JsonWriter& writer) const;
     };
 
     // Scene settings.

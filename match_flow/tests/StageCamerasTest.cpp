@@ -11,6 +11,7 @@
 #include "match_flow/VirtualCamera/StageCameras.h"
 #include "match_flow/tests/CameraRig.h"
 #include "platform/Core/GameObject.h"
+#include "platform/Serialization/JsonSerializer.h"
 #include "platform/Splines/SplineContainer.h"
 #include "platform/tests/support/EngineTest.h"
 #include "platform/tests/support/LogCapture.h"
@@ -89,6 +90,11 @@ TEST_F(StageCamerasTest, EveryCameraThePresetsNameIsOnStageAndTheTimelineFollows
     EXPECT_FLOAT_EQ(entries[0].from, 0);
     EXPECT_FLOAT_EQ(entries[0].to, 2);
     EXPECT_FLOAT_EQ(entries.back().from, 20);
+}
+
+TEST_F(StageCamerasTest, ATimelineEntryWritesItsTimesInMilliseconds) {
+    const LiveCameraTimeline::Entry entry{"vcam_wide", 1.23456f, 2.0004f};
+    EXPECT_EQ(engine::JsonSerializer::ToJson(entry), R"({"id":"vcam_wide","from":1.235,"to":2.0})");
 }
 
 TEST_F(StageCamerasTest, TheOrbitTrackIsTheDefaultCircleAroundTheStage) {
