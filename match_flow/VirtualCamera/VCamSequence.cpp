@@ -43,7 +43,8 @@ void VCamSequence::Play() {
 
 engine::Task<void> VCamSequence::PlayAsync() {
     ThrowIfDisposed();
-    return Run(shared_from_this());
+    // A sequence that is not shared must outlive its playing itself.
+    return Run(weak_from_this().lock());
 }
 
 engine::Task<void> VCamSequence::Run([[maybe_unused]] std::shared_ptr<VCamSequence> self) {

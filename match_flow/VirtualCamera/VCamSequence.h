@@ -17,7 +17,7 @@ namespace MatchFlow {
 
 // Plays camera steps one after the other on a switcher; can be killed at any moment, which ends the
 // running step's wait at once and starts no later step. A finished sequence may be played again; a
-// killed one is final. Playing keeps the sequence alive until its loop has ended.
+// killed one is final. Playing keeps a shared sequence (from Create) alive until its loop has ended.
 class VCamSequence final : public std::enable_shared_from_this<VCamSequence> {
 public:
     explicit VCamSequence(engine::Ref<MatchFlow::VCamSwitcher> vCamSwitcher);

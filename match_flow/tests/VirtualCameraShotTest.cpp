@@ -138,6 +138,16 @@ TEST_F(VirtualCameraShotTest, AnIntervalHoldsTheFirstCameraLongerAndCallbacksRun
     EXPECT_EQ(sequence->CurrentTweenerIndexPlay(), 3);
 }
 
+TEST_F(VirtualCameraShotTest, ASequenceThatIsNotSharedPlaysWhileItsOwnerKeepsIt) {
+    rig.End();
+    VCamSequence sequence(rig.switcher);
+    sequence.Append(VCamTweener::Do("A", 0.5f, 1, 0)).Append(VCamTweener::Do("B", 0, 1, 0));
+    engine::Task<void> playing = sequence.PlayAsync();
+    Step(Frames(0.5f));
+    EXPECT_EQ(rig.inUse(), "B");
+    EXPECT_TRUE(playing.IsCompletedSuccessfully());
+}
+
 TEST_F(VirtualCameraShotTest, TheSameCameraTwiceIsNotActivatedAgainButIsResetAndPlayed) {
     auto* dolly = rig.Add<MatchFlow::VirtualCameraDollySpline>("Dolly");
     auto* track = engine::GameObject::Create("Track")->AddComponent<engine::SplineContainer>();
