@@ -12,6 +12,7 @@
 #include "app/Play/MediaServer.h"
 #include "app/Play/PlayError.h"
 #include "app/Play/PlaySession.h"
+#include "app/Play/PlayStage.h"
 #include "app/Play/TapPlayer.h"
 #include "app/Play/TapScript.h"
 #include "game_settings/VirtualCamera/VCamPresetObject.h"
@@ -111,9 +112,8 @@ void PackageAssets(MatchFlow::GameFlowController& flow) {
         if (!animation || animation->ResourceId.empty() ||
             flow._animationHub->LoadAnimation(animation->ResourceId))
             continue;
-        flow._animationHub->animationFolder().assets.emplace_back(
-            animation->ResourceId,
-            std::make_shared<AnimationClipAsset>(engine::AnimationClip{animation->ResourceId, 4, true}));
+        flow._animationHub->animationFolder().assets.emplace_back(animation->ResourceId,
+                                                                  PlayStage::StandInClip(*animation));
     }
     for (const auto& dancer : BalancyDataBinding::Dancers()) {
         if (!dancer || dancer->ResourceId.empty() || engine::Prefabs::Has(dancer->ResourceId)) continue;
@@ -270,6 +270,8 @@ void MatchSession::Step() {
         throw PlayError("a download did not finish within 30 s");
     _trace->Update(engine::Time::timeAsDouble());
     _hud->Update(engine::Time::timeAsDouble());
+    const MatchFlow::GameCoreScene* scene = MatchFlow::GameCoreScene::Current();
+    _stage->Update(engine::Time::timeAsDouble(), scene ? &scene->stage() : nullptr);
 }
 
 void MatchSession::DriveMatch() {
@@ -326,6 +328,7 @@ bool MatchSession::Finished() {
             _effects ? _effects->Counts() : decltype(_effects->Counts()){}, _events->bestStreak());
         report.seed = _options.seed;
         report.fps = _options.fps;
+        report.stage = *_stage;
         _match = std::move(report);
     }
     // The counters and the tap player read the match scene, which the claim or the way home destroys.
@@ -348,6 +351,7 @@ MatchReport MatchSession::Run() {
     engine::Random::InitState(_options.seed);
     _trace = std::make_unique<NavigationTrace>(engine::Time::timeAsDouble());
     _hud = std::make_unique<HudTrace>(engine::Time::timeAsDouble());
+    _stage = std::make_unique<StageTrace>(engine::Time::timeAsDouble());
     auto params = ChooseSong();
     // The home page's play button starts the matchmaking.
     Screens::GoToScreen::Home();

@@ -9,6 +9,7 @@
 #include "app/Match/MatchOptions.h"
 #include "app/Match/MatchReport.h"
 #include "app/Match/NavigationTrace.h"
+#include "app/Play/StageTrace.h"
 #include "app/Play/TapAction.h"
 #include "platform/Serialization/JsonTypes.h"
 
@@ -71,6 +72,7 @@ private:
     std::vector<TapAction> _taps;
     std::unique_ptr<NavigationTrace> _trace;
     std::unique_ptr<HudTrace> _hud;
+    std::unique_ptr<StageTrace> _stage;
     std::optional<MatchReport> _ended;
     std::string _songId;
     std::string _outcome;

@@ -7,6 +7,7 @@
 
 #include "app/tests/HostProcess.h"
 #include "app/tests/ScratchFolderTest.h"
+#include "app/tests/StageSection.h"
 #include "platform/Serialization/JsonSerializer.h"
 
 namespace app {
@@ -96,6 +97,13 @@ TEST_F(MatchCommandTest, TheSameCommandOnAFreshFolderGivesTheSameReport) {
     const auto second = Match(_folder / "b", {"--song", "demo_mp3"});
     ASSERT_EQ(first.exitCode, 0) << first.err;
     EXPECT_EQ(first.out, second.out);
+}
+
+TEST_F(MatchCommandTest, TheStageDancesRanksAndShowsTheRunwayTheSameWayTwice) {
+    const engine::Json first = Parse(Match(_folder / "a", {"--song", "demo_ogg"}));
+    const engine::Json second = Parse(Match(_folder / "b", {"--song", "demo_ogg"}));
+    EXPECT_EQ(first["match"]["stage"], second["match"]["stage"]);
+    testing::ExpectDemoSongStage(first["match"]["stage"]);
 }
 
 // Game seconds from the start of matchmaking to the game screen.

@@ -10,12 +10,16 @@
 #include "match_flow/Gameplay/GameSceneObjectActivator.h"
 #include "match_flow/Gameplay/GameStateManager.h"
 #include "match_flow/Gameplay/GameUI.h"
+#include "match_flow/Scene/GameCoreStage.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Core/SceneManager.h"
 #include "platform/UI/Button.h"
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 
 namespace MatchFlow {
+
+GameCoreScene::GameCoreScene() = default;
+GameCoreScene::~GameCoreScene() = default;
 
 void GameCoreScene::Register(Assets assets) {
     engine::SceneManager::RegisterScene(SceneName, [assets = std::move(assets)](engine::Scene&) {
@@ -80,7 +84,12 @@ void GameCoreScene::Build(const Assets& assets) {
     manager->_endingLoopAudioSource = _endingLoopSource;
     _stateManager = manager;
 
-    _activator = gameObject()->AddComponent<GameSceneObjectActivator>();
+    _stage = std::make_unique<GameCoreStage>(
+        transform(), GameCoreStage::Assets{context, assets.gameData, _match->vfxConfig(), assets.flow});
+
+    GameSceneObjectActivator* activator = gameObject()->AddComponent<GameSceneObjectActivator>();
+    activator->_views = _stage->standAloneViews();
+    _activator = activator;
 }
 
 }  // namespace MatchFlow

@@ -137,6 +137,19 @@ TEST_F(PerformanceCoordinatorTest, BotHitsPlayTheirDancerAndAZeroScoreOrBadIndex
     EXPECT_EQ(bots[0]->CurrentTempo(), 130);
 }
 
+TEST_F(PerformanceCoordinatorTest, ATempoOf128ReachesEveryDancerAtOnceWithANewBeatReference) {
+    Build(false);
+    coordinator->Init();
+    context->tm.Seek(3 + context->gameDepartTime());
+    context->OnMetaChanged("tempoStart", "128");
+    for (DanceController* dancer : {player, bots[0], bots[1]}) {
+        EXPECT_EQ(dancer->CurrentTempo(), 128);
+        EXPECT_FLOAT_EQ(dancer->state()->Speed(), 128.0f / 120.0f);
+        EXPECT_FLOAT_EQ(dancer->TempoInitTime, context->audioTime());
+    }
+    EXPECT_GT(context->audioTime(), 0);
+}
+
 TEST_F(PerformanceCoordinatorTest, AfterTheOutroHitsDoNothingMissesIdleAndOneDancerWinsHalfASecondLater) {
     Build(false);
     coordinator->Init();
