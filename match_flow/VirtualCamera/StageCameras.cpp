@@ -115,13 +115,9 @@ StageCameras::Rig StageCameras::Build(engine::Transform* parent,
     rig.switcher->VCamPerfoms = std::move(listed);
 
     engine::GameObject* director = Child(root->transform(), "VCameGameController", {0, 0, 0});
-    rig.director = director->AddComponent<VCameGameController>(context);
+    rig.director = director->AddComponent<VCameGameController>(std::move(context));
     rig.director->VCamSwitcher = rig.switcher;
     rig.director->_gameData = std::move(gameData);
-
-    rig.timeline = director->AddComponent<LiveCameraTimeline>();
-    rig.timeline->Switcher = rig.switcher;
-    rig.timeline->Context = std::move(context);
     return rig;
 }
 

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "match/Records/CVPGameData.h"
-#include "match_flow/VirtualCamera/LiveCameraTimeline.h"
 #include "match_flow/VirtualCamera/VCamSwitcher.h"
 #include "match_flow/VirtualCamera/VCameGameController.h"
+#include "platform/Core/Ref.h"
 #include "platform/Core/Transform.h"
 #include "platform/VirtualCameras/CameraBrain.h"
 
@@ -17,15 +17,13 @@ namespace MatchFlow {
 
 // The stage's camera set as the gameplay scene lays it out: the brain on the stage's rendering camera,
 // the play and pre-play cameras, the shots the bundled presets name (a wide and a close shot, an orbit on
-// a circular dolly track, a flash-cut from above), their switcher, the director and the timeline of the
-// camera in use.
+// a circular dolly track, a flash-cut from above), their switcher and the director.
 class StageCameras {
 public:
     struct Rig {
-        engine::CameraBrain* brain = nullptr;
-        VCamSwitcher* switcher = nullptr;
-        VCameGameController* director = nullptr;
-        LiveCameraTimeline* timeline = nullptr;
+        engine::Ref<engine::CameraBrain> brain;
+        engine::Ref<VCamSwitcher> switcher;
+        engine::Ref<VCameGameController> director;
     };
 
     // Builds the set under parent; its objects wake together once it is complete.
