@@ -45,6 +45,10 @@ void HudTrace::Sample(double gameTime, const MatchFlow::GameUI& ui) {
     Record(gameTime, "accuracy",
            Shown(ui._accuracyText.get(), [](const auto& label) { return label.text(); }));
     Record(gameTime, "combo", Shown(ui._comboText.get(), [](const auto& label) { return label.text(); }));
+    const auto* score = ui._scoreDisplay.get();
+    Record(gameTime, "score", Shown(score ? score->_totalScoreText.get() : nullptr, [](const auto& label) {
+               return label.text();
+           }));
     Record(gameTime, "progress",
            Shown(ui._progressBar.get(), [](const auto& bar) { return fmt::format("{:.2f}", bar.value()); }));
 }

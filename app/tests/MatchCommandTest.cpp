@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -80,6 +81,21 @@ TEST_F(MatchCommandTest, ASecondRunIsTheSamePlayersNextMatch) {
                              "song_end", "song_result"})
         EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
     EXPECT_FALSE(second["rewards"].empty());
+}
+
+TEST_F(MatchCommandTest, TheHudsScoreBlockFollowsThePlayersScore) {
+    const engine::Json report = Parse(Match(_folder, {"--song", "demo_ogg"}));
+    std::vector<int64_t> scores;
+    for (const auto& entry : report["hud"]) {
+        if (entry["widget"] != "score") continue;
+        std::string digits = entry["text"].get<std::string>();
+        digits.erase(std::remove(digits.begin(), digits.end(), ','), digits.end());
+        ASSERT_FALSE(digits.empty());
+        scores.push_back(std::stoll(digits));
+    }
+    ASSERT_GE(scores.size(), 2u);
+    EXPECT_TRUE(std::is_sorted(scores.begin(), scores.end()));
+    EXPECT_LE(scores.back(), report["match"]["player"]["score"].get<int64_t>());
 }
 
 TEST_F(MatchCommandTest, OfflineTheCachedSongOfAnEarlierRunPlaysAndAFreshFolderHasNone) {

@@ -70,6 +70,13 @@ void GameUI::CreateMissingWidgets() {
     if (!_accuracyText) _accuracyText = Widget<engine::ui::Text>(parent, "AccuracyText");
     if (!_comboText) _comboText = Widget<engine::ui::Text>(parent, "ComboText");
     if (!_progressBar) _progressBar = Widget<engine::ui::Slider>(parent, "ProgressBar");
+    if (!_scoreDisplay) {
+        engine::GameObject* block = engine::GameObject::Create("ScoreDisplay");
+        block->transform()->SetParent(parent);
+        _scoreDisplay = block->AddComponent<CVPScoreDisplay>(sharedContext());
+        _scoreDisplay->_totalScoreText = Widget<engine::ui::Text>(block->transform(), "TotalScoreText");
+        _scoreDisplay->_streakText = Widget<engine::ui::Text>(block->transform(), "StreakText");
+    }
     if (!_textFinish) {
         _textFinish = Widget<engine::ui::Image>(parent, "TextFinish");
         _textFinish->gameObject()->SetActive(false);

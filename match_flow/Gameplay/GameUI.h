@@ -64,7 +64,8 @@ public:
     engine::Ref<CVPRankingUI> _rankingUI;
 
     // Gives the display the widgets it lacks as children of its own object: countdown, labels, progress
-    // bar and finish banner, all hidden or empty until the match fills them. Call before it wakes.
+    // bar, score block and finish banner, all hidden or empty until the match fills them. Call before it
+    // wakes.
     void CreateMissingWidgets();
 
     int32_t Priority() const override { return 1; }
