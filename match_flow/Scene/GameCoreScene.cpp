@@ -10,6 +10,7 @@
 #include "match_flow/Gameplay/GameSceneObjectActivator.h"
 #include "match_flow/Gameplay/GameStateManager.h"
 #include "match_flow/Gameplay/GameUI.h"
+#include "match_flow/Gameplay/GameplayFTUE.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Core/SceneManager.h"
 #include "platform/UI/Button.h"
@@ -81,6 +82,15 @@ void GameCoreScene::Build(const Assets& assets) {
     _stateManager = manager;
 
     _activator = gameObject()->AddComponent<GameSceneObjectActivator>();
+
+    engine::GameObject* tutorial = engine::GameObject::Create("GameplayFTUE");
+    tutorial->transform()->SetParent(transform());
+    tutorial->SetActive(false);
+    GameplayFTUE* overlay = tutorial->AddComponent<GameplayFTUE>(context);
+    overlay->_mainCamera = _match->camera();
+    overlay->_perfectZone = _match->stageEffects().perfectZone;
+    overlay->CreateMissingWidgets();
+    tutorial->SetActive(true);
 }
 
 }  // namespace MatchFlow
