@@ -47,6 +47,13 @@ protected:
         std::ifstream in(file, std::ios::binary);
         return engine::JsonSerializer::Parse(std::string(std::istreambuf_iterator<char>(in), {}));
     }
+    // The texts one widget of the HUD showed, in order.
+    static std::vector<std::string> Hud(const engine::Json& report, const std::string& widget) {
+        std::vector<std::string> texts;
+        for (const auto& entry : report["hud"])
+            if (entry["widget"] == widget) texts.push_back(entry["text"]);
+        return texts;
+    }
     static engine::Json Changed(const engine::Json& report, const std::string& path) {
         for (const auto& change : report["profile"])
             if (change["path"] == path) return change;
@@ -67,6 +74,7 @@ TEST_F(MatchCommandTest, ANewPlayerPlaysTheSoloTutorialSongThenTheFirstBotsMatch
     EXPECT_TRUE(Shown(solo, "screen", "FTUECongratsScreen"));
     EXPECT_EQ(solo["match"]["ranking"].size(), 1u);
     EXPECT_TRUE(solo["resultRows"].empty());
+    EXPECT_EQ(Hud(solo, "countdown"), (std::vector<std::string>{"3", "2", "1", "Dance", ""}));
     const auto names = Names(solo);
     for (const char* name : {"fn_s1_dim_round_show", "fn_s1_dim_round_start", "fn_s1_dim_round_pass",
                              "fn_s1_song_round_start", "fn_s1_welcome_popup_show"})
@@ -90,6 +98,12 @@ TEST_F(MatchCommandTest, ANewPlayerPlaysTheSoloTutorialSongThenTheFirstBotsMatch
     EXPECT_EQ(bots["navigation"].back()["id"], "");
     ASSERT_EQ(bots["resultRows"].size(), 3u);
     EXPECT_EQ(bots["resultRows"][0]["score"], bots["match"]["ranking"][0]["Score"]);
+    const auto titles = Hud(bots, "title");
+    ASSERT_FALSE(titles.empty());
+    EXPECT_NE(titles.front().find("First Match"), std::string::npos);
+    const auto ranking = Hud(bots, "ranking");
+    ASSERT_FALSE(ranking.empty());
+    EXPECT_EQ(std::count(ranking.back().begin(), ranking.back().end(), '|'), 2);
     EXPECT_EQ(Changed(bots, "progression.gameEndCount")["before"], 1);
     EXPECT_EQ(Changed(bots, "progression.gameEndCount")["after"], 2);
     EXPECT_FALSE(bots["rewards"].empty());

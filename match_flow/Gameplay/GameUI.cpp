@@ -15,11 +15,15 @@
 #include "match_flow/Gameplay/SFXPlayer.h"
 #include "platform/Async/Waits.h"
 #include "platform/Core/GameObject.h"
+#include "platform/Core/Prefab.h"
 #include "platform/Events/Delegate.h"
 #include "platform/Log/Debug.h"
 #include "platform/Tween/Tweens.h"
+#include "platform/UI/RectTransform.h"
+#include "platform/UI/VerticalLayoutGroup.h"
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 #include "rhythm_engine/Rhythm/Core/TileContext.h"
+#include "screens/Scene/Templates/SongCardTemplate.h"
 #include "screens/UI/Common/SongCard.h"
 
 namespace MatchFlow {
@@ -80,6 +84,23 @@ void GameUI::CreateMissingWidgets() {
     if (!_textFinish) {
         _textFinish = Widget<engine::ui::Image>(parent, "TextFinish");
         _textFinish->gameObject()->SetActive(false);
+    }
+    if (!_rankingUI) {
+        if (!engine::Prefabs::Has(RankItemTemplate))
+            engine::Prefabs::Register(RankItemTemplate, &RankItem::BuildDefault);
+        _rankingUI = Widget<CVPRankingUI>(parent, "RankingUI");
+        engine::GameObject* rows = engine::GameObject::Create("Rows");
+        rows->transform()->SetParent(_rankingUI->transform());
+        rows->AddComponent<engine::RectTransform>()->setSizeDelta({300, 300});
+        rows->AddComponent<engine::ui::VerticalLayoutGroup>();
+        _rankingUI->_rankingContainer = rows->transform();
+        _rankingUI->_rankItemTemplate = engine::Prefab(RankItemTemplate);
+    }
+    if (!_songCard) {
+        engine::GameObject* card = engine::GameObject::Create(Screens::SongCardTemplate::Name);
+        card->transform()->SetParent(parent);
+        Screens::SongCardTemplate::BuildCard(*card);
+        _songCard = card->GetComponent<Screens::SongCard>();
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Core/Behaviour.h"
+#include "platform/Core/GameObject.h"
 #include "platform/Core/Ref.h"
 #include "platform/Rendering/Sprite.h"
 #include "platform/UI/Image.h"
@@ -25,6 +26,10 @@ public:
     std::shared_ptr<engine::Sprite> _playerSprite;
     std::shared_ptr<engine::Sprite> _opponentSprite;
     engine::Ref<engine::Transform> _contentTransform;
+
+    // The default row: a 300 by 100 rectangle whose "Content" holds the rank state and the "Name" and
+    // "Score" labels.
+    static void BuildDefault(engine::GameObject& row);
 
     void SetRank(int32_t rank);
     void SetPlayerName(const std::string& name);

@@ -63,6 +63,7 @@ void GameCoreScene::Build(const Assets& assets) {
     GameUI* ui = hud->AddComponent<GameUI>(context);
     ui->_skipButton = button;
     ui->_gameFlowController = assets.flow;
+    ui->_gameData = assets.gameData;
     ui->CreateMissingWidgets();
     hud->SetActive(true);
     _ui = ui;
