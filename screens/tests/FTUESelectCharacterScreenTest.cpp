@@ -9,7 +9,9 @@
 #include "platform/Core/GameObject.h"
 #include "platform/UI/Button.h"
 #include "platform/UI/Text.h"
+#include "screens/Scene/UiDriver.h"
 #include "screens/UI/Screens/DancerView.h"
+#include "screens/UI/Screens/GoToScreen.h"
 #include "screens/tests/MenuTest.h"
 
 namespace screens_testing {
@@ -100,6 +102,26 @@ TEST_F(FTUESelectCharacterScreenTest, SetUpTwiceEachCellAndThePlayButtonStillAct
     const auto confirms = SentNamed("fn_choose_dancer_confirm");
     ASSERT_EQ(confirms.size(), 1u);
     EXPECT_EQ(ParamOf(confirms[0], "chosen_dancer_id"), "aria");
+}
+
+// The screen as the menus build it, opened the way start-up opens it.
+class FTUESelectCharacterMenuTest : public MenuTest {};
+
+TEST_F(FTUESelectCharacterMenuTest, TheMenusScreenOffersTwoCellsAndTappingOneEquipsIt) {
+    OpenMenu();
+    auto data = std::make_shared<FTUESelectCharacterScreen::Data>();
+    data->Dancers = {MakeDancer("aria", "Aria", LiveContent::Rarity::Common),
+                     MakeDancer("bo", "Bo", LiveContent::Rarity::Rare)};
+    Screens::GoToScreen::FTUESelectCharacter(data);
+    Step(30);
+    const std::string screen = std::string(kScreens) + "FTUESelectCharacterScreen/";
+    ASSERT_TRUE(ActiveAt(screen + "Dancer2"));
+    EXPECT_EQ(TextAt(screen + "DancerName"), "Aria");
+    ASSERT_TRUE(Screens::UiDriver::Tap(screen + "Dancer2"));
+    Step(2);
+    EXPECT_EQ(progression().CurrentDancer, "bo");
+    EXPECT_EQ(TextAt(screen + "DancerName"), "Bo");
+    EXPECT_EQ(SentNamed("fn_choose_dancer_switch").size(), 1u);
 }
 
 }  // namespace
