@@ -71,6 +71,7 @@ void GameUI::CreateMissingWidgets() {
         _countdownTimer = Widget<engine::ui::VisualState>(parent, "CountdownTimer");
         _countdownTimer->setStateNames({"3", "2", "1", "Dance"});
     }
+    if (!_backButton) _backButton = Widget<engine::ui::Button>(parent, "BackButton");
     if (!_accuracyText) _accuracyText = Widget<engine::ui::Text>(parent, "AccuracyText");
     if (!_comboText) _comboText = Widget<engine::ui::Text>(parent, "ComboText");
     if (!_progressBar) _progressBar = Widget<engine::ui::Slider>(parent, "ProgressBar");

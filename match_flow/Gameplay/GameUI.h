@@ -66,9 +66,9 @@ public:
     // The template of the leaderboard rows CreateMissingWidgets makes.
     static constexpr const char* RankItemTemplate = "GameUI/RankItem";
 
-    // Gives the display the widgets it lacks as children of its own object: countdown, labels, progress
-    // bar, score block, finish banner, leaderboard and title card, all hidden or empty until the match
-    // fills them. Call before it wakes.
+    // Gives the display the widgets it lacks as children of its own object: back button, countdown, labels,
+    // progress bar, score block, finish banner, leaderboard and title card, all hidden or empty until the
+    // match fills them. Call before it wakes.
     void CreateMissingWidgets();
 
     int32_t Priority() const override { return 1; }
