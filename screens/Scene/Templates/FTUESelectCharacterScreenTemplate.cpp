@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "platform/Audio/AudioSource.h"
 #include "platform/Core/Prefab.h"
-#include "screens/Audio/BgmPlayer.h"
 #include "screens/Scene/Templates/DancersPageTemplate.h"
+#include "screens/Scene/Templates/MenuMusicTemplate.h"
 #include "screens/Scene/UiBuilder.h"
 #include "screens/UI/Screens/DancerView.h"
 #include "screens/UI/Screens/FTUESelectCharacterScreen.h"
@@ -30,13 +29,7 @@ void FTUESelectCharacterScreenTemplate::Build(engine::GameObject& root, const Me
     screen->_rarityBadgeImage = UiBuilder::Picture(root.transform(), "RarityBadge", {80, 80}, {-340, 700});
     screen->_rarityBadgeSpritesByRarity = DancersPageTemplate::SpritesByRarity("rarity_badge_");
     screen->_playButton = UiBuilder::Button(root.transform(), "PlayButton", "Play", {0, -800});
-    engine::GameObject* music = engine::GameObject::Create("Music", root.transform());
-    auto* source = music->AddComponent<engine::AudioSource>();
-    source->setPlayOnAwake(false);
-    auto* bgm = music->AddComponent<BgmPlayer>();
-    bgm->_audioSource = source;
-    bgm->_bgmPairs = assets.menuMusic;
-    screen->_bgmPlayer = bgm;
+    screen->_bgmPlayer = MenuMusicTemplate::Build("Music", root.transform(), assets);
 }
 
 }  // namespace Screens
