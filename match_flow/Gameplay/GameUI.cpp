@@ -55,6 +55,13 @@ int32_t WholeSteps(float duration) {
     return static_cast<int32_t>(truncated);
 }
 
+// The chart's notes, less those the match cannot play (such as the tutorial's meta notes off the lanes):
+// they are never hit, so counting them would keep the accuracy from ever reaching 100%.
+int32_t ChartNoteCount(const Rhythm::RhythmContext& rhythm) {
+    if (!rhythm.songNotes()) return 0;
+    return rhythm.songNotes()->noteCount() - rhythm.playableNotes().ignoredCount();
+}
+
 // A new child object with one widget.
 template <typename T>
 T* Widget(engine::Transform* parent, const char* name) {
@@ -133,7 +140,7 @@ void GameUI::Init() {
     if (_rankingUI && _matchData) _rankingUI->Initialize(_matchData->GetRankingData());
     if (_progressBar) _progressBar->setValue(0);
     if (_textFinish) _textFinish->gameObject()->SetActive(false);
-    _totalTiles = rhythm->songNotes() ? rhythm->songNotes()->noteCount() : 0;
+    _totalTiles = ChartNoteCount(*rhythm);
     _hitTiles = 0;
 }
 
@@ -339,8 +346,7 @@ engine::Task<void> GameUI::CountdownTimer(int32_t countFrom, float duration) {
 void GameUI::OnTileStatusChanged(Rhythm::TileContext& tile) {
     // The match scene loads its chart after the behaviours are initialised; count its notes once they are
     // there.
-    if (_totalTiles == 0 && context() && context()->songNotes())
-        _totalTiles = context()->songNotes()->noteCount();
+    if (_totalTiles == 0 && context()) _totalTiles = ChartNoteCount(*context());
     if (tile.Status() == Rhythm::TileStatus::Touching) {
         ++_hitTiles;
         RefreshAccuracy();

@@ -146,6 +146,24 @@ TEST_F(GameUITest, AccuracyCountsTouchedTilesOfAllNotes) {
     EXPECT_EQ(accuracy->text(), "Accuracy: 37.5%");
 }
 
+TEST_F(GameUITest, NotesTheMatchCannotPlayAreLeftOutOfTheAccuracy) {
+    // Four notes on the lanes and two meta notes off them, as a tutorial chart carries its countdown.
+    for (int i = 0; i < 4; ++i)
+        AddNote(10 + static_cast<float>(i), 1);
+    AddNote(9, 0);
+    AddNote(9.5f, 0);
+    // Without a tile pool every type plays.
+    context->config()->tilePoolGroup = nullptr;
+    context->GenerateNotes();
+    GameUI* ui = MakeUI();
+    EXPECT_EQ(ui->totalTiles(), 4);
+    Rhythm::TileContext tile(0, context->songNotes()->notes[0], nullptr);
+    tile.SetStatus(Rhythm::TileStatus::Touching);
+    for (int i = 0; i < 4; ++i)
+        context->OnTileStatusChange.Invoke(tile);
+    EXPECT_EQ(accuracy->text(), "Accuracy: 100.0%");
+}
+
 TEST_F(GameUITest, AccuracyIsNeverWrittenWithoutNotes) {
     MakeUI();
     Rhythm::TileContext tile(0, std::make_shared<Rhythm::SongNote>(), nullptr);
