@@ -148,9 +148,11 @@ void GameplayFTUE::OnDestroy() {
     }
     Unsubscribe();
     _autoHide.Stop();
-    for (const engine::Object* target : std::initializer_list<const engine::Object*>{
-             _topLayer.get(), _bottomLayer.get(), _topLayerCanvasGroup.get(), _bottomLayerCanvasGroup.get()})
-        KillTweens(target);
+    // The layers' slides and their groups' fades are linked to the layers' objects.
+    for (engine::RectTransform* layer : {_topLayer.get(), _bottomLayer.get()})
+        if (layer) KillTweens(layer->gameObject());
+    for (engine::CanvasGroup* group : {_topLayerCanvasGroup.get(), _bottomLayerCanvasGroup.get()})
+        if (group) KillTweens(group->gameObject());
     KillSwipeLoops();
     RhythmBehaviour::OnDestroy();
 }
@@ -317,6 +319,10 @@ void GameplayFTUE::OnCountdown(int value) {
 }
 
 void GameplayFTUE::PopText(const std::string& text) {
+    // The instruction before may have faded out and hidden the text; each value shows it again.
+    KillTweens(_text->gameObject());
+    SetAlpha(*_text, 1);
+    _text->gameObject()->SetActive(true);
     _text->setText(text);
     engine::Transform* transform = _text->transform();
     transform->setLocalScale({kPopScale, kPopScale, kPopScale});

@@ -58,6 +58,8 @@ TEST_F(GameplayFTUEMatchTest, CountdownValuesCountToTheNextNoteAndNameWhatToDo) 
         for (int value = 3; value >= 0; --value) {
             StepToAudioTime(4.2f - 0.25f * static_cast<float>(value));
             Meta("countdown", std::to_string(value));
+            // Shown even after the last case's instruction faded out and hid the text.
+            EXPECT_TRUE(overlay->_text->gameObject()->activeSelf());
             shown.push_back(Text());
         }
         EXPECT_EQ(shown, c.texts) << c.type;
@@ -65,7 +67,6 @@ TEST_F(GameplayFTUEMatchTest, CountdownValuesCountToTheNextNoteAndNameWhatToDo) 
         EXPECT_TRUE(overlay->_text->gameObject()->activeSelf());
         Step(60 + 30);
         EXPECT_FALSE(overlay->_text->gameObject()->activeSelf()) << c.type;
-        overlay->_text->gameObject()->SetActive(true);
         context->StopGame();
         context->ResetGame();
     }
