@@ -175,6 +175,10 @@ TEST_F(MatchCommandTest, TheSameCommandsOnFreshFoldersGiveTheSameReports) {
 }
 
 TEST_F(MatchCommandTest, TheStageDancesRanksAndShowsTheRunwayTheSameWayTwice) {
+    // Past the first-time flow, so that both folders play the demo song against two bots.
+    for (const char* folder : {"a", "b"})
+        for (int i = 0; i < 2; ++i)
+            Parse(Match(_folder / folder, {"--random"}));
     const engine::Json first = Parse(Match(_folder / "a", {"--song", "demo_ogg"}));
     const engine::Json second = Parse(Match(_folder / "b", {"--song", "demo_ogg"}));
     EXPECT_EQ(first["match"]["stage"], second["match"]["stage"]);
