@@ -46,6 +46,9 @@
 #include "profile/Config/VCamPreset.h"
 #include "profile/Profile/Profile.h"
 #include "profile/Profile/ProfileObject.h"
+#include "profile/Profile/Progression/ProgressionSection.h"
+#include "profile/Profile/Tutorial/TutorialSection.h"
+#include "profile/Profile/Tutorial/TutorialTopic.h"
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 #include "screens/Scene/MenuScene.h"
 #include "screens/Scene/UiBuilder.h"
@@ -143,6 +146,10 @@ MatchReport::ServiceEvents EventsOf(const engine::OutsideService& service, const
         events.events.push_back(std::move(event));
     }
     return events;
+}
+
+std::string SongIdOf(const std::shared_ptr<const LiveContent::Song>& song) {
+    return song ? song->Id : std::string();
 }
 
 }  // namespace
@@ -252,6 +259,27 @@ std::shared_ptr<MatchFlow::GameParams> MatchSession::ChooseSong() {
     return MatchFlow::GameFlowController::CreateGameParams(*song, playType);
 }
 
+engine::Task<void> MatchSession::StartMatch() {
+    const auto tutorial = Profile::Instance()->Tutorial;
+    // A new player's first two matches are the first-time flow's, whatever song the command names: the
+    // character choice's play button starts the solo song, the congratulations' button the first bots match.
+    if (!tutorial->IsTopicDone(TutorialTopic::FirstGameplayTutorial)) {
+        if (_options.songId) ChooseSong();
+        _songId = SongIdOf(ProgressionSection::GetFTUESong());
+        return _flow->StartTutorialGame();
+    }
+    if (!tutorial->IsTopicDone(TutorialTopic::GameplayPvPTutorial)) {
+        if (_options.songId) ChooseSong();
+        _songId = SongIdOf(ProgressionSection::GetFTUEPvpSong());
+        return _flow->StartGameplayPvPTutorial();
+    }
+    auto params = ChooseSong();
+    // The home page's play button starts the matchmaking.
+    Screens::GoToScreen::Home();
+    Step();
+    return _flow->FindMatch(std::move(params));
+}
+
 void MatchSession::OnGameCoreBuilt(MatchFlow::GameCoreScene& scene) {
     _effects = std::make_unique<EffectCounter>(scene.match());
     if (_taps.empty()) return;
@@ -352,11 +380,7 @@ MatchReport MatchSession::Run() {
     _trace = std::make_unique<NavigationTrace>(engine::Time::timeAsDouble());
     _hud = std::make_unique<HudTrace>(engine::Time::timeAsDouble());
     _stage = std::make_unique<StageTrace>(engine::Time::timeAsDouble());
-    auto params = ChooseSong();
-    // The home page's play button starts the matchmaking.
-    Screens::GoToScreen::Home();
-    Step();
-    auto matchmaking = _flow->FindMatch(std::move(params));
+    auto matchmaking = StartMatch();
     const double limit = engine::Time::timeAsDouble() + kRunLimitSeconds;
     while (!Finished()) {
         if (engine::Time::timeAsDouble() > limit) throw PlayError("the match did not reach its result");

@@ -11,6 +11,7 @@
 #include "app/Match/NavigationTrace.h"
 #include "app/Play/StageTrace.h"
 #include "app/Play/TapAction.h"
+#include "platform/Async/Task.h"
 #include "platform/Serialization/JsonTypes.h"
 
 class ProfileObject;
@@ -52,6 +53,8 @@ private:
     void StartServices();
     void StartMenus();
     std::shared_ptr<MatchFlow::GameParams> ChooseSong();
+    // The first-time flow's next match for a new player, else the chosen song's matchmaking.
+    engine::Task<void> StartMatch();
     // One frame: the media server's clock, the frame, the network's outcomes for it, the menus' trace.
     void Step();
     void OnGameCoreBuilt(MatchFlow::GameCoreScene& scene);

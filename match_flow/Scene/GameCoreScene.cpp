@@ -10,6 +10,7 @@
 #include "match_flow/Gameplay/GameSceneObjectActivator.h"
 #include "match_flow/Gameplay/GameStateManager.h"
 #include "match_flow/Gameplay/GameUI.h"
+#include "match_flow/Gameplay/GameplayFTUE.h"
 #include "match_flow/Scene/GameCoreStage.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Core/SceneManager.h"
@@ -66,6 +67,7 @@ void GameCoreScene::Build(const Assets& assets) {
     GameUI* ui = hud->AddComponent<GameUI>(context);
     ui->_skipButton = button;
     ui->_gameFlowController = assets.flow;
+    ui->_gameData = assets.gameData;
     ui->CreateMissingWidgets();
     hud->SetActive(true);
     _ui = ui;
@@ -90,6 +92,15 @@ void GameCoreScene::Build(const Assets& assets) {
     GameSceneObjectActivator* activator = gameObject()->AddComponent<GameSceneObjectActivator>();
     activator->_views = _stage->standAloneViews();
     _activator = activator;
+
+    engine::GameObject* tutorial = engine::GameObject::Create("GameplayFTUE");
+    tutorial->transform()->SetParent(transform());
+    tutorial->SetActive(false);
+    GameplayFTUE* overlay = tutorial->AddComponent<GameplayFTUE>(context);
+    overlay->_mainCamera = _match->camera();
+    overlay->_perfectZone = _match->stageEffects().perfectZone;
+    overlay->CreateMissingWidgets();
+    tutorial->SetActive(true);
 }
 
 }  // namespace MatchFlow

@@ -3,10 +3,11 @@
 #include "screens/Scene/Templates/CareerPassTemplate.h"
 #include "screens/Scene/Templates/CoinOfferConfirmPopupTemplate.h"
 #include "screens/Scene/Templates/ConfirmPopupTemplate.h"
-#include "screens/Scene/Templates/FTUECongratsScreenTemplate.h"
-#include "screens/Scene/Templates/FindMatchScreenTemplate.h"
 #include "screens/Scene/Templates/DancerUnlockConfirmPopupTemplate.h"
 #include "screens/Scene/Templates/DancersPageTemplate.h"
+#include "screens/Scene/Templates/FTUECongratsScreenTemplate.h"
+#include "screens/Scene/Templates/FTUESelectCharacterScreenTemplate.h"
+#include "screens/Scene/Templates/FindMatchScreenTemplate.h"
 #include "screens/Scene/Templates/GameResultPopupTemplate.h"
 #include "screens/Scene/Templates/GameScreenTemplate.h"
 #include "screens/Scene/Templates/InsufficientCurrencyPopupTemplate.h"
@@ -56,6 +57,7 @@ std::vector<MenuViewTemplate> MenuTemplates::Views() {
         {ScreenIds::LoadingScreen, MenuLayer::Screen, &LoadingScreenTemplate::Build},
         {ScreenIds::GameScreen, MenuLayer::Screen, &GameScreenTemplate::Build},
         {ScreenIds::FTUECongratsScreen, MenuLayer::Screen, &FTUECongratsScreenTemplate::Build},
+        {ScreenIds::FTUESelectCharacterScreen, MenuLayer::Screen, &FTUESelectCharacterScreenTemplate::Build},
         {ScreenIds::FindMatchScreen, MenuLayer::Screen, &FindMatchScreenTemplate::Build},
         {ScreenIds::CareerPassScreen, MenuLayer::Screen, &CareerPassTemplate::BuildScreen},
         {PopupIds::CoinOfferConfirmPopup, MenuLayer::Popup, &CoinOfferConfirmPopupTemplate::Build},
