@@ -84,6 +84,7 @@ const MetaLogic::TimeIndex& MetaLogic::Times() const {
                      std::is_sorted(numbers, _times.times.end());
     _times.storage = infos.data();
     _times.size = infos.size();
+    _times.lastFound = 0;
     _times.valid = true;
     return _times;
 }
@@ -91,9 +92,16 @@ const MetaLogic::TimeIndex& MetaLogic::Times() const {
 std::size_t MetaLogic::FirstNodeAtOrAfter(float time) const {
     const TimeIndex& index = Times();
     if (index.ordered && !std::isnan(time)) {
-        const auto found = std::partition_point(index.times.begin() + 1, index.times.end(),
-                                                [time](float end) { return !(end >= time); });
-        return static_cast<std::size_t>(found - index.times.begin());
+        const std::vector<float>& times = index.times;
+        const auto before = [time](float end) { return !(end >= time); };
+        // The same answer as the search below whenever the previous one still splits the list at time.
+        const std::size_t last = index.lastFound;
+        if (last >= 1 && last <= times.size() && (last == times.size() || !before(times[last])) &&
+            (last == 1 || before(times[last - 1])))
+            return last;
+        const auto found = std::partition_point(times.begin() + 1, times.end(), before);
+        _times.lastFound = static_cast<std::size_t>(found - times.begin());
+        return _times.lastFound;
     }
     for (std::size_t k = 1; k < index.times.size(); ++k) {
         if (index.times[k] >= time) return k;

@@ -64,6 +64,8 @@ private:
         std::size_t size = 0;
         bool ordered = false;
         std::vector<float> times;
+        // The last answer of an ordered look-up (0 for none): the tiles of a frame ask for close times.
+        std::size_t lastFound = 0;
     };
     const TimeIndex& Times() const;
     // The first node from 1 on whose time is at or after time; count when there is none.
