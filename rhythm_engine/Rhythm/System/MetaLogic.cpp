@@ -89,8 +89,7 @@ const MetaLogic::TimeIndex& MetaLogic::Times() const {
     return _times;
 }
 
-std::size_t MetaLogic::FirstNodeAtOrAfter(float time) const {
-    const TimeIndex& index = Times();
+std::size_t MetaLogic::FirstNodeAtOrAfter(const TimeIndex& index, float time) const {
     if (index.ordered && !std::isnan(time)) {
         const std::vector<float>& times = index.times;
         const auto before = [time](float end) { return !(end >= time); };
@@ -113,12 +112,13 @@ MetaLogic::InterpolationData MetaLogic::GetInterpolationData(float time) const {
     const std::size_t count = infos.size();
     if (count == 0) return {-1, -1, 0};
     // Node times come from the flat index: a look-up per tile a frame should not visit every node it reads.
-    const std::vector<float>& times = Times().times;
+    const TimeIndex& index = Times();
+    const std::vector<float>& times = index.times;
     if (count == 1) return time < times.front() ? InterpolationData{-1, 0, 0} : InterpolationData{0, -1, 1};
     const auto last = static_cast<int32_t>(count - 1);
     if (time <= times.front()) return {-1, 0, 0};
     if (time >= times.back()) return {last, -1, 1};
-    const std::size_t k = FirstNodeAtOrAfter(time);
+    const std::size_t k = FirstNodeAtOrAfter(index, time);
     if (k < count) {
         const float end = times[k];
         const float start = times[k - 1];

@@ -68,8 +68,9 @@ private:
         std::size_t lastFound = 0;
     };
     const TimeIndex& Times() const;
-    // The first node from 1 on whose time is at or after time; count when there is none.
-    std::size_t FirstNodeAtOrAfter(float time) const;
+    // The first node from 1 on whose time is at or after time, in this track's index (Times()); count when
+    // there is none.
+    std::size_t FirstNodeAtOrAfter(const TimeIndex& index, float time) const;
 
     std::string _id;
     mutable TimeIndex _times;
