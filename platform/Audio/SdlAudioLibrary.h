@@ -4,15 +4,14 @@
 
 #include <string>
 
+#include "platform/Util/LoadedOnce.h"
+
 namespace engine {
 
 // The few SDL audio calls the output device makes, resolved from the SDL library when a device is first
 // opened: a headless process never loads SDL and the display and sound-server libraries it pulls in.
-class SdlAudioLibrary {
+class SdlAudioLibrary : public LoadedOnce<SdlAudioLibrary> {
 public:
-    // The process's one loaded library; null, with the loader's reason in `error`, when SDL is missing.
-    static const SdlAudioLibrary* Load(std::string& error);
-
     decltype(&SDL_SetHint) SetHint = nullptr;
     decltype(&SDL_InitSubSystem) InitSubSystem = nullptr;
     decltype(&SDL_QuitSubSystem) QuitSubSystem = nullptr;
@@ -24,6 +23,7 @@ public:
     decltype(&SDL_CloseAudioDevice) CloseAudioDevice = nullptr;
 
 private:
+    friend class LoadedOnce<SdlAudioLibrary>;
     SdlAudioLibrary() = default;
     // False, with the reason in `error`, when the library or one of its calls cannot be found.
     bool Resolve(std::string& error);
