@@ -1,5 +1,7 @@
 #include "match_flow/VirtualCamera/VirtualCameraAnimation.h"
 
+#include "platform/Core/GameObject.h"
+
 namespace MatchFlow {
 
 void VirtualCameraAnimation::OnValidate() {
