@@ -53,6 +53,42 @@ TEST(VisualSpeedMetaTest, DistanceSpeedAndTheirInverse) {
         EXPECT_NEAR(track.GetTimeAtDistance(track.GetDistanceAtTime(time)), time, 1e-4) << time;
 }
 
+// The distance as the generic node look-up gives it, to hold the faster reading to the same bits.
+float LookedUpDistance(const VisualSpeedMeta& track, float time) {
+    const auto data = track.GetInterpolationData(time);
+    const auto node = [&](int32_t index) {
+        return index < 0 ? nullptr
+                         : &static_cast<const VisualSpeedMeta::Info&>(
+                               *track.infos[static_cast<std::size_t>(index)]);
+    };
+    return VisualSpeedMeta::Info::DistanceBetween(node(data.previous), node(data.next), data.percent);
+}
+
+TEST(VisualSpeedMetaTest, DistancesInsideTheTrackMatchTheNodeLookUpInAnyOrderAndAfterARecalculation) {
+    VisualSpeedMeta track;
+    track.AddNode(0, 0, "2");
+    track.AddNode(3.3f, 1, "5.5");
+    track.AddNode(7.1f, 2, "1.25");
+    track.AddNode(7.1f, 3, "3");
+    track.Calculate(20.0f);
+    const float times[] = {19.9f, 0.01f, 3.29f, 3.3f, 3.31f, 7.09f, 7.1f, 12.345f, 5, 0.5f, 19.99f, 7.11f};
+    for (const float time : times)
+        EXPECT_EQ(track.GetDistanceAtTime(time), LookedUpDistance(track, time)) << time;
+
+    // As many nodes again, at other times and speeds: the distances follow the new nodes.
+    track.Reset();
+    track.infos.clear();
+    track.AddNode(0, 0, "8");
+    track.AddNode(2, 1, "0.5");
+    track.AddNode(4, 2, "6");
+    track.AddNode(9, 3, "2");
+    track.Calculate(20.0f);
+    ASSERT_EQ(track.infos.size(), 5u);
+    EXPECT_FLOAT_EQ(track.GetDistanceAtTime(3), 16.5f);
+    for (const float time : times)
+        EXPECT_EQ(track.GetDistanceAtTime(time), LookedUpDistance(track, time)) << time;
+}
+
 TEST(VisualSpeedMetaTest, InvalidSpeedTextsAreSkippedWithAWarning) {
     engine::testing::LogCapture log;
     VisualSpeedMeta track;

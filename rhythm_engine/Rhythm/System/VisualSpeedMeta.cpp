@@ -1,5 +1,6 @@
 #include "rhythm_engine/Rhythm/System/VisualSpeedMeta.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Log/Debug.h"
@@ -20,9 +21,12 @@ void VisualSpeedMeta::Info::Interpolate(const Info* previous, const Info* next, 
 }
 
 float VisualSpeedMeta::Info::DistanceBetween(const Info* previous, const Info* next, float percent) {
-    if (previous && next)
-        return previous->distance + engine::Mathf::Clamp01(percent) * (next->distance - previous->distance);
+    if (previous && next) return DistanceBetween(previous->distance, next->distance, percent);
     return previous ? previous->distance : next->distance;
+}
+
+float VisualSpeedMeta::Info::DistanceBetween(float previous, float next, float percent) {
+    return previous + engine::Mathf::Clamp01(percent) * (next - previous);
 }
 
 VisualSpeedMeta::VisualSpeedMeta() : MetaLogic("speed") {}
@@ -43,6 +47,7 @@ void VisualSpeedMeta::AddDefaultNode() {
 }
 
 void VisualSpeedMeta::AddInfo(float time, int32_t index, std::string rawValue, float speed) {
+    _distances.valid = false;
     auto info = std::make_shared<Info>();
     info->time = time;
     info->index = index;
@@ -52,6 +57,7 @@ void VisualSpeedMeta::AddInfo(float time, int32_t index, std::string rawValue, f
 }
 
 void VisualSpeedMeta::Calculate(std::optional<float> endTime) {
+    _distances.valid = false;
     if (infos.empty()) AddDefaultNode();
     SortByTime();
     if (endTime && *endTime > 0 && infos.back()->time < *endTime) {
@@ -81,6 +87,7 @@ bool VisualSpeedMeta::Update(float time) {
 }
 
 void VisualSpeedMeta::Reset() {
+    _distances.valid = false;
     MetaLogic::Reset();
     AddDefaultNode();
 }
@@ -93,6 +100,20 @@ float VisualSpeedMeta::GetSpeedAtTime(float time) const {
 }
 
 float VisualSpeedMeta::GetDistanceAtTime(float time) const {
+    const DistanceTable& table = Distances();
+    // Strictly between the first and last node of an ordered track, and on a segment of some length, the
+    // table gives the node look-up's answer by the same arithmetic.
+    if (table.ordered && time > table.times.front() && time < table.times.back()) {
+        const std::size_t end = SegmentEnd(time);
+        const float startTime = table.times[end - 1], endTime = table.times[end];
+        if (endTime - startTime > 0)
+            return Info::DistanceBetween(table.distances[end - 1], table.distances[end],
+                                         (time - startTime) / (endTime - startTime));
+    }
+    return LookedUpDistance(time);
+}
+
+float VisualSpeedMeta::LookedUpDistance(float time) const {
     const InterpolationData data = GetInterpolationData(time);
     if (data.previous < 0 && data.next < 0) return 0;
     if (data.previous < 0) {
@@ -122,6 +143,42 @@ void VisualSpeedMeta::PreCalculateNotePositions(const std::vector<std::shared_pt
     for (const std::shared_ptr<SongNote>& note : notes) {
         if (note) note->position = GetDistanceAtTime(note->time);
     }
+}
+
+const VisualSpeedMeta::DistanceTable& VisualSpeedMeta::Distances() const {
+    if (_distances.valid && _distances.storage == infos.data() && _distances.size == infos.size())
+        return _distances;
+    RebuildDistances();
+    return _distances;
+}
+
+void VisualSpeedMeta::RebuildDistances() const {
+    _distances.times.clear();
+    _distances.distances.clear();
+    for (const auto& info : infos) {
+        const auto& node = static_cast<const Info&>(*info);
+        _distances.times.push_back(node.time);
+        _distances.distances.push_back(node.distance);
+    }
+    const auto& times = _distances.times;
+    _distances.ordered =
+        times.size() >= 2 &&
+        std::none_of(times.begin(), times.end(), [](float time) { return std::isnan(time); }) &&
+        std::is_sorted(times.begin(), times.end());
+    _distances.storage = infos.data();
+    _distances.size = infos.size();
+    _distances.lastEnd = 1;
+    _distances.valid = true;
+}
+
+std::size_t VisualSpeedMeta::SegmentEnd(float time) const {
+    const std::vector<float>& times = _distances.times;
+    const std::size_t last = _distances.lastEnd;
+    if (last < times.size() && times[last] >= time && times[last - 1] < time) return last;
+    const auto found =
+        std::partition_point(times.begin() + 1, times.end(), [time](float end) { return end < time; });
+    _distances.lastEnd = static_cast<std::size_t>(found - times.begin());
+    return _distances.lastEnd;
 }
 
 const VisualSpeedMeta::Info& VisualSpeedMeta::InfoAt(int32_t index) const {

@@ -28,6 +28,8 @@ public:
         // The scrolled distance between the two nodes at percent (from the one there, when one is missing;
         // not both).
         static float DistanceBetween(const Info* previous, const Info* next, float percent);
+        // The same between two distances.
+        static float DistanceBetween(float previous, float next, float percent);
     };
 
     VisualSpeedMeta();
@@ -55,10 +57,33 @@ public:
     void PreCalculateNotePositions(const std::vector<std::shared_ptr<SongNote>>& notes) const;
 
 private:
+    // The nodes' times and distances side by side, read without the generic look-up: every live tile asks
+    // for a distance each frame. Rebuilt when the nodes are calculated anew or the list changes size.
+    struct DistanceTable {
+        bool valid = false;
+        const void* storage = nullptr;
+        std::size_t size = 0;
+        // Times all numbers and ascending, so that a look-up may search them by halves.
+        bool ordered = false;
+        std::vector<float> times;
+        std::vector<float> distances;
+        // The last segment found (its end node): the tiles of a frame ask for close times.
+        std::size_t lastEnd = 1;
+    };
+    const DistanceTable& Distances() const;
+    void RebuildDistances() const;
+    // The first node from 1 on at or after time, for a time strictly inside an ordered table.
+    std::size_t SegmentEnd(float time) const;
+
+    // The distance from the node look-up: before the first node, from the last one on, and on tracks the
+    // table cannot search.
+    float LookedUpDistance(float time) const;
     const Info& InfoAt(int32_t index) const;
     const Info* InfoOrNull(int32_t index) const;
     void AddDefaultNode();
     void AddInfo(float time, int32_t index, std::string rawValue, float speed);
+
+    mutable DistanceTable _distances;
 };
 
 }  // namespace Rhythm
