@@ -51,7 +51,7 @@ MenuScene::MenuScene(Settings settings)
 
 void MenuScene::BuildMusic() {
     // Neither source plays by itself: the screens start the music, the song list the previews.
-    engine::GameObject* music = engine::GameObject::Create("MenuMusic");
+    engine::GameObject* music = engine::GameObject::Create(MusicName);
     auto* musicSource = music->AddComponent<engine::AudioSource>();
     musicSource->setPlayOnAwake(false);
     _menuMusic = music->AddComponent<BgmPlayer>();

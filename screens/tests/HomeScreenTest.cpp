@@ -266,3 +266,39 @@ TEST_F(HomeScreenTest, APressSinksTheButtonContentUnlessTheButtonIsOff) {
 
 }  // namespace
 }  // namespace screens_testing
+
+namespace screens_testing {
+namespace {
+
+constexpr const char* kHomePath = "KView/Screen/HomeScreen/";
+
+class HomeScreenMenuTest : public HomeScreenTest {
+protected:
+    void SetUp() override {
+        HomeScreenTest::SetUp();
+        Keltonar::Vantrel::KView::Goto("HomeScreen");
+        Settle();
+    }
+};
+
+TEST_F(HomeScreenMenuTest, TheHomeScreenOpensOnTheMainPageAndItsButtonsSwitchPages) {
+    ASSERT_TRUE(ActiveAt(std::string(kHomePath) + "Pages/MainPage"));
+    EXPECT_EQ(TextAt(std::string(kHomePath) + "Pages/MainPage/SongSelection/Secondary"), "Random Song");
+    Tap(std::string(kHomePath) + "Pages/MainPage/DancerButton");
+    EXPECT_TRUE(ActiveAt(std::string(kHomePath) + "Pages/DancersPage"));
+    EXPECT_EQ(Screens::ShopPage::EntrySurface, "dancer");
+    Screens::ShopPage::ShowShop(LiveContent::ResourceType::Coin);
+    Settle();
+    EXPECT_TRUE(ActiveAt(std::string(kHomePath) + "Pages/ShopPage"));
+    EXPECT_EQ(Screens::ShopPage::EntrySurface, "currency_zone");
+}
+
+TEST_F(HomeScreenMenuTest, ThePlayButtonStartsMatchmakingOnTheChosenSong) {
+    Tap(std::string(kHomePath) + "Pages/MainPage/FindMatchButton");
+    const auto sent = SentNamed("home_click_play");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(ParamOf(sent[0], "song_play_type"), "random_all");
+}
+
+}  // namespace
+}  // namespace screens_testing

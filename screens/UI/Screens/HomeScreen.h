@@ -26,6 +26,8 @@ public:
     engine::Ref<engine::ui::Button> _buttonShop;
     engine::Ref<BgmPlayer> _bgmPlayer;
 
+    // The pages join the navigation address while the screen shows.
+    Keltonar::Vantrel::INavigatorHandler* childNavigator() override { return _page.get(); }
     void OnAfterShow() override;
     void OnBeforeHide() override;
 
