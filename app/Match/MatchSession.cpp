@@ -328,6 +328,9 @@ bool MatchSession::Finished() {
         report.fps = _options.fps;
         _match = std::move(report);
     }
+    // The counters and the tap player read the match scene, which the claim or the way home destroys.
+    _tapPlayer.reset();
+    _effects.reset();
     if (_outcome == "result") {
         _claiming = true;
         return false;

@@ -18,7 +18,7 @@ struct AnimationClip {
     std::string name;
     float length = 0;
     bool loop = false;
-    std::vector<AnimationEvent> events;
+    std::vector<AnimationEvent> events{};
 };
 
 }  // namespace engine
