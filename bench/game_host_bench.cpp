@@ -21,6 +21,7 @@
 #include "app/Play/ChartFile.h"
 #include "app/Play/PlayOptions.h"
 #include "app/Play/PlaySession.h"
+#include "bench/support/GeneratedSong.h"
 #include "platform/Log/Debug.h"
 #include "platform/Serialization/JsonSerializer.h"
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
@@ -61,55 +62,20 @@ void operator delete[](void* memory, std::size_t) noexcept {
 
 namespace {
 
+using bench_support::GenerateChart;
+using bench_support::GenerateSong;
+using bench_support::MakeNote;
+
 constexpr int32_t kNotes = 2000;
-constexpr float kSongSeconds = 180;
 // The pools have made a view of every kind by then, and the first bot rolls have run.
 constexpr float kWarmUpSeconds = 10;
 // A tile is live from its appear time to its dispose time: about this long for a short note.
 constexpr float kLiveSeconds = 6;
 
-std::shared_ptr<Rhythm::SongNote> MakeNote(float time, const char* type, int32_t lane) {
-    auto note = std::make_shared<Rhythm::SongNote>();
-    note->time = time;
-    note->type = type;
-    note->lane = lane;
-    return note;
-}
-
 // The highest note index with a live tile, -1 for none: it grows in a frame that spawns a tile.
 int32_t NewestTile(const Rhythm::RhythmContext& context) {
     const auto& tiles = context.tileMap();
     return tiles.empty() ? -1 : tiles.rbegin()->first;
-}
-
-// Mixed notes over lanes 1..3 from `first` to `last` song seconds, a stage change every 220 notes.
-std::shared_ptr<Rhythm::SongDataContainer> GenerateChart(int32_t notes, float first, float last) {
-    auto chart = std::make_shared<Rhythm::SongDataContainer>();
-    const float step = notes > 1 ? (last - first) / static_cast<float>(notes - 1) : 0;
-    const char* stages[] = {"intro", "action", "showTime", "performance"};
-    for (int32_t i = 0; i < notes; ++i) {
-        const float time = first + step * static_cast<float>(i);
-        const int32_t lane = i % 3 + 1;
-        const char* type = i % 25 == 0 ? "perfect" : i % 15 == 0 ? "long" : i % 10 == 0 ? "swipe" : "short";
-        auto note = MakeNote(time, type, lane);
-        if (note->type == "long") {
-            Rhythm::SongData::Control end;
-            end.time = time + step * 2.5f;
-            end.lane = lane;
-            end.type = "long";
-            note->controls.push_back(end);
-        }
-        if (note->type == "swipe") note->variant = "up";
-        if (i % 220 == 0) note->metas.push_back({"stage", stages[(i / 220) % 4]});
-        chart->notes.push_back(note);
-    }
-    chart->notes.back()->metas.push_back({"stage", "outro"});
-    return chart;
-}
-
-// A three-minute song of mixed notes.
-std::shared_ptr<Rhythm::SongDataContainer> GenerateSong(int32_t notes) {
-    return GenerateChart(notes, 2, kSongSeconds - 2);
 }
 
 app::PlayOptions AutoplayOptions(const char* chartName) {

@@ -135,7 +135,7 @@ void SessionLaunch::AwaitStartup() {
         waiting += (waiting.empty() ? "" : ", ") + step->GetTypeName();
     }
     if (waiting.empty()) throw PlayError("start-up chose no first screen within 60 s");
-    throw PlayError("the start-up step " + waiting + " did not finish within 60 s");
+    throw PlayError("start-up did not finish within 60 s, waiting for " + waiting);
 }
 
 void SessionLaunch::Fail(std::size_t index, const SessionAction& action, const std::string& why) const {
