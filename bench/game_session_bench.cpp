@@ -5,9 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,29 +25,18 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int32_t kNotes = 2000;
-constexpr int32_t kSampleRate = 8000;
+// MPEG-1 layer III, 128 kbit/s, 44.1 kHz, mono: 417 bytes and 1,152 samples a frame.
+constexpr unsigned char kFrameHeader[] = {0xFF, 0xFB, 0x90, 0xC0};
+constexpr std::size_t kFrameBytes = 417;
+constexpr double kFrameSeconds = 1152.0 / 44100.0;
 
-// Silence as long as the song, as a 16-bit mono WAV file.
+// Silence as long as the song, as MP3 frames whose side information and data are all zero.
 void WriteSilence(const fs::path& path, float seconds) {
-    const auto samples = static_cast<uint32_t>(seconds * kSampleRate);
-    const uint32_t bytes = samples * 2;
+    std::vector<char> frame(kFrameBytes, 0);
+    std::copy(std::begin(kFrameHeader), std::end(kFrameHeader), frame.begin());
     std::ofstream out(path, std::ios::binary);
-    const auto put32 = [&out](uint32_t value) { out.write(reinterpret_cast<const char*>(&value), 4); };
-    const auto put16 = [&out](uint16_t value) { out.write(reinterpret_cast<const char*>(&value), 2); };
-    out.write("RIFF", 4);
-    put32(36 + bytes);
-    out.write("WAVEfmt ", 8);
-    put32(16);
-    put16(1);
-    put16(1);
-    put32(kSampleRate);
-    put32(kSampleRate * 2);
-    put16(2);
-    put16(16);
-    out.write("data", 4);
-    put32(bytes);
-    const std::vector<char> zeros(bytes, 0);
-    out.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
+    for (double written = 0; written < seconds; written += kFrameSeconds)
+        out.write(frame.data(), static_cast<std::streamsize>(frame.size()));
 }
 
 nlohmann::ordered_json ReadJson(const fs::path& path) {
@@ -73,7 +65,7 @@ fs::path MakeDataFolder(const fs::path& root) {
     song["uid"] = "song_bench";
     song["id"] = "bench";
     song["title"] = "Bench";
-    song["audioLink"] = "Audio/bench.wav";
+    song["audioLink"] = "Audio/bench.mp3";
     song["jsonLink"] = "Charts/bench.json";
     for (const char* link : {"previewStartLink", "endingStartLink", "previewLoopLink", "endingLoopLink"})
         song[link] = "";
@@ -84,7 +76,7 @@ fs::path MakeDataFolder(const fs::path& root) {
 
     std::ofstream(data / "Charts" / "bench.json")
         << engine::JsonSerializer::ToJson(*bench_support::GenerateSong(kNotes));
-    WriteSilence(data / "Audio" / "bench.wav", bench_support::kSongSeconds);
+    WriteSilence(data / "Audio" / "bench.mp3", bench_support::kSongSeconds);
     return data;
 }
 
@@ -96,6 +88,15 @@ constexpr const char* kScript = R"([
     {"do": "wait", "screen": "HomeScreen"},
     {"do": "end"}
 ])";
+
+std::string LastLine(const fs::path& path) {
+    std::ifstream in(path);
+    std::string line;
+    std::string last;
+    while (std::getline(in, line))
+        if (!line.empty()) last = line;
+    return last;
+}
 
 // The game seconds the trace's last line stands at; 0 when the launch did not reach the home screen again.
 double LaunchSeconds(const fs::path& trace) {
@@ -123,6 +124,7 @@ void BM_ScriptedLaunch(benchmark::State& state) {
     std::ofstream(script) << kScript;
     const fs::path persistent = root / "player";
     const fs::path trace = root / "trace.jsonl";
+    const fs::path log = root / "log.txt";
 
     const std::string program = GAME_PROGRAM;
     std::vector<std::string> arguments = {program,
@@ -148,14 +150,14 @@ void BM_ScriptedLaunch(benchmark::State& state) {
         posix_spawn_file_actions_t files;
         posix_spawn_file_actions_init(&files);
         posix_spawn_file_actions_addopen(&files, 1, trace.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&files, 2, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         pid_t child = 0;
         const int spawned = posix_spawn(&child, program.c_str(), &files, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&files);
         int status = 0;
         if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
             WEXITSTATUS(status) != 0) {
-            state.SkipWithError("game session failed");
+            state.SkipWithError(("game session failed: " + LastLine(log)).c_str());
             break;
         }
         state.PauseTiming();
@@ -167,7 +169,8 @@ void BM_ScriptedLaunch(benchmark::State& state) {
     state.counters["notes"] = kNotes;
     state.counters["real_time_factor"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
     std::error_code ignored;
-    fs::remove_all(root, ignored);
+    // GAME_SESSION_BENCH_KEEP keeps the folder (data, script, the last trace and log) to look into.
+    if (!std::getenv("GAME_SESSION_BENCH_KEEP")) fs::remove_all(root, ignored);
 }
 BENCHMARK(BM_ScriptedLaunch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
