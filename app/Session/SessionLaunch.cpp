@@ -149,6 +149,13 @@ bool SessionLaunch::Perform(std::size_t index, const SessionAction& action) {
     while (now() < until)
         Step();
     _trace->Action(now(), index, action.name, TargetOf(action));
+    const bool goesOn = Act(index, action);
+    // What the action showed at once (a tap that opens a popup) is seen before the next action runs.
+    _trace->Update(now());
+    return goesOn;
+}
+
+bool SessionLaunch::Act(std::size_t index, const SessionAction& action) {
     using Kind = SessionAction::Kind;
     const auto within = [&] {
         return " within " + std::to_string(static_cast<int64_t>(action.within)) + " s";

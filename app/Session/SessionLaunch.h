@@ -49,8 +49,9 @@ private:
     template <typename Done>
     bool StepUntil(double seconds, Done done);
     void AwaitStartup();
-    // Runs one action; false once the launch ends with it.
+    // Runs one action after its wait; false once the launch ends with it.
     bool Perform(std::size_t index, const SessionAction& action);
+    bool Act(std::size_t index, const SessionAction& action);
     [[noreturn]] void Fail(std::size_t index, const SessionAction& action, const std::string& why) const;
 
     SessionOptions _options;

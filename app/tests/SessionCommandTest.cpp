@@ -129,6 +129,36 @@ TEST_F(SessionCommandTest, ScriptActionsRunInOrderAndAQuitEndsTheLaunch) {
     EXPECT_EQ(lines.back()["reason"], "quit");
 }
 
+TEST_F(SessionCommandTest, WithTheTutorialsDoneTheLaunchOpensHomeWhereOfflinePlayWaitsForTheNetwork) {
+    const fs::path data = DataWith("review", [](engine::Json& settings) {
+        settings["remoteConfig"]["values"]["app_review_status"] = "true";
+    });
+    const std::string script = Write("script.json", R"([
+        {"do": "wait", "screen": "HomeScreen"},
+        {"do": "reachability", "network": "none"},
+        {"do": "tap", "path": "KView/Screen/HomeScreen/Pages/MainPage/FindMatchButton"},
+        {"do": "wait", "popup": "NetworkPopup"},
+        {"do": "reachability", "network": "carrier", "after": 2},
+        {"do": "tap", "path": "KView/Popup/NetworkPopup/Panel/RetryButton"},
+        {"do": "FORCE_END_GAME", "rank": 1},
+        {"do": "wait", "popup": "GameResultPopup"},
+        {"do": "tap", "path": "KView/Popup/GameResultPopup/Panel/ClaimButton"},
+        {"do": "wait", "screen": "HomeScreen"},
+        {"do": "end"}
+    ])");
+    const auto lines = Lines(Launch(_folder / "p", {"--data-dir", data.string(), "--script", script}));
+    EXPECT_EQ(Of(lines, "screen", "id"),
+              (std::vector<std::string>{"LoadingScreen", "HomeScreen", "FindMatchScreen", "LoadingScreen",
+                                        "GameScreen", "HomeScreen"}));
+    EXPECT_EQ(Of(lines, "popup", "id"),
+              (std::vector<std::string>{"NetworkPopup", "", "GameResultPopup", ""}));
+    const auto events = Of(lines, "analytics", "event");
+    EXPECT_EQ(Count(events, "fn_loading_end"), 0) << "sent only on the way to the dancer choice";
+    EXPECT_EQ(Count(events, "home_click_play"), 1) << "once the network is back";
+    EXPECT_EQ(Count(events, "song_result"), 1);
+    EXPECT_EQ(lines.back()["reason"], "end");
+}
+
 struct BadScript {
     const char* name;
     const char* text;
