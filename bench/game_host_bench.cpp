@@ -1,10 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
@@ -22,6 +17,7 @@
 #include "app/Play/PlayOptions.h"
 #include "app/Play/PlaySession.h"
 #include "bench/support/GeneratedSong.h"
+#include "bench/support/ProgramRun.h"
 #include "platform/Log/Debug.h"
 #include "platform/Serialization/JsonSerializer.h"
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
@@ -209,26 +205,12 @@ void BM_GamePlayProcess(benchmark::State& state) {
     const std::filesystem::path report = folder / ("game_host_bench_" + std::to_string(notes) + ".out");
     std::ofstream(chart) << engine::JsonSerializer::ToJson(*GenerateSong(notes));
 
-    const std::string program = GAME_PROGRAM;
-    const std::string chartPath = chart.string();
-    std::vector<std::string> arguments = {program, "play", "--chart", chartPath, "--autoplay", "--seed", "1"};
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
+    const bench_support::ProgramRun program(
+        {GAME_PROGRAM, "play", "--chart", chart.string(), "--autoplay", "--seed", "1"});
 
     double songSeconds = 0;
     for (auto _ : state) {
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, 1, report.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
-        pid_t child = 0;
-        const int spawned = posix_spawn(&child, program.c_str(), &files, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&files);
-        int status = 0;
-        if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
-            WEXITSTATUS(status) != 0) {
+        if (!program.Run(report, "/dev/null")) {
             state.SkipWithError("game play failed");
             break;
         }

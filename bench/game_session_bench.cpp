@@ -1,10 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -18,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bench/support/GeneratedSong.h"
+#include "bench/support/ProgramRun.h"
 #include "platform/Serialization/JsonSerializer.h"
 
 namespace {
@@ -126,37 +122,16 @@ void BM_ScriptedLaunch(benchmark::State& state) {
     const fs::path trace = root / "trace.jsonl";
     const fs::path log = root / "log.txt";
 
-    const std::string program = GAME_PROGRAM;
-    std::vector<std::string> arguments = {program,
-                                          "session",
-                                          "--persistent-dir",
-                                          persistent.string(),
-                                          "--data-dir",
-                                          data.string(),
-                                          "--script",
-                                          script.string(),
-                                          "--seed",
-                                          "1"};
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
+    const bench_support::ProgramRun program({GAME_PROGRAM, "session", "--persistent-dir", persistent.string(),
+                                             "--data-dir", data.string(), "--script", script.string(),
+                                             "--seed", "1"});
 
     double gameSeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
         fs::remove_all(persistent);
         state.ResumeTiming();
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, 1, trace.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&files, 2, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        pid_t child = 0;
-        const int spawned = posix_spawn(&child, program.c_str(), &files, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&files);
-        int status = 0;
-        if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
-            WEXITSTATUS(status) != 0) {
+        if (!program.Run(trace, log)) {
             state.SkipWithError(("game session failed: " + LastLine(log)).c_str());
             break;
         }
