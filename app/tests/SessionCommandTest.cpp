@@ -159,6 +159,40 @@ TEST_F(SessionCommandTest, WithTheTutorialsDoneTheLaunchOpensHomeWhereOfflinePla
     EXPECT_EQ(lines.back()["reason"], "end");
 }
 
+// The best score the launch left on the demo song, 0 when none changed.
+int64_t BestScore(const std::vector<engine::Json>& lines) {
+    int64_t best = 0;
+    for (const auto& line : lines) {
+        if (line["kind"] != "profile" || line["path"] != "progression.unlocked_songs") continue;
+        for (const auto& song : line["after"])
+            if (song["id"] == "demo") best = song["best_score"];
+    }
+    return best;
+}
+
+TEST_F(SessionCommandTest, MatchesPlayThemselvesUnlessTheScriptTurnsThatOffOrGivesThemTaps) {
+    const fs::path data = DataWith("review", [](engine::Json& settings) {
+        settings["remoteConfig"]["values"]["app_review_status"] = "true";
+    });
+    Write("taps.json",
+          R"([{"time": 1.0, "lane": 1, "action": "tap"}, {"time": 1.5, "lane": 2, "action": "tap"},
+                           {"time": 2.0, "lane": 3, "action": "tap"}])");
+    const auto play = [&](const std::string& name, const std::string& before) {
+        const std::string script = Write("launch-" + name + ".json", "[" + before + R"(
+            {"do": "wait", "screen": "HomeScreen"},
+            {"do": "tap", "path": "KView/Screen/HomeScreen/Pages/MainPage/FindMatchButton"},
+            {"do": "wait", "popup": "GameResultPopup"},
+            {"do": "end"}])");
+        return BestScore(Lines(Launch(_folder / name, {"--data-dir", data.string(), "--script", script})));
+    };
+    const int64_t autoplay = play("autoplay", "");
+    const int64_t none = play("none", R"({"do": "autoplay", "on": false},)");
+    const int64_t taps = play("taps", R"({"do": "taps", "file": "taps.json"},)");
+    EXPECT_GT(autoplay, taps);
+    EXPECT_GT(taps, 0) << "three notes taken";
+    EXPECT_EQ(none, 0);
+}
+
 struct BadScript {
     const char* name;
     const char* text;
