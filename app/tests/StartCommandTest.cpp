@@ -101,7 +101,7 @@ TEST_F(StartCommandTest, TheAdAdapterIsReadyWithAnInterstitialLoaded) {
     const auto calls = adapter["calls"].get<std::vector<std::string>>();
     // The user id known when it starts, then each change of it: the last is the final one.
     EXPECT_TRUE(calls[0].starts_with("SetUserId ")) << calls[0];
-    EXPECT_EQ(calls[1], "Init *****e2ab") << "the app key is masked";
+    EXPECT_EQ(calls[1], "Init *******ab") << "the app key is masked";
     std::vector<std::string> userIds;
     std::copy_if(calls.begin(), calls.end(), std::back_inserter(userIds),
                  [](const std::string& call) { return call.starts_with("SetUserId "); });
@@ -120,7 +120,7 @@ TEST_F(StartCommandTest, TheAdAdapterIsReadyWithAnInterstitialLoaded) {
     EXPECT_EQ(services[4]["name"], "ad-quality");
     const std::string quality =
         FirstRecordedCall(_folder / services[4]["record"].get<std::string>(), "Initialize")["detail"];
-    EXPECT_TRUE(quality.starts_with("*****e2ab logLevel=Warning userId=" + calls[0].substr(10))) << quality;
+    EXPECT_TRUE(quality.starts_with("*******ab logLevel=Warning userId=" + calls[0].substr(10))) << quality;
 }
 
 TEST_F(StartCommandTest, AnInterstitialWithoutFillEndsTheStartWithItsLoadStillRequesting) {

@@ -4,6 +4,7 @@
 
 #include "platform/Async/Waits.h"
 #include "platform/Serialization/JsonError.h"
+#include "platform/Util/SecretMask.h"
 
 namespace engine {
 
@@ -130,7 +131,7 @@ void AdMediationService::Later(double seconds, std::function<void()> action) {
 
 void AdMediationService::Init(const std::string& appKey) {
     // The app key is kept out of the record, as every service key is.
-    Record("Init", Masked(appKey));
+    Record("Init", SecretMask::Mask(appKey));
     if (isInitialized()) return;
     Answer(settings().init, [this](bool succeeds) {
         if (!succeeds) return;

@@ -1,5 +1,7 @@
 #include "platform/Services/AdQualityService.h"
 
+#include "platform/Util/SecretMask.h"
+
 namespace engine {
 
 AdQualityService::AdQualityService() : OutsideService("ad-quality") {}
@@ -21,7 +23,7 @@ const char* AdQualityService::ToString(LogLevel level) {
 }
 
 void AdQualityService::Initialize(const std::string& appKey, const Config& config) {
-    std::string detail = Masked(appKey) + " logLevel=" + ToString(config.logLevel);
+    std::string detail = SecretMask::Mask(appKey) + " logLevel=" + ToString(config.logLevel);
     if (config.userId) detail += " userId=" + *config.userId;
     Record("Initialize", detail);
     std::lock_guard lock(_stateMutex);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/Serialization/JsonTypes.h"
+#include "platform/Util/SecretMask.h"
 
 namespace engine {
 
@@ -43,7 +44,7 @@ std::string AttributionService::TextMapJson(const TextMap& values) {
 
 void AttributionService::InitSDK(const std::string& devKey, ConversionListener listener) {
     // The key is a secret: the record keeps only its last four characters.
-    Record("InitSDK", Masked(devKey));
+    Record("InitSDK", SecretMask::Mask(devKey));
     std::lock_guard lock(_stateMutex);
     _listener = std::move(listener);
 }

@@ -6,6 +6,7 @@
 #include "platform/Async/Waits.h"
 #include "platform/Log/Debug.h"
 #include "platform/Serialization/JsonError.h"
+#include "platform/Util/SecretMask.h"
 
 namespace engine {
 namespace {
@@ -61,8 +62,8 @@ void LiveOpsService::RegisterListener(std::shared_ptr<Listener> listener) {
 
 void LiveOpsService::Init(AppConfig config) {
     Record("Init", fmt::format("{{\"gameId\":\"{}\",\"publicKey\":\"{}\",\"environment\":{},\"preInit\":{}}}",
-                               config.gameId, Masked(config.publicKey), static_cast<int>(config.environment),
-                               static_cast<int>(config.preInit)));
+                               config.gameId, SecretMask::Mask(config.publicKey),
+                               static_cast<int>(config.environment), static_cast<int>(config.preInit)));
     _config = config;
     Answer(std::move(config));
 }

@@ -24,12 +24,6 @@ void OutsideService::JoinAnswers() {
         thread.join();
 }
 
-std::string OutsideService::Masked(const std::string& secret) {
-    constexpr size_t kShown = 4;
-    const size_t hidden = secret.size() > kShown ? secret.size() - kShown : secret.size();
-    return std::string(hidden, '*') + secret.substr(hidden);
-}
-
 void OutsideService::SetCompletion(ServiceCompletion completion, bool succeeds, double delaySeconds) {
     std::lock_guard lock(_mutex);
     _defaultAnswer = {completion, succeeds, delaySeconds};

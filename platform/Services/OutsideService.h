@@ -65,8 +65,6 @@ protected:
     void Respond(const ServiceAnswer& answer, std::function<void(bool succeeds)> respond);
     // Waits for every Delayed answer under way.
     void JoinAnswers();
-    // A secret as a record may show it: all but its last four characters replaced by '*'.
-    static std::string Masked(const std::string& secret);
 
 private:
     ServiceAnswer defaultAnswer() const;

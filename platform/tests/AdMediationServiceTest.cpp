@@ -87,7 +87,7 @@ TEST_F(AdMediationServiceTest, DelayedAnswersArriveOnTheFrameLoopAfterTheirRealT
     Step(2);
     EXPECT_EQ(Take(), std::vector<std::string>{"interReady interstitial"});
     EXPECT_TRUE(sdk.IsInterstitialReady());
-    EXPECT_EQ(sdk.Details("Init"), std::vector<std::string>{"********0042"}) << "the key is masked";
+    EXPECT_EQ(sdk.Details("Init"), std::vector<std::string>{"*********042"}) << "the key is masked";
 }
 
 TEST_F(AdMediationServiceTest, AShowOpensReportsItsImpressionAndClosesAfterItsTime) {
@@ -226,8 +226,8 @@ TEST_F(AdMediationServiceTest, TheAdQualityCompanionRecordsItsStart) {
     quality.Initialize("app-key-0042", {AdQualityService::LogLevel::Verbose, std::nullopt});
     quality.Initialize("app-key-0042", {AdQualityService::LogLevel::Warning, "user-1"});
     EXPECT_EQ(quality.Details("Initialize"),
-              (std::vector<std::string>{"********0042 logLevel=Verbose",
-                                        "********0042 logLevel=Warning userId=user-1"}));
+              (std::vector<std::string>{"*********042 logLevel=Verbose",
+                                        "*********042 logLevel=Warning userId=user-1"}));
     ASSERT_TRUE(quality.config());
     EXPECT_EQ(quality.config()->userId, std::optional<std::string>("user-1"));
 }

@@ -13,6 +13,7 @@
 #include "platform/Loop/Time.h"
 #include "platform/Text/Unicode.h"
 #include "platform/Util/Format.h"
+#include "platform/Util/SecretMask.h"
 #include "services_sdk/Consent/KelQTXConsent.h"
 #include "services_sdk/Core/AdAdapter.h"
 #include "services_sdk/Core/Adapter2.h"
@@ -445,13 +446,6 @@ double KelQTX::MemoryMegabytes(int64_t bytes) {
     return std::nearbyint(static_cast<double>(bytes) / 1048576.0 * 100.0) / 100.0;
 }
 
-std::string KelQTX::MaskKey(std::string_view key) {
-    // At most four characters, never more than a quarter of the key, and nothing of a key that short.
-    constexpr size_t kShown = 4;
-    const size_t shown = key.size() <= kShown ? 0 : std::min(kShown, key.size() / 4);
-    return std::string(key.size() - shown, '*') + std::string(key.substr(key.size() - shown));
-}
-
 QTXDictionary KelQTX::BuildQTXInitParams(int32_t initDurationSeconds,
                                          const std::vector<std::pair<std::string, std::string>>& versions) {
     QTXDictionary params;
@@ -471,7 +465,7 @@ QTXDictionary KelQTX::BuildQTXInitParams(int32_t initDurationSeconds,
         const auto adapter = Adapter2::GetAdapterById(id);
         if (!adapter) continue;
         const std::string key = adapter->GetServiceKey();
-        if (!key.empty()) params.Set(param, MaskKey(key));
+        if (!key.empty()) params.Set(param, engine::SecretMask::Mask(key));
     }
     for (const auto& [name, version] : versions) {
         if (!params.Add(name, version))

@@ -140,10 +140,6 @@ public:
     static int32_t InitDurationSeconds(double seconds);
     // Bytes as megabytes to two decimals, halves to the even neighbour.
     static double MemoryMegabytes(int64_t bytes);
-    // All but the last four characters replaced by '*'; a key shorter than 16 characters shows only its last
-    // quarter (rounded down), one of four characters or fewer nothing, so a short key is never mostly
-    // visible.
-    static std::string MaskKey(std::string_view key);
 
     // Forgets every static state (a fresh process in tests).
     static void ResetStatics();

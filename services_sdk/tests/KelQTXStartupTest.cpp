@@ -322,12 +322,6 @@ TEST(KelQTXTextTest, RoundsDurationsAndMemoryHalvesToEvenAndMasksKeys) {
     for (const Memory m :
          {Memory{1179648, 1.12}, Memory{1441792, 1.38}, Memory{0, 0.0}, Memory{3145728, 3.0}})
         EXPECT_DOUBLE_EQ(KelQTX::MemoryMegabytes(m.bytes), m.megabytes) << m.bytes;
-    // Never more than a quarter of a key shows, and at most its last four characters.
-    for (const auto& [key, masked] :
-         {std::pair{"", ""}, std::pair{"abcd", "****"}, std::pair{"abcde", "****e"},
-          std::pair{"abcdefgh", "******gh"}, std::pair{"kQ7vXe2LmP9sR4tU", "************R4tU"},
-          std::pair{"kQ7vXe2LmP9sR4tUwxyz", "****************wxyz"}})
-        EXPECT_EQ(KelQTX::MaskKey(key), masked) << key;
 }
 
 TEST(KelQTXTextTest, ReadsPackageVersionsFromTheThirdPartySection) {

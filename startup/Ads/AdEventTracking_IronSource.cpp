@@ -4,6 +4,7 @@
 #include <cctype>
 #include <optional>
 
+#include "platform/Util/SecretMask.h"
 #include "services_sdk/Core/Adapter2.h"
 #include "services_sdk/Core/KelQTX.h"
 #include "services_sdk/Core/KelQTXAds.h"
@@ -256,8 +257,8 @@ QTXDictionary AdEventTracking_IronSource::RevenueParams(const engine::AdMediatio
     params.Set("encrypted_cpm", Nullable(adInfo.encryptedCPM));
     // The app key is a service key: analytics get it masked, as the SDK's start-up event has it.
     const auto adapter = QTX::Adapter2::GetAdapterById<IronSourceAdapter>(KelQTX::AdapterID::IronSource);
-    params.Set("ironsource_key",
-               adapter ? engine::Payload(KelQTX::MaskKey(adapter->AndroidAppKey)) : engine::Payload());
+    params.Set("ironsource_key", adapter ? engine::Payload(engine::SecretMask::Mask(adapter->AndroidAppKey))
+                                         : engine::Payload());
     return params;
 }
 

@@ -53,7 +53,7 @@ TEST_F(AppsFlyerAdapterTest, TheSessionStartComesFirstThenWhatWasQueuedInOrder) 
                                         "SetAdditionalData", "StartSDK", "SendEvent", "SendEvent",
                                         "SetAdditionalData", "SendEvent", "SetCustomerUserId"}))
         << "the user id the attribution id changed waits for the replay";
-    EXPECT_EQ(attribution->Details("InitSDK"), std::vector<std::string>{"***-key"}) << "the key is a secret";
+    EXPECT_EQ(attribution->Details("InitSDK"), std::vector<std::string>{"******y"}) << "the key is a secret";
     // Every known id goes along as additional data, the attribution id among them.
     const std::string ids = attribution->Details("SetAdditionalData")[0];
     EXPECT_NE(ids.find(R"("appsflyer_id":")" + AttributionService::Settings{}.attributionId + "\""),

@@ -78,11 +78,11 @@ TEST_F(IronSourceAdapterTest, RegistersAtLoadTimeAndStartsTheMediationWithTheUse
                                                    "ShouldTrackNetworkState", "SetPauseGame"}));
     EXPECT_EQ(mediation->Details("SetUserId"), std::vector<std::string>{userId});
     EXPECT_EQ(mediation->Details("SetMetaData"), std::vector<std::string>{"is_test_suite=enable"});
-    EXPECT_EQ(mediation->Details("Init"), std::vector<std::string>{"***********1234"}) << "the key is masked";
+    EXPECT_EQ(mediation->Details("Init"), std::vector<std::string>{"************234"}) << "the key is masked";
     EXPECT_EQ(mediation->Details("ShouldTrackNetworkState"), std::vector<std::string>{"true"});
     const auto quality = engine::OutsideServices::AdQuality();
     EXPECT_EQ(quality->Details("Initialize"),
-              std::vector<std::string>{"***********1234 logLevel=Warning userId=" + userId});
+              std::vector<std::string>{"************234 logLevel=Warning userId=" + userId});
 
     mediation->CompletePending();
     EXPECT_EQ(adapter->status(), QTX::Status::Ready) << "a later completion still counts";
