@@ -91,6 +91,7 @@ GameHost::GameHost(Options options) : _options(std::move(options)) {
     runtime.persistentDataPath = _options.persistentDir;
     engine::Runtime::Initialize(std::move(runtime));
     engine::Random::InitState(_options.seed);
+    engine::BackgroundWork::HoldFrames(true);
     LiveContent::ServerClock::Set(PlaySession::SessionServerTime);
 
     _mediaUrl = kUnreachableMedia;
@@ -103,6 +104,7 @@ GameHost::GameHost(Options options) : _options(std::move(options)) {
 }
 
 GameHost::~GameHost() {
+    engine::BackgroundWork::HoldFrames(false);
     _menus.reset();
     Profile::Shutdown();
     LiveContent::ServerClock::Reset();
@@ -173,7 +175,10 @@ void GameHost::PackageAssets() {
 
 void GameHost::Step() {
     if (_media) _media->Advance(engine::Time::timeAsDouble());
-    engine::PlayerLoop::Step();
+    {
+        const engine::BackgroundWork::FrameHold frame;
+        engine::PlayerLoop::Step();
+    }
     const auto held = [this] { return _media ? _media->heldCount() : 0; };
     if (!engine::WebClient::Instance().WaitForOutcomes(held, kAnswerLimit))
         throw PlayError("a download did not finish within 30 s");

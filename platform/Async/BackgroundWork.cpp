@@ -1,5 +1,6 @@
 #include "platform/Async/BackgroundWork.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 
@@ -11,6 +12,9 @@ struct WorkState {
     std::mutex mutex;
     std::condition_variable idle;
     std::size_t underWay = 0;
+    std::atomic<bool> framesHeld{false};
+    // Taken by the frame and by each delivery while frames are held.
+    std::recursive_mutex frame;
 };
 
 WorkState& state() {
@@ -53,6 +57,18 @@ bool BackgroundWork::WaitIdle(std::chrono::milliseconds timeout) {
     auto& work = state();
     std::unique_lock lock(work.mutex);
     return work.idle.wait_for(lock, timeout, [&work] { return work.underWay == 0; });
+}
+
+BackgroundWork::FrameHold::FrameHold() : _held(state().framesHeld) {
+    if (_held) state().frame.lock();
+}
+
+BackgroundWork::FrameHold::~FrameHold() {
+    if (_held) state().frame.unlock();
+}
+
+void BackgroundWork::HoldFrames(bool held) {
+    state().framesHeld = held;
 }
 
 }  // namespace engine

@@ -29,10 +29,32 @@ public:
         bool _held = false;
     };
 
+    // Held by a host around each frame while frames are held (see HoldFrames); Deliver waits for it.
+    class FrameHold {
+    public:
+        FrameHold();
+        ~FrameHold();
+        FrameHold(const FrameHold&) = delete;
+        FrameHold& operator=(const FrameHold&) = delete;
+
+    private:
+        bool _held = false;
+    };
+
     static Token Begin();
     static std::size_t underWay();
     // True once no piece is under way; false when one still is after timeout.
     static bool WaitIdle(std::chrono::milliseconds timeout);
+
+    // While frames are held, results are delivered only between frames, never while one runs, so that which
+    // frame takes a result does not depend on how long the frame took. Off by default.
+    static void HoldFrames(bool held);
+    // Runs deliver on the calling thread, between frames while frames are held.
+    template <typename Deliver>
+    static void Between(Deliver&& deliver) {
+        const FrameHold hold;
+        deliver();
+    }
 };
 
 }  // namespace engine

@@ -69,7 +69,7 @@ void OutsideService::Respond(const ServiceAnswer& answer, std::function<void(boo
             const auto delay = std::chrono::duration<double>(answer.delaySeconds);
             _threads.emplace_back([delay, call = std::move(call), work = BackgroundWork::Begin()] {
                 std::this_thread::sleep_for(delay);
-                call();
+                BackgroundWork::Between(call);
             });
             return;
         }

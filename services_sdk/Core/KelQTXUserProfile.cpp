@@ -37,7 +37,7 @@ bool Matches(const std::string& value, const char* pattern) {
 void DefaultAdvertisingIdFetcher(std::function<void(std::string)> onId) {
     std::thread([id = engine::SystemInfo::advertisingIdentifier(), onId = std::move(onId),
                  work = engine::BackgroundWork::Begin()] {
-        onId(id);
+        engine::BackgroundWork::Between([&] { onId(id); });
     }).detach();
 }
 

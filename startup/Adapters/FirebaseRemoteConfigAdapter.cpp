@@ -101,9 +101,12 @@ void FirebaseRemoteConfigAdapter::FetchConfig(bool isFirstTime,
     JoinFetchWork();
     _fetchWork = std::thread([service, fetch, work = engine::BackgroundWork::Begin()]() mutable {
         RunFetchWork(*service, *fetch);
-        QTX::QTXUtils::DoOnMainThread(engine::Delegate<>::Lambda([fetch] {
-            if (fetch->onComplete) fetch->onComplete(fetch->success, fetch->result.value_or(FetchResult{}));
-        }));
+        engine::BackgroundWork::Between([&fetch] {
+            QTX::QTXUtils::DoOnMainThread(engine::Delegate<>::Lambda([fetch] {
+                if (fetch->onComplete)
+                    fetch->onComplete(fetch->success, fetch->result.value_or(FetchResult{}));
+            }));
+        });
         work.Release();
     });
 }
