@@ -8,6 +8,7 @@
 #include "app/Play/MediaServer.h"
 #include "app/Play/PlayError.h"
 #include "app/Play/PlaySession.h"
+#include "app/Play/PlayStage.h"
 #include "app/Play/TapPlayer.h"
 #include "game_settings/VirtualCamera/VCamPresetObject.h"
 #include "match/Bot/BotConfig.h"
@@ -154,9 +155,8 @@ void GameHost::PackageAssets() {
         if (!animation || animation->ResourceId.empty() ||
             flow._animationHub->LoadAnimation(animation->ResourceId))
             continue;
-        flow._animationHub->animationFolder().assets.emplace_back(
-            animation->ResourceId,
-            std::make_shared<AnimationClipAsset>(engine::AnimationClip{animation->ResourceId, 4, true}));
+        flow._animationHub->animationFolder().assets.emplace_back(animation->ResourceId,
+                                                                  PlayStage::StandInClip(*animation));
     }
     for (const auto& dancer : BalancyDataBinding::Dancers()) {
         if (!dancer || dancer->ResourceId.empty() || engine::Prefabs::Has(dancer->ResourceId)) continue;

@@ -8,6 +8,7 @@
 #include "match_flow/Gameplay/GameUI.h"
 #include "match_flow/Scene/GameCoreScene.h"
 #include "platform/Core/GameObject.h"
+#include "screens/UI/Common/SongCard.h"
 
 namespace app {
 
@@ -36,6 +37,9 @@ void HudTrace::Update(double gameTime) {
     Record(gameTime, "countdown",
            Shown(ui._countdownTimer.get(), [](const auto& state) { return state.stateName(); }));
     Record(gameTime, "finish", Shown(ui._textFinish.get(), [](const auto&) { return std::string("shown"); }));
+    Record(gameTime, "title", Shown(ui._songCard.get(), [](const auto& card) {
+               return card._title ? card._title->text() : std::string();
+           }));
     if (gameTime < _nextSample) return;
     _nextSample = gameTime + SampleSeconds;
     Sample(gameTime, ui);
@@ -45,6 +49,20 @@ void HudTrace::Sample(double gameTime, const MatchFlow::GameUI& ui) {
     Record(gameTime, "accuracy",
            Shown(ui._accuracyText.get(), [](const auto& label) { return label.text(); }));
     Record(gameTime, "combo", Shown(ui._comboText.get(), [](const auto& label) { return label.text(); }));
+    const auto* score = ui._scoreDisplay.get();
+    Record(gameTime, "score", Shown(score ? score->_totalScoreText.get() : nullptr, [](const auto& label) {
+               return label.text();
+           }));
+    Record(gameTime, "ranking", Shown(ui._rankingUI.get(), [](const MatchFlow::CVPRankingUI& ranking) {
+               std::string rows;
+               for (const auto& item : ranking.rankItems()) {
+                   if (!item) continue;
+                   if (!rows.empty()) rows += " | ";
+                   rows += fmt::format("{}. {} {}", item->rank(), item->PlayerName(),
+                                       item->_scoreText ? item->_scoreText->text() : std::string());
+               }
+               return rows;
+           }));
     Record(gameTime, "progress",
            Shown(ui._progressBar.get(), [](const auto& bar) { return fmt::format("{:.2f}", bar.value()); }));
 }

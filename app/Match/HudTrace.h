@@ -12,15 +12,15 @@ class GameUI;
 
 namespace app {
 
-// What the match's heads-up display showed during a host run, read once per frame: every countdown step
-// and the finish banner as they change, and the accuracy, combo and progress texts sampled every few
-// seconds, each only when it differs from the last one written.
+// What the match's heads-up display showed during a host run, read once per frame: every countdown step,
+// the title card and the finish banner as they change, and the accuracy, combo, score, leaderboard and
+// progress texts sampled every few seconds, each only when it differs from the last one written.
 class HudTrace {
 public:
     struct Entry {
         // Seconds since the trace started.
         double time = 0;
-        // "countdown", "finish", "accuracy", "combo" or "progress".
+        // "countdown", "title", "finish", "accuracy", "combo", "score", "ranking" or "progress".
         std::string widget;
         // The text shown; empty once the widget is hidden.
         std::string text;

@@ -12,6 +12,7 @@
 #include "app/Play/MediaServer.h"
 #include "app/Play/PlayError.h"
 #include "app/Play/PlaySession.h"
+#include "app/Play/PlayStage.h"
 #include "app/Play/TapPlayer.h"
 #include "app/Play/TapScript.h"
 #include "game_settings/VirtualCamera/VCamPresetObject.h"
@@ -45,6 +46,9 @@
 #include "profile/Config/VCamPreset.h"
 #include "profile/Profile/Profile.h"
 #include "profile/Profile/ProfileObject.h"
+#include "profile/Profile/Progression/ProgressionSection.h"
+#include "profile/Profile/Tutorial/TutorialSection.h"
+#include "profile/Profile/Tutorial/TutorialTopic.h"
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 #include "screens/Scene/MenuScene.h"
 #include "screens/Scene/UiBuilder.h"
@@ -82,6 +86,10 @@ MatchReport::ServiceEvents EventsOf(const engine::OutsideService& service, const
     for (const std::string& detail : service.Details(method))
         events.events.push_back(MatchReport::SentEvent::Of(detail));
     return events;
+}
+
+std::string SongIdOf(const std::shared_ptr<const LiveContent::Song>& song) {
+    return song ? song->Id : std::string();
 }
 
 }  // namespace
@@ -147,6 +155,27 @@ std::shared_ptr<MatchFlow::GameParams> MatchSession::ChooseSong() {
     return MatchFlow::GameFlowController::CreateGameParams(*song, playType);
 }
 
+engine::Task<void> MatchSession::StartMatch() {
+    const auto tutorial = Profile::Instance()->Tutorial;
+    // A new player's first two matches are the first-time flow's, whatever song the command names: the
+    // character choice's play button starts the solo song, the congratulations' button the first bots match.
+    if (!tutorial->IsTopicDone(TutorialTopic::FirstGameplayTutorial)) {
+        if (_options.songId) ChooseSong();
+        _songId = SongIdOf(ProgressionSection::GetFTUESong());
+        return _flow->StartTutorialGame();
+    }
+    if (!tutorial->IsTopicDone(TutorialTopic::GameplayPvPTutorial)) {
+        if (_options.songId) ChooseSong();
+        _songId = SongIdOf(ProgressionSection::GetFTUEPvpSong());
+        return _flow->StartGameplayPvPTutorial();
+    }
+    auto params = ChooseSong();
+    // The home page's play button starts the matchmaking.
+    Screens::GoToScreen::Home();
+    Step();
+    return _flow->FindMatch(std::move(params));
+}
+
 void MatchSession::OnGameCoreBuilt(MatchFlow::GameCoreScene& scene) {
     _effects = std::make_unique<EffectCounter>(scene.match());
     if (!_taps.empty()) _tapPlayer = GameHost::MakeTapPlayer(scene, _taps);
@@ -157,6 +186,8 @@ void MatchSession::Step() {
     ++_frames;
     _trace->Update(engine::Time::timeAsDouble());
     _hud->Update(engine::Time::timeAsDouble());
+    const MatchFlow::GameCoreScene* scene = MatchFlow::GameCoreScene::Current();
+    _stage->Update(engine::Time::timeAsDouble(), scene ? &scene->stage() : nullptr);
 }
 
 void MatchSession::DriveMatch() {
@@ -210,6 +241,7 @@ bool MatchSession::Finished() {
             _effects ? _effects->Counts() : decltype(_effects->Counts()){}, _events->bestStreak());
         report.seed = _options.seed;
         report.fps = _options.fps;
+        report.stage = *_stage;
         _match = std::move(report);
     }
     // The counters and the tap player read the match scene, which the claim or the way home destroys.
@@ -232,11 +264,8 @@ MatchReport MatchSession::Run() {
     engine::Random::InitState(_options.seed);
     _trace = std::make_unique<NavigationTrace>(engine::Time::timeAsDouble());
     _hud = std::make_unique<HudTrace>(engine::Time::timeAsDouble());
-    auto params = ChooseSong();
-    // The home page's play button starts the matchmaking.
-    Screens::GoToScreen::Home();
-    Step();
-    auto matchmaking = _flow->FindMatch(std::move(params));
+    _stage = std::make_unique<StageTrace>(engine::Time::timeAsDouble());
+    auto matchmaking = StartMatch();
     const double limit = engine::Time::timeAsDouble() + kRunLimitSeconds;
     while (!Finished()) {
         if (engine::Time::timeAsDouble() > limit) throw PlayError("the match did not reach its result");

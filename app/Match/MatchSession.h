@@ -10,7 +10,9 @@
 #include "app/Match/MatchOptions.h"
 #include "app/Match/MatchReport.h"
 #include "app/Match/NavigationTrace.h"
+#include "app/Play/StageTrace.h"
 #include "app/Play/TapAction.h"
+#include "platform/Async/Task.h"
 #include "platform/Serialization/JsonTypes.h"
 
 class ProfileObject;
@@ -44,6 +46,8 @@ private:
     void StartServices();
     void StartMenus();
     std::shared_ptr<MatchFlow::GameParams> ChooseSong();
+    // The first-time flow's next match for a new player, else the chosen song's matchmaking.
+    engine::Task<void> StartMatch();
     // One frame: the media server's clock, the frame, the network's outcomes for it, the menus' trace.
     void Step();
     void OnGameCoreBuilt(MatchFlow::GameCoreScene& scene);
@@ -62,6 +66,7 @@ private:
     std::vector<TapAction> _taps;
     std::unique_ptr<NavigationTrace> _trace;
     std::unique_ptr<HudTrace> _hud;
+    std::unique_ptr<StageTrace> _stage;
     std::optional<MatchReport> _ended;
     std::string _songId;
     std::string _outcome;

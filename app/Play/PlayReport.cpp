@@ -80,6 +80,7 @@ void PlayReport::ToJson(engine::JsonWriter& writer) const {
     for (const auto& [name, count] : effects)
         played[name] = count;
     writer.Write("effects", played);
+    writer.Write("stage", stage);
     writer.Write("seed", seed);
     writer.Write("fps", fps);
     writer.Write("frames", frames);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Play/StageTrace.h"
 #include "match/Gameplay/CVP/MaxScoreResult.h"
 #include "match/Records/RankData.h"
 #include "platform/Serialization/JsonWriter.h"
@@ -59,6 +60,8 @@ struct PlayReport {
     std::vector<std::pair<std::string, int32_t>> events;
     // Every effect kind by name, played or not, in a fixed order.
     std::vector<std::pair<std::string, int32_t>> effects;
+    // What the stage did: dance phases, ranking-spot moves, the runway and the live camera.
+    StageTrace stage;
     int32_t seed = 0;
     int32_t fps = 60;
     int32_t frames = 0;

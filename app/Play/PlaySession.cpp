@@ -7,6 +7,7 @@
 #include "app/Play/ChartFile.h"
 #include "app/Play/PlayError.h"
 #include "app/Play/PlayFolder.h"
+#include "app/Play/PlayStage.h"
 #include "app/Play/SongAudio.h"
 #include "app/Play/TapPlayer.h"
 #include "app/Play/TapScript.h"
@@ -18,6 +19,7 @@
 #include "platform/Log/Debug.h"
 #include "platform/Loop/Clock.h"
 #include "platform/Loop/PlayerLoop.h"
+#include "platform/Loop/Time.h"
 #include "platform/Runtime/Runtime.h"
 #include "platform/Util/Random.h"
 #include "profile/Config/Main.h"
@@ -81,6 +83,7 @@ PlaySession::~PlaySession() {
 void PlaySession::StopEngine() {
     _tapPlayer.reset();
     _effects.reset();
+    _stage.reset();
     _scene.reset();
     _events.reset();
     Profile::Shutdown();
@@ -117,14 +120,15 @@ void PlaySession::BuildMatch() {
     _scene = std::make_unique<Match::CVPMatchScene>();
     // Before the first frame, while the scene's components have not subscribed yet.
     _effects = std::make_unique<EffectCounter>(*_scene);
+    _stage = std::make_unique<PlayStage>(*_scene);
+    _stageTrace = StageTrace(engine::Time::timeAsDouble());
     const auto& context = _scene->context();
     if (_options.taps) _taps = TapScript::Load(*_options.taps, context->nLanes());
 
     // The context initialises its components and the pool warms up over the first frames.
     while (!_scene->IsReady()) {
         if (_frames >= kReadyFrameLimit) throw PlayError("the match scene did not get ready");
-        engine::PlayerLoop::Step();
-        ++_frames;
+        StepFrame();
     }
     if (!_clip) {
         _clip = Match::CVPMatchScene::SilentClip(ChartLength(*_chart) + context->endingBufferTime());
@@ -170,12 +174,17 @@ const Rhythm::RhythmContext& PlaySession::context() const {
     return *_scene->context();
 }
 
+void PlaySession::StepFrame() {
+    engine::PlayerLoop::Step();
+    ++_frames;
+    _stageTrace.Update(engine::Time::timeAsDouble(), &_stage->stage());
+}
+
 bool PlaySession::Step() {
     if (ended()) return false;
     if (_frames >= _frameLimit)
         throw PlayError("the match did not end within " + std::to_string(_frameLimit) + " frames");
-    engine::PlayerLoop::Step();
-    ++_frames;
+    StepFrame();
     if (_tapPlayer) _tapPlayer->Update(*_scene->context());
     return !ended();
 }
@@ -183,6 +192,7 @@ bool PlaySession::Step() {
 PlayReport PlaySession::Report() const {
     PlayReport report = PlayReport::Of(*_chart, *_scene->context(), _clip->length(), _silentAudio,
                                        _events->Counts(), _effects->Counts(), _events->bestStreak());
+    report.stage = _stageTrace;
     report.seed = _options.seed;
     report.fps = _options.fps;
     report.frames = _frames;

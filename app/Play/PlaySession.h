@@ -10,6 +10,7 @@
 #include "app/Play/MatchEventCounter.h"
 #include "app/Play/PlayOptions.h"
 #include "app/Play/PlayReport.h"
+#include "app/Play/StageTrace.h"
 #include "app/Play/TapAction.h"
 #include "platform/Audio/AudioClip.h"
 #include "rhythm_engine/Rhythm/Core/SongDataContainer.h"
@@ -24,6 +25,7 @@ class RhythmContext;
 
 namespace app {
 
+class PlayStage;
 class TapPlayer;
 
 // One headless match: the engine on a fixed clock, the match scene as the game builds it, the chart and its
@@ -61,6 +63,8 @@ private:
     void StartProfile();
     void BuildMatch();
     void StopEngine();
+    // One frame of the loop, with the stage read after it.
+    void StepFrame();
     // The counts of a finished match add up; a player or bot judged on fewer or more notes is named.
     static void WarnOfUnjudgedNotes(const PlayReport& report);
 
@@ -74,6 +78,8 @@ private:
     std::unique_ptr<MatchEventCounter> _events;
     std::unique_ptr<Match::CVPMatchScene> _scene;
     std::unique_ptr<EffectCounter> _effects;
+    std::unique_ptr<PlayStage> _stage;
+    StageTrace _stageTrace;
     std::unique_ptr<TapPlayer> _tapPlayer;
     int32_t _frames = 0;
     int32_t _frameLimit = 0;

@@ -39,7 +39,7 @@ TEST_F(LiveContentStartTest, TheBundledContentIsLoadedAtStartUp) {
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const engine::Json content = engine::JsonSerializer::Parse(result.out)["liveContent"];
     EXPECT_EQ(content["loaded"], true);
-    EXPECT_EQ(content["songs"], engine::Json::parse(R"(["demo"])"));
+    EXPECT_EQ(content["songs"], engine::Json::parse(R"(["demo", "2001", "2002"])"));
     EXPECT_EQ(content["scoreConfigs"], 4);
     EXPECT_GT(content["botConfigs"].get<int>(), 0);
 }

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "app/tests/HostProcess.h"
 #include "app/tests/ScratchFolderTest.h"
+#include "app/tests/StageSection.h"
 #include "platform/Serialization/JsonSerializer.h"
 
 namespace app {
@@ -40,6 +44,17 @@ protected:
             names.push_back(event["name"]);
         return names;
     }
+    static engine::Json ReadJson(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return engine::JsonSerializer::Parse(std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    // The texts one widget of the HUD showed, in order.
+    static std::vector<std::string> Hud(const engine::Json& report, const std::string& widget) {
+        std::vector<std::string> texts;
+        for (const auto& entry : report["hud"])
+            if (entry["widget"] == widget) texts.push_back(entry["text"]);
+        return texts;
+    }
     static engine::Json Changed(const engine::Json& report, const std::string& path) {
         for (const auto& change : report["profile"])
             if (change["path"] == path) return change;
@@ -52,20 +67,59 @@ protected:
     }
 };
 
-TEST_F(MatchCommandTest, ASecondRunIsTheSamePlayersNextMatch) {
-    const engine::Json first = Parse(Match(_folder, {"--song", "demo_ogg"}));
-    const engine::Json second = Parse(Match(_folder, {"--song", "demo_ogg"}));
-    for (const auto* report : {&first, &second}) {
-        EXPECT_TRUE(Shown(*report, "screen", "FindMatchScreen"));
-        EXPECT_TRUE(Shown(*report, "screen", "GameScreen"));
-        EXPECT_TRUE(Shown(*report, "screen", "HomeScreen"));
-        EXPECT_EQ((*report)["match"]["player"]["score"], (*report)["match"]["maxScore"]["TotalMaxScore"]);
-    }
-    EXPECT_EQ(Changed(first, "progression.gameEndCount")["after"], 1);
-    EXPECT_EQ(Changed(second, "progression.gameEndCount")["before"], 1);
-    EXPECT_EQ(Changed(second, "progression.gameEndCount")["after"], 2);
+TEST_F(MatchCommandTest, ANewPlayerPlaysTheSoloTutorialSongThenTheFirstBotsMatch) {
+    const engine::Json solo = Parse(Match(_folder, {"--song", "demo_ogg"}));
+    EXPECT_EQ(solo["songId"], "2001");
+    EXPECT_EQ(solo["outcome"], "firstRunResult");
+    EXPECT_FALSE(Shown(solo, "screen", "FindMatchScreen"));
+    EXPECT_TRUE(Shown(solo, "screen", "FTUECongratsScreen"));
+    EXPECT_EQ(solo["match"]["ranking"].size(), 1u);
+    EXPECT_TRUE(solo["resultRows"].empty());
+    EXPECT_EQ(Hud(solo, "countdown"), (std::vector<std::string>{"3", "2", "1", "Dance", ""}));
+    const auto names = Names(solo);
+    for (const char* name : {"fn_s1_dim_round_show", "fn_s1_dim_round_start", "fn_s1_dim_round_pass",
+                             "fn_s1_song_round_start", "fn_s1_welcome_popup_show"})
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+    // The first-run rewards are saved.
+    const engine::Json saved = ReadJson(_folder / "p.dat");
+    const auto& items = saved["inventory"]["items"]["list"];
+    const auto coin = std::find_if(items.begin(), items.end(),
+                                   [](const engine::Json& item) { return item["id"] == "coin"; });
+    ASSERT_NE(coin, items.end());
+    EXPECT_EQ((*coin)["amount"], solo["rewards"][0]["amount"]);
+    EXPECT_EQ(solo["rewards"][0]["id"], "coin");
 
-    const auto start = Analytics(second);
+    const engine::Json bots = Parse(Match(_folder, {"--song", "demo_ogg"}));
+    EXPECT_EQ(bots["songId"], "2002");
+    EXPECT_EQ(bots["outcome"], "result");
+    for (const char* screen : {"FindMatchScreen", "GameScreen", "HomeScreen"})
+        EXPECT_TRUE(Shown(bots, "screen", screen)) << screen;
+    EXPECT_TRUE(Shown(bots, "popup", "GameResultPopup"));
+    // The claim closed the popup on the way home.
+    EXPECT_EQ(bots["navigation"].back()["id"], "");
+    ASSERT_EQ(bots["resultRows"].size(), 3u);
+    EXPECT_EQ(bots["resultRows"][0]["score"], bots["match"]["ranking"][0]["Score"]);
+    const auto titles = Hud(bots, "title");
+    ASSERT_FALSE(titles.empty());
+    EXPECT_NE(titles.front().find("First Match"), std::string::npos);
+    const auto ranking = Hud(bots, "ranking");
+    ASSERT_FALSE(ranking.empty());
+    EXPECT_EQ(std::count(ranking.back().begin(), ranking.back().end(), '|'), 2);
+    EXPECT_EQ(Changed(bots, "progression.gameEndCount")["before"], 1);
+    EXPECT_EQ(Changed(bots, "progression.gameEndCount")["after"], 2);
+    EXPECT_FALSE(bots["rewards"].empty());
+}
+
+TEST_F(MatchCommandTest, OnceTheFirstTimeFlowIsDoneARunPlaysTheChosenSong) {
+    for (int i = 0; i < 2; ++i)
+        Parse(Match(_folder, {"--random"}));
+    const engine::Json report = Parse(Match(_folder, {"--song", "demo_ogg"}));
+    EXPECT_EQ(report["songId"], "demo_ogg");
+    EXPECT_EQ(report["outcome"], "result");
+    EXPECT_EQ(report["match"]["player"]["score"], report["match"]["maxScore"]["TotalMaxScore"]);
+    EXPECT_EQ(Changed(report, "progression.gameEndCount")["after"], 3);
+
+    const auto start = Analytics(report);
     const auto matchmaking = std::find_if(start.begin(), start.end(), [](const engine::Json& event) {
         return event["name"] == "matchmaking_start";
     });
@@ -75,15 +129,36 @@ TEST_F(MatchCommandTest, ASecondRunIsTheSamePlayersNextMatch) {
         EXPECT_NE(std::find((*matchmaking)["keys"].begin(), (*matchmaking)["keys"].end(), key),
                   (*matchmaking)["keys"].end())
             << key;
-    const auto names = Names(second);
+    const auto names = Names(report);
     for (const char* name : {"matchmaking_found_all", "matchmaking_enter_gameplay", "song_ap", "song_start",
                              "song_end", "song_result"})
         EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
-    EXPECT_FALSE(second["rewards"].empty());
+    // The one first-time event left is the home screen's first view: the run before ended as it came home.
+    std::vector<std::string> firstTime;
+    std::copy_if(names.begin(), names.end(), std::back_inserter(firstTime),
+                 [](const std::string& name) { return name.starts_with("fn_"); });
+    EXPECT_EQ(firstTime, std::vector<std::string>{"fn_home_screen_view"});
+}
+
+TEST_F(MatchCommandTest, TheHudsScoreBlockFollowsThePlayersScore) {
+    const engine::Json report = Parse(Match(_folder, {"--song", "demo_ogg"}));
+    std::vector<int64_t> scores;
+    for (const auto& entry : report["hud"]) {
+        if (entry["widget"] != "score") continue;
+        std::string digits = entry["text"].get<std::string>();
+        digits.erase(std::remove(digits.begin(), digits.end(), ','), digits.end());
+        ASSERT_FALSE(digits.empty());
+        scores.push_back(std::stoll(digits));
+    }
+    ASSERT_GE(scores.size(), 2u);
+    EXPECT_TRUE(std::is_sorted(scores.begin(), scores.end()));
+    EXPECT_LE(scores.back(), report["match"]["player"]["score"].get<int64_t>());
 }
 
 TEST_F(MatchCommandTest, OfflineTheCachedSongOfAnEarlierRunPlaysAndAFreshFolderHasNone) {
-    Parse(Match(_folder, {"--song", "demo_ogg"}));
+    // The first bots match plays the chosen song's media, so the third run finds them cached.
+    for (int i = 0; i < 2; ++i)
+        Parse(Match(_folder, {"--random"}));
     const engine::Json cached = Parse(Match(_folder, {"--song", "demo_ogg", "--offline"}));
     EXPECT_EQ(cached["outcome"], "result");
     EXPECT_FALSE(cached["match"].is_null());
@@ -91,11 +166,25 @@ TEST_F(MatchCommandTest, OfflineTheCachedSongOfAnEarlierRunPlaysAndAFreshFolderH
     EXPECT_EQ(fresh["outcome"], "downloadFailed");
 }
 
-TEST_F(MatchCommandTest, TheSameCommandOnAFreshFolderGivesTheSameReport) {
-    const auto first = Match(_folder / "a", {"--song", "demo_mp3"});
-    const auto second = Match(_folder / "b", {"--song", "demo_mp3"});
-    ASSERT_EQ(first.exitCode, 0) << first.err;
-    EXPECT_EQ(first.out, second.out);
+TEST_F(MatchCommandTest, TheSameCommandsOnFreshFoldersGiveTheSameReports) {
+    // The solo tutorial song, then the first bots match, on each of two folders.
+    for (int run = 0; run < 2; ++run) {
+        const auto first = Match(_folder / "a", {"--song", "demo_mp3"});
+        const auto second = Match(_folder / "b", {"--song", "demo_mp3"});
+        ASSERT_EQ(first.exitCode, 0) << first.err;
+        EXPECT_EQ(first.out, second.out) << "run " << run;
+    }
+}
+
+TEST_F(MatchCommandTest, TheStageDancesRanksAndShowsTheRunwayTheSameWayTwice) {
+    // Past the first-time flow, so that both folders play the demo song against two bots.
+    for (const char* folder : {"a", "b"})
+        for (int i = 0; i < 2; ++i)
+            Parse(Match(_folder / folder, {"--random"}));
+    const engine::Json first = Parse(Match(_folder / "a", {"--song", "demo_ogg"}));
+    const engine::Json second = Parse(Match(_folder / "b", {"--song", "demo_ogg"}));
+    EXPECT_EQ(first["match"]["stage"], second["match"]["stage"]);
+    testing::ExpectDemoSongStage(first["match"]["stage"]);
 }
 
 // Game seconds from the start of matchmaking to the game screen.
@@ -122,8 +211,10 @@ TEST_F(MatchCommandTest, AServerThatIsDownEndsInTheDownloadFailedPopupWithoutThe
 }
 
 TEST_F(MatchCommandTest, AForcedEndGivesThePlayerTheRank) {
-    const engine::Json report = Parse(Match(_folder, {"--song", "demo_mp3", "--force-end", "3"}));
-    EXPECT_EQ(report["outcome"], "firstRunResult");
+    // The solo tutorial song has no rank to force; the first bots match does.
+    Parse(Match(_folder, {"--random"}));
+    const engine::Json report = Parse(Match(_folder, {"--random", "--force-end", "3"}));
+    EXPECT_EQ(report["outcome"], "result");
     const auto& ranking = report["match"]["ranking"];
     ASSERT_EQ(ranking.size(), 3u);
     EXPECT_EQ(ranking[2]["IsPlayer"], true);

@@ -5,6 +5,7 @@
 
 #include "app/tests/HostProcess.h"
 #include "app/tests/ScratchFolderTest.h"
+#include "app/tests/StageSection.h"
 #include "platform/Serialization/JsonSerializer.h"
 
 namespace app {
@@ -88,6 +89,15 @@ TEST_F(PlayCommandTest, TheBundledSongAutoplayedReportsEveryPartAndScoresItsMaxi
     EXPECT_GT(report["events"]["BOT_SCORE_HIT"].get<int>(), 0);
     EXPECT_GT(report["events"]["START_SHOW_TIME"].get<int>(), 0);
     EXPECT_EQ(report["endState"], "GAME_STOP");
+}
+
+TEST_F(PlayCommandTest, TheStageDancesRanksAndShowsTheRunwayTheSameWayTwice) {
+    const std::vector<std::string> arguments{"--chart", std::string(GAME_DATA_DIR) + "/Charts/demo.json",
+                                             "--autoplay", "--seed", "5"};
+    const auto first = Play(arguments);
+    const auto second = Play(arguments);
+    EXPECT_EQ(first["stage"], second["stage"]);
+    testing::ExpectDemoSongStage(first["stage"]);
 }
 
 TEST_F(PlayCommandTest, AMixedChartAutoplayedScoresItsMaximum) {

@@ -10,15 +10,21 @@
 #include "match/Gameplay/CVP/CVPExtensions.h"
 #include "match/Gameplay/CVP/CVPMatchData.h"
 #include "match/Gameplay/CVP/Events/CVPEventSystem.h"
+#include "match/Records/CVPGameData.h"
 #include "match_flow/Gameplay/GameFlowController.h"
 #include "match_flow/Gameplay/SFXPlayer.h"
 #include "platform/Async/Waits.h"
 #include "platform/Core/GameObject.h"
+#include "platform/Core/Prefab.h"
 #include "platform/Events/Delegate.h"
 #include "platform/Log/Debug.h"
 #include "platform/Tween/Tweens.h"
+#include "platform/UI/RectTransform.h"
+#include "platform/UI/VerticalLayoutGroup.h"
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 #include "rhythm_engine/Rhythm/Core/TileContext.h"
+#include "screens/Scene/Templates/SongCardTemplate.h"
+#include "screens/UI/Common/SongCard.h"
 
 namespace MatchFlow {
 
@@ -28,6 +34,17 @@ namespace {
 constexpr float kCountdownLead = 4;
 constexpr float kCountdownTail = 2;
 constexpr int32_t kCountdownSteps = 4;
+// The title card shows 6 s after the intro starts, for 4 s, and takes 2 s to fade out.
+constexpr float kTitleCardDelay = 6;
+constexpr float kTitleCardShown = 4;
+constexpr float kTitleCardFade = 2;
+
+// The card's difficulty for the asset's difficulty text; anything unknown reads as the easiest.
+LiveContent::SongDifficulty DifficultyOf(const std::string& text) {
+    if (text == "Normal") return LiveContent::SongDifficulty::Medium;
+    if (text == "Hard") return LiveContent::SongDifficulty::Hard;
+    return LiveContent::SongDifficulty::Easy;
+}
 
 // A countdown length as whole steps; a value with no integer form counts no step.
 int32_t WholeSteps(float duration) {
@@ -36,6 +53,13 @@ int32_t WholeSteps(float duration) {
     if (truncated >= static_cast<float>(std::numeric_limits<int32_t>::max())) return 0;
     if (truncated <= static_cast<float>(std::numeric_limits<int32_t>::min())) return 0;
     return static_cast<int32_t>(truncated);
+}
+
+// The chart's notes, less those the match cannot play (such as the tutorial's meta notes off the lanes):
+// they are never hit, so counting them would keep the accuracy from ever reaching 100%.
+int32_t ChartNoteCount(const Rhythm::RhythmContext& rhythm) {
+    if (!rhythm.songNotes()) return 0;
+    return rhythm.songNotes()->noteCount() - rhythm.playableNotes().ignoredCount();
 }
 
 // A new child object with one widget.
@@ -54,12 +78,37 @@ void GameUI::CreateMissingWidgets() {
         _countdownTimer = Widget<engine::ui::VisualState>(parent, "CountdownTimer");
         _countdownTimer->setStateNames({"3", "2", "1", "Dance"});
     }
+    if (!_backButton) _backButton = Widget<engine::ui::Button>(parent, "BackButton");
     if (!_accuracyText) _accuracyText = Widget<engine::ui::Text>(parent, "AccuracyText");
     if (!_comboText) _comboText = Widget<engine::ui::Text>(parent, "ComboText");
     if (!_progressBar) _progressBar = Widget<engine::ui::Slider>(parent, "ProgressBar");
+    if (!_scoreDisplay) {
+        engine::GameObject* block = engine::GameObject::Create("ScoreDisplay");
+        block->transform()->SetParent(parent);
+        _scoreDisplay = block->AddComponent<CVPScoreDisplay>(sharedContext());
+        _scoreDisplay->_totalScoreText = Widget<engine::ui::Text>(block->transform(), "TotalScoreText");
+        _scoreDisplay->_streakText = Widget<engine::ui::Text>(block->transform(), "StreakText");
+    }
     if (!_textFinish) {
         _textFinish = Widget<engine::ui::Image>(parent, "TextFinish");
         _textFinish->gameObject()->SetActive(false);
+    }
+    if (!_rankingUI) {
+        if (!engine::Prefabs::Has(RankItemTemplate))
+            engine::Prefabs::Register(RankItemTemplate, &RankItem::BuildDefault);
+        _rankingUI = Widget<CVPRankingUI>(parent, "RankingUI");
+        engine::GameObject* rows = engine::GameObject::Create("Rows");
+        rows->transform()->SetParent(_rankingUI->transform());
+        rows->AddComponent<engine::RectTransform>()->setSizeDelta({300, 300});
+        rows->AddComponent<engine::ui::VerticalLayoutGroup>();
+        _rankingUI->_rankingContainer = rows->transform();
+        _rankingUI->_rankItemTemplate = engine::Prefab(RankItemTemplate);
+    }
+    if (!_songCard) {
+        engine::GameObject* card = engine::GameObject::Create(Screens::SongCardTemplate::Name);
+        card->transform()->SetParent(parent);
+        Screens::SongCardTemplate::BuildCard(*card);
+        _songCard = card->GetComponent<Screens::SongCard>();
     }
 }
 
@@ -75,6 +124,8 @@ void GameUI::OnDestroy() {
     if (_backButton) _backButton->onClick -= engine::Delegate<>(this, &GameUI::OnBackButtonClicked);
     if (_skipButton) _skipButton->onClick -= engine::Delegate<>(this, &GameUI::OnSkipButtonClicked);
     if (_finishPulse) _finishPulse->Kill();
+    _titleCardRoutine.Stop();
+    _hideSongCardRoutine.Stop();
     RhythmBehaviour::OnDestroy();
 }
 
@@ -83,10 +134,13 @@ void GameUI::Init() {
     Rhythm::RhythmContext* rhythm = context();
     if (!rhythm) return;
     _matchData = Match::CVPExtensions::cvpMatchData(*rhythm);
+    SetupSongCard();
     Subscribe();
+    if (_scoreDisplay) _scoreDisplay->Init();
+    if (_rankingUI && _matchData) _rankingUI->Initialize(_matchData->GetRankingData());
     if (_progressBar) _progressBar->setValue(0);
     if (_textFinish) _textFinish->gameObject()->SetActive(false);
-    _totalTiles = rhythm->songNotes() ? rhythm->songNotes()->noteCount() : 0;
+    _totalTiles = ChartNoteCount(*rhythm);
     _hitTiles = 0;
 }
 
@@ -101,6 +155,8 @@ void GameUI::Subscribe() {
     Rhythm::RhythmContext* rhythm = context();
     rhythm->OnTileStatusChange += engine::Delegate<Rhythm::TileContext&>(this, &GameUI::OnTileStatusChanged);
     rhythm->OnGameScoreChange += engine::Delegate<int32_t>(this, &GameUI::OnScoreChanged);
+    events.OnRankChange +=
+        engine::Delegate<const std::vector<Match::RankData>&>(this, &GameUI::OnRankChanged);
     events.OnTileHitSound += engine::Delegate<const Match::TileHitSoundData&>(this, &GameUI::OnTileHitSound);
     rhythm->OnMetaChanged +=
         engine::Delegate<const std::string&, const std::string&>(this, &GameUI::OnMetaChanged);
@@ -117,6 +173,8 @@ void GameUI::Unsubscribe() {
     events.OnStopShowTime -= engine::Delegate<>(this, &GameUI::HideCountdownTimer);
     rhythm->OnTileStatusChange -= engine::Delegate<Rhythm::TileContext&>(this, &GameUI::OnTileStatusChanged);
     rhythm->OnGameScoreChange -= engine::Delegate<int32_t>(this, &GameUI::OnScoreChanged);
+    events.OnRankChange -=
+        engine::Delegate<const std::vector<Match::RankData>&>(this, &GameUI::OnRankChanged);
     events.OnTileHitSound -= engine::Delegate<const Match::TileHitSoundData&>(this, &GameUI::OnTileHitSound);
     rhythm->OnMetaChanged -=
         engine::Delegate<const std::string&, const std::string&>(this, &GameUI::OnMetaChanged);
@@ -142,6 +200,18 @@ void GameUI::OnBackButtonClicked() {
     if (_gameFlowController) _gameFlowController->EndGame().Forget();
 }
 
+void GameUI::SetScoreDisplayActive(bool active) {
+    if (_scoreDisplay) _scoreDisplay->gameObject()->SetActive(active);
+}
+
+void GameUI::SetRankingSystemActive(bool active) {
+    if (_rankingUI) _rankingUI->gameObject()->SetActive(active);
+}
+
+void GameUI::OnRankChanged(const std::vector<Match::RankData>& rankings) {
+    if (_rankingUI) _rankingUI->UpdateRanking(rankings);
+}
+
 void GameUI::ResetSequence() {
     if (_matchData) _matchData->ResetSequence();
 }
@@ -160,7 +230,45 @@ void GameUI::OnMetaChanged(const std::string& key, const std::string& value) {
     if (value == "intro") {
         ShowCountdownAtStartGame();
         SFXPlayer::PlayCrowdApplauseSound();
+        _titleCardRoutine.Stop();
+        _titleCardRoutine = StartCoroutine([this] { return TitleCard(); });
     }
+    if (value == "action") HideSongCardOnAction();
+}
+
+void GameUI::SetupSongCard() {
+    if (!_songCard) return;
+    _songCard->gameObject()->SetActive(false);
+    if (!_gameData) return;
+    _songCard->Setup(_gameData->SongTitle, _gameData->SongArtist, DifficultyOf(_gameData->SongDifficulty),
+                     _gameData->SongTempo, _gameData->SongCoverImage);
+}
+
+void GameUI::HideSongCardOnAction() {
+    _titleCardRoutine.Stop();
+    if (_songCard && _songCard->gameObject()->activeSelf() && !_hideSongCardRoutine.IsRunning())
+        StartHidingSongCard();
+}
+
+void GameUI::StartHidingSongCard() {
+    if (!_songCard) return;
+    _songCard->PlayFadeOutAnimation();
+    _hideSongCardRoutine = StartCoroutine([this] { return HideSongCard(); });
+}
+
+engine::Task<void> GameUI::TitleCard() {
+    co_await engine::Delay(kTitleCardDelay);
+    if (!_songCard) co_return;
+    _songCard->gameObject()->SetActive(true);
+    _songCard->PlayFadeInAnimation();
+    co_await engine::Delay(kTitleCardShown);
+    if (!_hideSongCardRoutine.IsRunning()) StartHidingSongCard();
+    co_await engine::Delay(kTitleCardFade);
+}
+
+engine::Task<void> GameUI::HideSongCard() {
+    co_await engine::Delay(kTitleCardFade);
+    if (_songCard) _songCard->gameObject()->SetActive(false);
 }
 
 void GameUI::ShowFinishBanner() {
@@ -174,7 +282,7 @@ void GameUI::ShowFinishBanner() {
     if (_finishPulse) _finishPulse->Kill();
     engine::Tweens::Fade(banner, 1, 1.2f)->SetEase(engine::Ease::OutCubic);
     engine::Tweens::Scale(transform, {1, 1, 1}, 1.2f)
-        ->SetEase(engine::Ease::OutBack)
+        ->SetEase(engine::Ease::OutBack, 0.5f)
         .OnComplete([self = engine::Ref<GameUI>(this), transform] {
             if (!self) return;
             self->_finishPulse = engine::Tweens::Scale(transform, {1.05f, 1.05f, 1.05f}, 0.8f);
@@ -238,8 +346,7 @@ engine::Task<void> GameUI::CountdownTimer(int32_t countFrom, float duration) {
 void GameUI::OnTileStatusChanged(Rhythm::TileContext& tile) {
     // The match scene loads its chart after the behaviours are initialised; count its notes once they are
     // there.
-    if (_totalTiles == 0 && context() && context()->songNotes())
-        _totalTiles = context()->songNotes()->noteCount();
+    if (_totalTiles == 0 && context()) _totalTiles = ChartNoteCount(*context());
     if (tile.Status() == Rhythm::TileStatus::Touching) {
         ++_hitTiles;
         RefreshAccuracy();

@@ -10,12 +10,17 @@
 #include "match_flow/Gameplay/GameSceneObjectActivator.h"
 #include "match_flow/Gameplay/GameStateManager.h"
 #include "match_flow/Gameplay/GameUI.h"
+#include "match_flow/Gameplay/GameplayFTUE.h"
+#include "match_flow/Scene/GameCoreStage.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Core/SceneManager.h"
 #include "platform/UI/Button.h"
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 
 namespace MatchFlow {
+
+GameCoreScene::GameCoreScene() = default;
+GameCoreScene::~GameCoreScene() = default;
 
 void GameCoreScene::Register(Assets assets) {
     engine::SceneManager::RegisterScene(SceneName, [assets = std::move(assets)](engine::Scene&) {
@@ -62,6 +67,7 @@ void GameCoreScene::Build(const Assets& assets) {
     GameUI* ui = hud->AddComponent<GameUI>(context);
     ui->_skipButton = button;
     ui->_gameFlowController = assets.flow;
+    ui->_gameData = assets.gameData;
     ui->CreateMissingWidgets();
     hud->SetActive(true);
     _ui = ui;
@@ -80,7 +86,21 @@ void GameCoreScene::Build(const Assets& assets) {
     manager->_endingLoopAudioSource = _endingLoopSource;
     _stateManager = manager;
 
-    _activator = gameObject()->AddComponent<GameSceneObjectActivator>();
+    _stage = std::make_unique<GameCoreStage>(
+        transform(), GameCoreStage::Assets{context, assets.gameData, _match->vfxConfig(), assets.flow});
+
+    GameSceneObjectActivator* activator = gameObject()->AddComponent<GameSceneObjectActivator>();
+    activator->_views = _stage->standAloneViews();
+    _activator = activator;
+
+    engine::GameObject* tutorial = engine::GameObject::Create("GameplayFTUE");
+    tutorial->transform()->SetParent(transform());
+    tutorial->SetActive(false);
+    GameplayFTUE* overlay = tutorial->AddComponent<GameplayFTUE>(context);
+    overlay->_mainCamera = _match->camera();
+    overlay->_perfectZone = _match->stageEffects().perfectZone;
+    overlay->CreateMissingWidgets();
+    tutorial->SetActive(true);
 }
 
 }  // namespace MatchFlow

@@ -21,6 +21,7 @@ class RhythmContext;
 
 namespace MatchFlow {
 
+class GameCoreStage;
 class GameDataDefault;
 class GameFlowController;
 class GameSceneObjectActivator;
@@ -29,9 +30,9 @@ class GameUI;
 
 // The gameplay scene "GameCore", loaded on top of the menu scene for each match and unloaded when it ends:
 // the playfield the match layer builds (over the shared assets the menus hold too), the scene defaults that
-// complete the match data and set the song up, the heads-up display and the audio of the outro and the
-// ending. This component is the scene's root and owns the playfield's builder; it lives and dies with the
-// scene.
+// complete the match data and set the song up, the stage with its dancers, the heads-up display and the
+// audio of the outro and the ending. This component is the scene's root and owns the playfield's builder; it
+// lives and dies with the scene.
 class GameCoreScene final : public engine::Behaviour {
 public:
     static constexpr const char* SceneName = "GameCore";
@@ -54,6 +55,9 @@ public:
         std::function<void(GameCoreScene&)> onBuilt;
     };
 
+    GameCoreScene();
+    ~GameCoreScene() override;
+
     // Registers the scene's builder under SceneName (replacing an earlier registration).
     static void Register(Assets assets);
     // The loaded scene's root; null while "GameCore" is not loaded.
@@ -63,6 +67,8 @@ public:
     GameDataDefault* defaults() const { return _defaults.get(); }
     GameUI* ui() const { return _ui.get(); }
     GameStateManager* stateManager() const { return _stateManager.get(); }
+    // The dancers, their coordinator, the runway and the plain gameplay screen.
+    const GameCoreStage& stage() const { return *_stage; }
     engine::AudioSource* outroSource() const { return _outroSource.get(); }
     engine::AudioSource* endingStartSource() const { return _endingStartSource.get(); }
     engine::AudioSource* endingLoopSource() const { return _endingLoopSource.get(); }
@@ -78,6 +84,7 @@ private:
     static inline engine::Ref<GameCoreScene> _current;
 
     std::unique_ptr<Match::CVPMatchScene> _match;
+    std::unique_ptr<GameCoreStage> _stage;
     engine::Ref<GameDataDefault> _defaults;
     engine::Ref<GameUI> _ui;
     engine::Ref<GameStateManager> _stateManager;

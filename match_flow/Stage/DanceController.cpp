@@ -44,6 +44,8 @@ int32_t SegmentAt(const std::vector<std::shared_ptr<Rhythm::MetaInfo>>& infos, f
 
 const Match::DanceConfig::DanceAnimation* RandomOf(const AnimationList& list) {
     if (list.empty()) return nullptr;
+    // A single dance needs no draw, which leaves the shared random sequence to the rest of the match.
+    if (list.Animations.size() == 1) return &list.Animations.front();
     return &list.Animations[engine::Random::Range(0, static_cast<int32_t>(list.Animations.size()))];
 }
 
@@ -62,6 +64,7 @@ void DanceController::Init(engine::GameObject* dancerObject, const Match::DanceC
     _showTimeDances = CreateAnimationList(danceConfig.ShowTimeDances);
     _winDances = CreateAnimationList(danceConfig.WinDances);
     _loseDances = CreateAnimationList(danceConfig.LoseDances);
+    if (_context) _context->OnGamePrepare += engine::Delegate<>(this, &DanceController::Prepare);
     if (!dancerObject) return;
 
     engine::Transform* model = dancerObject->transform();
@@ -75,7 +78,6 @@ void DanceController::Init(engine::GameObject* dancerObject, const Match::DanceC
         engine::Transform* hips = FindChildWithNameContaining(model, "hips");
         _shadowFollower->Target = hips ? hips : model;
     }
-    if (_context) _context->OnGamePrepare += engine::Delegate<>(this, &DanceController::Prepare);
 }
 
 void DanceController::Unsubscribe() {

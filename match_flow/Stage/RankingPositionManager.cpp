@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "match/Gameplay/CVP/VFX/CVPGameplayVFXConfig.h"
+#include "platform/Core/GameObject.h"
 #include "platform/Log/Debug.h"
 #include "platform/Tween/Tweens.h"
 
@@ -16,6 +19,12 @@ std::string KeyOf(const Match::RankData& row) {
 }  // namespace
 
 void RankingPositionManager::RegisterCharacter(int32_t playerIndex, engine::Transform* character) {
+    if (playerIndex < 0 || !character) {
+        engine::Debug::LogWarning(fmt::format("Cannot register character: playerIndex={}, transform={}",
+                                              playerIndex,
+                                              character ? character->gameObject()->name() : "null"));
+        return;
+    }
     _characterTransforms[std::to_string(playerIndex)] = character;
 }
 

@@ -6,12 +6,6 @@
 #include "rhythm_engine/Rhythm/System/MetaInfo.h"
 
 namespace MatchFlow {
-namespace {
-
-constexpr const char* kLedPulse = "_LEDPulse";
-
-}  // namespace
-
 void StageAnimationController::Init() {
     RhythmBehaviour::Init();
     if (Rhythm::RhythmContext* rhythm = context()) {
@@ -56,7 +50,7 @@ void StageAnimationController::OnStopShowTime() {
 
 void StageAnimationController::SetRunway(const char* state, float pulse) {
     if (_runwayAnimator) _runwayAnimator->Play(state);
-    if (_ledMaterial) _ledMaterial->SetFloat(kLedPulse, pulse);
+    if (_ledMaterial) _ledMaterial->SetFloat(LedPulseProperty, pulse);
 }
 
 }  // namespace MatchFlow

@@ -14,6 +14,9 @@ namespace MatchFlow {
 // raises the LED pulse while it lasts.
 class StageAnimationController final : public Rhythm::RhythmBehaviour {
 public:
+    // The LED material's pulse property.
+    static constexpr const char* LedPulseProperty = "_LEDPulse";
+
     explicit StageAnimationController(std::shared_ptr<Rhythm::RhythmContext> context = nullptr)
         : Rhythm::RhythmBehaviour(std::move(context)) {}
 

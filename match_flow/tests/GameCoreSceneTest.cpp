@@ -5,14 +5,21 @@
 
 #include "match/Bot/BotConfig.h"
 #include "match/Gameplay/CVP/CVPGameConfig.h"
+#include "match/Gameplay/CVP/Events/CVPEventSystem.h"
 #include "match/Gameplay/CVP/Scene/CVPMatchScene.h"
 #include "match/Records/CVPGameData.h"
 #include "match_flow/Gameplay/GameDataDefault.h"
 #include "match_flow/Gameplay/GameSceneObjectActivator.h"
 #include "match_flow/Scene/GameCoreScene.h"
+#include "match_flow/Scene/GameCoreStage.h"
+#include "match_flow/Stage/DanceController.h"
+#include "match_flow/Stage/PerformanceCoordinator.h"
+#include "match_flow/Stage/RankingPositionManager.h"
+#include "match_flow/UI/DemoGameUI.h"
 #include "match_flow/tests/MatchFlowTest.h"
 #include "platform/Assets/TextAsset.h"
 #include "platform/Core/GameObject.h"
+#include "platform/Core/Prefab.h"
 #include "platform/Core/SceneManager.h"
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 
@@ -111,6 +118,53 @@ TEST_F(GameCoreSceneTest, AloneTheSceneTakesEverythingFromItsDefaults) {
     EXPECT_EQ(gameData->SongDifficulty, "Easy");
     EXPECT_EQ(gameData->SongTempo, 90);
     EXPECT_EQ(gameData->DanceConfig(), defaultDance);
+    // The plain gameplay screen is the scene's own when it runs alone.
+    EXPECT_TRUE(GameCoreScene::Current()->stage().demoUI()->gameObject()->activeInHierarchy());
+}
+
+TEST_F(GameCoreSceneTest, TheStageDancesTheFlowsDancersOnTheirRankingSpotsAndTakesShowTime) {
+    engine::Prefabs::Register("StageDancer", [](engine::GameObject& root) {
+        engine::GameObject::Create("mixamorig:Hips")->transform()->SetParent(root.transform(), false);
+    });
+    gameData->SongJson = Chart(5);
+    gameData->SongAudio = Match::CVPMatchScene::SilentClip(20);
+    auto dances = std::make_shared<Match::DanceConfig>();
+    for (auto* list : {&dances->IdleDances, &dances->NormalDances, &dances->ShowTimeDances,
+                       &dances->WinDances, &dances->LoseDances})
+        list->push_back({Clip("Dance" + std::to_string(list - &dances->IdleDances)), 120, 0});
+    gameData->SetDanceConfig(dances);
+    gameData->DancerObjectTemplates.assign(3, engine::Prefab("StageDancer"));
+    for (const char* name : {"Player", "Bot A", "Bot B"}) {
+        Match::MatchPlayerInfo participant;
+        participant.UserName = name;
+        gameData->MatchPlayerInfoList.push_back(participant);
+    }
+    Register();
+
+    engine::GameObject::Create("Menu");
+    ASSERT_TRUE(engine::SceneManager::LoadScene(GameCoreScene::SceneName, engine::LoadSceneMode::Additive));
+    StepUntilInitialised();
+    const GameCoreStage& stage = GameCoreScene::Current()->stage();
+    EXPECT_EQ(PerformanceCoordinator::Instance(), stage.coordinator());
+    ASSERT_EQ(stage.dancers().size(), 3u);
+    for (const auto& dancer : stage.dancers()) {
+        ASSERT_TRUE(dancer);
+        EXPECT_EQ(dancer->phase(), DanceController::Phase::Idle);
+        EXPECT_GT(dancer->transform()->childCount(), 0);
+    }
+    EXPECT_EQ(stage.rankingPositions()->lastPositionCache().size(), 3u);
+    // On top of the menus the plain gameplay screen sleeps.
+    EXPECT_FALSE(stage.demoUI()->gameObject()->activeInHierarchy());
+
+    Match::CVPEventSystem::Events().OnStartShowTime.Invoke();
+    for (const auto& dancer : stage.dancers())
+        EXPECT_EQ(dancer->phase(), DanceController::Phase::ShowTime);
+    EXPECT_EQ(stage.runway()->currentState(), "Hide");
+    EXPECT_FLOAT_EQ(stage.ledMaterial()->GetFloat("_LEDPulse"), 5);
+
+    ASSERT_TRUE(engine::SceneManager::UnloadScene(GameCoreScene::SceneName));
+    EXPECT_EQ(PerformanceCoordinator::Instance(), nullptr);
+    engine::Prefabs::Unregister("StageDancer");
 }
 
 TEST_F(GameCoreSceneTest, TheActivatorShowsTheStandAloneObjectsOnlyWhenTheSceneIsAlone) {

@@ -72,4 +72,15 @@ TEST_F(RankingPositionManagerTest, MoreRowsThanSpotsMoveOnlyTheFirstAndNoSpotsWa
     EXPECT_TRUE(logs.Contains("Ranking positions not set"));
 }
 
+TEST_F(RankingPositionManagerTest, ANegativeIndexOrAMissingTransformIsNotRegistered) {
+    engine::testing::LogCapture logs;
+    manager->RegisterCharacter(-1, dancers[0]);
+    manager->RegisterCharacter(0, nullptr);
+    EXPECT_TRUE(logs.Contains("Cannot register character: playerIndex=-1, transform=Dancer"));
+    EXPECT_TRUE(logs.Contains("Cannot register character: playerIndex=0, transform=null"));
+    // The earlier entry of index 0 stays in place.
+    manager->InitializePositions(Order({1, 0}));
+    EXPECT_EQ(dancers[0]->position().x, 2);
+}
+
 }  // namespace

@@ -5,6 +5,8 @@
 #include <string>
 #include <typeinfo>
 
+#include "platform/Core/HideFlags.h"
+
 namespace engine {
 
 class Object;
@@ -28,6 +30,7 @@ public:
     const std::string& name() const { return _name; }
     void setName(std::string name) { _name = std::move(name); }
     int32_t GetInstanceID() const { return _instanceId; }
+    HideFlags hideFlags = HideFlags::None;
 
     // True once the object has been destroyed; a destroyed object only waits to be freed.
     bool destroyed() const { return _life->object == nullptr; }

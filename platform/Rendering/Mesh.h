@@ -12,9 +12,6 @@
 
 namespace engine {
 
-// How an object is kept by the editor; DontSave marks generated data that is never written with a scene.
-enum class HideFlags : int32_t { None = 0, DontSave = 52 };
-
 // Triangle geometry: vertex positions with optional UV channels, normals, tangents and colours, and one
 // index list per sub-mesh. Setting an array copies into storage the mesh keeps, and Clear keeps that
 // storage too, so rebuilding a mesh of the same size does not allocate.
@@ -28,8 +25,6 @@ public:
     typedef float Float8 __attribute__((vector_size(32), aligned(16)));
 
     explicit Mesh(std::string name = "");
-
-    HideFlags hideFlags = HideFlags::None;
 
     // Empties every array and leaves one empty sub-mesh.
     void Clear();

@@ -7,8 +7,7 @@ namespace engine {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr double kBack = 1.70158;
-constexpr double kBackInOut = kBack * 1.525;
+constexpr double kBackInOutScale = 1.525;
 constexpr double kElastic = 2 * kPi / 3;
 constexpr double kElasticInOut = 2 * kPi / 4.5;
 
@@ -38,7 +37,8 @@ double PowerInOut(double t, int power) {
     return t < 0.5 ? std::pow(2, power - 1) * std::pow(t, power) : 1 - std::pow(-2 * t + 2, power) / 2;
 }
 
-double Evaluate(Ease ease, double t) {
+double Evaluate(Ease ease, double t, double kBack) {
+    const double kBackInOut = kBack * kBackInOutScale;
     switch (ease) {
         case Ease::Linear:
             return t;
@@ -116,10 +116,10 @@ double Evaluate(Ease ease, double t) {
 
 }  // namespace
 
-float Easing::Evaluate(Ease ease, float t) {
+float Easing::Evaluate(Ease ease, float t, float overshoot) {
     if (t <= 0) return 0;
     if (t >= 1) return 1;
-    return static_cast<float>(engine::Evaluate(ease, static_cast<double>(t)));
+    return static_cast<float>(engine::Evaluate(ease, static_cast<double>(t), static_cast<double>(overshoot)));
 }
 
 }  // namespace engine

@@ -23,6 +23,12 @@ Tween& Tween::SetEase(Ease ease) {
     return *this;
 }
 
+Tween& Tween::SetEase(Ease ease, float overshoot) {
+    _ease = ease;
+    _overshoot = overshoot;
+    return *this;
+}
+
 Tween& Tween::SetDelay(float seconds) {
     _delay = std::isnan(seconds) ? 0.0f : std::max(seconds, 0.0f);
     return *this;
@@ -68,7 +74,7 @@ void Tween::Evaluate(float elapsed) {
         return;
     }
     const float t = run / _duration;
-    Report(_from + (_to - _from) * Easing::Evaluate(_ease, backward ? 1.0f - t : t));
+    Report(_from + (_to - _from) * Easing::Evaluate(_ease, backward ? 1.0f - t : t, _overshoot));
 }
 
 void Tween::Report(float value) {

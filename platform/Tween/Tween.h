@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/Tween/Ease.h"
+#include "platform/Tween/Easing.h"
 #include "platform/Tween/Tweener.h"
 
 namespace engine {
@@ -25,6 +26,8 @@ public:
     Tween(float from, float to, float duration, UpdateFunction onUpdate, std::shared_ptr<void> state);
 
     Tween& SetEase(Ease ease);
+    // The back eases overshoot by overshoot (the default reaches about 10 % past the end).
+    Tween& SetEase(Ease ease, float overshoot);
     Tween& SetDelay(float seconds);
     Tween& OnComplete(CompleteFunction onComplete);
     // With independentUpdate the tween runs on unscaled frame time, ignoring the time scale. A nested
@@ -41,6 +44,7 @@ public:
     float duration() const { return _duration; }
     float delay() const { return _delay; }
     Ease ease() const { return _ease; }
+    float overshoot() const { return _overshoot; }
     // The last value reported (the start value before the first update).
     float value() const { return _value; }
 
@@ -56,6 +60,7 @@ private:
     UpdateFunction _onUpdate;
     std::shared_ptr<void> _state;
     Ease _ease = DefaultEase;
+    float _overshoot = Easing::DefaultOvershoot;
     float _delay = 0;
     float _value;
 };

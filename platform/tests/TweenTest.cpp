@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -71,6 +72,31 @@ TEST(EasingTest, StandardCurvesAtKnownPoints) {
         EXPECT_EQ(Easing::Evaluate(static_cast<Ease>(ease), 0.0f), 0.0f) << ease;
         EXPECT_EQ(Easing::Evaluate(static_cast<Ease>(ease), 1.0f), 1.0f) << ease;
     }
+}
+
+TEST(EasingTest, BackCurvesOvershootByTheirSetting) {
+    // No overshoot leaves the cubic; a smaller one peaks lower and earlier than the default.
+    for (const float t : {0.2f, 0.5f, 0.8f})
+        EXPECT_NEAR(Easing::Evaluate(Ease::OutBack, t, 0), Easing::Evaluate(Ease::OutCubic, t), 1e-6);
+    float peakHalf = 0, peakDefault = 0;
+    for (int i = 1; i < 100; ++i) {
+        peakHalf = std::max(peakHalf, Easing::Evaluate(Ease::OutBack, i / 100.0f, 0.5f));
+        peakDefault = std::max(peakDefault, Easing::Evaluate(Ease::OutBack, i / 100.0f));
+    }
+    EXPECT_GT(peakHalf, 1.0f);
+    EXPECT_LT(peakHalf, peakDefault);
+    EXPECT_NEAR(peakDefault, 1.1f, 0.005f);
+}
+
+TEST_F(TweenTest, OvershootSettingShapesTheBackEase) {
+    float value = 0;
+    auto tween = Tweens::To(0, 1, 1, [&value](float v) { value = v; });
+    tween->SetEase(Ease::OutBack, 0.5f);
+    EXPECT_EQ(tween->overshoot(), 0.5f);
+    Step(30);
+    EXPECT_NEAR(value, Easing::Evaluate(Ease::OutBack, 0.5f, 0.5f), 1e-3);
+    Step(31);
+    EXPECT_EQ(value, 1.0f);
 }
 
 TEST_F(TweenTest, StepsEachFrameAfterItsDelayAndCompletesOnTheEndValue) {

@@ -7,6 +7,7 @@
 #include "profile/Sorvane/UI/TapToClose.h"
 #include "screens/Scene/Templates/CharacterChamberTemplate.h"
 #include "screens/Scene/Templates/CurrencyBarTemplate.h"
+#include "screens/Scene/Templates/MenuMusicTemplate.h"
 #include "screens/Scene/Templates/ToastTemplate.h"
 #include "screens/Scene/Templates/TopLoadingTemplate.h"
 #include "screens/Scene/Templates/TutorialOverlayTemplate.h"
@@ -51,12 +52,7 @@ MenuScene::MenuScene(Settings settings)
 
 void MenuScene::BuildMusic() {
     // Neither source plays by itself: the screens start the music, the song list the previews.
-    engine::GameObject* music = engine::GameObject::Create(MusicName);
-    auto* musicSource = music->AddComponent<engine::AudioSource>();
-    musicSource->setPlayOnAwake(false);
-    _menuMusic = music->AddComponent<BgmPlayer>();
-    _menuMusic->_audioSource = musicSource;
-    _menuMusic->_bgmPairs = _assets.menuMusic;
+    _menuMusic = MenuMusicTemplate::Build(MusicName, nullptr, _assets);
 
     engine::GameObject* previews = engine::GameObject::Create("SongPreviewPlayer");
     auto* previewSource = previews->AddComponent<engine::AudioSource>();

@@ -6,6 +6,7 @@
 #include "screens/Scene/Templates/DancerUnlockConfirmPopupTemplate.h"
 #include "screens/Scene/Templates/DancersPageTemplate.h"
 #include "screens/Scene/Templates/FTUECongratsScreenTemplate.h"
+#include "screens/Scene/Templates/FTUESelectCharacterScreenTemplate.h"
 #include "screens/Scene/Templates/FindMatchScreenTemplate.h"
 #include "screens/Scene/Templates/GameResultPopupTemplate.h"
 #include "screens/Scene/Templates/GameScreenTemplate.h"
@@ -59,6 +60,7 @@ std::vector<MenuViewTemplate> MenuTemplates::Views() {
         {ScreenIds::GameScreen, MenuLayer::Screen, &GameScreenTemplate::Build},
         {ScreenIds::HomeScreen, MenuLayer::Screen, &HomeScreenTemplate::Build},
         {ScreenIds::FTUECongratsScreen, MenuLayer::Screen, &FTUECongratsScreenTemplate::Build},
+        {ScreenIds::FTUESelectCharacterScreen, MenuLayer::Screen, &FTUESelectCharacterScreenTemplate::Build},
         {ScreenIds::FindMatchScreen, MenuLayer::Screen, &FindMatchScreenTemplate::Build},
         {ScreenIds::CareerPassScreen, MenuLayer::Screen, &CareerPassTemplate::BuildScreen},
         {PopupIds::CoinOfferConfirmPopup, MenuLayer::Popup, &CoinOfferConfirmPopupTemplate::Build},

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game_settings/EventTracking/GameEventTracking.h"
+#include "match_flow/Gameplay/iOSAudioHelper.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Core/SceneManager.h"
 #include "platform/Log/Debug.h"
@@ -23,6 +24,7 @@ void GameInit::Awake() {
     }
     _instance = this;
     engine::DontDestroyOnLoad(gameObject());
+    MatchFlow::iOSAudioHelper::EnablePlaybackInSilentMode();
 }
 
 void GameInit::Start() {

@@ -1,8 +1,8 @@
 #include "screens/Scene/Templates/CareerPassTemplate.h"
 
-#include "platform/Audio/AudioSource.h"
 #include "platform/Core/Prefab.h"
 #include "platform/UI/VisualState.h"
+#include "screens/Scene/Templates/MenuMusicTemplate.h"
 #include "screens/Scene/Templates/ResourceItemViewTemplate.h"
 #include "screens/Scene/UiBuilder.h"
 #include "screens/UI/Screens/CareerPassPanel.h"
@@ -61,13 +61,7 @@ void CareerPassTemplate::BuildScreen(engine::GameObject& root, const MenuAssets&
         UiBuilder::ScrollView(root.transform(), "Levels", {1040, 1400}, {0, -50}, 3000);
     screen->_levelsScrollRect = scroll;
     screen->_levelItemContainer = scroll->content()->transform();
-    engine::GameObject* music = engine::GameObject::Create("Music", root.transform());
-    auto* source = music->AddComponent<engine::AudioSource>();
-    source->setPlayOnAwake(false);
-    auto* bgm = music->AddComponent<BgmPlayer>();
-    bgm->_audioSource = source;
-    bgm->_bgmPairs = assets.menuMusic;
-    screen->_bgmPlayer = bgm;
+    screen->_bgmPlayer = MenuMusicTemplate::Build("Music", root.transform(), assets);
     engine::GameObject* row = engine::Instantiate(engine::Prefab(RowName), scroll->transform());
     if (row) {
         row->setName("ItemTemplate");

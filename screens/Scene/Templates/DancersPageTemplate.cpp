@@ -13,16 +13,12 @@
 
 namespace Screens {
 
-namespace {
-
-std::vector<std::shared_ptr<engine::Sprite>> ByRarity(const char* prefix) {
+std::vector<std::shared_ptr<engine::Sprite>> DancersPageTemplate::SpritesByRarity(const char* prefix) {
     std::vector<std::shared_ptr<engine::Sprite>> sprites;
     for (const char* rarity : {"common", "rare", "epic", "legendary"})
         sprites.push_back(MenuAssets::Picture(std::string(prefix) + rarity));
     return sprites;
 }
-
-}  // namespace
 
 engine::ui::VisualState* DancersPageTemplate::BuildRarityState(engine::Transform* parent,
                                                                engine::Vector2 position) {
@@ -34,9 +30,9 @@ engine::GameObject* DancersPageTemplate::BuildNameView(engine::Transform* parent
     engine::GameObject* object = UiBuilder::Child(parent, "DancerName", {600, 120}, position);
     auto* view = object->AddComponent<DancerNameView>();
     view->_background = UiBuilder::Picture(object->transform(), "Background", {600, 120});
-    view->_backgroundSpritesByRarity = ByRarity("name_bg_");
+    view->_backgroundSpritesByRarity = SpritesByRarity("name_bg_");
     view->_rarityBadge = UiBuilder::Picture(object->transform(), "RarityBadge", {80, 80}, {-240, 0});
-    view->_rarityBadgeSpritesByRarity = ByRarity("rarity_badge_");
+    view->_rarityBadgeSpritesByRarity = SpritesByRarity("rarity_badge_");
     view->_name = UiBuilder::Label(object->transform(), "Name", "", {440, 90}, {40, 0});
     return object;
 }
@@ -47,7 +43,7 @@ void DancersPageTemplate::Build(engine::GameObject& root, const MenuAssets& asse
     page->_vs = UiBuilder::States(&root, {DancersPage::NormalState, DancersPage::LockedState});
     page->_dancerHub = assets.dancerHub;
     page->_backgroundImage = UiBuilder::Picture(root.transform(), "Background", {1080, 1920});
-    page->_backgroundSpritesByRarity = ByRarity("dancer_bg_");
+    page->_backgroundSpritesByRarity = SpritesByRarity("dancer_bg_");
     engine::GameObject* showcase = UiBuilder::Child(root.transform(), "ShowcaseArea", {1080, 900}, {0, 400});
     showcase->AddComponent<engine::ui::Image>()->setColor({0, 0, 0, 0});
     showcase->AddComponent<CharacterRotationDragHandler>();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "platform/Core/GameObject.h"
 #include "platform/UI/VisualState.h"
 #include "screens/Scene/MenuAssets.h"
@@ -17,6 +20,8 @@ public:
     static void Build(engine::GameObject& root, const MenuAssets& assets);
     static void BuildCell(engine::GameObject& root, const MenuAssets& assets);
     // "Rarity": a dancer's rarity as a state, Common first.
+    // One picture per rarity, Common first: the prefix followed by the rarity's lower-case name.
+    static std::vector<std::shared_ptr<engine::Sprite>> SpritesByRarity(const char* prefix);
     static engine::ui::VisualState* BuildRarityState(engine::Transform* parent, engine::Vector2 position);
     // A dancer's name with its rarity badge and background.
     static engine::GameObject* BuildNameView(engine::Transform* parent, engine::Vector2 position);

@@ -7,6 +7,10 @@
 namespace Screens {
 
 void SongCardTemplate::Build(engine::GameObject& root, const MenuAssets& /*assets*/) {
+    BuildCard(root);
+}
+
+void SongCardTemplate::BuildCard(engine::GameObject& root) {
     root.AddComponent<engine::RectTransform>()->setSizeDelta({600, 800});
     engine::Transform* card = root.transform();
     auto* view = root.AddComponent<SongCard>();

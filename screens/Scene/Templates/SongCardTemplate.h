@@ -12,6 +12,8 @@ class SongCardTemplate final {
 public:
     static constexpr const char* Name = "SongCard";
     static void Build(engine::GameObject& root, const MenuAssets& assets);
+    // The card needs nothing of the menus' assets, so the gameplay scene builds it too.
+    static void BuildCard(engine::GameObject& root);
 };
 
 }  // namespace Screens

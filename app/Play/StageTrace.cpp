@@ -1,0 +1,141 @@
+#include "app/Play/StageTrace.h"
+
+#include <cmath>
+#include <utility>
+
+#include "match_flow/Scene/GameCoreStage.h"
+#include "match_flow/Stage/DanceController.h"
+#include "match_flow/Stage/RankingPositionManager.h"
+#include "match_flow/Stage/StageAnimationController.h"
+
+namespace app {
+
+namespace {
+
+using Phase = MatchFlow::DanceController::Phase;
+
+// Milliseconds, so the document reads the same on every machine.
+double Rounded(double seconds) {
+    return std::round(seconds * 1000) / 1000;
+}
+
+const char* PhaseName(Phase phase) {
+    switch (phase) {
+        case Phase::None:
+            return "None";
+        case Phase::Idle:
+            return "Idle";
+        case Phase::Normal:
+            return "Normal";
+        case Phase::ShowTime:
+            return "ShowTime";
+        case Phase::Win:
+            return "Win";
+        case Phase::Lose:
+            return "Lose";
+    }
+    return "None";
+}
+
+// Dancer i of the stage: the player first, then the bots; also the ranking's player index as text.
+std::string DancerName(size_t index) {
+    return index == 0 ? "player" : "bot" + std::to_string(index);
+}
+
+}  // namespace
+
+void StageTrace::PhaseChange::ToJson(engine::JsonWriter& writer) const {
+    writer.Write("time", Rounded(time));
+    writer.Write("phase", phase);
+    writer.Write("clip", clip);
+}
+
+void StageTrace::Dancer::ToJson(engine::JsonWriter& writer) const {
+    writer.Write("dancer", dancer);
+    writer.Write("phases", phases);
+}
+
+void StageTrace::SpotMove::ToJson(engine::JsonWriter& writer) const {
+    writer.Write("time", Rounded(time));
+    writer.Write("dancer", dancer);
+    writer.Write("from", from);
+    writer.Write("to", to);
+}
+
+void StageTrace::RunwayChange::ToJson(engine::JsonWriter& writer) const {
+    writer.Write("time", Rounded(time));
+    writer.Write("state", state);
+    writer.Write("ledPulse", ledPulse);
+}
+
+void StageTrace::LiveCamera::ToJson(engine::JsonWriter& writer) const {
+    writer.Write("id", id);
+    writer.Write("from", Rounded(from));
+    writer.Write("to", Rounded(to));
+}
+
+StageTrace::StageTrace(double startTime) : _startTime(startTime) {
+    for (int i = 0; i <= MatchFlow::GameCoreStage::BotCount; ++i) {
+        _dancers.push_back({DancerName(static_cast<size_t>(i)), {}});
+        _lastPhases.push_back(static_cast<int32_t>(Phase::None));
+    }
+}
+
+void StageTrace::Update(double gameTime, const MatchFlow::GameCoreStage* stage) {
+    if (!stage) return;
+    const double time = gameTime - _startTime;
+    ReadDancers(time, *stage);
+    ReadSpots(time, *stage);
+    ReadRunway(time, *stage);
+}
+
+void StageTrace::ReadDancers(double time, const MatchFlow::GameCoreStage& stage) {
+    const auto& dancers = stage.dancers();
+    for (size_t i = 0; i < dancers.size() && i < _dancers.size(); ++i) {
+        const MatchFlow::DanceController* dancer = dancers[i].get();
+        if (!dancer) continue;
+        const auto phase = static_cast<int32_t>(dancer->phase());
+        if (phase == _lastPhases[i]) continue;
+        _lastPhases[i] = phase;
+        const auto& state = dancer->state();
+        _dancers[i].phases.push_back({time, PhaseName(dancer->phase()), state ? state->clip().name : ""});
+    }
+}
+
+void StageTrace::ReadSpots(double time, const MatchFlow::GameCoreStage& stage) {
+    const MatchFlow::RankingPositionManager* positions = stage.rankingPositions();
+    if (!positions) return;
+    // Keys are the ranking's player indices; walked in index order so that moves of one frame read the same.
+    for (size_t i = 0; i < _dancers.size(); ++i) {
+        const auto spot = positions->lastPositionCache().find(std::to_string(i));
+        if (spot == positions->lastPositionCache().end()) continue;
+        auto [last, added] = _lastSpots.try_emplace(spot->first, -1);
+        if (!added && last->second == spot->second) continue;
+        _spots.push_back({time, DancerName(i), last->second, spot->second});
+        last->second = spot->second;
+    }
+}
+
+void StageTrace::ReadRunway(double time, const MatchFlow::GameCoreStage& stage) {
+    const engine::Animator* runway = stage.runway();
+    if (!runway) return;
+    const auto& states = runway->stateLog();
+    for (; _runwayStatesRead < states.size(); ++_runwayStatesRead) {
+        const std::string& state = states[_runwayStatesRead];
+        if (state == MatchFlow::GameCoreStage::RunwayRestState) continue;
+        const float pulse =
+            stage.ledMaterial()
+                ? stage.ledMaterial()->GetFloat(MatchFlow::StageAnimationController::LedPulseProperty)
+                : 0.0f;
+        _runway.push_back({time, state, pulse});
+    }
+}
+
+void StageTrace::ToJson(engine::JsonWriter& writer) const {
+    writer.Write("dancers", _dancers);
+    writer.Write("spots", _spots);
+    writer.Write("runway", _runway);
+    writer.Write("camera", _camera);
+}
+
+}  // namespace app
