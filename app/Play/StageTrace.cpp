@@ -7,6 +7,7 @@
 #include "match_flow/Stage/DanceController.h"
 #include "match_flow/Stage/RankingPositionManager.h"
 #include "match_flow/Stage/StageAnimationController.h"
+#include "match_flow/VirtualCamera/VCamSwitcher.h"
 
 namespace app {
 
@@ -87,6 +88,7 @@ void StageTrace::Update(double gameTime, const MatchFlow::GameCoreStage* stage) 
     ReadDancers(time, *stage);
     ReadSpots(time, *stage);
     ReadRunway(time, *stage);
+    ReadCamera(time, *stage);
 }
 
 void StageTrace::ReadDancers(double time, const MatchFlow::GameCoreStage& stage) {
@@ -129,6 +131,16 @@ void StageTrace::ReadRunway(double time, const MatchFlow::GameCoreStage& stage) 
                 : 0.0f;
         _runway.push_back({time, state, pulse});
     }
+}
+
+void StageTrace::ReadCamera(double time, const MatchFlow::GameCoreStage& stage) {
+    const MatchFlow::VCamSwitcher* switcher = stage.cameras().switcher.get();
+    const std::string id = switcher && switcher->VCamInUse ? switcher->VCamInUse->VCamId : std::string();
+    // The camera in use lasts up to this read; a change ends it here and starts the next.
+    if (!_cameraInUse.empty()) _camera.back().to = time;
+    if (id == _cameraInUse) return;
+    _cameraInUse = id;
+    if (!id.empty()) _camera.push_back({id, time, time});
 }
 
 void StageTrace::ToJson(engine::JsonWriter& writer) const {

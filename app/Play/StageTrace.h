@@ -16,7 +16,8 @@ namespace app {
 
 // What the stage of the gameplay scene did during a host run, read once per frame: each dancer's dance
 // phase as it changes (with the clip it started), each move of a dancer between the ranking spots, and each
-// show and hide of the runway with the LED pulse it set. Times are game seconds since the trace started.
+// show and hide of the runway with the LED pulse it set, and the stage camera in use over time. Times are
+// game seconds since the trace started.
 class StageTrace {
 public:
     struct PhaseChange {
@@ -51,8 +52,7 @@ public:
 
         void ToJson(engine::JsonWriter& writer) const;
     };
-    // One virtual camera live over a span of game time. The camera director is not built yet, so the list
-    // stays empty; its trace adds to it.
+    // One stage camera in use by the director's switcher over a span of game time.
     struct LiveCamera {
         std::string id;
         double from = 0;
@@ -77,6 +77,7 @@ private:
     void ReadDancers(double time, const MatchFlow::GameCoreStage& stage);
     void ReadSpots(double time, const MatchFlow::GameCoreStage& stage);
     void ReadRunway(double time, const MatchFlow::GameCoreStage& stage);
+    void ReadCamera(double time, const MatchFlow::GameCoreStage& stage);
 
     double _startTime;
     std::vector<Dancer> _dancers;
@@ -87,6 +88,8 @@ private:
     size_t _runwayStatesRead = 0;
     std::vector<RunwayChange> _runway;
     std::vector<LiveCamera> _camera;
+    // The id of the camera the last read found in use; empty for none.
+    std::string _cameraInUse;
 };
 
 }  // namespace app

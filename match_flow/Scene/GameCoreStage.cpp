@@ -45,6 +45,7 @@ GameCoreStage::GameCoreStage(engine::Transform* parent, const Assets& assets) {
     _coordinator->_rankingPositionManager = _rankingPositions;
 
     BuildRunway(stage, assets);
+    _cameras = StageCameras::Build(stage, assets.context, assets.gameData);
     BuildDemoScreen(parent, assets);
 }
 

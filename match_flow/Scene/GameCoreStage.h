@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "match_flow/VirtualCamera/StageCameras.h"
 #include "platform/Core/Ref.h"
 #include "platform/Rendering/Material.h"
 #include "platform/UI/Animator.h"
@@ -31,7 +32,8 @@ class TimerUI;
 
 // The 3D stage of "GameCore" around the playfield: the player's dancer and one per bot, each with its
 // shadow, on the ranking spots; the coordinator that directs them; the runway with its animator and the
-// stage's LED material; and the plain gameplay screen's controls, meant for the scene running on its own.
+// stage's LED material; the stage cameras with their director; and the plain gameplay screen's controls,
+// meant for the scene running on its own.
 // The scene owns the objects; this keeps references.
 class GameCoreStage {
 public:
@@ -59,6 +61,7 @@ public:
     StageAnimationController* stageAnimation() const { return _stageAnimation.get(); }
     engine::Animator* runway() const { return _runway.get(); }
     const std::shared_ptr<engine::Material>& ledMaterial() const { return _ledMaterial; }
+    const StageCameras::Rig& cameras() const { return _cameras; }
     DemoGameUI* demoUI() const { return _demoUI.get(); }
     TimerUI* timerUI() const { return _timerUI.get(); }
     // What shows only when the scene runs on its own: the plain gameplay screen.
@@ -77,6 +80,7 @@ private:
     engine::Ref<StageAnimationController> _stageAnimation;
     engine::Ref<engine::Animator> _runway;
     std::shared_ptr<engine::Material> _ledMaterial;
+    StageCameras::Rig _cameras;
     engine::Ref<engine::GameObject> _demoScreen;
     engine::Ref<DemoGameUI> _demoUI;
     engine::Ref<TimerUI> _timerUI;

@@ -57,11 +57,12 @@ struct SndFileCloser {
 
 }  // namespace
 
-AudioClip::AudioClip(Key, std::string name, int32_t channels, int32_t frequency, std::vector<float> data)
+AudioClip::AudioClip(Key, std::string name, int32_t channels, int32_t frequency, std::vector<float> data,
+                     int32_t samples)
     : Object(std::move(name)),
       _channels(channels),
       _frequency(frequency),
-      _samples(static_cast<int32_t>(data.size() / static_cast<std::size_t>(channels))),
+      _samples(samples),
       _data(std::move(data)) {}
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& path) {
@@ -111,8 +112,9 @@ std::shared_ptr<AudioClip> AudioClip::Decode(std::span<const std::byte> data, st
         Debug::LogErrorFormat("[AudioClip] Could not decode \"{}\": {}", name, sf_strerror(sound.get()));
         return nullptr;
     }
+    const auto frames = static_cast<int32_t>(samples.size() / channels);
     return std::make_shared<AudioClip>(Key{}, std::move(name), info.channels, info.samplerate,
-                                       std::move(samples));
+                                       std::move(samples), frames);
 }
 
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int32_t lengthSamples, int32_t channels,
@@ -122,8 +124,9 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int32_t lengthSam
                               lengthSamples, channels, frequency);
         return nullptr;
     }
-    std::vector<float> silence(static_cast<std::size_t>(lengthSamples) * static_cast<std::size_t>(channels));
-    return std::make_shared<AudioClip>(Key{}, std::move(name), channels, frequency, std::move(silence));
+    // Nothing is stored until SetData writes: a silent song of minutes would otherwise zero megabytes.
+    return std::make_shared<AudioClip>(Key{}, std::move(name), channels, frequency, std::vector<float>{},
+                                       lengthSamples);
 }
 
 float AudioClip::length() const {
@@ -133,8 +136,10 @@ float AudioClip::length() const {
 bool AudioClip::GetData(std::span<float> interleaved, int32_t offsetSamples) const {
     if (offsetSamples < 0 || offsetSamples >= _samples) return false;
     const auto start = static_cast<std::size_t>(offsetSamples) * static_cast<std::size_t>(_channels);
-    const std::size_t count = std::min(interleaved.size(), _data.size() - start);
-    std::copy_n(_data.begin() + static_cast<std::ptrdiff_t>(start), count, interleaved.begin());
+    const std::size_t stored = _data.size() > start ? _data.size() - start : 0;
+    const std::size_t count = std::min(interleaved.size(), stored);
+    if (count > 0)
+        std::copy_n(_data.begin() + static_cast<std::ptrdiff_t>(start), count, interleaved.begin());
     std::fill(interleaved.begin() + static_cast<std::ptrdiff_t>(count), interleaved.end(), 0.0f);
     return true;
 }
@@ -146,7 +151,10 @@ bool AudioClip::SetData(std::span<const float> interleaved, int32_t offsetSample
         return false;
     }
     const auto start = static_cast<std::size_t>(offsetSamples) * static_cast<std::size_t>(_channels);
-    const std::size_t count = std::min(interleaved.size(), _data.size() - start);
+    const std::size_t total = static_cast<std::size_t>(_samples) * static_cast<std::size_t>(_channels);
+    const std::size_t count = std::min(interleaved.size(), total - start);
+    // Samples past what was written so far are silence: store up to the end of this write.
+    if (_data.size() < start + count) _data.resize(start + count);
     std::copy_n(interleaved.begin(), count, _data.begin() + static_cast<std::ptrdiff_t>(start));
     return true;
 }

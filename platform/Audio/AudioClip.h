@@ -29,7 +29,9 @@ public:
     static std::shared_ptr<AudioClip> Create(std::string name, int32_t lengthSamples, int32_t channels,
                                              int32_t frequency);
 
-    AudioClip(Key, std::string name, int32_t channels, int32_t frequency, std::vector<float> data);
+    // `data` holds the first sample frames of the `samples`; the rest are silence.
+    AudioClip(Key, std::string name, int32_t channels, int32_t frequency, std::vector<float> data,
+              int32_t samples);
 
     // Seconds.
     float length() const;
@@ -49,6 +51,7 @@ private:
     int32_t _channels;
     int32_t _frequency;
     int32_t _samples;
+    // Written frames from the start; a created clip stores nothing until SetData.
     std::vector<float> _data;
 };
 

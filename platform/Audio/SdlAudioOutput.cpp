@@ -1,30 +1,36 @@
 #include "platform/Audio/SdlAudioOutput.h"
 
-#include <SDL2/SDL.h>
-
 #include <algorithm>
 
+#include "platform/Audio/SdlAudioLibrary.h"
 #include "platform/Log/Debug.h"
 
 namespace engine {
 namespace {
 
 // Quits SDL as a whole once nothing else of it is in use, which also frees its hints.
-void QuitAudio() {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+void QuitAudio(const SdlAudioLibrary& sdl) {
+    sdl.QuitSubSystem(SDL_INIT_AUDIO);
+    if (sdl.WasInit(SDL_INIT_EVERYTHING) == 0) sdl.Quit();
 }
 
 }  // namespace
 
 std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open(const std::string& driver) {
-    if (!driver.empty()) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver.c_str());
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Debug::LogErrorFormat("[Audio] Cannot start SDL audio: {}", SDL_GetError());
-        QuitAudio();
+    std::string missing;
+    const SdlAudioLibrary* library = SdlAudioLibrary::Load(missing);
+    if (!library) {
+        Debug::LogErrorFormat("[Audio] Cannot start SDL audio: {}", missing);
         return nullptr;
     }
-    std::unique_ptr<SdlAudioOutput> output(new SdlAudioOutput());
+    const SdlAudioLibrary& sdl = *library;
+    if (!driver.empty()) sdl.SetHint(SDL_HINT_AUDIODRIVER, driver.c_str());
+    if (sdl.InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Debug::LogErrorFormat("[Audio] Cannot start SDL audio: {}", sdl.GetError());
+        QuitAudio(sdl);
+        return nullptr;
+    }
+    std::unique_ptr<SdlAudioOutput> output(new SdlAudioOutput(sdl));
     SDL_AudioSpec wanted{};
     wanted.freq = kFrequency;
     wanted.format = AUDIO_F32SYS;
@@ -33,21 +39,21 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open(const std::string& driver) 
     wanted.callback = &SdlAudioOutput::Callback;
     wanted.userdata = output.get();
     SDL_AudioSpec obtained{};
-    output->_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    output->_device = sdl.OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (output->_device == 0) {
-        Debug::LogErrorFormat("[Audio] Cannot open an audio output device: {}", SDL_GetError());
-        QuitAudio();
+        Debug::LogErrorFormat("[Audio] Cannot open an audio output device: {}", sdl.GetError());
+        QuitAudio(sdl);
         return nullptr;
     }
-    SDL_PauseAudioDevice(output->_device, 0);
+    sdl.PauseAudioDevice(output->_device, 0);
     return output;
 }
 
 SdlAudioOutput::~SdlAudioOutput() {
     if (_device == 0) return;
     // Closing waits for the audio thread, so no callback runs on a freed object.
-    SDL_CloseAudioDevice(_device);
-    QuitAudio();
+    _sdl.CloseAudioDevice(_device);
+    QuitAudio(_sdl);
 }
 
 void SdlAudioOutput::Submit(std::span<const float> interleaved) {

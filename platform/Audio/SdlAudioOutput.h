@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class SdlAudioLibrary;
+
 // A real output device through SDL audio. SDL's audio thread pulls from a queue that Submit fills; what
 // the device has not asked for yet is capped, so a host running faster than real time drops the oldest
 // sound instead of growing without bound, and an empty queue plays silence.
@@ -36,10 +38,11 @@ public:
     int64_t pulledFrames() const { return _pulledFrames.load(); }
 
 private:
-    SdlAudioOutput() = default;
+    explicit SdlAudioOutput(const SdlAudioLibrary& sdl) : _sdl(sdl) {}
     static void Callback(void* self, uint8_t* stream, int length);
     void Pull(std::span<float> out);
 
+    const SdlAudioLibrary& _sdl;
     uint32_t _device = 0;
     std::mutex _mutex;
     std::deque<float> _queue;

@@ -1,7 +1,5 @@
 #include "platform/Net/WebClient.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <limits>
 #include <mutex>
@@ -10,6 +8,7 @@
 #include <utility>
 
 #include "platform/Loop/PlayerLoop.h"
+#include "platform/Net/CurlLibrary.h"
 #include "platform/Net/WebRequest.h"
 #include "platform/Net/WebTransfer.h"
 #include "platform/Runtime/Runtime.h"
@@ -18,6 +17,14 @@ namespace engine {
 namespace {
 
 constexpr const char* kAborted = "Request aborted";
+
+// libcurl, which the client's constructor loads before any transfer exists.
+const CurlLibrary& Curl() {
+    std::string error;
+    const CurlLibrary* library = CurlLibrary::Load(error);
+    if (!library) throw std::runtime_error("WebClient: cannot load libcurl: " + error);
+    return *library;
+}
 
 std::unique_ptr<WebClient>& instance() {
     static std::unique_ptr<WebClient> client;
@@ -54,8 +61,8 @@ struct WebClient::Worker {
         Easy(const Easy&) = delete;
         Easy& operator=(const Easy&) = delete;
         ~Easy() {
-            if (handle) curl_easy_cleanup(handle);
-            curl_slist_free_all(headers);
+            if (handle) Curl().EasyCleanup(handle);
+            Curl().SlistFreeAll(headers);
         }
     };
 
@@ -63,14 +70,14 @@ struct WebClient::Worker {
     std::map<std::uint64_t, std::unique_ptr<Easy>> easies;
     std::vector<std::shared_ptr<WebTransfer>> finished;
 
-    Worker() : multi(curl_multi_init()) {
+    Worker() : multi(Curl().MultiInit()) {
         if (!multi) throw std::runtime_error("WebClient: curl_multi_init failed");
     }
     Worker(const Worker&) = delete;
     Worker& operator=(const Worker&) = delete;
     ~Worker() {
         RemoveAll();
-        curl_multi_cleanup(multi);
+        Curl().MultiCleanup(multi);
     }
 
     static size_t OnBody(char* data, size_t size, size_t count, void* user) {
@@ -114,7 +121,7 @@ struct WebClient::Worker {
     static int OnRequest(void* user, char*, char*, int, int) {
         auto& easy = *static_cast<Easy*>(user);
         char* current = nullptr;
-        curl_easy_getinfo(easy.handle, CURLINFO_EFFECTIVE_URL, &current);
+        Curl().EasyGetinfo(easy.handle, CURLINFO_EFFECTIVE_URL, &current);
         if (current && WebRequest::OriginOf(current) == easy.origin && !easy.origin.empty())
             return CURL_PREREQFUNC_OK;
         easy.transfer->refusal = std::string("Redirect to ") + (current ? current : "another address") +
@@ -137,10 +144,10 @@ struct WebClient::Worker {
     void Add(std::shared_ptr<WebTransfer> transfer) {
         auto easy = std::make_unique<Easy>();
         easy->transfer = transfer;
-        easy->handle = curl_easy_init();
+        easy->handle = Curl().EasyInit();
         if (!easy->handle) return Fail(transfer, "curl_easy_init failed");
         if (!Configure(*easy)) return Fail(transfer, "Cannot set up the request");
-        if (curl_multi_add_handle(multi, easy->handle) != CURLM_OK)
+        if (Curl().MultiAddHandle(multi, easy->handle) != CURLM_OK)
             return Fail(transfer, "Cannot start the request");
         easies.emplace(transfer->id, std::move(easy));
     }
@@ -151,56 +158,56 @@ struct WebClient::Worker {
         for (const auto& [name, value] : transfer.headers) {
             // "Name;" is libcurl's way of sending a header with an empty value.
             const std::string line = value.empty() ? name + ";" : name + ": " + value;
-            curl_slist* const grown = curl_slist_append(easy.headers, line.c_str());
+            curl_slist* const grown = Curl().SlistAppend(easy.headers, line.c_str());
             if (!grown) return false;
             easy.headers = grown;
         }
         const bool hasBody = transfer.method != "GET" && transfer.method != "HEAD";
         if (hasBody) {
             // No 100-continue round trip before the body.
-            curl_slist* const grown = curl_slist_append(easy.headers, "Expect:");
+            curl_slist* const grown = Curl().SlistAppend(easy.headers, "Expect:");
             if (!grown) return false;
             easy.headers = grown;
         }
 
-        bool ok = curl_easy_setopt(handle, CURLOPT_URL, transfer.url.c_str()) == CURLE_OK;
-        ok &= curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https,file") == CURLE_OK;
-        ok &= curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK;
-        ok &= curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK;
-        ok &= curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 32L) == CURLE_OK;
-        ok &= curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
-        ok &= curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, easy.error) == CURLE_OK;
-        ok &= curl_easy_setopt(handle, CURLOPT_PRIVATE, &easy) == CURLE_OK;
-        ok &= curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Worker::OnBody) == CURLE_OK;
-        ok &= curl_easy_setopt(handle, CURLOPT_WRITEDATA, &easy) == CURLE_OK;
-        ok &= curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &Worker::OnHeader) == CURLE_OK;
-        ok &= curl_easy_setopt(handle, CURLOPT_HEADERDATA, &easy) == CURLE_OK;
-        ok &= curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L) == CURLE_OK;
-        ok &= curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &Worker::OnProgress) == CURLE_OK;
-        ok &= curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &easy) == CURLE_OK;
-        if (easy.headers) ok &= curl_easy_setopt(handle, CURLOPT_HTTPHEADER, easy.headers) == CURLE_OK;
-        ok &= curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE,
-                               static_cast<curl_off_t>(std::min<std::uint64_t>(
-                                   transfer.maxResponseBytes, std::numeric_limits<curl_off_t>::max()))) ==
+        bool ok = Curl().EasySetopt(handle, CURLOPT_URL, transfer.url.c_str()) == CURLE_OK;
+        ok &= Curl().EasySetopt(handle, CURLOPT_PROTOCOLS_STR, "http,https,file") == CURLE_OK;
+        ok &= Curl().EasySetopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK;
+        ok &= Curl().EasySetopt(handle, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK;
+        ok &= Curl().EasySetopt(handle, CURLOPT_MAXREDIRS, 32L) == CURLE_OK;
+        ok &= Curl().EasySetopt(handle, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
+        ok &= Curl().EasySetopt(handle, CURLOPT_ERRORBUFFER, easy.error) == CURLE_OK;
+        ok &= Curl().EasySetopt(handle, CURLOPT_PRIVATE, &easy) == CURLE_OK;
+        ok &= Curl().EasySetopt(handle, CURLOPT_WRITEFUNCTION, &Worker::OnBody) == CURLE_OK;
+        ok &= Curl().EasySetopt(handle, CURLOPT_WRITEDATA, &easy) == CURLE_OK;
+        ok &= Curl().EasySetopt(handle, CURLOPT_HEADERFUNCTION, &Worker::OnHeader) == CURLE_OK;
+        ok &= Curl().EasySetopt(handle, CURLOPT_HEADERDATA, &easy) == CURLE_OK;
+        ok &= Curl().EasySetopt(handle, CURLOPT_NOPROGRESS, 0L) == CURLE_OK;
+        ok &= Curl().EasySetopt(handle, CURLOPT_XFERINFOFUNCTION, &Worker::OnProgress) == CURLE_OK;
+        ok &= Curl().EasySetopt(handle, CURLOPT_XFERINFODATA, &easy) == CURLE_OK;
+        if (easy.headers) ok &= Curl().EasySetopt(handle, CURLOPT_HTTPHEADER, easy.headers) == CURLE_OK;
+        ok &= Curl().EasySetopt(handle, CURLOPT_MAXFILESIZE_LARGE,
+                                static_cast<curl_off_t>(std::min<std::uint64_t>(
+                                    transfer.maxResponseBytes, std::numeric_limits<curl_off_t>::max()))) ==
               CURLE_OK;
         if (transfer.sameOriginOnly) {
             easy.origin = WebRequest::OriginOf(transfer.url);
-            ok &= curl_easy_setopt(handle, CURLOPT_PREREQFUNCTION, &Worker::OnRequest) == CURLE_OK;
-            ok &= curl_easy_setopt(handle, CURLOPT_PREREQDATA, &easy) == CURLE_OK;
+            ok &= Curl().EasySetopt(handle, CURLOPT_PREREQFUNCTION, &Worker::OnRequest) == CURLE_OK;
+            ok &= Curl().EasySetopt(handle, CURLOPT_PREREQDATA, &easy) == CURLE_OK;
         }
         if (transfer.timeoutSeconds > 0)
-            ok &= curl_easy_setopt(handle, CURLOPT_TIMEOUT, static_cast<long>(transfer.timeoutSeconds)) ==
+            ok &= Curl().EasySetopt(handle, CURLOPT_TIMEOUT, static_cast<long>(transfer.timeoutSeconds)) ==
                   CURLE_OK;
         if (transfer.method == "HEAD") {
-            ok &= curl_easy_setopt(handle, CURLOPT_NOBODY, 1L) == CURLE_OK;
+            ok &= Curl().EasySetopt(handle, CURLOPT_NOBODY, 1L) == CURLE_OK;
         } else if (hasBody) {
             if (transfer.method != "POST")
-                ok &= curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, transfer.method.c_str()) == CURLE_OK;
-            ok &= curl_easy_setopt(handle, CURLOPT_POSTFIELDS, transfer.body.data()) == CURLE_OK;
-            ok &= curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE,
-                                   static_cast<curl_off_t>(transfer.body.size())) == CURLE_OK;
+                ok &= Curl().EasySetopt(handle, CURLOPT_CUSTOMREQUEST, transfer.method.c_str()) == CURLE_OK;
+            ok &= Curl().EasySetopt(handle, CURLOPT_POSTFIELDS, transfer.body.data()) == CURLE_OK;
+            ok &= Curl().EasySetopt(handle, CURLOPT_POSTFIELDSIZE_LARGE,
+                                    static_cast<curl_off_t>(transfer.body.size())) == CURLE_OK;
         } else if (transfer.method != "GET") {
-            ok &= curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, transfer.method.c_str()) == CURLE_OK;
+            ok &= Curl().EasySetopt(handle, CURLOPT_CUSTOMREQUEST, transfer.method.c_str()) == CURLE_OK;
         }
         return ok;
     }
@@ -208,20 +215,20 @@ struct WebClient::Worker {
     void Remove(std::uint64_t id) {
         const auto found = easies.find(id);
         if (found == easies.end()) return;
-        curl_multi_remove_handle(multi, found->second->handle);
+        Curl().MultiRemoveHandle(multi, found->second->handle);
         easies.erase(found);
     }
 
     void RemoveAll() {
         for (const auto& [id, easy] : easies)
-            curl_multi_remove_handle(multi, easy->handle);
+            Curl().MultiRemoveHandle(multi, easy->handle);
         easies.clear();
     }
 
     void Finish(Easy& easy, CURLcode code) {
         WebTransfer& transfer = *easy.transfer;
         long status = 0;
-        curl_easy_getinfo(easy.handle, CURLINFO_RESPONSE_CODE, &status);
+        Curl().EasyGetinfo(easy.handle, CURLINFO_RESPONSE_CODE, &status);
         transfer.responseCode = status;
         if (code == CURLE_OK && status >= 400) {
             transfer.result = WebRequest::Result::ProtocolError;
@@ -240,7 +247,7 @@ struct WebClient::Worker {
             const bool decoding = code == CURLE_BAD_CONTENT_ENCODING || code == CURLE_WRITE_ERROR;
             transfer.result =
                 decoding ? WebRequest::Result::DataProcessingError : WebRequest::Result::ConnectionError;
-            transfer.error = easy.error[0] != '\0' ? std::string(easy.error) : curl_easy_strerror(code);
+            transfer.error = easy.error[0] != '\0' ? std::string(easy.error) : Curl().EasyStrerror(code);
         }
         finished.push_back(easy.transfer);
     }
@@ -248,10 +255,10 @@ struct WebClient::Worker {
     // Moves the transfers libcurl reports done to the finished list.
     void Collect() {
         int queued = 0;
-        while (CURLMsg* const message = curl_multi_info_read(multi, &queued)) {
+        while (CURLMsg* const message = Curl().MultiInfoRead(multi, &queued)) {
             if (message->msg != CURLMSG_DONE) continue;
             Easy* easy = nullptr;
-            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &easy);
+            Curl().EasyGetinfo(message->easy_handle, CURLINFO_PRIVATE, &easy);
             const CURLcode code = message->data.result;
             Finish(*easy, code);
             Remove(easy->transfer->id);
@@ -282,7 +289,7 @@ bool WebClient::isRunning() {
 WebClient::WebClient() {
     static std::once_flag initialized;
     std::call_once(initialized, [] {
-        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+        if (Curl().GlobalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK)
             throw std::runtime_error("WebClient: curl_global_init failed");
     });
     _worker = std::make_unique<Worker>();
@@ -305,7 +312,7 @@ void WebClient::Stop() {
 }
 
 void WebClient::Wake() {
-    curl_multi_wakeup(_worker->multi);
+    Curl().MultiWakeup(_worker->multi);
 }
 
 void WebClient::InstallStep() {
@@ -406,7 +413,7 @@ void WebClient::Run() {
         for (const std::uint64_t id : aborted)
             _worker->Remove(id);
         int active = 0;
-        curl_multi_perform(_worker->multi, &active);
+        Curl().MultiPerform(_worker->multi, &active);
         _worker->Collect();
         if (!_worker->finished.empty()) {
             std::lock_guard lock(_mutex);
@@ -415,7 +422,7 @@ void WebClient::Run() {
             _worker->finished.clear();
             _outcomes.notify_all();
         }
-        curl_multi_poll(_worker->multi, nullptr, 0, 1000, nullptr);
+        Curl().MultiPoll(_worker->multi, nullptr, 0, 1000, nullptr);
     }
     _worker->RemoveAll();
 }

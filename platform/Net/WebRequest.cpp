@@ -1,11 +1,11 @@
 #include "platform/Net/WebRequest.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
 
+#include "platform/Log/Debug.h"
+#include "platform/Net/CurlLibrary.h"
 #include "platform/Net/WebClient.h"
 #include "platform/Net/WebTransfer.h"
 
@@ -78,23 +78,29 @@ std::string_view WebRequest::ResultName(Result result) {
 }
 
 std::string WebRequest::OriginOf(std::string_view url) {
-    CURLU* const parsed = curl_url();
+    std::string missing;
+    const CurlLibrary* curl = CurlLibrary::Load(missing);
+    if (!curl) {
+        Debug::LogErrorFormat("[WebRequest] Cannot read the origin of an address: {}", missing);
+        return {};
+    }
+    CURLU* const parsed = curl->Url();
     if (!parsed) return {};
     std::string origin;
     char* scheme = nullptr;
     char* host = nullptr;
     char* port = nullptr;
-    if (curl_url_set(parsed, CURLUPART_URL, std::string(url).c_str(), 0) == CURLUE_OK &&
-        curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
-        curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
-        curl_url_get(parsed, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK) {
+    if (curl->UrlSet(parsed, CURLUPART_URL, std::string(url).c_str(), 0) == CURLUE_OK &&
+        curl->UrlGet(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        curl->UrlGet(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+        curl->UrlGet(parsed, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK) {
         origin = std::string(scheme) + "://" + host + ":" + port;
         std::transform(origin.begin(), origin.end(), origin.begin(), Lower);
     }
-    curl_free(scheme);
-    curl_free(host);
-    curl_free(port);
-    curl_url_cleanup(parsed);
+    curl->Free(scheme);
+    curl->Free(host);
+    curl->Free(port);
+    curl->UrlCleanup(parsed);
     return origin;
 }
 

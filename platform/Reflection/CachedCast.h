@@ -23,6 +23,8 @@ struct CastEntry {
 // Entries per pair of types, indexed by the dynamic type: the kinds a cast meets are few. One table a thread,
 // so that casts need no lock.
 using CastEntries = std::array<CastEntry, 32>;
+// Slots looked at from the one a type hashes to.
+inline constexpr std::size_t kCastProbes = 4;
 
 template <typename T, typename U>
 CastEntries& CastEntriesOf() {
@@ -53,10 +55,21 @@ requires std::is_polymorphic_v<U> && std::is_class_v<T> T* CachedCast(U* object)
         const auto* whole = static_cast<const std::byte*>(dynamic_cast<const void*>(object));
         const std::ptrdiff_t top = self - whole;
         auto& entries = detail::CastEntriesOf<std::remove_cv_t<T>, std::remove_cv_t<U>>();
-        detail::CastEntry& entry = entries[detail::CastSlot(type, top)];
-        if (entry.type == type && entry.top == top)
-            return entry.converts ? reinterpret_cast<T*>(self + entry.offset) : nullptr;
+        const std::size_t slot = detail::CastSlot(type, top);
+        // Type records that share a slot take the next free ones, so that they do not evict each other.
+        detail::CastEntry* free = nullptr;
+        for (std::size_t probe = 0; probe < detail::kCastProbes; ++probe) {
+            detail::CastEntry& entry = entries[(slot + probe) % entries.size()];
+            if (entry.type == type && entry.top == top)
+                return entry.converts ? reinterpret_cast<T*>(self + entry.offset) : nullptr;
+            if (!entry.type) {
+                free = &entry;
+                break;
+            }
+        }
         T* cast = dynamic_cast<T*>(object);
+        // With every probed slot taken, the first one makes room.
+        detail::CastEntry& entry = free ? *free : entries[slot];
         entry = {type, top, cast ? reinterpret_cast<const std::byte*>(cast) - self : 0, cast != nullptr};
         return cast;
     }

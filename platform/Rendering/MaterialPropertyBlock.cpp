@@ -1,24 +1,38 @@
 #include "platform/Rendering/MaterialPropertyBlock.h"
 
+#include <algorithm>
+
 #include "platform/Rendering/Texture2D.h"
 
 namespace engine {
 namespace {
 
-template <typename Map, typename Value>
-void Store(Map& map, std::string_view name, Value&& value) {
-    const auto found = map.find(name);
-    if (found != map.end()) {
+template <typename Entries>
+auto Find(Entries& entries, std::string_view name) {
+    return std::find_if(entries.begin(), entries.end(),
+                        [name](const auto& entry) { return entry.first == name; });
+}
+
+template <typename Entries, typename Value>
+void Store(Entries& entries, std::string_view name, Value&& value) {
+    const auto found = Find(entries, name);
+    if (found != entries.end()) {
         found->second = std::forward<Value>(value);
         return;
     }
-    map.emplace(std::string(name), std::forward<Value>(value));
+    entries.emplace_back(std::string(name), std::forward<Value>(value));
 }
 
-template <typename Map>
-typename Map::mapped_type Read(const Map& map, std::string_view name, typename Map::mapped_type fallback) {
-    const auto found = map.find(name);
-    return found == map.end() ? fallback : found->second;
+template <typename Entries>
+bool Contains(const Entries& entries, std::string_view name) {
+    return Find(entries, name) != entries.end();
+}
+
+template <typename Entries>
+typename Entries::value_type::second_type Read(const Entries& entries, std::string_view name,
+                                               typename Entries::value_type::second_type fallback) {
+    const auto found = Find(entries, name);
+    return found == entries.end() ? fallback : found->second;
 }
 
 }  // namespace
@@ -41,6 +55,18 @@ void MaterialPropertyBlock::SetTexture(std::string_view name, std::shared_ptr<Te
 }
 void MaterialPropertyBlock::SetVector(std::string_view name, const Vector4& value) {
     Store(_vectors, name, value);
+}
+bool MaterialPropertyBlock::HasVector(std::string_view name) const {
+    return Contains(_vectors, name);
+}
+bool MaterialPropertyBlock::HasFloat(std::string_view name) const {
+    return Contains(_floats, name);
+}
+bool MaterialPropertyBlock::HasColor(std::string_view name) const {
+    return Contains(_colors, name);
+}
+bool MaterialPropertyBlock::HasTexture(std::string_view name) const {
+    return Contains(_textures, name);
 }
 Vector4 MaterialPropertyBlock::GetVector(std::string_view name) const {
     return Read(_vectors, name, Vector4(0.0f));

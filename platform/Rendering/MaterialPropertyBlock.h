@@ -1,9 +1,10 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/Math/Vector.h"
 
@@ -23,22 +24,27 @@ public:
     void SetColor(std::string_view name, const Color& value);
     void SetTexture(std::string_view name, std::shared_ptr<Texture2D> texture);
     void SetVector(std::string_view name, const Vector4& value);
-    bool HasVector(std::string_view name) const { return _vectors.contains(name); }
+    bool HasVector(std::string_view name) const;
     // Zero for a name that was never set.
     Vector4 GetVector(std::string_view name) const;
-    bool HasFloat(std::string_view name) const { return _floats.contains(name); }
-    bool HasColor(std::string_view name) const { return _colors.contains(name); }
-    bool HasTexture(std::string_view name) const { return _textures.contains(name); }
+    bool HasFloat(std::string_view name) const;
+    bool HasColor(std::string_view name) const;
+    bool HasTexture(std::string_view name) const;
     // 0, transparent black and null for names that were never set.
     float GetFloat(std::string_view name) const;
     Color GetColor(std::string_view name) const;
     std::shared_ptr<Texture2D> GetTexture(std::string_view name) const;
 
 private:
-    std::map<std::string, float, std::less<>> _floats;
-    std::map<std::string, Color, std::less<>> _colors;
-    std::map<std::string, Vector4, std::less<>> _vectors;
-    std::map<std::string, std::shared_ptr<Texture2D>, std::less<>> _textures;
+    // A block holds a handful of names and is set every frame a tile fades: a flat list searched in
+    // place beats a tree of string nodes.
+    template <typename Value>
+    using Entries = std::vector<std::pair<std::string, Value>>;
+
+    Entries<float> _floats;
+    Entries<Color> _colors;
+    Entries<Vector4> _vectors;
+    Entries<std::shared_ptr<Texture2D>> _textures;
 };
 
 }  // namespace engine

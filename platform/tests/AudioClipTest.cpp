@@ -139,12 +139,21 @@ TEST_F(AudioClipTest, GeneratedClipIsSilentUntilFilled) {
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->samples(), 4);
     EXPECT_FLOAT_EQ(clip->length(), 0.0005f);
+    std::vector<float> unwritten(4, -1.0f);
+    ASSERT_TRUE(clip->GetData(unwritten, 1));
+    EXPECT_EQ(unwritten, (std::vector<float>(4, 0.0f)));
 
     const std::vector<float> data{1, 2, 3, 4, 5, 6};
     EXPECT_TRUE(clip->SetData(data, 2));  // the last frame does not fit and is dropped
     std::vector<float> out(10, -1.0f);
     ASSERT_TRUE(clip->GetData(out, 0));
     EXPECT_EQ(out, (std::vector<float>{0, 0, 0, 0, 1, 2, 3, 4, 0, 0}));
+    // A write at the start leaves the frames after it silent.
+    const auto head = AudioClip::Create("head", 4, 1, 8000);
+    ASSERT_TRUE(head->SetData(std::vector<float>{7}, 0));
+    std::vector<float> tail(2, -1.0f);
+    ASSERT_TRUE(head->GetData(tail, 2));
+    EXPECT_EQ(tail, (std::vector<float>{0, 0}));
 
     engine::testing::LogCapture log;
     EXPECT_FALSE(clip->SetData(data, 4));

@@ -146,7 +146,7 @@ MetaLogic::InterpolationData WalkedInterpolation(const std::vector<float>& times
 }
 
 // Calculated tracks (searched by halves) and tracks with nodes out of order or NaN times (walked) find the
-// same node as a walk over every node, at every time.
+// same node as a walk over every node, at every time and in any order of look-ups.
 TEST(MetaLogicTest, LookUpsFindWhatAWalkOverEveryNodeFinds) {
     const engine::testing::LogCapture log;
     std::mt19937 random(3);
@@ -165,7 +165,9 @@ TEST(MetaLogicTest, LookUpsFindWhatAWalkOverEveryNodeFinds) {
         for (const auto& info : track.infos)
             times.push_back(info->time);
         for (float time = -1; time < 12; time += 0.25f) {
-            for (const float at : {time, time + 0.1f}) {
+            // In order, then a jump anywhere: a look-up must not lean on where the one before it landed.
+            const float jump = static_cast<float>(random() % 26) * 0.5f - 1;
+            for (const float at : {time, time + 0.1f, jump}) {
                 const auto found = track.GetInterpolationData(at);
                 const auto walked = WalkedInterpolation(times, at);
                 EXPECT_EQ(found.previous, walked.previous) << "round " << round << " at " << at;

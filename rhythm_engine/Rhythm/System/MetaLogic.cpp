@@ -84,16 +84,23 @@ const MetaLogic::TimeIndex& MetaLogic::Times() const {
                      std::is_sorted(numbers, _times.times.end());
     _times.storage = infos.data();
     _times.size = infos.size();
+    _times.lastFound = 0;
     _times.valid = true;
     return _times;
 }
 
-std::size_t MetaLogic::FirstNodeAtOrAfter(float time) const {
-    const TimeIndex& index = Times();
+std::size_t MetaLogic::FirstNodeAtOrAfter(const TimeIndex& index, float time) const {
     if (index.ordered && !std::isnan(time)) {
-        const auto found = std::partition_point(index.times.begin() + 1, index.times.end(),
-                                                [time](float end) { return !(end >= time); });
-        return static_cast<std::size_t>(found - index.times.begin());
+        const std::vector<float>& times = index.times;
+        const auto before = [time](float end) { return !(end >= time); };
+        // The same answer as the search below whenever the previous one still splits the list at time.
+        const std::size_t last = index.lastFound;
+        if (last >= 1 && last <= times.size() && (last == times.size() || !before(times[last])) &&
+            (last == 1 || before(times[last - 1])))
+            return last;
+        const auto found = std::partition_point(times.begin() + 1, times.end(), before);
+        _times.lastFound = static_cast<std::size_t>(found - times.begin());
+        return _times.lastFound;
     }
     for (std::size_t k = 1; k < index.times.size(); ++k) {
         if (index.times[k] >= time) return k;
@@ -105,12 +112,13 @@ MetaLogic::InterpolationData MetaLogic::GetInterpolationData(float time) const {
     const std::size_t count = infos.size();
     if (count == 0) return {-1, -1, 0};
     // Node times come from the flat index: a look-up per tile a frame should not visit every node it reads.
-    const std::vector<float>& times = Times().times;
+    const TimeIndex& index = Times();
+    const std::vector<float>& times = index.times;
     if (count == 1) return time < times.front() ? InterpolationData{-1, 0, 0} : InterpolationData{0, -1, 1};
     const auto last = static_cast<int32_t>(count - 1);
     if (time <= times.front()) return {-1, 0, 0};
     if (time >= times.back()) return {last, -1, 1};
-    const std::size_t k = FirstNodeAtOrAfter(time);
+    const std::size_t k = FirstNodeAtOrAfter(index, time);
     if (k < count) {
         const float end = times[k];
         const float start = times[k - 1];

@@ -64,10 +64,13 @@ private:
         std::size_t size = 0;
         bool ordered = false;
         std::vector<float> times;
+        // The last answer of an ordered look-up (0 for none): the tiles of a frame ask for close times.
+        std::size_t lastFound = 0;
     };
     const TimeIndex& Times() const;
-    // The first node from 1 on whose time is at or after time; count when there is none.
-    std::size_t FirstNodeAtOrAfter(float time) const;
+    // The first node from 1 on whose time is at or after time, in this track's index (Times()); count when
+    // there is none.
+    std::size_t FirstNodeAtOrAfter(const TimeIndex& index, float time) const;
 
     std::string _id;
     mutable TimeIndex _times;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "match_flow/VirtualCamera/VirtualCameraBase.h"
+#include "platform/Core/Behaviour.h"
+#include "platform/Core/Ref.h"
+#include "platform/VirtualCameras/CameraBrain.h"
+
+namespace MatchFlow {
+
+// Knows every stage camera by id and keeps exactly one of them active once the first switch is made.
+class VCamSwitcher final : public engine::Behaviour {
+public:
+    // Scene settings.
+    engine::Ref<engine::CameraBrain> CameraBrain;
+    std::vector<engine::Ref<VirtualCameraBase>> VCamPerfoms;
+
+    // The active camera, or none.
+    engine::Ref<VirtualCameraBase> VCamInUse;
+
+    // Maps the cameras by id (case-sensitive) and hands each the brain; empty and taken ids are logged.
+    void Init();
+    // Deactivates every camera; VCamInUse keeps its value.
+    void InActiveAllVCams();
+    // Activates the camera of that id in place of the one in use; the one in use again is returned as it
+    // is. None, with a logged error, for an id it does not hold.
+    VirtualCameraBase* SwitchVCam(const std::string& vCamId);
+    bool HasVCamId(const std::string& vCamId) const { return GetVCamById(vCamId) != nullptr; }
+    VirtualCameraBase* GetVCamById(const std::string& vCamId) const;
+
+protected:
+    void Awake() override;
+
+private:
+    std::unordered_map<std::string, engine::Ref<VirtualCameraBase>> _vCamDictCache;
+};
+
+}  // namespace MatchFlow
