@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/HostArguments.h"
 #include "app/Match/MatchOptions.h"
 #include "app/Match/MatchSession.h"
 #include "platform/Serialization/JsonSerializer.h"
@@ -12,10 +13,6 @@
 namespace app {
 
 namespace {
-
-namespace fs = std::filesystem;
-
-constexpr int kMaxFps = 1000;
 
 LiveContent::SongDifficulty ParseDifficulty(const std::string& text) {
     if (text == "Easy" || text == "easy") return LiveContent::SongDifficulty::Easy;
@@ -29,14 +26,8 @@ MatchOptions ReadOptions(const CommandLine& commandLine) {
     commandLine.CheckKnown({"persistent-dir", "data-dir", "song", "random", "difficulty", "seed", "fps",
                             "autoplay", "taps", "offline", "server-delay", "server-down", "force-end"});
     MatchOptions options;
-    // Absolute, as the download cache only reads copies it can place inside the folder.
-    options.persistentDir = fs::absolute(commandLine.Require("persistent-dir"));
-    options.dataDir = commandLine.Get("data-dir").value_or(GAME_BUNDLED_DATA_DIR);
-    if (!fs::is_directory(options.dataDir)) throw UsageError("no data folder at " + options.dataDir.string());
-    std::error_code error;
-    fs::create_directories(options.persistentDir, error);
-    if (!fs::is_directory(options.persistentDir))
-        throw UsageError("cannot use the persistent folder " + options.persistentDir.string());
+    options.dataDir = HostArguments::DataDir(commandLine);
+    options.persistentDir = HostArguments::PersistentDir(commandLine);
     options.songId = commandLine.Get("song");
     options.random = commandLine.Has("random");
     if (options.songId && options.random) throw UsageError("--song and --random cannot be combined");
@@ -46,9 +37,7 @@ MatchOptions ReadOptions(const CommandLine& commandLine) {
         options.difficulty = ParseDifficulty(*difficulty);
     }
     options.seed = commandLine.GetInt("seed", 0);
-    options.fps = commandLine.GetInt("fps", 60);
-    if (options.fps < 1 || options.fps > kMaxFps)
-        throw UsageError("--fps takes a frame rate of 1 to " + std::to_string(kMaxFps));
+    options.fps = HostArguments::Fps(commandLine);
     options.autoplay = commandLine.Has("autoplay");
     if (const auto taps = commandLine.Get("taps")) options.taps = *taps;
     if (options.autoplay && options.taps) throw UsageError("--autoplay and --taps cannot be combined");

@@ -7,6 +7,7 @@
 #include "app/ErrorLine.h"
 #include "app/MatchCommand.h"
 #include "app/PlayCommand.h"
+#include "app/SessionCommand.h"
 #include "app/StartCommand.h"
 #include "match/Gameplay/CVP/Debug/BotMatchmakingDebugView.h"
 #include "startup/Init/GameHooks.h"
@@ -35,6 +36,7 @@ int Dispatch(const app::CommandLine& commandLine) {
     if (commandLine.command() == "demo") return app::RunDemo(commandLine);
     if (commandLine.command() == "start") return app::RunStart(commandLine);
     if (commandLine.command() == "match") return app::RunMatch(commandLine);
+    if (commandLine.command() == "session") return app::RunSession(commandLine);
     if (commandLine.command() == "help" || commandLine.command() == "--help") {
         std::cout << kUsage;
         return 0;

@@ -1,10 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
@@ -21,6 +16,8 @@
 #include "app/Play/ChartFile.h"
 #include "app/Play/PlayOptions.h"
 #include "app/Play/PlaySession.h"
+#include "bench/support/GeneratedSong.h"
+#include "bench/support/ProgramRun.h"
 #include "platform/Log/Debug.h"
 #include "platform/Serialization/JsonSerializer.h"
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
@@ -61,55 +58,20 @@ void operator delete[](void* memory, std::size_t) noexcept {
 
 namespace {
 
+using bench_support::GenerateChart;
+using bench_support::GenerateSong;
+using bench_support::MakeNote;
+
 constexpr int32_t kNotes = 2000;
-constexpr float kSongSeconds = 180;
 // The pools have made a view of every kind by then, and the first bot rolls have run.
 constexpr float kWarmUpSeconds = 10;
 // A tile is live from its appear time to its dispose time: about this long for a short note.
 constexpr float kLiveSeconds = 6;
 
-std::shared_ptr<Rhythm::SongNote> MakeNote(float time, const char* type, int32_t lane) {
-    auto note = std::make_shared<Rhythm::SongNote>();
-    note->time = time;
-    note->type = type;
-    note->lane = lane;
-    return note;
-}
-
 // The highest note index with a live tile, -1 for none: it grows in a frame that spawns a tile.
 int32_t NewestTile(const Rhythm::RhythmContext& context) {
     const auto& tiles = context.tileMap();
     return tiles.empty() ? -1 : tiles.rbegin()->first;
-}
-
-// Mixed notes over lanes 1..3 from `first` to `last` song seconds, a stage change every 220 notes.
-std::shared_ptr<Rhythm::SongDataContainer> GenerateChart(int32_t notes, float first, float last) {
-    auto chart = std::make_shared<Rhythm::SongDataContainer>();
-    const float step = notes > 1 ? (last - first) / static_cast<float>(notes - 1) : 0;
-    const char* stages[] = {"intro", "action", "showTime", "performance"};
-    for (int32_t i = 0; i < notes; ++i) {
-        const float time = first + step * static_cast<float>(i);
-        const int32_t lane = i % 3 + 1;
-        const char* type = i % 25 == 0 ? "perfect" : i % 15 == 0 ? "long" : i % 10 == 0 ? "swipe" : "short";
-        auto note = MakeNote(time, type, lane);
-        if (note->type == "long") {
-            Rhythm::SongData::Control end;
-            end.time = time + step * 2.5f;
-            end.lane = lane;
-            end.type = "long";
-            note->controls.push_back(end);
-        }
-        if (note->type == "swipe") note->variant = "up";
-        if (i % 220 == 0) note->metas.push_back({"stage", stages[(i / 220) % 4]});
-        chart->notes.push_back(note);
-    }
-    chart->notes.back()->metas.push_back({"stage", "outro"});
-    return chart;
-}
-
-// A three-minute song of mixed notes.
-std::shared_ptr<Rhythm::SongDataContainer> GenerateSong(int32_t notes) {
-    return GenerateChart(notes, 2, kSongSeconds - 2);
 }
 
 app::PlayOptions AutoplayOptions(const char* chartName) {
@@ -243,26 +205,12 @@ void BM_GamePlayProcess(benchmark::State& state) {
     const std::filesystem::path report = folder / ("game_host_bench_" + std::to_string(notes) + ".out");
     std::ofstream(chart) << engine::JsonSerializer::ToJson(*GenerateSong(notes));
 
-    const std::string program = GAME_PROGRAM;
-    const std::string chartPath = chart.string();
-    std::vector<std::string> arguments = {program, "play", "--chart", chartPath, "--autoplay", "--seed", "1"};
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
+    const bench_support::ProgramRun program(
+        {GAME_PROGRAM, "play", "--chart", chart.string(), "--autoplay", "--seed", "1"});
 
     double songSeconds = 0;
     for (auto _ : state) {
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, 1, report.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
-        pid_t child = 0;
-        const int spawned = posix_spawn(&child, program.c_str(), &files, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&files);
-        int status = 0;
-        if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
-            WEXITSTATUS(status) != 0) {
+        if (!program.Run(report, "/dev/null")) {
             state.SkipWithError("game play failed");
             break;
         }

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "platform/Serialization/JsonSerializer.h"
+
 namespace app {
 
 namespace {
@@ -28,6 +30,16 @@ engine::Json Lookup(const std::vector<std::pair<std::string, engine::Json>>& val
 void MatchReport::SentEvent::ToJson(engine::JsonWriter& writer) const {
     writer.Write("name", name);
     writer.Write("keys", keys);
+}
+
+MatchReport::SentEvent MatchReport::SentEvent::Of(const std::string& detail) {
+    const size_t brace = detail.find(" {");
+    SentEvent event{detail.substr(0, brace), {}};
+    if (brace == std::string::npos) return event;
+    const engine::Json parameters = engine::JsonSerializer::Parse(detail.substr(brace + 1));
+    for (auto it = parameters.begin(); it != parameters.end(); ++it)
+        event.keys.push_back(it.key());
+    return event;
 }
 
 void MatchReport::ServiceEvents::ToJson(engine::JsonWriter& writer) const {
@@ -71,8 +83,9 @@ std::vector<MatchReport::ProfileChange> MatchReport::Changes(const engine::Json&
         const engine::Json previous = Lookup(old, path);
         if (previous != value) changes.push_back({path, previous, value});
     }
+    // A null that became an object shows through its members.
     for (const auto& [path, value] : old)
-        if (!seen.contains(path)) changes.push_back({path, value, nullptr});
+        if (!seen.contains(path) && !value.is_null()) changes.push_back({path, value, nullptr});
     return changes;
 }
 

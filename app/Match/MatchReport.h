@@ -23,6 +23,8 @@ struct MatchReport {
         std::vector<std::string> keys;
 
         void ToJson(engine::JsonWriter& writer) const;
+        // The event an outside SDK's record detail describes: "name {parameters}".
+        static SentEvent Of(const std::string& detail);
     };
     struct ServiceEvents {
         std::string service;

@@ -74,77 +74,17 @@ namespace {
 namespace fs = std::filesystem;
 using Keltonar::Vantrel::KView;
 
-// Nothing listens here: the address of a media server that is down, or of none at all offline.
-constexpr const char* kUnreachableMedia = "http://127.0.0.1:9";
-// Start-up waits for the outside SDKs' own threads, so it runs at a device's pace, at most this long.
 constexpr double kStartLimitSeconds = 10;
-constexpr auto kNetworkLimit = std::chrono::seconds(30);
 // Frames of game time a run may take in all before the host gives up.
 constexpr double kRunLimitSeconds = 600;
-// The outro music of the gameplay scene (scene data the game does not ship): silence of this length.
-constexpr float kOutroSeconds = 3;
 constexpr const char* kClaimButton = "KView/Popup/GameResultPopup/Panel/ClaimButton";
 // Song seconds into the match at which a forced end comes.
 constexpr float kForceEndSongTime = 2;
 
-// Views the menus do not build yet: bare views, so that navigation to them happens and is traced.
-void BareView(engine::GameObject& root, const Screens::MenuAssets&) {
-    Screens::UiBuilder::ViewRoot(root);
-    root.AddComponent<Keltonar::Vantrel::KViewBaseView>();
-}
-
-std::vector<Screens::MenuViewTemplate> MenuViews() {
-    std::vector<Screens::MenuViewTemplate> views = Screens::MenuTemplates::Views();
-    const std::pair<const char*, Screens::MenuLayer> bare[] = {
-        {Screens::ScreenIds::HomeScreen, Screens::MenuLayer::Screen},
-        {Screens::ScreenIds::FTUECongratsScreen, Screens::MenuLayer::Screen},
-        {Screens::PopupIds::GameResultPopup, Screens::MenuLayer::Popup}};
-    for (const auto& [id, layer] : bare) {
-        const bool built =
-            std::any_of(views.begin(), views.end(), [&](const auto& view) { return view.name == id; });
-        if (!built) views.push_back({id, layer, &BareView});
-    }
-    return views;
-}
-
-// The packaged assets the live content names: a clip per dance animation resource, a stage model per dancer
-// and a camera preset per live-content preset.
-void PackageAssets(MatchFlow::GameFlowController& flow) {
-    flow._animationHub = std::make_shared<AnimationHub>();
-    for (const auto& animation : LiveContent::DataEditor::DanceAnimations()) {
-        if (!animation || animation->ResourceId.empty() ||
-            flow._animationHub->LoadAnimation(animation->ResourceId))
-            continue;
-        flow._animationHub->animationFolder().assets.emplace_back(animation->ResourceId,
-                                                                  PlayStage::StandInClip(*animation));
-    }
-    for (const auto& dancer : BalancyDataBinding::Dancers()) {
-        if (!dancer || dancer->ResourceId.empty() || engine::Prefabs::Has(dancer->ResourceId)) continue;
-        engine::Prefabs::Register(dancer->ResourceId, [](engine::GameObject&) {});
-        flow._dancerHub->modelFolder().assets.emplace_back(
-            dancer->ResourceId, Keltonar::Vantrel::TemplateAsset::Create(engine::Prefab(dancer->ResourceId)));
-    }
-    flow._vCamHub = std::make_shared<VCamHub>();
-    for (const auto& preset : LiveContent::DataEditor::VCamPresets()) {
-        if (!preset || preset->ResourceId.empty()) continue;
-        auto object = std::make_shared<GameSettings::VCamPresetObject>(preset->ResourceId);
-        object->List = BalancyDataBindingExtensions::ToCameraConfigList(preset->Items()).CameraConfigs;
-        flow._vCamHub->vCamPresetFolder().assets.emplace_back(preset->ResourceId, object);
-    }
-}
-
 MatchReport::ServiceEvents EventsOf(const engine::OutsideService& service, const std::string& method) {
     MatchReport::ServiceEvents events{service.name(), {}};
-    for (const std::string& detail : service.Details(method)) {
-        const size_t brace = detail.find(" {");
-        MatchReport::SentEvent event{detail.substr(0, brace), {}};
-        if (brace != std::string::npos) {
-            const engine::Json parameters = engine::JsonSerializer::Parse(detail.substr(brace + 1));
-            for (auto it = parameters.begin(); it != parameters.end(); ++it)
-                event.keys.push_back(it.key());
-        }
-        events.events.push_back(std::move(event));
-    }
+    for (const std::string& detail : service.Details(method))
+        events.events.push_back(MatchReport::SentEvent::Of(detail));
     return events;
 }
 
@@ -162,84 +102,40 @@ MatchSession::~MatchSession() {
     _tapPlayer.reset();
     _effects.reset();
     _events.reset();
-    _menus.reset();
-    Profile::Shutdown();
-    LiveContent::ServerClock::Reset();
-    engine::Runtime::Shutdown();
-    _media.reset();
-    engine::OutsideServices::Reset();
+    _host.reset();
 }
 
 void MatchSession::StartServices() {
-    OutsideServiceRecords::Configure(_options.dataDir, _options.persistentDir);
-    engine::RuntimeOptions runtime;
-    runtime.clock = std::make_unique<engine::FixedClock>(1.0 / _options.fps);
-    runtime.resourcesRoot = _options.dataDir / "Resources";
-    runtime.streamingAssetsPath = _options.dataDir / "Resources";
-    runtime.persistentDataPath = _options.persistentDir;
-    engine::Runtime::Initialize(std::move(runtime));
-    engine::Random::InitState(_options.seed);
-
-    std::string mediaUrl = kUnreachableMedia;
-    if (_options.offline) {
-        engine::Application::setInternetReachability(engine::NetworkReachability::NotReachable);
-    } else if (!_options.serverDown) {
-        _media = std::make_unique<MediaServer>(_options.dataDir, _options.serverDelay);
-        mediaUrl = _media->baseUrl();
-    }
+    _host = std::make_unique<GameHost>(GameHost::Options{_options.persistentDir, _options.dataDir,
+                                                         _options.seed, _options.fps, _options.offline,
+                                                         _options.serverDown, _options.serverDelay});
     bool loaded = false;
-    const fs::path content = _options.dataDir / "LiveContent" / "LiveContent.json";
-    LiveContent::Main::Init({content, [&loaded](bool ready) { loaded = ready; }, mediaUrl});
+    const fs::path& content = _host->liveContentPath();
+    LiveContent::Main::Init({content, [&loaded](bool ready) { loaded = ready; }, _host->mediaUrl()});
     if (!loaded) throw PlayError("cannot load the live content " + content.string());
-    LiveContent::ServerClock::Set(PlaySession::SessionServerTime);
     _profile = std::make_shared<ProfileObject>();
     Profile::Setup(_profile->Load());
 
-    Startup::OutsideServiceAdapters::AutoStart();
-    engine::GameObject::Create("KelQTX")->AddComponent<QTX::KelQTX>();
-    if (!QTX::KelQTX::Config()) throw PlayError("[KelQTX] KelQTXConfig not found in Resources!");
+    _host->StartServicesSdk();
     auto fetchEnded = std::make_shared<bool>(false);
     QTX::KelQTX::RemoteConfig::SetFetchCompleteCallback(
         engine::Delegate<QTX::KelQTX::RemoteConfigSource>::Lambda(
             [fetchEnded](QTX::KelQTX::RemoteConfigSource) { *fetchEnded = true; }));
-    const auto start = std::chrono::steady_clock::now();
-    const auto frame = std::chrono::duration<double>(1.0 / _options.fps);
+    const double limit = engine::Time::timeAsDouble() + kStartLimitSeconds;
     while (QTX::KelQTX::initSummary().empty() || !*fetchEnded) {
-        if (std::chrono::steady_clock::now() - start > std::chrono::duration<double>(kStartLimitSeconds))
+        if (engine::Time::timeAsDouble() > limit)
             throw PlayError("the services SDK did not start within 10 s");
-        engine::PlayerLoop::Step();
-        std::this_thread::sleep_for(frame);
+        _host->Step();
     }
     Profile::Instance()->Initialize(_profile);
     _profileBefore = engine::JsonWriter::ToValue(*Profile::Instance());
 }
 
 void MatchSession::StartMenus() {
-    _config = std::make_shared<Match::CVPGameConfig>();
-    _config->Init();
-    Screens::MenuAssets assets = Screens::MenuAssets::CreateDefault();
-    auto context = std::make_shared<Rhythm::RhythmContext>(_config);
-    assets.gameContext = context;
-    _flow = assets.gameFlowController;
-    _flow->_rhythmContext = context;
-    _flow->_gameData = std::make_shared<Match::CVPGameData>();
-    _flow->_botConfigs = {std::make_shared<Match::BotConfig>(), std::make_shared<Match::BotConfig>()};
-    PackageAssets(*_flow);
-
-    MatchFlow::GameCoreScene::Assets scene;
-    scene.context = context;
-    scene.config = _config;
-    scene.gameData = _flow->_gameData;
-    scene.botConfigs = _flow->_botConfigs;
-    scene.flow = _flow;
-    scene.outroClip = Match::CVPMatchScene::SilentClip(kOutroSeconds);
-    scene.onBuilt = [this](MatchFlow::GameCoreScene& built) { OnGameCoreBuilt(built); };
-    MatchFlow::GameCoreScene::Register(std::move(scene));
-
-    Screens::MenuScene::Settings settings;
-    settings.assets = std::move(assets);
-    settings.views = MenuViews();
-    _menus = std::make_unique<Screens::MenuScene>(std::move(settings));
+    _host->BuildMenus([this](MatchFlow::GameCoreScene& built) { OnGameCoreBuilt(built); }, true);
+    _host->config()->Init();
+    _host->PackageAssets();
+    _flow = _host->flow();
     _events = std::make_unique<MatchEventCounter>();
 }
 
@@ -282,20 +178,12 @@ engine::Task<void> MatchSession::StartMatch() {
 
 void MatchSession::OnGameCoreBuilt(MatchFlow::GameCoreScene& scene) {
     _effects = std::make_unique<EffectCounter>(scene.match());
-    if (_taps.empty()) return;
-    const Match::CVPMatchScene* match = &scene.match();
-    _tapPlayer = std::make_unique<TapPlayer>(
-        _taps, [match](int32_t lane) { return match->PerfectLineScreenPosition(lane); },
-        2 * scene.match().swipeInput()->correctDirectionMinDistance);
+    if (!_taps.empty()) _tapPlayer = GameHost::MakeTapPlayer(scene, _taps);
 }
 
 void MatchSession::Step() {
-    if (_media) _media->Advance(engine::Time::timeAsDouble());
-    engine::PlayerLoop::Step();
+    _host->Step();
     ++_frames;
-    const auto held = [this] { return _media ? _media->heldCount() : 0; };
-    if (!engine::WebClient::Instance().WaitForOutcomes(held, kNetworkLimit))
-        throw PlayError("a download did not finish within 30 s");
     _trace->Update(engine::Time::timeAsDouble());
     _hud->Update(engine::Time::timeAsDouble());
     const MatchFlow::GameCoreScene* scene = MatchFlow::GameCoreScene::Current();
@@ -303,17 +191,14 @@ void MatchSession::Step() {
 }
 
 void MatchSession::DriveMatch() {
-    MatchFlow::GameCoreScene* scene = MatchFlow::GameCoreScene::Current();
-    if (!scene) return;
-    Rhythm::RhythmContext& context = *scene->match().context();
-    if (!context.IsPlaying()) return;
+    Rhythm::RhythmContext* playing = GameHost::PlayingMatch();
+    if (!playing) return;
+    Rhythm::RhythmContext& context = *playing;
     context.isAutoPlay = _options.autoplay;
     if (_tapPlayer) _tapPlayer->Update(context);
     if (_options.forceEnd && !_forcedEnd && context.audioTime() >= kForceEndSongTime) {
         _forcedEnd = true;
-        Baseplex::Utility::KelEventBus::Trigger<int32_t>(
-            Baseplex::Utility::KelEventHook(MatchFlow::GameStateManager::ForceEndGameHook),
-            *_options.forceEnd);
+        GameHost::ForceEndGame(*_options.forceEnd);
     }
 }
 
@@ -339,7 +224,7 @@ bool MatchSession::Finished() {
             _resultRows = data->PlayerResults;
         }
         _outcome = "result";
-    } else if (const auto screen = _menus->screenLayer()->currentDetail;
+    } else if (const auto screen = _host->menus().screenLayer()->currentDetail;
                screen && screen->viewId == Screens::ScreenIds::FTUECongratsScreen) {
         if (const auto data = Screens::ViewData::As<Screens::FTUECongratsScreen::Data>(screen))
             rewards = data->Rewards;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/Match/GameHost.h"
 #include "app/Match/HudTrace.h"
 #include "app/Match/MatchOptions.h"
 #include "app/Match/MatchReport.h"
@@ -15,23 +16,15 @@
 #include "platform/Serialization/JsonTypes.h"
 
 class ProfileObject;
-namespace Match {
-class CVPGameConfig;
-}  // namespace Match
 namespace MatchFlow {
 class GameCoreScene;
 class GameFlowController;
 class GameParams;
 }  // namespace MatchFlow
-namespace Screens {
-class MenuScene;
-}  // namespace Screens
-
 namespace app {
 
 class EffectCounter;
 class MatchEventCounter;
-class MediaServer;
 class TapPlayer;
 
 // One match as the game plays it, headless on a fixed clock: the services SDK's start-up with the real
@@ -63,12 +56,10 @@ private:
     MatchReport Report() const;
 
     MatchOptions _options;
-    std::unique_ptr<MediaServer> _media;
+    std::unique_ptr<GameHost> _host;
     std::shared_ptr<ProfileObject> _profile;
     engine::Json _profileBefore;
-    std::shared_ptr<Match::CVPGameConfig> _config;
     std::shared_ptr<MatchFlow::GameFlowController> _flow;
-    std::unique_ptr<Screens::MenuScene> _menus;
     std::unique_ptr<MatchEventCounter> _events;
     std::unique_ptr<EffectCounter> _effects;
     std::unique_ptr<TapPlayer> _tapPlayer;

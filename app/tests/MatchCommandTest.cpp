@@ -133,9 +133,11 @@ TEST_F(MatchCommandTest, OnceTheFirstTimeFlowIsDoneARunPlaysTheChosenSong) {
     for (const char* name : {"matchmaking_found_all", "matchmaking_enter_gameplay", "song_ap", "song_start",
                              "song_end", "song_result"})
         EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
-    EXPECT_EQ(std::count_if(names.begin(), names.end(),
-                            [](const std::string& name) { return name.starts_with("fn_"); }),
-              0);
+    // The one first-time event left is the home screen's first view: the run before ended as it came home.
+    std::vector<std::string> firstTime;
+    std::copy_if(names.begin(), names.end(), std::back_inserter(firstTime),
+                 [](const std::string& name) { return name.starts_with("fn_"); });
+    EXPECT_EQ(firstTime, std::vector<std::string>{"fn_home_screen_view"});
 }
 
 TEST_F(MatchCommandTest, TheHudsScoreBlockFollowsThePlayersScore) {

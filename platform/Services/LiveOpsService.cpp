@@ -5,6 +5,7 @@
 #include "platform/Async/Task.h"
 #include "platform/Async/Waits.h"
 #include "platform/Log/Debug.h"
+#include "platform/Serialization/JsonError.h"
 #include "platform/Util/SecretMask.h"
 
 namespace engine {
@@ -17,6 +18,36 @@ Task<> After(std::weak_ptr<LiveOpsService> service, double seconds, std::functio
 }
 
 }  // namespace
+
+void LiveOpsService::AbTestVariant::FromJson(const JsonReader& reader) {
+    reader.Read("name", Name);
+}
+
+void LiveOpsService::AbTest::FromJson(const JsonReader& reader) {
+    reader.Read("name", Name);
+    reader.Read("variants", Variants);
+}
+
+void LiveOpsService::Settings::FromJson(const JsonReader& reader) {
+    std::string answer;
+    if (reader.Read("readyAnswer", answer)) {
+        if (answer == "success") {
+            readyAnswer = ReadyAnswer::Success;
+        } else if (answer == "failure") {
+            readyAnswer = ReadyAnswer::Failure;
+        } else if (answer == "none") {
+            readyAnswer = ReadyAnswer::None;
+        } else {
+            throw JsonError::At(reader.KeyPath("readyAnswer"),
+                                "unknown ready answer '" + answer + "' (success, failure or none)");
+        }
+    }
+    reader.Read("readyDelaySeconds", readyDelaySeconds);
+    reader.Read("readinessSignalSeconds", readinessSignalSeconds);
+    reader.Read("userId", userId);
+    reader.Read("errors", errors);
+    reader.Read("abTests", abTests);
+}
 
 LiveOpsService::LiveOpsService() : OutsideService("live-ops") {}
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Serialization/JsonReader.h"
 #include "platform/Services/OutsideService.h"
 
 namespace engine {
@@ -52,10 +53,14 @@ public:
 
     struct AbTestVariant {
         std::string Name;
+
+        void FromJson(const JsonReader& reader);
     };
     struct AbTest {
         std::string Name;
         std::vector<AbTestVariant> Variants;
+
+        void FromJson(const JsonReader& reader);
     };
     struct StartedTest {
         std::string test;
@@ -82,6 +87,9 @@ public:
         std::string userId = "00000000-live-0000-0000-000000000001";
         std::vector<std::string> errors;
         std::vector<AbTest> abTests;
+
+        // "readyAnswer" is "success", "failure" or "none"; any other text is a JsonError naming it.
+        void FromJson(const JsonReader& reader);
     };
 
     LiveOpsService();

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <utility>
 
+#include "platform/Async/BackgroundWork.h"
 #include "platform/Serialization/JsonTypes.h"
 
 namespace engine {
@@ -66,9 +67,9 @@ void OutsideService::Respond(const ServiceAnswer& answer, std::function<void(boo
             return;
         case ServiceCompletion::Delayed: {
             const auto delay = std::chrono::duration<double>(answer.delaySeconds);
-            _threads.emplace_back([delay, call = std::move(call)] {
+            _threads.emplace_back([delay, call = std::move(call), work = BackgroundWork::Begin()] {
                 std::this_thread::sleep_for(delay);
-                call();
+                BackgroundWork::Between(call);
             });
             return;
         }
@@ -127,6 +128,17 @@ bool OutsideService::WriteRecordTo(const std::filesystem::path& file) {
 std::vector<OutsideService::Call> OutsideService::calls() const {
     std::lock_guard lock(_mutex);
     return _calls;
+}
+
+std::size_t OutsideService::callCount() const {
+    std::lock_guard lock(_mutex);
+    return _calls.size();
+}
+
+std::vector<OutsideService::Call> OutsideService::CallsSince(std::size_t first) const {
+    std::lock_guard lock(_mutex);
+    if (first >= _calls.size()) return {};
+    return {_calls.begin() + static_cast<std::ptrdiff_t>(first), _calls.end()};
 }
 
 std::vector<std::string> OutsideService::Details(const std::string& method) const {

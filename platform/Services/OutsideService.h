@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -47,6 +48,9 @@ public:
     void SetValue(const std::string& key, const std::string& value);
     void Record(std::string method, std::string detail = {});
     std::vector<Call> calls() const;
+    std::size_t callCount() const;
+    // The calls from index first on (none when first is past the end), for readers that follow the record.
+    std::vector<Call> CallsSince(std::size_t first) const;
     // The details of the calls of one method, in order.
     std::vector<std::string> Details(const std::string& method) const;
 

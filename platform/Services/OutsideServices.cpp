@@ -37,6 +37,7 @@ void OutsideServices::Settings::FromJson(const JsonReader& reader) {
     reader.Read("attribution", attribution);
     reader.Read("remoteConfig", remoteConfig);
     reader.Read("adMediation", adMediation);
+    reader.Read("liveOps", liveOps);
 }
 
 std::shared_ptr<AnalyticsService> OutsideServices::Analytics() {
@@ -68,6 +69,7 @@ void OutsideServices::Configure(const Settings& settings) {
     Attribution()->Configure(settings.attribution);
     RemoteConfig()->Configure(settings.remoteConfig);
     AdMediation()->Configure(settings.adMediation);
+    LiveOps()->Configure(settings.liveOps);
 }
 
 bool OutsideServices::WriteRecordsTo(const std::filesystem::path& folder) {

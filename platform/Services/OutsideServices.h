@@ -23,6 +23,7 @@ public:
         AttributionService::Settings attribution;
         RemoteConfigService::Settings remoteConfig;
         AdMediationService::Settings adMediation;
+        LiveOpsService::Settings liveOps;
 
         void FromJson(const JsonReader& reader);
     };
@@ -38,6 +39,7 @@ public:
     // Each stand-in writes its record to "<name>.jsonl" in the folder from now on; false when a file
     // cannot be opened.
     static bool WriteRecordsTo(const std::filesystem::path& folder);
+
     // Fresh stand-ins with default settings (a new process, in tests). Holders of the old ones keep them.
     static void Reset();
 };

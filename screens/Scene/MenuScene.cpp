@@ -52,7 +52,7 @@ MenuScene::MenuScene(Settings settings)
 
 void MenuScene::BuildMusic() {
     // Neither source plays by itself: the screens start the music, the song list the previews.
-    _menuMusic = MenuMusicTemplate::Build("MenuMusic", nullptr, _assets);
+    _menuMusic = MenuMusicTemplate::Build(MusicName, nullptr, _assets);
 
     engine::GameObject* previews = engine::GameObject::Create("SongPreviewPlayer");
     auto* previewSource = previews->AddComponent<engine::AudioSource>();

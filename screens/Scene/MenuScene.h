@@ -54,6 +54,8 @@ public:
     };
 
     static constexpr const char* RootName = "KView";
+    // The menu music's object, which the home screen plays.
+    static constexpr const char* MusicName = "MenuMusic";
 
     MenuScene();
     explicit MenuScene(Settings settings);

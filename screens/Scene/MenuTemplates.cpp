@@ -10,6 +10,7 @@
 #include "screens/Scene/Templates/FindMatchScreenTemplate.h"
 #include "screens/Scene/Templates/GameResultPopupTemplate.h"
 #include "screens/Scene/Templates/GameScreenTemplate.h"
+#include "screens/Scene/Templates/HomeScreenTemplate.h"
 #include "screens/Scene/Templates/InsufficientCurrencyPopupTemplate.h"
 #include "screens/Scene/Templates/LoadingScreenTemplate.h"
 #include "screens/Scene/Templates/NetworkPopupTemplate.h"
@@ -42,6 +43,7 @@ std::vector<MenuViewTemplate> MenuTemplates::Elements() {
         {ShopPageTemplate::CoinCellName, MenuLayer::Screen, &ShopPageTemplate::BuildCoinCell},
         {ShopPageTemplate::GemCellName, MenuLayer::Screen, &ShopPageTemplate::BuildGemCell},
         {ShopPageTemplate::Name, MenuLayer::Screen, &ShopPageTemplate::Build},
+        {HomeScreenTemplate::MainPageName, MenuLayer::Screen, &HomeScreenTemplate::BuildMainPage},
         {StarterPackOfferPopupTemplate::MiniViewName, MenuLayer::Screen,
          &StarterPackOfferPopupTemplate::BuildMiniView},
         {CareerPassTemplate::RowName, MenuLayer::Screen, &CareerPassTemplate::BuildRow},
@@ -56,6 +58,7 @@ std::vector<MenuViewTemplate> MenuTemplates::Views() {
     return {
         {ScreenIds::LoadingScreen, MenuLayer::Screen, &LoadingScreenTemplate::Build},
         {ScreenIds::GameScreen, MenuLayer::Screen, &GameScreenTemplate::Build},
+        {ScreenIds::HomeScreen, MenuLayer::Screen, &HomeScreenTemplate::Build},
         {ScreenIds::FTUECongratsScreen, MenuLayer::Screen, &FTUECongratsScreenTemplate::Build},
         {ScreenIds::FTUESelectCharacterScreen, MenuLayer::Screen, &FTUESelectCharacterScreenTemplate::Build},
         {ScreenIds::FindMatchScreen, MenuLayer::Screen, &FindMatchScreenTemplate::Build},

@@ -6,6 +6,7 @@
 
 #include "platform/App/Application.h"
 #include "platform/App/SystemInfo.h"
+#include "platform/Async/BackgroundWork.h"
 #include "platform/Storage/Prefs.h"
 #include "platform/Text/Unicode.h"
 #include "platform/Util/Guid.h"
@@ -34,8 +35,9 @@ bool Matches(const std::string& value, const char* pattern) {
 // The platform's report: the engine's advertising identifier, answered from another thread as a native
 // bridge would.
 void DefaultAdvertisingIdFetcher(std::function<void(std::string)> onId) {
-    std::thread([id = engine::SystemInfo::advertisingIdentifier(), onId = std::move(onId)] {
-        onId(id);
+    std::thread([id = engine::SystemInfo::advertisingIdentifier(), onId = std::move(onId),
+                 work = engine::BackgroundWork::Begin()] {
+        engine::BackgroundWork::Between([&] { onId(id); });
     }).detach();
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/App/Application.h"
+#include "platform/Async/BackgroundWork.h"
 #include "platform/Services/OutsideServices.h"
 #include "platform/Util/Format.h"
 #include "services_sdk/Core/KelQTX.h"
@@ -98,11 +99,15 @@ void FirebaseRemoteConfigAdapter::FetchConfig(bool isFirstTime,
     // Init takes the default instance; a fetch asked for before it uses that instance too.
     const auto service = frbRemoteConfig ? frbRemoteConfig : engine::OutsideServices::RemoteConfig();
     JoinFetchWork();
-    _fetchWork = std::thread([service, fetch] {
+    _fetchWork = std::thread([service, fetch, work = engine::BackgroundWork::Begin()]() mutable {
         RunFetchWork(*service, *fetch);
-        QTX::QTXUtils::DoOnMainThread(engine::Delegate<>::Lambda([fetch] {
-            if (fetch->onComplete) fetch->onComplete(fetch->success, fetch->result.value_or(FetchResult{}));
-        }));
+        engine::BackgroundWork::Between([&fetch] {
+            QTX::QTXUtils::DoOnMainThread(engine::Delegate<>::Lambda([fetch] {
+                if (fetch->onComplete)
+                    fetch->onComplete(fetch->success, fetch->result.value_or(FetchResult{}));
+            }));
+        });
+        work.Release();
     });
 }
 

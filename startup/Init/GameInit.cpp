@@ -46,6 +46,7 @@ void GameInit::Start() {
 }
 
 void GameInit::OnInitializerDone(Initializer* initializer, bool isSuccess) {
+    StepReported.Invoke(initializer, isSuccess);
     if (isSuccess) {
         _weights->currentWeight -= initializer->Weight();
         const float progress =

@@ -8,6 +8,7 @@
 #include "platform/Async/Task.h"
 #include "platform/Core/Behaviour.h"
 #include "platform/Core/Ref.h"
+#include "platform/Events/Event.h"
 #include "startup/Init/Initializer.h"
 
 namespace Startup {
@@ -29,6 +30,10 @@ public:
     // Starts the first match against bots for a player who has played only the solo song; empty runs the
     // flow's own StartGameplayPvPTutorial (a host or test may put another start in its place).
     std::function<engine::Task<>(MatchFlow::GameFlowController&)> _startGameplayPvPTutorial;
+
+    // Raised with each step's report, failures included, before the bar moves; for hosts that follow the
+    // start-up.
+    engine::Event<Initializer*, bool> StepReported;
 
     static GameInit* Instance() { return _instance.get(); }
 
