@@ -17,8 +17,9 @@ struct WorkState {
     std::recursive_mutex frame;
 };
 
+// Never destroyed: a detached worker may release its token while the process runs its exit handlers.
 WorkState& state() {
-    static WorkState work;
+    static WorkState& work = *new WorkState;
     return work;
 }
 
