@@ -1,10 +1,10 @@
 #include "app/Match/HudTrace.h"
 
-#include <cmath>
 #include <utility>
 
 #include <fmt/format.h>
 
+#include "app/Play/TraceTime.h"
 #include "match_flow/Gameplay/GameUI.h"
 #include "match_flow/Scene/GameCoreScene.h"
 #include "platform/Core/GameObject.h"
@@ -24,8 +24,7 @@ std::string Shown(const Widget* widget, Read read) {
 }  // namespace
 
 void HudTrace::Entry::ToJson(engine::JsonWriter& writer) const {
-    // Milliseconds, so the document reads the same on every machine.
-    writer.Write("time", std::round(time * 1000) / 1000);
+    writer.Write("time", TraceTime(time));
     writer.Write("widget", widget);
     writer.Write("text", text);
 }

@@ -1,8 +1,8 @@
 #include "app/Match/NavigationTrace.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "app/Play/TraceTime.h"
 #include "platform/UI/Text.h"
 #include "view_framework/UI/KView/KView.h"
 #include "view_framework/UI/ToastNotifications/ToastNotification.h"
@@ -14,8 +14,7 @@ using Keltonar::Vantrel::KView;
 using Keltonar::Vantrel::ToastNotification;
 
 void NavigationTrace::Entry::ToJson(engine::JsonWriter& writer) const {
-    // Milliseconds, so the document reads the same on every machine.
-    writer.Write("time", std::round(time * 1000) / 1000);
+    writer.Write("time", TraceTime(time));
     writer.Write("kind", kind);
     writer.Write("id", id);
 }

@@ -1,8 +1,8 @@
 #include "app/Play/StageTrace.h"
 
-#include <cmath>
 #include <utility>
 
+#include "app/Play/TraceTime.h"
 #include "match_flow/Scene/GameCoreStage.h"
 #include "match_flow/Stage/DanceController.h"
 #include "match_flow/Stage/RankingPositionManager.h"
@@ -14,11 +14,6 @@ namespace app {
 namespace {
 
 using Phase = MatchFlow::DanceController::Phase;
-
-// Milliseconds, so the document reads the same on every machine.
-double Rounded(double seconds) {
-    return std::round(seconds * 1000) / 1000;
-}
 
 const char* PhaseName(Phase phase) {
     switch (phase) {
@@ -46,7 +41,7 @@ std::string DancerName(size_t index) {
 }  // namespace
 
 void StageTrace::PhaseChange::ToJson(engine::JsonWriter& writer) const {
-    writer.Write("time", Rounded(time));
+    writer.Write("time", TraceTime(time));
     writer.Write("phase", phase);
     writer.Write("clip", clip);
 }
@@ -57,22 +52,22 @@ void StageTrace::Dancer::ToJson(engine::JsonWriter& writer) const {
 }
 
 void StageTrace::SpotMove::ToJson(engine::JsonWriter& writer) const {
-    writer.Write("time", Rounded(time));
+    writer.Write("time", TraceTime(time));
     writer.Write("dancer", dancer);
     writer.Write("from", from);
     writer.Write("to", to);
 }
 
 void StageTrace::RunwayChange::ToJson(engine::JsonWriter& writer) const {
-    writer.Write("time", Rounded(time));
+    writer.Write("time", TraceTime(time));
     writer.Write("state", state);
     writer.Write("ledPulse", ledPulse);
 }
 
 void StageTrace::LiveCamera::ToJson(engine::JsonWriter& writer) const {
     writer.Write("id", id);
-    writer.Write("from", Rounded(from));
-    writer.Write("to", Rounded(to));
+    writer.Write("from", TraceTime(from));
+    writer.Write("to", TraceTime(to));
 }
 
 StageTrace::StageTrace(double startTime) : _startTime(startTime) {

@@ -1,10 +1,10 @@
 #include "app/Session/SessionTrace.h"
 
-#include <cmath>
 #include <utility>
 #include <vector>
 
 #include "app/Match/MatchReport.h"
+#include "app/Play/TraceTime.h"
 #include "platform/Serialization/JsonWriter.h"
 #include "platform/Services/OutsideServices.h"
 #include "profile/Profile/Profile.h"
@@ -22,11 +22,6 @@ bool IsAdCall(const std::string& method) {
     return false;
 }
 
-// Milliseconds, so the trace reads the same on every machine.
-double Rounded(double seconds) {
-    return std::round(seconds * 1000) / 1000;
-}
-
 }  // namespace
 
 SessionTrace::SessionTrace(double startTime)
@@ -34,7 +29,7 @@ SessionTrace::SessionTrace(double startTime)
 
 void SessionTrace::Write(double gameTime, engine::Json line) {
     engine::Json entry = engine::Json::object();
-    entry["time"] = Rounded(gameTime - _startTime);
+    entry["time"] = TraceTime(gameTime - _startTime);
     for (auto it = line.begin(); it != line.end(); ++it)
         entry[it.key()] = std::move(it.value());
     _text += entry.dump(-1, ' ', false, engine::Json::error_handler_t::replace);
