@@ -1,6 +1,5 @@
 #include "app/Match/GameHost.h"
 
-#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -41,13 +40,11 @@
 #include "profile/Profile/Profile.h"
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 #include "screens/Scene/MenuScene.h"
-#include "screens/Scene/UiBuilder.h"
 #include "screens/UI/Popups/PopupIds.h"
 #include "screens/UI/Screens/ScreenIds.h"
 #include "services_sdk/Core/KelQTX.h"
 #include "startup/Adapters/OutsideServiceAdapters.h"
 #include "toolkit/com.toolkit.utility/KelEventBus.h"
-#include "view_framework/UI/KView/KViewBaseView.h"
 
 namespace app {
 
@@ -58,27 +55,6 @@ namespace fs = std::filesystem;
 // Nothing listens here: the address of a media server that is down, or of none at all offline.
 constexpr const char* kUnreachableMedia = "http://127.0.0.1:9";
 constexpr auto kAnswerLimit = std::chrono::seconds(30);
-
-// Views the menus do not build yet: bare views, so that navigation to them happens and is traced.
-void BareView(engine::GameObject& root, const Screens::MenuAssets&) {
-    Screens::UiBuilder::ViewRoot(root);
-    root.AddComponent<Keltonar::Vantrel::KViewBaseView>();
-}
-
-std::vector<Screens::MenuViewTemplate> MenuViews() {
-    std::vector<Screens::MenuViewTemplate> views = Screens::MenuTemplates::Views();
-    const std::pair<const char*, Screens::MenuLayer> bare[] = {
-        {Screens::ScreenIds::HomeScreen, Screens::MenuLayer::Screen},
-        {Screens::ScreenIds::FTUECongratsScreen, Screens::MenuLayer::Screen},
-        {Screens::ScreenIds::FTUESelectCharacterScreen, Screens::MenuLayer::Screen},
-        {Screens::PopupIds::GameResultPopup, Screens::MenuLayer::Popup}};
-    for (const auto& [id, layer] : bare) {
-        const bool built =
-            std::any_of(views.begin(), views.end(), [&](const auto& view) { return view.name == id; });
-        if (!built) views.push_back({id, layer, &BareView});
-    }
-    return views;
-}
 
 }  // namespace
 
@@ -143,7 +119,6 @@ void GameHost::BuildMenus(std::function<void(MatchFlow::GameCoreScene&)> onGameC
 
     Screens::MenuScene::Settings settings;
     settings.assets = std::move(assets);
-    settings.views = MenuViews();
     settings.installPopupClose = installPopupClose;
     _menus = std::make_unique<Screens::MenuScene>(std::move(settings));
 }
