@@ -112,6 +112,12 @@ void SessionLaunch::Step() {
     _trace->Update(now());
 }
 
+void SessionLaunch::StepFor(double seconds) {
+    const double end = now() + seconds;
+    while (now() < end)
+        Step();
+}
+
 template <typename Done>
 bool SessionLaunch::StepUntil(double seconds, Done done) {
     const double limit = now() + seconds;
@@ -145,9 +151,7 @@ void SessionLaunch::Fail(std::size_t index, const SessionAction& action, const s
 }
 
 bool SessionLaunch::Perform(std::size_t index, const SessionAction& action) {
-    const double until = now() + action.after;
-    while (now() < until)
-        Step();
+    StepFor(action.after);
     _trace->Action(now(), index, action.name, TargetOf(action));
     const bool goesOn = Act(index, action);
     // What the action showed at once (a tap that opens a popup) is seen before the next action runs.
@@ -184,9 +188,7 @@ bool SessionLaunch::Act(std::size_t index, const SessionAction& action) {
                                [&] { return KView::GetTopPopupId().value_or("") == *action.popup; }))
                     Fail(index, action, "did not come" + within());
             } else {
-                const double end = now() + action.seconds;
-                while (now() < end)
-                    Step();
+                StepFor(action.seconds);
             }
             return true;
         case Kind::Reachability:
@@ -229,7 +231,7 @@ std::string SessionLaunch::Run() {
     Start();
     AwaitStartup();
     std::string reason = "script";
-    if (!_options.script) StepUntil(kFirstScreenSeconds, [] { return false; });
+    if (!_options.script) StepFor(kFirstScreenSeconds);
     for (std::size_t index = 0; index < _actions.size(); ++index) {
         if (Perform(index, _actions[index])) continue;
         reason = _actions[index].name;

@@ -44,6 +44,8 @@ private:
     void OnGameCoreBuilt(MatchFlow::GameCoreScene& scene);
     // One frame with the match driven and the trace read.
     void Step();
+    // Steps frames for this many game seconds.
+    void StepFor(double seconds);
     double now() const;
     // Steps frames until done() holds, at most seconds of game time; false when it did not.
     template <typename Done>
