@@ -1,13 +1,9 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -20,7 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::RunHost;
-using testing::StartHost;
 
 class StartCommandTest : public testing::ScratchFolderTest {
 protected:
@@ -203,19 +198,25 @@ TEST_F(StartCommandTest, ARunWhoseStateIsNotSavedFails) {
     }
 }
 
-// Kills the host at random moments of its start-up, again and again: each record file must always be a
+// Kills the host at every point of its start-up, again and again: each record file must always be a
 // whole document, and the session count never falls back.
 TEST_F(StartCommandTest, AKilledHostNeverLeavesAShortRecordFile) {
-    std::mt19937 random(1234);
-    // From before the first save to past the end of a run, which writes the record as it quits.
-    std::uniform_int_distribution<int> killAfterMicroseconds(0, 500000);
+    // Kill points from before the first save to past the end of a run, which writes the record as it quits:
+    // after each log line a whole run writes (counted on a folder of its own) and at its end, twice over.
+    const fs::path counting = _folder / "counting";
+    const auto whole = RunHost(
+        {"start", "--data-dir", GAME_DATA_DIR, "--persistent-dir", counting.string(), "--frames", "20"});
+    ASSERT_EQ(whole.exitCode, 0) << whole.err;
+    const auto lines = static_cast<int>(std::count(whole.err.begin(), whole.err.end(), '\n'));
     const fs::path record = _folder / "KelQTX" / "UserProfile";
     int lastSession = 0;
-    for (int attempt = 0; attempt < 40; ++attempt) {
-        const pid_t host = StartHost(StartArguments("20"));
-        usleep(static_cast<useconds_t>(killAfterMicroseconds(random)));
-        kill(host, SIGKILL);
-        waitpid(host, nullptr, 0);
+    for (int attempt = 0; attempt < 2 * (lines + 2); ++attempt) {
+        {
+            testing::WatchedHost host(StartArguments("20"));
+            for (int line = 0; line < attempt % (lines + 2) && host.AwaitLine(""); ++line) {
+            }
+            host.Kill();
+        }
         if (!fs::exists(record)) {
             ASSERT_EQ(lastSession, 0) << "the record vanished after attempt " << attempt;
             continue;
