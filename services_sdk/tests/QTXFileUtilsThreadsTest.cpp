@@ -241,17 +241,22 @@ TEST_F(QTXFileUtilsTest, ABrokenRecordFileIsReportedKeptAsideAndLeavesTheRecordA
     EXPECT_EQ(ReadFile(FileOf("Record.corrupt")), R"({"count":5,"label":)");
 }
 
-// A writer killed at random moments of a burst of rewrites, many times: the record file is always a whole
+// A writer killed at random points of a burst of rewrites, many times: the record file is always a whole
 // document, never short, and never older than one seen before.
 TEST_F(QTXFileUtilsTest, AKilledWriterLeavesEachFileOldOrNew) {
     const fs::path file = FileOf("Record");
     std::mt19937 random(99);
-    std::uniform_int_distribution<int> killAfterMicroseconds(0, 20000);
+    // The writer reports each finished save on a pipe; it is killed once it has reported this many, in the
+    // middle of the next one.
+    std::uniform_int_distribution<int> killAfterSaves(0, 40);
     int32_t lastCount = 0;
     for (int attempt = 0; attempt < 60; ++attempt) {
+        int saves[2];
+        ASSERT_EQ(pipe(saves), 0);
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
         if (writer == 0) {
+            close(saves[0]);
             // Rewrites of varying length, immediate and flushed, until killed.
             for (int32_t count = lastCount + 1;; ++count) {
                 Record record;
@@ -259,11 +264,18 @@ TEST_F(QTXFileUtilsTest, AKilledWriterLeavesEachFileOldOrNew) {
                 record.label.assign(static_cast<size_t>(count % 64) * 64, 'x');
                 QTXFileUtils::SaveJsonToFile(record, count % 2 == 0);
                 QTXFileUtils::Shutdown();
+                const char saved = 1;
+                if (write(saves[1], &saved, 1) != 1) _exit(1);
             }
         }
-        usleep(static_cast<useconds_t>(killAfterMicroseconds(random)));
+        close(saves[1]);
+        char saved;
+        for (int reported = killAfterSaves(random); reported > 0 && read(saves[0], &saved, 1) == 1;
+             --reported) {
+        }
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);
+        close(saves[0]);
         if (!fs::exists(file)) {
             ASSERT_EQ(lastCount, 0) << "the file vanished after attempt " << attempt;
             continue;
