@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 #include "platform/Async/AmbientToken.h"
 #include "platform/Async/CancellationTokenSource.h"
@@ -158,11 +161,18 @@ TEST_F(LoaderPipelineTest, SettersKeepDefaultsOrSwitchTheDiskCache) {
 TEST_F(LoaderPipelineTest, ForcedLoadWhileInFlightDownloadsAgainButKeepsTheFirstObject) {
     // Each GET is held at the server until the test lets it go, so the first load is answered first.
     std::atomic<int> arrivals = 0;
-    std::atomic<int> released = 0;
+    std::mutex releaseMutex;
+    std::condition_variable releaseChanged;
+    int released = 0;
+    const auto release = [&](int count) {
+        const std::lock_guard lock(releaseMutex);
+        released = count;
+        releaseChanged.notify_all();
+    };
     server->Get("/held.txt", [&](const httplib::Request&, httplib::Response& response) {
         const int order = arrivals++;
-        for (int i = 0; i < 5000 && released <= order; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::unique_lock lock(releaseMutex);
+        releaseChanged.wait_for(lock, std::chrono::seconds(5), [&] { return released > order; });
         response.set_content("song", "text/plain");
     });
     const std::string held = server->url("/held.txt");
@@ -172,9 +182,9 @@ TEST_F(LoaderPipelineTest, ForcedLoadWhileInFlightDownloadsAgainButKeepsTheFirst
     StepUntil([&] { return arrivals == 1; });
     auto forced = Handle::ToWebRequestHandle(held)->SetForceLoad(true)->LoadAsText();
     StepUntil([&] { return arrivals == 2; });
-    released = 1;
+    release(1);
     Finish(first);
-    released = 2;
+    release(2);
     Finish(forced);
     const std::string key = AWebRequestHandle::URLAsKey(held, "String");
 
