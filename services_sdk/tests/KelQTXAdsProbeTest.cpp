@@ -47,8 +47,7 @@ TEST_P(KelQTXAdsProbeTest, TheProbesAnswerDecidesWhetherTheWaitGoesOn) {
     // The wait and its probe start at the end of this frame; the clock stands still until the server has
     // answered, so the answer is in before the first one-second check.
     Step();
-    for (int i = 0; i < 5000 && _server.requests().empty(); ++i)
-        std::this_thread::sleep_for(1ms);
+    ASSERT_TRUE(_server.AwaitRequests(1));
     StepUntilResult();
     EXPECT_EQ(_results, std::vector<bool>{false});
     EXPECT_EQ(Count("INTER_SHOW_NOT_READY " + std::string(ToString(c.expected))), 1);

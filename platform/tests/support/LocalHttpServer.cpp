@@ -48,6 +48,11 @@ std::vector<LocalHttpServer::LoggedRequest> LocalHttpServer::requests() const {
     return _log;
 }
 
+bool LocalHttpServer::AwaitRequests(size_t count, std::chrono::milliseconds timeout) const {
+    std::unique_lock lock(_mutex);
+    return _arrived.wait_for(lock, timeout, [&] { return _log.size() >= count; });
+}
+
 void LocalHttpServer::Stop() {
     if (!_thread.joinable()) return;
     _server.stop();
@@ -64,6 +69,7 @@ void LocalHttpServer::Dispatch(const httplib::Request& request, httplib::Respons
     {
         std::lock_guard lock(_mutex);
         _log.push_back({request.method, request.path, request.headers, request.body});
+        _arrived.notify_all();
         auto found = _routes.find({request.method, request.path});
         if (found == _routes.end() && request.method == "HEAD") found = _routes.find({"GET", request.path});
         if (found != _routes.end()) handler = found->second;

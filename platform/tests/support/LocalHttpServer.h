@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <string>
@@ -39,6 +41,8 @@ public:
     void Post(std::string path, Handler handler) { Route("POST", std::move(path), std::move(handler)); }
 
     std::vector<LoggedRequest> requests() const;
+    // Waits until count requests have arrived, at most timeout; false when they have not.
+    bool AwaitRequests(size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;
 
     // Waits for the requests being served; idempotent.
     void Stop();
@@ -51,6 +55,7 @@ private:
     int _port = 0;
     std::thread _thread;
     mutable std::mutex _mutex;
+    mutable std::condition_variable _arrived;
     std::map<std::pair<std::string, std::string>, Handler> _routes;
     std::vector<LoggedRequest> _log;
 };
