@@ -25,10 +25,6 @@ float VisualSpeedMeta::Info::DistanceBetween(const Info* previous, const Info* n
     return previous ? previous->distance : next->distance;
 }
 
-float VisualSpeedMeta::Info::DistanceBetween(float previous, float next, float percent) {
-    return previous + engine::Mathf::Clamp01(percent) * (next - previous);
-}
-
 VisualSpeedMeta::VisualSpeedMeta() : MetaLogic("speed") {}
 
 void VisualSpeedMeta::AddNode(float time, int32_t index, const std::string& value) {
@@ -99,7 +95,7 @@ float VisualSpeedMeta::GetSpeedAtTime(float time) const {
     return defaultSpeed;
 }
 
-float VisualSpeedMeta::GetDistanceAtTime(float time) const {
+float VisualSpeedMeta::SearchedDistance(float time) const {
     const DistanceTable& table = Distances();
     // Strictly between the first and last node of an ordered track, and on a segment of some length, the
     // table gives the node look-up's answer by the same arithmetic.

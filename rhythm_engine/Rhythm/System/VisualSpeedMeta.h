@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Math/Mathf.h"
 #include "rhythm_engine/Rhythm/Core/SongNote.h"
 #include "rhythm_engine/Rhythm/System/MetaLogic.h"
 
@@ -29,7 +30,9 @@ public:
         // not both).
         static float DistanceBetween(const Info* previous, const Info* next, float percent);
         // The same between two distances.
-        static float DistanceBetween(float previous, float next, float percent);
+        static float DistanceBetween(float previous, float next, float percent) {
+            return previous + engine::Mathf::Clamp01(percent) * (next - previous);
+        }
     };
 
     VisualSpeedMeta();
@@ -49,7 +52,20 @@ public:
     float GetSpeedAtTime(float time) const;
     // Before the first node the first speed extends backwards (negative distances); after the last node the
     // distance stays flat. 0 for an empty track.
-    float GetDistanceAtTime(float time) const;
+    float GetDistanceAtTime(float time) const {
+        // Every live tile asks each frame, mostly for a time on the segment found last: that one is
+        // answered here, by the same arithmetic as the search.
+        const DistanceTable& table = _distances;
+        const std::size_t end = table.lastEnd;
+        if (table.valid && table.ordered && table.storage == infos.data() && table.size == infos.size() &&
+            end < table.times.size() && table.times[end - 1] < time && time <= table.times[end] &&
+            time < table.times.back()) {
+            const float startTime = table.times[end - 1], endTime = table.times[end];
+            return Info::DistanceBetween(table.distances[end - 1], table.distances[end],
+                                         (time - startTime) / (endTime - startTime));
+        }
+        return SearchedDistance(time);
+    }
     // The inverse of GetDistanceAtTime: the earliest time at which the distance is reached. Past the last
     // node's distance, the last node's time; 0 for an empty track.
     float GetTimeAtDistance(float distance) const;
@@ -71,6 +87,8 @@ private:
         std::size_t lastEnd = 1;
     };
     const DistanceTable& Distances() const;
+    // GetDistanceAtTime off the segment found last: the table searched, or the node look-up.
+    float SearchedDistance(float time) const;
     void RebuildDistances() const;
     // The first node from 1 on at or after time, for a time strictly inside an ordered table.
     std::size_t SegmentEnd(float time) const;
