@@ -109,6 +109,20 @@ float VisualSpeedMeta::SearchedDistance(float time) const {
     return LookedUpDistance(time);
 }
 
+float VisualSpeedMeta::DistanceReader::LookUp(float time) const {
+    if (!_track) return 0;
+    const float distance = _track->GetDistanceAtTime(time);
+    if (!_track->HasSearchableTable()) return distance;
+    const DistanceTable& table = _track->_distances;
+    const std::size_t end = table.lastEnd;
+    _startTime = table.times[end - 1];
+    _endTime = table.times[end];
+    _lastTime = table.times.back();
+    _startDistance = table.distances[end - 1];
+    _endDistance = table.distances[end];
+    return distance;
+}
+
 float VisualSpeedMeta::LookedUpDistance(float time) const {
     const InterpolationData data = GetInterpolationData(time);
     if (data.previous < 0 && data.next < 0) return 0;

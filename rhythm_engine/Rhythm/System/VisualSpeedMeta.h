@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +36,34 @@ public:
         }
     };
 
+    // Distances asked for at many close times while the track stays as it is (the live tiles of one frame):
+    // the segment found last is kept here, and the track answers the rest, so each answer is the track's.
+    class DistanceReader {
+    public:
+        DistanceReader() = default;
+        explicit DistanceReader(const VisualSpeedMeta& track) : _track(&track) {}
+
+        // False for a reader of no track, which answers 0.
+        bool reads() const { return _track != nullptr; }
+        float operator()(float time) const {
+            if (_startTime < time && time <= _endTime && time < _lastTime)
+                return Info::DistanceBetween(_startDistance, _endDistance,
+                                             (time - _startTime) / (_endTime - _startTime));
+            return LookUp(time);
+        }
+
+    private:
+        float LookUp(float time) const;
+
+        const VisualSpeedMeta* _track = nullptr;
+        // The segment (_startTime, _endTime] of the track's table; none while the times are NaN.
+        mutable float _startTime = std::numeric_limits<float>::quiet_NaN();
+        mutable float _endTime = std::numeric_limits<float>::quiet_NaN();
+        mutable float _lastTime = std::numeric_limits<float>::quiet_NaN();
+        mutable float _startDistance = 0;
+        mutable float _endDistance = 0;
+    };
+
     VisualSpeedMeta();
 
     // The speed until the chart's first speed node, and for a chart without any.
@@ -57,8 +86,7 @@ public:
         // answered here, by the same arithmetic as the search.
         const DistanceTable& table = _distances;
         const std::size_t end = table.lastEnd;
-        if (table.valid && table.ordered && table.storage == infos.data() && table.size == infos.size() &&
-            end < table.times.size() && table.times[end - 1] < time && time <= table.times[end] &&
+        if (HasSearchableTable() && table.times[end - 1] < time && time <= table.times[end] &&
             time < table.times.back()) {
             const float startTime = table.times[end - 1], endTime = table.times[end];
             return Info::DistanceBetween(table.distances[end - 1], table.distances[end],
@@ -87,6 +115,12 @@ private:
         std::size_t lastEnd = 1;
     };
     const DistanceTable& Distances() const;
+    // The table is up to date, ordered, and its last segment found is one of its segments.
+    bool HasSearchableTable() const {
+        const DistanceTable& table = _distances;
+        return table.valid && table.ordered && table.storage == infos.data() && table.size == infos.size() &&
+               table.lastEnd < table.times.size();
+    }
     // GetDistanceAtTime off the segment found last: the table searched, or the node look-up.
     float SearchedDistance(float time) const;
     void RebuildDistances() const;
