@@ -199,6 +199,32 @@ TEST_F(TileLifecycleTest, AutoplayHitsEveryTileAndNothingIsMissed) {
     EXPECT_GT(longView->progressRefreshes, 0);
 }
 
+TEST_F(TileLifecycleTest, HeldTilesHaveTheirProgressRefreshedWhileAnyIsHeld) {
+    game->ReloadSong(std::vector{MakeNote(10, 1, "long", 2), MakeNote(10.5f, 2, "long", 2)});
+    context->tm.Seek(11 + config->gameDepartTime);
+    const auto first = context->GetTileContext(0);
+    const auto second = context->GetTileContext(1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    const auto* firstView = first->GetView<TestTileView>();
+    const auto* secondView = second->GetView<TestTileView>();
+    first->SetStatus(TileStatus::Touching);
+    second->SetStatus(TileStatus::Touching);
+    context->RefreshLongTileProgress();
+    EXPECT_EQ(firstView->progressRefreshes, 1);
+    EXPECT_EQ(secondView->progressRefreshes, 1);
+    // A held tile that leaves the live tiles stops counting; the one still held is refreshed.
+    context->DetachView(0);
+    context->RefreshLongTileProgress();
+    EXPECT_EQ(secondView->progressRefreshes, 2);
+    second->SetStatus(TileStatus::End);
+    context->RefreshLongTileProgress();
+    EXPECT_EQ(secondView->progressRefreshes, 2);
+    second->SetStatus(TileStatus::Touching);
+    context->RefreshLongTileProgress();
+    EXPECT_EQ(secondView->progressRefreshes, 3);
+}
+
 TEST_F(TileLifecycleTest, FirstActiveTileStaysCachedWhileTouched) {
     game->ReloadSong(std::vector{MakeNote(0.5f), MakeNote(0.8f, 2)});
     auto first = context->GetFirstActiveTileContext();

@@ -64,13 +64,18 @@ float LookedUpDistance(const VisualSpeedMeta& track, float time) {
     return VisualSpeedMeta::Info::DistanceBetween(node(data.previous), node(data.next), data.percent);
 }
 
-TEST(VisualSpeedMetaTest, DistancesInsideTheTrackMatchTheNodeLookUpInAnyOrderAndAfterARecalculation) {
-    VisualSpeedMeta track;
+// Four speeds, two of them from the same time, song end at 20.
+void FillWithASharedNodeTime(VisualSpeedMeta& track) {
     track.AddNode(0, 0, "2");
     track.AddNode(3.3f, 1, "5.5");
     track.AddNode(7.1f, 2, "1.25");
     track.AddNode(7.1f, 3, "3");
     track.Calculate(20.0f);
+}
+
+TEST(VisualSpeedMetaTest, DistancesInsideTheTrackMatchTheNodeLookUpInAnyOrderAndAfterARecalculation) {
+    VisualSpeedMeta track;
+    FillWithASharedNodeTime(track);
     const float times[] = {19.9f, 0.01f, 3.29f, 3.3f, 3.31f, 7.09f, 7.1f, 12.345f, 5, 0.5f, 19.99f, 7.11f};
     for (const float time : times)
         EXPECT_EQ(track.GetDistanceAtTime(time), LookedUpDistance(track, time)) << time;
@@ -87,6 +92,20 @@ TEST(VisualSpeedMetaTest, DistancesInsideTheTrackMatchTheNodeLookUpInAnyOrderAnd
     EXPECT_FLOAT_EQ(track.GetDistanceAtTime(3), 16.5f);
     for (const float time : times)
         EXPECT_EQ(track.GetDistanceAtTime(time), LookedUpDistance(track, time)) << time;
+}
+
+TEST(VisualSpeedMetaTest, AReaderAnswersWithTheTracksOwnDistancesInAnyOrder) {
+    VisualSpeedMeta track;
+    FillWithASharedNodeTime(track);
+    const VisualSpeedMeta::DistanceReader reader(track);
+    // Before the first node, on and around nodes (a shared time among them), on the last and past it, and
+    // back to segments read before.
+    const float times[] = {-1,      0,      0.01f, 3.29f, 3.3f, 3.31f, 3.2f, 7.09f, 7.1f, 7.11f,
+                           12.345f, 19.99f, 20,    25,    5,    0.5f,  7.1f, 3.3f,  19.5f};
+    for (const float time : times)
+        EXPECT_EQ(reader(time), track.GetDistanceAtTime(time)) << time;
+    EXPECT_FALSE(VisualSpeedMeta::DistanceReader().reads());
+    EXPECT_EQ(VisualSpeedMeta::DistanceReader()(5), 0);
 }
 
 TEST(VisualSpeedMetaTest, InvalidSpeedTextsAreSkippedWithAWarning) {

@@ -112,16 +112,16 @@ float CV3GameConfig::GetLaneOffsetFromCenter1N(float lane_1_N) const {
 CV3GameConfig::Scroll CV3GameConfig::CurrentScroll() const {
     if (!context) return {};
     const float now = context->audioTime();
-    return {now, context->GetDistanceAtTime(now)};
+    return {now, context->GetDistanceAtTime(now),
+            Rhythm::VisualSpeedMeta::DistanceReader(*context->visualSpeedMeta)};
 }
 
 float CV3GameConfig::GetY(float timeDist) const {
     return GetY(timeDist, CurrentScroll());
 }
 
-float CV3GameConfig::GetY(float timeDist, const Scroll& scroll) const {
-    if (!context) return 0;
-    return (context->GetDistanceAtTime(scroll.now + timeDist) - scroll.distance) * shortTileHeight;
+float CV3GameConfig::DistanceAtTime(float time) const {
+    return context->GetDistanceAtTime(time);
 }
 
 float CV3GameConfig::CalculateYDistanceToNote(int32_t noteIndex) const {

@@ -11,6 +11,7 @@
 #include "rhythm_engine/Rhythm/Core/RhythmConfig.h"
 #include "rhythm_engine/Rhythm/Core/SongNote.h"
 #include "rhythm_engine/Rhythm/Core/TileContext.h"
+#include "rhythm_engine/Rhythm/System/VisualSpeedMeta.h"
 
 namespace Match {
 
@@ -58,15 +59,23 @@ public:
     float GetX(float offsetFromCenter) const { return laneWidth() * offsetFromCenter; }
     float GetLaneOffsetFromCenter1N(float lane_1_N) const;
     float GetXFromLane1N(float lane_1_N) const { return GetX(GetLaneOffsetFromCenter1N(lane_1_N)); }
-    // The scroll now: the song time and the distance scrolled by then.
+    // The scroll now: the song time and the distance scrolled by then, and the speed track's distances read
+    // for this frame's tiles.
     struct Scroll {
         float now = 0;
         float distance = 0;
+        Rhythm::VisualSpeedMeta::DistanceReader distances;
     };
     // Read once for the many GetY of one frame; GetY is 0 without a context.
     Scroll CurrentScroll() const;
     float GetY(float timeDist) const;
-    float GetY(float timeDist, const Scroll& scroll) const;
+    // Inline: the placing of the live tiles asks once per tile and frame.
+    float GetY(float timeDist, const Scroll& scroll) const {
+        if (!context) return 0;
+        const float time = scroll.now + timeDist;
+        const float distance = scroll.distances.reads() ? scroll.distances(time) : DistanceAtTime(time);
+        return (distance - scroll.distance) * shortTileHeight;
+    }
     float GetDistanceY(float timeDist) const { return GetY(timeDist); }
     float CalculateYDistanceToNote(int32_t noteIndex) const;
     float GetSlideLengthForNote(const Rhythm::SongNote& note) const;
@@ -108,6 +117,8 @@ protected:
     static float ViewY(const Rhythm::TileContext& tile);
 
 private:
+    // The context's speed track at a time; the context must be set.
+    float DistanceAtTime(float time) const;
     float VisualSpeed() const;
 
     std::optional<int32_t> _touchStartIndex;

@@ -185,18 +185,21 @@ private:
     void PlaceTiles(const Rhythm::RhythmContext& rhythm) const {
         const auto settings = config();
         if (!settings) return;
-        const typename TGameConfig::Scroll scroll = settings->CurrentScroll();
-        // Placing moves no tile in or out of the live list, so the list itself is walked.
+        const TGameConfig& placing = *settings;
+        const typename TGameConfig::Scroll scroll = placing.CurrentScroll();
+        // Placing moves neither the clock nor any tile in or out of the live list: one reading of the
+        // clock serves the whole walk, and the list itself is walked.
+        const float now = rhythm.audioTime();
         for (const Rhythm::TileContext* tile : rhythm.liveTiles()) {
-            if (!tile->hasView() || !tile->note) continue;
+            engine::Transform* view = tile->viewTrans();
+            const Rhythm::SongNote* note = tile->note.get();
+            if (!view || !tile->view() || !note) continue;
             // A tile without geometry (a view of another layer) stands on its lane's centre.
             const auto* data = engine::FinalCast<CV3TileData>(tile->data.get());
-            const float x =
-                data ? data->tilePos.x : settings->GetXFromLane1N(static_cast<float>(tile->note->lane));
-            const float line = tile->perfectLinePos.value_or(settings->perfectPos);
-            const float y = settings->GetY(rhythm.GetTimeDistanceToNote(*tile->note), scroll) +
-                            settings->GetPerfectY(line);
-            if (engine::Transform* view = tile->viewTrans()) view->setLocalPosition({x, y, 0});
+            const float x = data ? data->tilePos.x : placing.GetXFromLane1N(static_cast<float>(note->lane));
+            const float line = tile->perfectLinePos.value_or(placing.perfectPos);
+            const float y = placing.GetY(note->time - now, scroll) + placing.GetPerfectY(line);
+            view->setLocalPosition({x, y, 0});
         }
     }
 };

@@ -664,6 +664,7 @@ void RhythmContext::AttachView(int32_t noteIndex) {
         return;
     }
     tile->_isLive = true;
+    if (tile->Status() == TileStatus::Touching) ++_touchingTiles;
     const auto place =
         std::lower_bound(_liveOrder.begin(), _liveOrder.end(), noteIndex,
                          [](const TileContext* live, int32_t index) { return live->index < index; });
@@ -695,8 +696,17 @@ void RhythmContext::DetachAll() {
 }
 
 void RhythmContext::Retire(const std::shared_ptr<TileContext>& tile) {
+    if (tile->_isLive && tile->Status() == TileStatus::Touching) --_touchingTiles;
     tile->_isLive = false;
-    std::erase(_liveOrder, tile.get());
+    // The list is in index order, so the tile is found by halves.
+    const auto place =
+        std::lower_bound(_liveOrder.begin(), _liveOrder.end(), tile->index,
+                         [](const TileContext* live, int32_t index) { return live->index < index; });
+    if (place != _liveOrder.end() && *place == tile.get()) {
+        _liveOrder.erase(place);
+    } else {
+        std::erase(_liveOrder, tile.get());
+    }
     if (_tileIterations > 0) _retiredTiles.push_back(tile);
 }
 
@@ -748,6 +758,7 @@ void RhythmContext::AutoPlayUpdate() {
 }
 
 void RhythmContext::RefreshLongTileProgress() {
+    if (_touchingTiles == 0) return;
     for (TileContext* tile : TileSnapshot(*this)) {
         if (!tile->note || tile->Status() != TileStatus::Touching) continue;
         if (auto* progress = engine::CachedCast<ITileProgress>(tile->view())) progress->RefreshTileProgress();

@@ -322,11 +322,17 @@ public:
 
 private:
     friend class RhythmGame;
+    friend class TileContext;
 
     void SetGameState(const std::string& state);
     engine::Task<void> InitializationRoutine();
     void RewindStep();
     void RaiseMetaChange(const MetaLogic& logic);
+    // A live tile's status change, as the count of held tiles sees it.
+    void CountTouching(TileStatus before, TileStatus after) {
+        if (before == TileStatus::Touching) --_touchingTiles;
+        if (after == TileStatus::Touching) ++_touchingTiles;
+    }
     // Out of the live order; kept alive while a snapshot may still point at it.
     void Retire(const std::shared_ptr<TileContext>& tile);
     // Copies the live tiles into the buffer of the next snapshot depth.
@@ -358,6 +364,9 @@ private:
     TileMap _tileMap;
     // The same tiles in index order, contiguous for the per-frame passes.
     std::vector<TileContext*> _liveOrder;
+    // How many of them are being held, kept by each status change: the frames without a hold skip the pass
+    // that refreshes the holds' progress.
+    int32_t _touchingTiles = 0;
     int32_t _tileIterations = 0;
     // One buffer per nesting depth of snapshots, reused from frame to frame.
     std::deque<std::vector<TileContext*>> _tileSnapshots;

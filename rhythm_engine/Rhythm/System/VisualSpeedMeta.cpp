@@ -25,10 +25,6 @@ float VisualSpeedMeta::Info::DistanceBetween(const Info* previous, const Info* n
     return previous ? previous->distance : next->distance;
 }
 
-float VisualSpeedMeta::Info::DistanceBetween(float previous, float next, float percent) {
-    return previous + engine::Mathf::Clamp01(percent) * (next - previous);
-}
-
 VisualSpeedMeta::VisualSpeedMeta() : MetaLogic("speed") {}
 
 void VisualSpeedMeta::AddNode(float time, int32_t index, const std::string& value) {
@@ -99,7 +95,7 @@ float VisualSpeedMeta::GetSpeedAtTime(float time) const {
     return defaultSpeed;
 }
 
-float VisualSpeedMeta::GetDistanceAtTime(float time) const {
+float VisualSpeedMeta::SearchedDistance(float time) const {
     const DistanceTable& table = Distances();
     // Strictly between the first and last node of an ordered track, and on a segment of some length, the
     // table gives the node look-up's answer by the same arithmetic.
@@ -111,6 +107,20 @@ float VisualSpeedMeta::GetDistanceAtTime(float time) const {
                                          (time - startTime) / (endTime - startTime));
     }
     return LookedUpDistance(time);
+}
+
+float VisualSpeedMeta::DistanceReader::LookUp(float time) const {
+    if (!_track) return 0;
+    const float distance = _track->GetDistanceAtTime(time);
+    if (!_track->HasSearchableTable()) return distance;
+    const DistanceTable& table = _track->_distances;
+    const std::size_t end = table.lastEnd;
+    _startTime = table.times[end - 1];
+    _endTime = table.times[end];
+    _lastTime = table.times.back();
+    _startDistance = table.distances[end - 1];
+    _endDistance = table.distances[end];
+    return distance;
 }
 
 float VisualSpeedMeta::LookedUpDistance(float time) const {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/Math/Mathf.h"
 #include "rhythm_engine/Rhythm/Core/SongNote.h"
 #include "rhythm_engine/Rhythm/System/MetaLogic.h"
 
@@ -29,7 +31,37 @@ public:
         // not both).
         static float DistanceBetween(const Info* previous, const Info* next, float percent);
         // The same between two distances.
-        static float DistanceBetween(float previous, float next, float percent);
+        static float DistanceBetween(float previous, float next, float percent) {
+            return previous + engine::Mathf::Clamp01(percent) * (next - previous);
+        }
+    };
+
+    // Distances asked for at many close times while the track stays as it is (the live tiles of one frame):
+    // the segment found last is kept here, and the track answers the rest, so each answer is the track's.
+    class DistanceReader {
+    public:
+        DistanceReader() = default;
+        explicit DistanceReader(const VisualSpeedMeta& track) : _track(&track) {}
+
+        // False for a reader of no track, which answers 0.
+        bool reads() const { return _track != nullptr; }
+        float operator()(float time) const {
+            if (_startTime < time && time <= _endTime && time < _lastTime)
+                return Info::DistanceBetween(_startDistance, _endDistance,
+                                             (time - _startTime) / (_endTime - _startTime));
+            return LookUp(time);
+        }
+
+    private:
+        float LookUp(float time) const;
+
+        const VisualSpeedMeta* _track = nullptr;
+        // The segment (_startTime, _endTime] of the track's table; none while the times are NaN.
+        mutable float _startTime = std::numeric_limits<float>::quiet_NaN();
+        mutable float _endTime = std::numeric_limits<float>::quiet_NaN();
+        mutable float _lastTime = std::numeric_limits<float>::quiet_NaN();
+        mutable float _startDistance = 0;
+        mutable float _endDistance = 0;
     };
 
     VisualSpeedMeta();
@@ -49,7 +81,19 @@ public:
     float GetSpeedAtTime(float time) const;
     // Before the first node the first speed extends backwards (negative distances); after the last node the
     // distance stays flat. 0 for an empty track.
-    float GetDistanceAtTime(float time) const;
+    float GetDistanceAtTime(float time) const {
+        // Every live tile asks each frame, mostly for a time on the segment found last: that one is
+        // answered here, by the same arithmetic as the search.
+        const DistanceTable& table = _distances;
+        const std::size_t end = table.lastEnd;
+        if (HasSearchableTable() && table.times[end - 1] < time && time <= table.times[end] &&
+            time < table.times.back()) {
+            const float startTime = table.times[end - 1], endTime = table.times[end];
+            return Info::DistanceBetween(table.distances[end - 1], table.distances[end],
+                                         (time - startTime) / (endTime - startTime));
+        }
+        return SearchedDistance(time);
+    }
     // The inverse of GetDistanceAtTime: the earliest time at which the distance is reached. Past the last
     // node's distance, the last node's time; 0 for an empty track.
     float GetTimeAtDistance(float distance) const;
@@ -71,6 +115,14 @@ private:
         std::size_t lastEnd = 1;
     };
     const DistanceTable& Distances() const;
+    // The table is up to date, ordered, and its last segment found is one of its segments.
+    bool HasSearchableTable() const {
+        const DistanceTable& table = _distances;
+        return table.valid && table.ordered && table.storage == infos.data() && table.size == infos.size() &&
+               table.lastEnd < table.times.size();
+    }
+    // GetDistanceAtTime off the segment found last: the table searched, or the node look-up.
+    float SearchedDistance(float time) const;
     void RebuildDistances() const;
     // The first node from 1 on at or after time, for a time strictly inside an ordered table.
     std::size_t SegmentEnd(float time) const;

@@ -85,8 +85,9 @@ void CVPHintVFX::Update() {
     const engine::Transform* next = nullptr;
     float nextY = std::numeric_limits<float>::infinity();
     for (const Rhythm::TileContext* tile : rhythm->liveTiles()) {
-        if (tile->Status() != Rhythm::TileStatus::None || !tile->hasView()) continue;
+        if (tile->Status() != Rhythm::TileStatus::None) continue;
         const engine::Transform* view = tile->viewTrans();
+        if (!view || !tile->view()) continue;
         const float y = view->localPosition().y;
         if (y > y0 && y < nextY) {
             next = view;

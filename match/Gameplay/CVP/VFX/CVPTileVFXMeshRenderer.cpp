@@ -33,11 +33,12 @@ bool CVPTileVFXMeshRenderer::IsValid() const {
 }
 
 engine::Color CVPTileVFXMeshRenderer::color() const {
-    return _materialPropertyBlock ? _materialPropertyBlock->GetColor(ColorProperty) : engine::Color(0);
+    return _materialPropertyBlock ? _color : engine::Color(0);
 }
 
 void CVPTileVFXMeshRenderer::SetColor(const engine::Color& color) {
     if (!IsValid()) return;
+    _color = color;
     _materialPropertyBlock->SetColor(ColorProperty, color);
     _materialPropertyBlock->SetColor(SpecularColorProperty, color);
     _meshRenderer->SetPropertyBlock(*_materialPropertyBlock);

@@ -47,6 +47,8 @@ private:
     void SetChildrenActive(bool active) const;
 
     std::optional<engine::MaterialPropertyBlock> _materialPropertyBlock;
+    // The block's colour, kept beside it: a fade reads it back every frame.
+    engine::Color _color{0};
     std::shared_ptr<engine::Tween> _fadeOutSequence;
 };
 
