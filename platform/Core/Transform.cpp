@@ -106,8 +106,7 @@ Matrix4x4 Transform::worldToLocalMatrix() const {
     return _worldToLocal;
 }
 
-void Transform::MarkWorldChanged() {
-    if (_localToWorldStale) return;
+void Transform::MarkSubtreeChanged() {
     _localToWorldStale = true;
     _worldToLocalStale = true;
     const GameObject* self = gameObject();

@@ -71,8 +71,12 @@ public:
 
 private:
     // Marks the world matrices of this transform and of every descendant to be computed anew. A stale
-    // transform's descendants are all stale, so the walk stops at the first one already marked.
-    void MarkWorldChanged();
+    // transform's descendants are all stale, so the walk stops at the first one already marked; a tile
+    // moved every frame is mostly stale already, so that test is made here.
+    void MarkWorldChanged() {
+        if (!_localToWorldStale) MarkSubtreeChanged();
+    }
+    void MarkSubtreeChanged();
 
     Vector3 _localPosition{0, 0, 0};
     Quaternion _localRotation{1, 0, 0, 0};
