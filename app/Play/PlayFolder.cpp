@@ -1,9 +1,11 @@
 #include "app/Play/PlayFolder.h"
 
+#include <dirent.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -46,13 +48,18 @@ fs::path PlayFolder::Create() {
 }
 
 int PlayFolder::RemoveAbandoned(const fs::path& root) {
+    // Names are tested as read, before any path is made of them: a shared temporary folder may hold
+    // thousands of entries, and a path for each cost more than the rest of the start-up.
+    const std::unique_ptr<DIR, int (*)(DIR*)> folder(::opendir(root.c_str()), &::closedir);
+    if (!folder) return 0;
     int removed = 0;
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(root, error)) {
-        const auto owner = OwnerOf(entry.path().filename().string());
-        if (!owner || engine::ProcessId::IsRunning(*owner) || !IsOwnFolder(entry.path())) continue;
+    while (const dirent* entry = ::readdir(folder.get())) {
+        const auto owner = OwnerOf(entry->d_name);
+        if (!owner || engine::ProcessId::IsRunning(*owner)) continue;
+        const fs::path path = root / entry->d_name;
+        if (!IsOwnFolder(path)) continue;
         std::error_code removeError;
-        if (fs::remove_all(entry.path(), removeError) > 0 && !removeError) ++removed;
+        if (fs::remove_all(path, removeError) > 0 && !removeError) ++removed;
     }
     return removed;
 }

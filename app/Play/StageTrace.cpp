@@ -1,5 +1,7 @@
 #include "app/Play/StageTrace.h"
 
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "app/Play/TraceTime.h"
@@ -130,12 +132,14 @@ void StageTrace::ReadRunway(double time, const MatchFlow::GameCoreStage& stage) 
 
 void StageTrace::ReadCamera(double time, const MatchFlow::GameCoreStage& stage) {
     const MatchFlow::VCamSwitcher* switcher = stage.cameras().switcher.get();
-    const std::string id = switcher && switcher->VCamInUse ? switcher->VCamInUse->VCamId : std::string();
+    // A view of the name: a frame without a change of camera copies nothing.
+    const std::string_view id =
+        switcher && switcher->VCamInUse ? std::string_view(switcher->VCamInUse->VCamId) : std::string_view();
     // The camera in use lasts up to this read; a change ends it here and starts the next.
     if (!_cameraInUse.empty()) _camera.back().to = time;
     if (id == _cameraInUse) return;
     _cameraInUse = id;
-    if (!id.empty()) _camera.push_back({id, time, time});
+    if (!id.empty()) _camera.push_back({std::string(id), time, time});
 }
 
 void StageTrace::ToJson(engine::JsonWriter& writer) const {

@@ -119,14 +119,16 @@ void TaskScheduler::ResumeNow(detail::WaitNode& node) {
 
 void TaskScheduler::Tick(LoopPhase phase) {
     auto& scheduler = state();
+    // The list object stays put; only its storage may move while resumed code appends to it.
+    WaitList& list = waits(phase);
     scheduler.ticking = true;
     // The waits there when the tick starts: resumed code appends new ones, which wait for the next tick.
     // Walked by position rather than over a copy, so that a frame allocates nothing.
-    const std::size_t count = waits(phase).size();
+    const std::size_t count = list.size();
     // A wait is held by the list until the prune below, so it is only held here across its resumption,
     // which may start others and move the list.
-    for (std::size_t i = 0; i < count && i < waits(phase).size(); ++i) {
-        detail::WaitNode* node = waits(phase)[i].get();
+    for (std::size_t i = 0; i < count && i < list.size(); ++i) {
+        detail::WaitNode* node = list[i].get();
         if (node->done()) continue;
         bool finished = false;
         if (node->IsCancellationRequested()) {
@@ -141,11 +143,11 @@ void TaskScheduler::Tick(LoopPhase phase) {
             }
         }
         if (!finished) continue;
-        const std::shared_ptr<detail::WaitNode> held = waits(phase)[i];
+        const std::shared_ptr<detail::WaitNode> held = list[i];
         Resume(*held);
     }
     scheduler.ticking = false;
-    Prune(waits(phase));
+    Prune(list);
 }
 
 void TaskScheduler::Resume(detail::WaitNode& node) {

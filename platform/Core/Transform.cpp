@@ -43,6 +43,7 @@ float SafeDivide(float value, float by) {
 
 void Transform::setLocalRotation(const Quaternion& rotation) {
     _localRotation = glm::normalize(rotation);
+    MarkWorldChanged();
 }
 
 Vector3 Transform::localEulerAngles() const {
@@ -50,6 +51,7 @@ Vector3 Transform::localEulerAngles() const {
 }
 void Transform::setLocalEulerAngles(const Vector3& degrees) {
     _localRotation = FromEulerDegrees(degrees);
+    MarkWorldChanged();
 }
 
 Vector3 Transform::position() const {
@@ -60,6 +62,7 @@ Vector3 Transform::position() const {
 void Transform::setPosition(const Vector3& position) {
     const Transform* parentTransform = parent();
     _localPosition = parentTransform ? parentTransform->InverseTransformPoint(position) : position;
+    MarkWorldChanged();
 }
 
 Quaternion Transform::rotation() const {
@@ -71,6 +74,7 @@ void Transform::setRotation(const Quaternion& rotation) {
     const Transform* parentTransform = parent();
     _localRotation =
         glm::normalize(parentTransform ? glm::inverse(parentTransform->rotation()) * rotation : rotation);
+    MarkWorldChanged();
 }
 
 Vector3 Transform::eulerAngles() const {
@@ -86,14 +90,29 @@ Vector3 Transform::lossyScale() const {
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 local = glm::translate(Matrix4x4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
-                      glm::scale(Matrix4x4(1.0f), _localScale);
+    if (!_localToWorldStale) return _localToWorld;
+    const Matrix4x4 local = glm::translate(Matrix4x4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
+                            glm::scale(Matrix4x4(1.0f), _localScale);
     const Transform* parentTransform = parent();
-    return parentTransform ? parentTransform->localToWorldMatrix() * local : local;
+    _localToWorld = parentTransform ? parentTransform->localToWorldMatrix() * local : local;
+    _localToWorldStale = false;
+    return _localToWorld;
 }
 
 Matrix4x4 Transform::worldToLocalMatrix() const {
-    return glm::inverse(localToWorldMatrix());
+    if (!_worldToLocalStale && !_localToWorldStale) return _worldToLocal;
+    _worldToLocal = glm::inverse(localToWorldMatrix());
+    _worldToLocalStale = false;
+    return _worldToLocal;
+}
+
+void Transform::MarkSubtreeChanged() {
+    _localToWorldStale = true;
+    _worldToLocalStale = true;
+    const GameObject* self = gameObject();
+    if (!self) return;
+    for (const auto& child : self->_children)
+        child->transform()->MarkWorldChanged();
 }
 
 Vector3 Transform::TransformPoint(const Vector3& point) const {
@@ -163,13 +182,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         self->_parent = nullptr;
         self->_scene->_roots.push_back(std::move(owned));
     }
+    MarkWorldChanged();
 
     if (worldPositionStays) {
         setPosition(worldPosition);
         setRotation(worldRotation);
         const Vector3 parentScale = newParent ? newParent->lossyScale() : Vector3(1.0f);
-        _localScale = {SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
-                       SafeDivide(worldScale.z, parentScale.z)};
+        setLocalScale({SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
+                       SafeDivide(worldScale.z, parentScale.z)});
     }
     const bool nowActive = self->activeInHierarchy();
     if (wasActive != nowActive) World::Instance().OnActiveInHierarchyChanged(self, nowActive);

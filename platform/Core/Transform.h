@@ -14,11 +14,17 @@ public:
     Transform() = default;
 
     const Vector3& localPosition() const { return _localPosition; }
-    void setLocalPosition(const Vector3& position) { _localPosition = position; }
+    void setLocalPosition(const Vector3& position) {
+        _localPosition = position;
+        MarkWorldChanged();
+    }
     const Quaternion& localRotation() const { return _localRotation; }
     void setLocalRotation(const Quaternion& rotation);
     const Vector3& localScale() const { return _localScale; }
-    void setLocalScale(const Vector3& scale) { _localScale = scale; }
+    void setLocalScale(const Vector3& scale) {
+        _localScale = scale;
+        MarkWorldChanged();
+    }
     Vector3 localEulerAngles() const;
     void setLocalEulerAngles(const Vector3& degrees);
 
@@ -64,9 +70,23 @@ public:
     void SetAsLastSibling();
 
 private:
+    // Marks the world matrices of this transform and of every descendant to be computed anew. A stale
+    // transform's descendants are all stale, so the walk stops at the first one already marked; a tile
+    // moved every frame is mostly stale already, so that test is made here.
+    void MarkWorldChanged() {
+        if (!_localToWorldStale) MarkSubtreeChanged();
+    }
+    void MarkSubtreeChanged();
+
     Vector3 _localPosition{0, 0, 0};
     Quaternion _localRotation{1, 0, 0, 0};
     Vector3 _localScale{1, 1, 1};
+    // Placing the tiles reads world matrices every frame; they are kept until a local pose or a parent
+    // changes, computed by the same arithmetic as anew.
+    mutable Matrix4x4 _localToWorld{1.0f};
+    mutable Matrix4x4 _worldToLocal{1.0f};
+    mutable bool _localToWorldStale = true;
+    mutable bool _worldToLocalStale = true;
 };
 
 }  // namespace engine

@@ -10,11 +10,34 @@
 namespace engine {
 namespace {
 
-// Every clip player alive, in creation order.
-std::vector<ClipPlayer*>& players() {
-    static std::vector<ClipPlayer*> list;
+// Every clip player alive, in creation order. While a step walks the list, a player that goes leaves
+// its slot empty instead of moving the others, so the walk needs no copy of the list.
+struct PlayerList {
+    std::vector<ClipPlayer*> players;
+    int walks = 0;
+    bool hasGaps = false;
+};
+
+PlayerList& players() {
+    static PlayerList list;
     return list;
 }
+
+// Marks a walk of the list for its lifetime; the last to end closes the gaps.
+class PlayerWalk {
+public:
+    explicit PlayerWalk(PlayerList& list) : _list(list) { ++_list.walks; }
+    ~PlayerWalk() {
+        if (--_list.walks > 0 || !_list.hasGaps) return;
+        std::erase(_list.players, nullptr);
+        _list.hasGaps = false;
+    }
+    PlayerWalk(const PlayerWalk&) = delete;
+    PlayerWalk& operator=(const PlayerWalk&) = delete;
+
+private:
+    PlayerList& _list;
+};
 
 const bool kInstalled = [] {
     Runtime::AddSystem(
@@ -30,11 +53,17 @@ const bool kInstalled = [] {
 
 ClipPlayer::ClipPlayer() {
     (void)kInstalled;
-    players().push_back(this);
+    players().players.push_back(this);
 }
 
 ClipPlayer::~ClipPlayer() {
-    std::erase(players(), this);
+    PlayerList& list = players();
+    if (list.walks == 0) {
+        std::erase(list.players, this);
+        return;
+    }
+    std::replace(list.players.begin(), list.players.end(), this, static_cast<ClipPlayer*>(nullptr));
+    list.hasGaps = true;
 }
 
 std::shared_ptr<ClipPlaybackState> ClipPlayer::Play(const AnimationClip& clip, float fadeDuration) {
@@ -64,11 +93,14 @@ void ClipPlayer::Stop() {
 }
 
 void ClipPlayer::AdvanceAll(float deltaTime) {
-    // A handler may create or destroy players; walk a copy.
-    const std::vector<ClipPlayer*> current = players();
-    for (ClipPlayer* player : current) {
-        if (std::find(players().begin(), players().end(), player) == players().end()) continue;
-        if (player->isActiveAndEnabled()) player->Advance(deltaTime);
+    // A handler may create or destroy players: those made meanwhile wait for the next step, those gone
+    // are passed over.
+    PlayerList& list = players();
+    const std::size_t count = list.players.size();
+    const PlayerWalk walk(list);
+    for (std::size_t at = 0; at < count; ++at) {
+        ClipPlayer* player = list.players[at];
+        if (player && player->isActiveAndEnabled()) player->Advance(deltaTime);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <mutex>
 #include <new>
 #include <vector>
@@ -60,6 +61,52 @@ void Refill(SizeClass& sizeClass, std::size_t blockSize) {
     }
 }
 
+#ifndef ENGINE_POOL_PASS_THROUGH
+// Each thread keeps the blocks it freed and hands them out again without taking a lock, up to this many
+// a class; past it, or when the thread ends, they go back to the shared lists.
+constexpr uint32_t kThreadCacheBlocks = 64;
+
+// Plain data, so that a thread reaches it without a first-use check; the flush below is set up the first
+// time the thread keeps a block.
+struct ThreadCache {
+    std::array<FreeBlock*, kClassCount> free{};
+    std::array<uint32_t, kClassCount> count{};
+    bool flushSetUp = false;
+    // Once the thread's exit has flushed it, blocks go straight to the shared lists.
+    bool ended = false;
+};
+
+thread_local ThreadCache t_cache;
+
+void ReturnToShared(std::size_t index) {
+    FreeBlock* first = t_cache.free[index];
+    if (!first) return;
+    FreeBlock* last = first;
+    while (last->next)
+        last = last->next;
+    SizeClass& sizeClass = pool().classes[index];
+    const std::lock_guard lock(sizeClass.mutex);
+    last->next = sizeClass.free;
+    sizeClass.free = first;
+    t_cache.free[index] = nullptr;
+    t_cache.count[index] = 0;
+}
+
+struct ThreadCacheFlush {
+    ~ThreadCacheFlush() {
+        for (std::size_t index = 0; index < kClassCount; ++index)
+            ReturnToShared(index);
+        t_cache.ended = true;
+    }
+};
+
+void SetUpFlush() {
+    thread_local const ThreadCacheFlush flush;
+    (void)flush;
+    t_cache.flushSetUp = true;
+}
+#endif
+
 }  // namespace
 
 void* SmallObjectPool::Allocate(std::size_t size) {
@@ -68,6 +115,11 @@ void* SmallObjectPool::Allocate(std::size_t size) {
 #else
     if (size > kLargestBlock) return ::operator new(size);
     const std::size_t index = ClassOf(size);
+    if (FreeBlock* cached = t_cache.free[index]) {
+        t_cache.free[index] = cached->next;
+        --t_cache.count[index];
+        return cached;
+    }
     SizeClass& sizeClass = pool().classes[index];
     const std::lock_guard lock(sizeClass.mutex);
     if (!sizeClass.free) Refill(sizeClass, (index + 1) * kGranule);
@@ -86,9 +138,17 @@ void SmallObjectPool::Free(void* block, std::size_t size) noexcept {
         ::operator delete(block);
         return;
     }
-    SizeClass& sizeClass = pool().classes[ClassOf(size)];
-    const std::lock_guard lock(sizeClass.mutex);
+    const std::size_t index = ClassOf(size);
     auto* freed = static_cast<FreeBlock*>(block);
+    if (!t_cache.ended) {
+        if (!t_cache.flushSetUp) SetUpFlush();
+        freed->next = t_cache.free[index];
+        t_cache.free[index] = freed;
+        if (++t_cache.count[index] > kThreadCacheBlocks) ReturnToShared(index);
+        return;
+    }
+    SizeClass& sizeClass = pool().classes[index];
+    const std::lock_guard lock(sizeClass.mutex);
     freed->next = sizeClass.free;
     sizeClass.free = freed;
 #endif

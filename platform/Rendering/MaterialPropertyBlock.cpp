@@ -1,6 +1,10 @@
 #include "platform/Rendering/MaterialPropertyBlock.h"
 
 #include <algorithm>
+#include <mutex>
+#include <set>
+#include <string>
+#include <utility>
 
 #include "platform/Rendering/Texture2D.h"
 
@@ -10,7 +14,16 @@ namespace {
 template <typename Entries>
 auto Find(Entries& entries, std::string_view name) {
     return std::find_if(entries.begin(), entries.end(),
-                        [name](const auto& entry) { return entry.first == name; });
+                        [name](const auto& entry) { return *entry.first == name; });
+}
+
+// The one lasting copy of a property name; names are few, so they stay for the whole program.
+const std::string* KeptName(std::string_view name) {
+    static std::mutex mutex;
+    static std::set<std::string, std::less<>> names;
+    const std::lock_guard lock(mutex);
+    const auto found = names.find(name);
+    return found != names.end() ? &*found : &*names.emplace(name).first;
 }
 
 template <typename Entries, typename Value>
@@ -20,7 +33,7 @@ void Store(Entries& entries, std::string_view name, Value&& value) {
         found->second = std::forward<Value>(value);
         return;
     }
-    entries.emplace_back(std::string(name), std::forward<Value>(value));
+    entries.emplace_back(KeptName(name), std::forward<Value>(value));
 }
 
 template <typename Entries>

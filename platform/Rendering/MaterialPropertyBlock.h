@@ -36,10 +36,11 @@ public:
     std::shared_ptr<Texture2D> GetTexture(std::string_view name) const;
 
 private:
-    // A block holds a handful of names and is set every frame a tile fades: a flat list searched in
-    // place beats a tree of string nodes.
+    // A block holds a handful of names and is set on its renderer every frame a tile fades: a flat list
+    // searched in place beats a tree of string nodes, and names kept once for the whole program (never
+    // freed) make a copy of the block a copy of pointers and values.
     template <typename Value>
-    using Entries = std::vector<std::pair<std::string, Value>>;
+    using Entries = std::vector<std::pair<const std::string*, Value>>;
 
     Entries<float> _floats;
     Entries<Color> _colors;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,31 @@ TEST_F(ClipPlayerTest, EventsFireOnceEachTimeTheCurrentClipPassesThem) {
     player->Play(_wave, 1.0f);
     Step(60);
     EXPECT_EQ(fired.size(), 2u);
+}
+
+TEST_F(ClipPlayerTest, PlayersMadeOrDestroyedByAnEventJoinOrLeaveFromTheNextStep) {
+    auto* caller = MakePlayer();
+    auto* doomed = MakePlayer();
+    ClipPlayer* joined = nullptr;
+    std::shared_ptr<engine::ClipPlaybackState> joinedState;
+    caller->OnAnimationEvent +=
+        engine::Delegate<const engine::AnimationEvent&>::Lambda([&](const engine::AnimationEvent&) {
+            if (joined) return;
+            engine::World::Instance().DestroyNow(doomed->gameObject());
+            joined = MakePlayer();
+            joinedState = joined->Play(_walk, 0);
+        });
+    caller->Play(_walk, 0);
+    const auto doomedState = doomed->Play(_walk, 0);
+    for (int frame = 0; frame < 40 && !joined; ++frame)
+        Step();
+    ASSERT_NE(joined, nullptr);
+    const float doomedTime = doomedState->Time();
+    // The player made during the step starts at the next one; the destroyed one stops where it was.
+    EXPECT_EQ(joinedState->Time(), 0.0f);
+    Step(2);
+    EXPECT_GT(joinedState->Time(), 0.0f);
+    EXPECT_EQ(doomedState->Time(), doomedTime);
 }
 
 }  // namespace

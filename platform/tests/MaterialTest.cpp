@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/Core/GameObject.h"
 #include "platform/Rendering/Material.h"
 #include "platform/Rendering/MaterialPropertyBlock.h"
@@ -91,6 +93,30 @@ TEST_F(MaterialTest, RendererSharesMaterialsUntilItsOwnCopyIsAsked) {
     EXPECT_FALSE(read.HasTexture("_MainTex"));
     read.Clear();
     EXPECT_TRUE(read.isEmpty());
+}
+
+TEST_F(MaterialTest, PropertyBlocksKeepTheirNamesAndValuesApartFromTheirCopies) {
+    MaterialPropertyBlock block;
+    {
+        // Names given in storage that is gone by the time they are read.
+        std::string name = "_Tint";
+        block.SetColor(name, {0, 1, 0, 1});
+        name = "_Glow";
+        block.SetFloat(name, 2.0f);
+    }
+    auto* renderer = GameObject::Create("r")->AddComponent<MeshRenderer>();
+    renderer->SetPropertyBlock(block);
+    block.SetColor("_Tint", {0, 0, 1, 1});
+    block.SetColor("_Edge", {1, 1, 1, 1});
+
+    MaterialPropertyBlock read;
+    renderer->GetPropertyBlock(read);
+    EXPECT_EQ(read.GetColor("_Tint"), Color(0, 1, 0, 1));
+    EXPECT_EQ(read.GetFloat("_Glow"), 2.0f);
+    EXPECT_FALSE(read.HasColor("_Edge"));
+    EXPECT_FALSE(read.HasFloat("_Tint"));
+    EXPECT_EQ(block.GetColor("_Tint"), Color(0, 0, 1, 1));
+    EXPECT_EQ(block.GetColor("_Edge"), Color(1, 1, 1, 1));
 }
 
 TEST_F(MaterialTest, SpriteKeepsRectBordersAndScale) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/epsilon.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <functional>
+#include <vector>
 
 #include "platform/Core/Behaviour.h"
 #include "platform/Core/GameObject.h"
@@ -36,6 +40,70 @@ TEST_F(TransformTest, WorldPoseComposesParentTranslationRotationAndScale) {
 
     child->setPosition({10, 4, 0});
     ExpectNear(child->localPosition(), {0, 2, 0});
+}
+
+// The world matrix a chain of local poses composes to, built from scratch from the root down.
+Matrix4x4 ComposedWorld(const Transform* transform) {
+    const Matrix4x4 local = glm::translate(Matrix4x4(1.0f), transform->localPosition()) *
+                            glm::mat4_cast(transform->localRotation()) *
+                            glm::scale(Matrix4x4(1.0f), transform->localScale());
+    return transform->parent() ? ComposedWorld(transform->parent()) * local : local;
+}
+
+TEST_F(TransformTest, KeptWorldMatricesFollowEveryChangeOfTheChainAbove) {
+    struct Case {
+        const char* change;
+        std::function<void(Transform& root, Transform& middle, Transform& other)> apply;
+    };
+    const std::vector<Case> cases = {
+        {"root moved",
+         [](Transform& root, Transform&, Transform&) {
+             root.setLocalPosition({1, 2, 3});
+         }},
+        {"root turned",
+         [](Transform& root, Transform&, Transform&) {
+             root.Rotate({0, 30, 0});
+         }},
+        {"root scaled",
+         [](Transform& root, Transform&, Transform&) {
+             root.setLocalScale({2, 1, 3});
+         }},
+        {"middle placed in the world",
+         [](Transform&, Transform& middle, Transform&) {
+             middle.setPosition({-4, 0, 1});
+         }},
+        {"middle turned in the world",
+         [](Transform&, Transform& middle, Transform&) {
+             middle.setEulerAngles({10, 20, 30});
+         }},
+        {"middle moved under another parent",
+         [](Transform&, Transform& middle, Transform& other) { middle.SetParent(&other, false); }},
+        {"middle moved keeping its pose",
+         [](Transform&, Transform& middle, Transform& other) { middle.SetParent(&other); }},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.change);
+        auto* root = GameObject::Create("Root")->transform();
+        root->setLocalEulerAngles({0, 45, 0});
+        auto* middle = GameObject::Create("Middle", root)->transform();
+        middle->setLocalPosition({0, 0, 2});
+        auto* leaf = GameObject::Create("Leaf", middle)->transform();
+        leaf->setLocalPosition({1, 0, 0});
+        auto* other = GameObject::Create("Other")->transform();
+        other->setLocalPosition({0, 5, 0});
+        other->setLocalScale({0.5f, 0.5f, 0.5f});
+        // Read first, so that the change must reach matrices already kept.
+        (void)leaf->position();
+        (void)leaf->worldToLocalMatrix();
+
+        testCase.apply(*root, *middle, *other);
+        EXPECT_EQ(leaf->localToWorldMatrix(), ComposedWorld(leaf));
+        EXPECT_EQ(leaf->worldToLocalMatrix(), glm::inverse(ComposedWorld(leaf)));
+        EXPECT_EQ(leaf->position(), Vector3(ComposedWorld(leaf) * Vector4(0, 0, 0, 1)));
+        // A child made under a kept parent starts from that parent's current pose.
+        auto* late = GameObject::Create("Late", leaf)->transform();
+        EXPECT_EQ(late->localToWorldMatrix(), ComposedWorld(late));
+    }
 }
 
 TEST_F(TransformTest, EulerAnglesRoundTripInTheEngineOrder) {
