@@ -11,19 +11,14 @@
 
 #include "app/tests/HostProcess.h"
 #include "platform/Serialization/JsonSerializer.h"
+#include "platform/tests/support/TestFiles.h"
 
 namespace app {
 namespace {
 
 namespace fs = std::filesystem;
+using engine::testing::ReadFile;
 using testing::RunHost;
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Runs of the host against one persistent folder, with the bundled data plus per-run event statistics.
 class AnalyticsAcrossRunsTest : public ::testing::Test {

@@ -13,6 +13,7 @@
 #include "match/Bot/BotMatchmakingService.h"
 #include "match/Gameplay/CVP/Debug/BotMatchmakingDebugView.h"
 #include "match/tests/BotTestSupport.h"
+#include "match/tests/support/DebugOverlayQueries.h"
 #include "platform/App/Screen.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Ref.h"
@@ -28,21 +29,17 @@ using namespace Match;
 namespace {
 
 using Line = DebugOverlayLine;
+using match_test::Drawn;
+using match_test::Shows;
+using match_test::Texts;
 
-std::vector<std::string> Texts(const std::vector<Line>& lines) {
-    std::vector<std::string> texts;
-    for (const Line& line : lines)
-        if (line.kind != Line::Kind::Space) texts.push_back(line.text);
-    return texts;
-}
-
-struct MetricsCase {
+struct BotMetricsCase {
     float width;
     float height;
     BotMatchmakingDebugView::Metrics expected;
 };
 
-class BotMatchmakingDebugViewMetricsTest : public ::testing::TestWithParam<MetricsCase> {};
+class BotMatchmakingDebugViewMetricsTest : public ::testing::TestWithParam<BotMetricsCase> {};
 
 TEST_P(BotMatchmakingDebugViewMetricsTest, SizesFollowTheScreenHeightRoundingHalvesToEven) {
     EXPECT_EQ(BotMatchmakingDebugView::ComputeMetrics(GetParam().width, GetParam().height),
@@ -55,26 +52,28 @@ TEST_P(BotMatchmakingDebugViewMetricsTest, SizesFollowTheScreenHeightRoundingHal
 INSTANTIATE_TEST_SUITE_P(
     Screens, BotMatchmakingDebugViewMetricsTest,
     ::testing::Values(
-        MetricsCase{
+        BotMetricsCase{
             1280, 720, {0.7f, 0.7f, 7, 5, 11, 14, 11, 7, 3, {10, 10, 560, 700}, 14, 561, 18, 7, 35, 32}},
         // Half the screen width is narrower than 800.
-        MetricsCase{
+        BotMetricsCase{
             1440, 1080, {1, 1, 10, 5, 16, 20, 16, 10, 5, {10, 10, 720, 1060}, 20, 870, 25, 10, 50, 45}},
-        MetricsCase{
+        BotMetricsCase{
             1920, 1080, {1, 1, 10, 5, 16, 20, 16, 10, 5, {10, 10, 800, 1060}, 20, 870, 25, 10, 50, 45}},
         // A narrow screen still gets 400 px.
-        MetricsCase{
+        BotMetricsCase{
             600, 1080, {1, 1, 10, 5, 16, 20, 16, 10, 5, {10, 10, 400, 1060}, 20, 870, 25, 10, 50, 45}},
         // 1.25: 12.5 and 212.5 and 62.5 go to the even neighbour.
-        MetricsCase{2000,
-                    1350,
-                    {1.25f, 1.25f, 12, 5, 20, 25, 20, 12, 6, {10, 10, 1000, 1330}, 25, 1098, 31, 12, 62, 56}},
-        MetricsCase{
+        BotMetricsCase{
+            2000,
+            1350,
+            {1.25f, 1.25f, 12, 5, 20, 25, 20, 12, 6, {10, 10, 1000, 1330}, 25, 1098, 31, 12, 62, 56}},
+        BotMetricsCase{
             1080, 2400, {1.5f, 2, 15, 5, 24, 30, 24, 15, 7, {10, 10, 540, 2380}, 40, 2020, 50, 20, 100, 90}},
         // The layout scales up to 2 while the styles stop at 1.5; the width stops at 1000.
-        MetricsCase{4000,
-                    3000,
-                    {1.5f, 2, 15, 5, 24, 30, 24, 15, 7, {10, 10, 1000, 2980}, 40, 2620, 50, 20, 100, 90}}));
+        BotMetricsCase{
+            4000,
+            3000,
+            {1.5f, 2, 15, 5, 24, 30, 24, 15, 7, {10, 10, 1000, 2980}, 40, 2620, 50, 20, 100, 90}}));
 
 // Counts the profile's saves.
 class CountingSaver final : public Sorvane::Profile::IProfileSaver {
@@ -365,16 +364,6 @@ TEST_F(BotMatchmakingDebugViewTest, TheDebugPanelsSwitchShowsAndHidesTheOverlay)
     EXPECT_TRUE(log.Contains("[BotMatchmakingDebugView] Debug view visibility set to: False"));
 }
 
-const engine::GUIDrawnItem* Drawn(std::string_view text) {
-    for (const engine::GUIDrawnItem& item : engine::GUI::DrawnItems())
-        if (item.text == text) return &item;
-    return nullptr;
-}
-
-bool Shows(const std::string& text) {
-    return Drawn(text) != nullptr;
-}
-
 // The streak choice as drawn; empty when none is.
 std::string SelectionShown() {
     for (const std::string& label : engine::GUI::DrawnLabels())
@@ -393,7 +382,7 @@ TEST_F(BotMatchmakingDebugViewTest, HiddenItDrawsNothingAndBuildsNoStyle) {
     EXPECT_TRUE(view->stylesInitialized());
 }
 
-struct ScreenCase {
+struct BotScreenCase {
     int32_t width;
     int32_t height;
     engine::Rect area;
@@ -403,10 +392,10 @@ struct ScreenCase {
 };
 
 class BotMatchmakingDebugViewScreenTest : public BotMatchmakingDebugViewTest,
-                                          public ::testing::WithParamInterface<ScreenCase> {};
+                                          public ::testing::WithParamInterface<BotScreenCase> {};
 
 TEST_P(BotMatchmakingDebugViewScreenTest, ThePanelTakesItsSizesFromTheScreen) {
-    const ScreenCase& c = GetParam();
+    const BotScreenCase& c = GetParam();
     engine::Screen::SetResolution(c.width, c.height);
     BotMatchmakingDebugView::Instance()->SetVisible(true);
     Step();
@@ -430,9 +419,9 @@ TEST_P(BotMatchmakingDebugViewScreenTest, ThePanelTakesItsSizesFromTheScreen) {
 
 // On 3000 px the layout scales by 2 while the styles stop at 1.5.
 INSTANTIATE_TEST_SUITE_P(Screens, BotMatchmakingDebugViewScreenTest,
-                         ::testing::Values(ScreenCase{1280, 720, {10, 10, 560, 700}, 11, 35, 32},
-                                           ScreenCase{1920, 1080, {10, 10, 800, 1060}, 16, 50, 45},
-                                           ScreenCase{4000, 3000, {10, 10, 1000, 2980}, 24, 100, 90}));
+                         ::testing::Values(BotScreenCase{1280, 720, {10, 10, 560, 700}, 11, 35, 32},
+                                           BotScreenCase{1920, 1080, {10, 10, 800, 1060}, 16, 50, 45},
+                                           BotScreenCase{4000, 3000, {10, 10, 1000, 2980}, 24, 100, 90}));
 
 // The kinds and texts of the items drawn directly inside the item at `parent`.
 std::vector<std::pair<engine::GUIDrawnItem::Kind, std::string>> ChildrenOf(

@@ -11,8 +11,6 @@ using namespace Rhythm;
 
 namespace {
 
-using match_test::MatchSceneTest;
-
 TEST(CV3GameConfigTest, GradesWithTheDefaultWindowsIncludingTheirBounds) {
     struct Case {
         std::optional<float> diff;
@@ -70,7 +68,7 @@ TEST(CV3GameConfigTest, LongNoteLengthsWithoutControlsAreZero) {
     EXPECT_EQ(config.GetLongNoteNormalizedDuration(0), 0);
 }
 
-class CV3GameConfigSceneTest : public MatchSceneTest {};
+class CV3GameConfigSceneTest : public match_test::MatchSceneTest {};
 
 TEST_F(CV3GameConfigSceneTest, TouchableWindowIsInclusive) {
     Start({rhythm_test::MakeNote(10)});

@@ -97,11 +97,7 @@ namespace {
 
 class CVPExtensionsSceneTest : public match_test::MatchSceneTest {};
 
-std::shared_ptr<SongNote> StageNote(float time, const char* stage) {
-    auto note = rhythm_test::MakeNote(time);
-    note->metas.push_back(SongData::Meta{"stage", stage});
-    return note;
-}
+using rhythm_test::StageNote;
 
 TEST_F(CVPExtensionsSceneTest, CurrentStageMetaIsTheChartNodeInForce) {
     context->isAutoPlay = true;

@@ -16,12 +16,7 @@ using namespace Rhythm;
 namespace {
 
 using rhythm_test::MakeNote;
-
-std::shared_ptr<SongNote> StageNote(float time, const char* stage, int32_t lane = 1) {
-    auto note = MakeNote(time, lane);
-    note->metas.push_back(SongData::Meta{"stage", stage});
-    return note;
-}
+using rhythm_test::StageNote;
 
 // The match driver on the real scene: hide after miss, bot timing, shadow notes, the autoplay sync and show
 // time.

@@ -8,6 +8,7 @@
 
 #include "match/Bot/BotScoreManager.h"
 #include "match/Gameplay/CVP/Debug/ScoreDebugView.h"
+#include "match/tests/support/DebugOverlayQueries.h"
 #include "match/tests/support/MatchSceneFixture.h"
 #include "platform/App/Screen.h"
 #include "platform/Core/GameObject.h"
@@ -22,22 +23,18 @@ using namespace Match;
 namespace {
 
 using Line = DebugOverlayLine;
+using match_test::Drawn;
+using match_test::Shows;
+using match_test::Texts;
 using rhythm_test::MakeNote;
 
-std::vector<std::string> Texts(const std::vector<Line>& lines) {
-    std::vector<std::string> texts;
-    for (const Line& line : lines)
-        if (line.kind != Line::Kind::Space) texts.push_back(line.text);
-    return texts;
-}
-
-struct MetricsCase {
+struct ScoreMetricsCase {
     float width;
     float height;
     ScoreDebugView::Metrics expected;
 };
 
-class ScoreDebugViewMetricsTest : public ::testing::TestWithParam<MetricsCase> {};
+class ScoreDebugViewMetricsTest : public ::testing::TestWithParam<ScoreMetricsCase> {};
 
 TEST_P(ScoreDebugViewMetricsTest, SizesFollowTheScreenHeightRoundingHalvesToEven) {
     EXPECT_EQ(ScoreDebugView::ComputeMetrics(GetParam().width, GetParam().height), GetParam().expected);
@@ -47,11 +44,11 @@ TEST_P(ScoreDebugViewMetricsTest, SizesFollowTheScreenHeightRoundingHalvesToEven
 INSTANTIATE_TEST_SUITE_P(
     Screens, ScoreDebugViewMetricsTest,
     ::testing::Values(
-        MetricsCase{1280, 720, {0.7f, 7, 5, 11, 14, {850, 10, 420, 700}, 14, 615, 18}},
-        MetricsCase{1920, 1080, {1, 10, 5, 16, 20, {1310, 10, 600, 1060}, 20, 930, 25}},
-        MetricsCase{1080, 2400, {1.5f, 15, 5, 24, 30, {170, 10, 900, 2380}, 30, 2175, 38}},
+        ScoreMetricsCase{1280, 720, {0.7f, 7, 5, 11, 14, {850, 10, 420, 700}, 14, 615, 18}},
+        ScoreMetricsCase{1920, 1080, {1, 10, 5, 16, 20, {1310, 10, 600, 1060}, 20, 930, 25}},
+        ScoreMetricsCase{1080, 2400, {1.5f, 15, 5, 24, 30, {170, 10, 900, 2380}, 30, 2175, 38}},
         // 1.25: 12.5 goes down to 12, 187.5 up to 188; a narrow screen keeps the panel 10 px from the left.
-        MetricsCase{500, 1350, {1.25f, 12, 5, 20, 25, {10, 10, 750, 1330}, 25, 1162, 31}}));
+        ScoreMetricsCase{500, 1350, {1.25f, 12, 5, 20, 25, {10, 10, 750, 1330}, 25, 1162, 31}}));
 
 TEST(ScoreDebugViewSectionsTest, EverySectionSaysThereIsNoGameWithoutMatchData) {
     EXPECT_EQ(Texts(ScoreDebugView::MaxScoreSection(nullptr)),
@@ -179,20 +176,10 @@ TEST_F(ScoreDebugViewMatchTest, RankingsMarkThePlayerAndGiveMedalsToTheTopThree)
     }
 }
 
-const engine::GUIDrawnItem* Drawn(std::string_view text) {
-    for (const engine::GUIDrawnItem& item : engine::GUI::DrawnItems())
-        if (item.text == text) return &item;
-    return nullptr;
-}
-
 const engine::GUIDrawnItem* FirstOfKind(engine::GUIDrawnItem::Kind kind) {
     for (const engine::GUIDrawnItem& item : engine::GUI::DrawnItems())
         if (item.kind == kind) return &item;
     return nullptr;
-}
-
-bool Shows(const std::string& text) {
-    return Drawn(text) != nullptr;
 }
 
 // The overlay on the real match scene, which holds it.
@@ -257,7 +244,7 @@ TEST_F(ScoreDebugViewDrawTest, WithTheSwitchOffNothingIsDrawnAndNoStyleIsBuilt) 
     EXPECT_EQ(view->labelStyle().fontSize, 16);
 }
 
-struct ScreenCase {
+struct ScoreScreenCase {
     int32_t width;
     int32_t height;
     engine::Rect area;
@@ -268,10 +255,10 @@ struct ScreenCase {
 };
 
 class ScoreDebugViewScreenTest : public ScoreDebugViewDrawTest,
-                                 public ::testing::WithParamInterface<ScreenCase> {};
+                                 public ::testing::WithParamInterface<ScoreScreenCase> {};
 
 TEST_P(ScoreDebugViewScreenTest, ThePanelTakesItsSizesFromTheScreen) {
-    const ScreenCase& c = GetParam();
+    const ScoreScreenCase& c = GetParam();
     engine::Screen::SetResolution(c.width, c.height);
     AddPanel(true);
     Step();
@@ -304,10 +291,11 @@ TEST_P(ScoreDebugViewScreenTest, ThePanelTakesItsSizesFromTheScreen) {
     EXPECT_EQ(player->style.normal.textColor, (engine::Color{0, 1, 0, 1}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ScoreDebugViewScreenTest,
-                         ::testing::Values(ScreenCase{1280, 720, {850, 10, 420, 700}, 11, 14, 7, 615},
-                                           ScreenCase{1920, 1080, {1310, 10, 600, 1060}, 16, 20, 10, 930},
-                                           ScreenCase{1080, 2400, {170, 10, 900, 2380}, 24, 30, 15, 2175}));
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ScoreDebugViewScreenTest,
+    ::testing::Values(ScoreScreenCase{1280, 720, {850, 10, 420, 700}, 11, 14, 7, 615},
+                      ScoreScreenCase{1920, 1080, {1310, 10, 600, 1060}, 16, 20, 10, 930},
+                      ScoreScreenCase{1080, 2400, {170, 10, 900, 2380}, 24, 30, 15, 2175}));
 
 TEST_F(ScoreDebugViewDrawTest, DuringAnAutoplayedSongThePanelFollowsTheScores) {
     // The match takes its autoplay switch from the panel.

@@ -22,12 +22,7 @@ namespace stage_vfx_test {
 
 using rhythm_test::MakeNote;
 
-inline std::shared_ptr<Rhythm::SongNote> StageNote(float time, const char* stage, int32_t lane = 1,
-                                                   std::string type = "short") {
-    auto note = MakeNote(time, lane, std::move(type));
-    note->metas.push_back(Rhythm::SongData::Meta{"stage", stage});
-    return note;
-}
+using rhythm_test::StageNote;
 
 inline std::shared_ptr<Rhythm::SongNote> Swipe(float time, int32_t lane, std::string variant) {
     auto note = MakeNote(time, lane, "swipe");

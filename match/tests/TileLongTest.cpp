@@ -16,7 +16,7 @@ using namespace Rhythm;
 namespace tile_test {
 namespace {
 
-constexpr float kNoteTime = 2.0f;
+constexpr float kLongNoteTime = 2.0f;
 constexpr float kDuration = 2.0f;
 
 struct HoldCase {
@@ -34,7 +34,7 @@ protected:
         auto gameData = std::make_shared<CVPGameData>();
         gameData->IsFirstTimeTutorial = firstTimeTutorial;
         context->gameConfigs().push_back(gameData);
-        Start({MakeNote(kNoteTime, 1, "long", kDuration)});
+        Start({MakeNote(kLongNoteTime, 1, "long", kDuration)});
     }
 };
 
@@ -42,7 +42,7 @@ TEST_P(TileLongTest, TheHoldEndsAsTheFillGoes) {
     const HoldCase& c = GetParam();
     context->isAutoPlay = c.autoplay;
     StartLong(c.firstTimeTutorial);
-    StepToAudioTime(kNoteTime - 1.0f / 60);
+    StepToAudioTime(kLongNoteTime - 1.0f / 60);
     auto* view = ViewOf<TileLong>(0);
     ASSERT_NE(view, nullptr);
     if (!c.autoplay) {
@@ -63,7 +63,7 @@ TEST_P(TileLongTest, TheHoldEndsAsTheFillGoes) {
     EXPECT_EQ(view->IsCompleted(), c.completed);
     if (c.completed) {
         EXPECT_GE(view->fillAmount, view->completionThreshold);
-        EXPECT_NEAR(context->audioTime(), kNoteTime + kDuration * view->completionThreshold, 1.5f / 60);
+        EXPECT_NEAR(context->audioTime(), kLongNoteTime + kDuration * view->completionThreshold, 1.5f / 60);
         // Ended by the fill: the input lets the hold go at once.
         EXPECT_FALSE(view->holdInput->isHolding);
         EXPECT_EQ(game->matchData()->LongTileBonusScore(), hitPoints + config->BonusTileLongScore());

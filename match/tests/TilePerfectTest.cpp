@@ -15,7 +15,7 @@ using namespace Rhythm;
 namespace tile_test {
 namespace {
 
-constexpr float kNoteTime = 2.0f;
+constexpr float kPerfectNoteTime = 2.0f;
 
 struct Finger {
     enum Kind { Press, Release } kind;
@@ -37,8 +37,8 @@ class TilePerfectTest : public TileSceneTest, public ::testing::WithParamInterfa
 
 TEST_P(TilePerfectTest, TheSecondFingerDownAtOnceEndsTheTile) {
     const FingerCase& c = GetParam();
-    Start({MakeNote(kNoteTime, 3, "perfect")});
-    StepToAudioTime(kNoteTime - 0.1f);
+    Start({MakeNote(kPerfectNoteTime, 3, "perfect")});
+    StepToAudioTime(kPerfectNoteTime - 0.1f);
     auto* view = ViewOf<TilePerfect>(0);
     ASSERT_NE(view, nullptr);
     const float y = Tile(0)->viewTrans()->position().y;
@@ -80,8 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
 class TilePerfectLayoutTest : public TileSceneTest {};
 
 TEST_F(TilePerfectLayoutTest, TheTileIsCentredAcrossTheLanes) {
-    Start({MakeNote(kNoteTime, 4, "perfect")});
-    StepToAudioTime(kNoteTime - 0.5f);
+    Start({MakeNote(kPerfectNoteTime, 4, "perfect")});
+    StepToAudioTime(kPerfectNoteTime - 0.5f);
     auto* view = ViewOf<TilePerfect>(0);
     ASSERT_NE(view, nullptr);
     EXPECT_FLOAT_EQ(view->tileData()->tilePos.x, 0.0f);

@@ -15,7 +15,7 @@ using namespace Rhythm;
 namespace tile_test {
 namespace {
 
-constexpr float kNoteTime = 2.0f;
+constexpr float kSwipeNoteTime = 2.0f;
 
 struct SwipeCase {
     const char* name;
@@ -66,11 +66,11 @@ protected:
 
 TEST_P(TileSwipeTest, OnlyASwipeTheTilesWayNearItAndSoonHitsIt) {
     const SwipeCase& c = GetParam();
-    auto note = MakeNote(kNoteTime, 2, "swipe");
+    auto note = MakeNote(kSwipeNoteTime, 2, "swipe");
     note->variant = c.variant;
     if (*c.speed) note->metas.push_back({"speed", c.speed});
     Start({note});
-    StepToAudioTime(kNoteTime - c.early);
+    StepToAudioTime(kSwipeNoteTime - c.early);
     auto* view = ViewOf<TileSwipe>(0);
     ASSERT_NE(view, nullptr);
 
@@ -120,10 +120,10 @@ TEST_F(TileSwipeTimingTest, OnlyAnEarlySwipeKeepsItsRealTimingForTheSnap) {
     for (const float early : {0.15f, -0.1f}) {
         SCOPED_TRACE(early);
         context->StopGame();
-        auto note = MakeNote(kNoteTime, 2, "swipe");
+        auto note = MakeNote(kSwipeNoteTime, 2, "swipe");
         note->variant = "right";
         Start({note});
-        StepToAudioTime(kNoteTime - early);
+        StepToAudioTime(kSwipeNoteTime - early);
         auto* view = ViewOf<TileSwipe>(0);
         ASSERT_FALSE(view->CanSnapWithRealTiming(2));
 
@@ -136,7 +136,8 @@ TEST_F(TileSwipeTimingTest, OnlyAnEarlySwipeKeepsItsRealTimingForTheSnap) {
         // Taken during the gesture, a few frames before now.
         const float unit = config->shortTileDuration();
         if (early > 0)
-            EXPECT_NEAR(view->realTouchDiff(), (kNoteTime - context->audioTime()) / unit, 3.5f / 60 / unit);
+            EXPECT_NEAR(view->realTouchDiff(), (kSwipeNoteTime - context->audioTime()) / unit,
+                        3.5f / 60 / unit);
         EXPECT_EQ(view->CanSnapWithRealTiming(2), early > 0);
         if (early > 0)
             EXPECT_EQ(view->CanSnapWithRealTiming(0),

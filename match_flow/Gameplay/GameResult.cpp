@@ -38,7 +38,7 @@ const Match::RankData* PlayerRow(const std::vector<Match::RankData>& rankings) {
     return found == rankings.end() ? nullptr : &*found;
 }
 
-bool IsTopicDone(TutorialTopic topic) {
+bool IsTutorialTopicDone(TutorialTopic topic) {
     const auto& profile = CurrentProfile();
     return profile && profile->Tutorial && profile->Tutorial->IsTopicDone(topic);
 }
@@ -97,7 +97,7 @@ void GameResult::ShowGameResult() {
     }
     auto data = std::make_shared<Screens::GameResultPopup::Data>(CreateGameResultData(*matchData));
     LogSongResult(matchData.get(), data->Rewards);
-    if (IsTopicDone(TutorialTopic::FirstGameplayTutorial)) {
+    if (IsTutorialTopicDone(TutorialTopic::FirstGameplayTutorial)) {
         Screens::ShowPopup::GameResult(std::move(data));
         return;
     }
@@ -179,7 +179,8 @@ void GameResult::LogSongResult(Match::CVPMatchData* matchData,
         GameEventTracking::FTUEEvents::LogS1SongResult(r.UserSongScore, r.MaxSongScore, r.SongPerformanceRate,
                                                        r.PerfectRate, r.GreateRate, r.CoolRate, r.MissRate,
                                                        r.Combo, r.ExpGain, r.CoinGain, r.MatchRanking);
-    if (IsTopicDone(TutorialTopic::FirstGameplayTutorial) && !IsTopicDone(TutorialTopic::GameplayPvPTutorial))
+    if (IsTutorialTopicDone(TutorialTopic::FirstGameplayTutorial) &&
+        !IsTutorialTopicDone(TutorialTopic::GameplayPvPTutorial))
         GameEventTracking::FTUEEvents::LogS2SongResult(
             dancerId, level, r.SongId, r.SongTitle, r.SongDifficulty, r.Bot1DiffType, r.Bot2DiffType,
             r.UserSongScore, r.MaxSongScore, r.PerfectRate, r.GreateRate, r.MissRate, r.Combo, r.MatchRanking,

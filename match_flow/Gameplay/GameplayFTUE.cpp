@@ -51,7 +51,7 @@ bool IsFirstGameplayDone() {
            profile->Tutorial->IsTopicDone(TutorialTopic::FirstGameplayTutorial);
 }
 
-std::string Lower(std::string text) {
+std::string LowerType(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
@@ -59,7 +59,7 @@ std::string Lower(std::string text) {
 
 std::string InstructionFor(const Rhythm::SongNote* note) {
     if (!note) return "GO!";
-    const std::string type = Lower(note->type);
+    const std::string type = LowerType(note->type);
     if (type == "perfect") return "<size=70%>Tap with</size>\n2 fingers";
     if (type == "swipe") return "Swipe in\n<size=70%>arrow's direction</size>";
     if (type == "long") return "Hold now";

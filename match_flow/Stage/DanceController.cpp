@@ -21,7 +21,7 @@ namespace {
 
 constexpr float kCrossFade = 0.25f;
 
-std::string Lower(std::string text) {
+std::string LowerName(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
@@ -183,10 +183,10 @@ AnimationList DanceController::CreateAnimationList(const std::vector<DanceAnimat
 engine::Transform* DanceController::FindChildWithNameContaining(engine::Transform* parent,
                                                                 const std::string& nameContains) {
     if (!parent) return nullptr;
-    const std::string wanted = Lower(nameContains);
+    const std::string wanted = LowerName(nameContains);
     for (int i = 0; i < parent->childCount(); ++i) {
         engine::Transform* child = parent->GetChild(i);
-        if (Lower(child->gameObject()->name()).find(wanted) != std::string::npos) return child;
+        if (LowerName(child->gameObject()->name()).find(wanted) != std::string::npos) return child;
         if (engine::Transform* found = FindChildWithNameContaining(child, nameContains)) return found;
     }
     return nullptr;

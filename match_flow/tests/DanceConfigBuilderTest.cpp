@@ -17,7 +17,7 @@ namespace {
 
 // Normal dances around 120 bpm (two just inside the window, two just outside, one not loopable), one idle,
 // win and lose dance from the hub and one show-time dance fetched as a file.
-constexpr const char* kContent = R"({
+constexpr const char* kDanceContent = R"({
   "DanceAnimation": [
     {"uid": "a1", "id": "idle", "stage": 0, "resourceId": "Idle", "tempo": 120, "loopable": true},
     {"uid": "a2", "id": "n99", "stage": 1, "resourceId": "N99", "tempo": 99, "loopable": true},
@@ -37,7 +37,7 @@ class DanceConfigBuilderTest : public match_flow_test::MatchFlowTest {
 protected:
     void SetUp() override {
         MatchFlowTest::SetUp();
-        LoadContent(kContent);
+        LoadContent(kDanceContent);
         for (const char* name : {"Idle", "N99", "N100", "N140", "N141", "N120", "Win", "Lose"})
             hub->animationFolder().assets.emplace_back(name, Clip(name));
         LiveAssetLoader::Register("file-show", Clip("show.anim"));

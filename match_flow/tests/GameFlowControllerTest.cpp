@@ -25,7 +25,7 @@ using SongSelection = MatchFlow::GameFlowController::SongSelection;
 
 // Three dancers (one without a stage model), four bot names, ten pass levels of 100 points, and a song
 // with two intro presets, one outro preset, two show-time presets and a cover.
-constexpr const char* kContent = R"({
+constexpr const char* kFlowContent = R"({
   "DefaultProfileData": [{"uid": "dp", "key": "dancer", "value": "lina"}],
   "Dancer": [{"uid": "d1", "id": "lina", "resourceId": "Lina", "rarity": 1},
              {"uid": "d2", "id": "max", "resourceId": "Max", "rarity": 2},
@@ -66,7 +66,7 @@ class GameFlowControllerTest : public profile_testing::ProfileHarness {
 protected:
     void SetUp() override {
         ProfileHarness::SetUp();
-        Load(kContent);
+        Load(kFlowContent);
         StartProfile();
         flow->_dancerHub = std::make_shared<DancerHub>();
         for (const char* model : {"Lina", "Max"})

@@ -15,14 +15,14 @@ using engine::AudioSource;
 namespace {
 
 // One buffer of playhead per frame at the fixed 60 fps clock.
-constexpr int32_t kBufferRate = AudioSource::BufferSamples * 60;
+constexpr int32_t kListenerBufferRate = AudioSource::BufferSamples * 60;
 
 class AudioListenerTest : public engine::testing::EngineTest {
 protected:
     AudioSource* MakeSource() {
         auto* source = engine::GameObject::Create("Music")->AddComponent<AudioSource>();
-        auto clip = AudioClip::Create("song", 10 * kBufferRate, 1, kBufferRate);
-        clip->SetData(std::vector<float>(10 * kBufferRate, 1.0f), 0);
+        auto clip = AudioClip::Create("song", 10 * kListenerBufferRate, 1, kListenerBufferRate);
+        clip->SetData(std::vector<float>(10 * kListenerBufferRate, 1.0f), 0);
         source->setClip(std::move(clip));
         return source;
     }
@@ -59,11 +59,11 @@ TEST_F(AudioListenerTest, PauseHoldsEveryPlayheadAndSilencesTheMix) {
     EXPECT_EQ(playing->timeSamples(), 2 * AudioSource::BufferSamples);
     EXPECT_EQ(delayed->timeSamples(), 0);
     std::vector<float> out(64, 0.0f);
-    AudioSource::MixAll(out, 1, kBufferRate);
+    AudioSource::MixAll(out, 1, kListenerBufferRate);
     EXPECT_EQ(out, std::vector<float>(64, 0.0f));
 
     AudioListener::setPause(false);
-    AudioSource::MixAll(out, 1, kBufferRate);
+    AudioSource::MixAll(out, 1, kListenerBufferRate);
     EXPECT_EQ(out.front(), 1.0f);
     Step(2);
     EXPECT_EQ(playing->timeSamples(), 4 * AudioSource::BufferSamples);

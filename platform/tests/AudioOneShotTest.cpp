@@ -18,12 +18,12 @@ using engine::AudioSource;
 namespace {
 
 // 600 sample frames a second: 10 per frame at the fixed 60 fps clock.
-constexpr int32_t kRate = 600;
+constexpr int32_t kOneShotRate = 600;
 
 // A mono clip holding `level` in every frame.
 std::shared_ptr<AudioClip> Constant(const char* name, float seconds, float level) {
-    const auto frames = static_cast<int32_t>(seconds * kRate);
-    auto clip = AudioClip::Create(name, frames, 1, kRate);
+    const auto frames = static_cast<int32_t>(seconds * kOneShotRate);
+    auto clip = AudioClip::Create(name, frames, 1, kOneShotRate);
     clip->SetData(std::vector<float>(static_cast<size_t>(frames), level), 0);
     return clip;
 }
@@ -38,7 +38,7 @@ protected:
     // The next frame's worth of what the sources mix, first sample.
     static float Mixed() {
         std::vector<float> out(10, 0.0f);
-        AudioSource::MixAll(out, 1, kRate);
+        AudioSource::MixAll(out, 1, kOneShotRate);
         return out.front();
     }
 };

@@ -18,11 +18,11 @@ using engine::GameObject;
 namespace {
 
 // One buffer of playhead per frame at the fixed 60 fps clock.
-constexpr int32_t kBufferRate = AudioSource::BufferSamples * 60;
+constexpr int32_t kSourceBufferRate = AudioSource::BufferSamples * 60;
 
 class AudioSourceTest : public engine::testing::EngineTest {
 protected:
-    AudioSource* MakeSource(float seconds, int32_t frequency = kBufferRate) {
+    AudioSource* MakeSource(float seconds, int32_t frequency = kSourceBufferRate) {
         auto* source = GameObject::Create("Music")->AddComponent<AudioSource>();
         source->setClip(AudioClip::Create("song", static_cast<int32_t>(seconds * frequency), 2, frequency));
         return source;
@@ -159,7 +159,7 @@ TEST_F(AudioSourceTest, PlayOnAwakeAndDisabling) {
     {
         engine::CreationBatch batch;
         source = GameObject::Create("Music")->AddComponent<AudioSource>();
-        source->setClip(AudioClip::Create("song", kBufferRate * 10, 1, kBufferRate));
+        source->setClip(AudioClip::Create("song", kSourceBufferRate * 10, 1, kSourceBufferRate));
     }
     EXPECT_TRUE(source->isPlaying());
     Step(2);

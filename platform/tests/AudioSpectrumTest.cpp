@@ -18,15 +18,15 @@ namespace {
 
 using engine::FFTWindow;
 
-constexpr int32_t kRate = 48000;
+constexpr int32_t kSpectrumRate = 48000;
 
 // A looping stereo sine: left at frequency, right silent.
 std::shared_ptr<engine::AudioClip> Sine(float frequency) {
-    auto clip = engine::AudioClip::Create("sine", kRate, 2, kRate);
-    std::vector<float> samples(static_cast<size_t>(kRate) * 2, 0.0f);
-    for (int32_t i = 0; i < kRate; ++i)
+    auto clip = engine::AudioClip::Create("sine", kSpectrumRate, 2, kSpectrumRate);
+    std::vector<float> samples(static_cast<size_t>(kSpectrumRate) * 2, 0.0f);
+    for (int32_t i = 0; i < kSpectrumRate; ++i)
         samples[static_cast<size_t>(i) * 2] =
-            std::sin(2.0f * 3.14159265f * frequency * static_cast<float>(i) / kRate);
+            std::sin(2.0f * 3.14159265f * frequency * static_cast<float>(i) / kSpectrumRate);
     clip->SetData(samples, 0);
     return clip;
 }
@@ -48,14 +48,14 @@ protected:
 };
 
 TEST_F(AudioSpectrumTest, AOneKilohertzSinePeaksAtItsBinForEveryWindowAndSize) {
-    ASSERT_EQ(engine::AudioSettings::outputSampleRate(), kRate);
+    ASSERT_EQ(engine::AudioSettings::outputSampleRate(), kSpectrumRate);
     auto* source = PlaySine(1000);
     for (const size_t bins : {256u, 1024u}) {
         for (const FFTWindow window :
              {FFTWindow::Rectangular, FFTWindow::Hanning, FFTWindow::BlackmanHarris}) {
             std::vector<float> spectrum(bins);
             source->GetSpectrumData(spectrum, 0, window);
-            const double expected = 1000.0 * static_cast<double>(bins) / (kRate / 2.0);
+            const double expected = 1000.0 * static_cast<double>(bins) / (kSpectrumRate / 2.0);
             EXPECT_NEAR(static_cast<double>(Peak(spectrum)), expected, 1.0) << bins << " bins";
             EXPECT_GT(spectrum[Peak(spectrum)], 0.3f);
         }
@@ -70,7 +70,7 @@ TEST_F(AudioSpectrumTest, TheChannelIsChosenAndTheListenerHearsTheMix) {
 
     std::vector<float> mix(512);
     engine::AudioListener::GetSpectrumData(mix, 0, FFTWindow::BlackmanHarris);
-    EXPECT_NEAR(static_cast<double>(Peak(mix)), 3000.0 * 512 / (kRate / 2.0), 1.0);
+    EXPECT_NEAR(static_cast<double>(Peak(mix)), 3000.0 * 512 / (kSpectrumRate / 2.0), 1.0);
     engine::AudioListener::setPause(true);
     engine::AudioListener::GetSpectrumData(mix, 0, FFTWindow::BlackmanHarris);
     EXPECT_EQ(*std::max_element(mix.begin(), mix.end()), 0.0f) << "nothing is heard while paused";

@@ -11,15 +11,12 @@
 #include "platform/Rendering/RenderTexture.h"
 #include "platform/Rendering/SkinnedMeshRenderer.h"
 #include "platform/tests/support/EngineTest.h"
+#include "platform/tests/support/VectorExpectations.h"
 
 namespace engine {
 namespace {
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-3f) {
-    EXPECT_TRUE(glm::all(glm::epsilonEqual(actual, expected, tolerance)))
-        << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") vs (" << expected.x << ", "
-        << expected.y << ", " << expected.z << ")";
-}
+constexpr float kCameraTolerance = 1e-3f;
 
 class CameraTest : public testing::EngineTest {
 protected:
@@ -46,26 +43,29 @@ TEST_F(CameraTest, OrthographicMapsScreenPixelsToTheViewRectangle) {
         {{732, 768, 10}, {1, -1, 0}},
     };
     for (const Case& c : cases) {
-        ExpectNear(camera->ScreenToWorldPoint(c.screen), c.world);
-        ExpectNear(camera->WorldToScreenPoint(c.world), c.screen);
+        testing::ExpectVectorNear(camera->ScreenToWorldPoint(c.screen), c.world, kCameraTolerance);
+        testing::ExpectVectorNear(camera->WorldToScreenPoint(c.world), c.screen, kCameraTolerance);
     }
     const Ray ray = camera->ScreenPointToRay({732, 768});
-    ExpectNear(ray.origin(), {1, -1, -10 + camera->nearClipPlane});
-    ExpectNear(ray.direction(), {0, 0, 1});
+    testing::ExpectVectorNear(ray.origin(), {1, -1, -10 + camera->nearClipPlane}, kCameraTolerance);
+    testing::ExpectVectorNear(ray.direction(), {0, 0, 1}, kCameraTolerance);
 }
 
 TEST_F(CameraTest, PerspectiveProjectsThroughTheFieldOfView) {
     Camera* camera = MakeCamera(false, {0, 0, 0});
     camera->fieldOfView = 90.0f;
     // At depth 10 a 90 degree view is 20 units high.
-    ExpectNear(camera->ScreenToWorldPoint({540, 1920, 10}), {0, 10, 10});
-    ExpectNear(camera->ScreenToWorldPoint({1080, 960, 20}), {20 * 0.5625f, 0, 20});
+    testing::ExpectVectorNear(camera->ScreenToWorldPoint({540, 1920, 10}), {0, 10, 10}, kCameraTolerance);
+    testing::ExpectVectorNear(camera->ScreenToWorldPoint({1080, 960, 20}), {20 * 0.5625f, 0, 20},
+                              kCameraTolerance);
     const Vector3 world{1.5f, -2.0f, 7.0f};
-    ExpectNear(camera->ScreenToWorldPoint(camera->WorldToScreenPoint(world)), world);
+    testing::ExpectVectorNear(camera->ScreenToWorldPoint(camera->WorldToScreenPoint(world)), world,
+                              kCameraTolerance);
 
     const Ray ray = camera->ScreenPointToRay(Vector2(camera->WorldToScreenPoint(world)));
-    ExpectNear(ray.direction(), glm::normalize(world));
-    ExpectNear(ray.origin(), ray.direction() * (camera->nearClipPlane / ray.direction().z));
+    testing::ExpectVectorNear(ray.direction(), glm::normalize(world), kCameraTolerance);
+    testing::ExpectVectorNear(ray.origin(), ray.direction() * (camera->nearClipPlane / ray.direction().z),
+                              kCameraTolerance);
 }
 
 TEST_F(CameraTest, RotationAndViewportRectAreApplied) {
@@ -76,9 +76,9 @@ TEST_F(CameraTest, RotationAndViewportRectAreApplied) {
     EXPECT_EQ(camera->pixelWidth(), 540);
     EXPECT_EQ(camera->pixelHeight(), 1920);
     EXPECT_FLOAT_EQ(camera->aspect(), 540.0f / 1920.0f);
-    ExpectNear(camera->ScreenToWorldPoint({810, 960, 3}), {-3, 0, 0});
-    ExpectNear(camera->WorldToScreenPoint({-3, 5, 0}), {810, 1920, 3});
-    ExpectNear(camera->WorldToViewportPoint({-3, 5, 0}), {0.5f, 1, 3});
+    testing::ExpectVectorNear(camera->ScreenToWorldPoint({810, 960, 3}), {-3, 0, 0}, kCameraTolerance);
+    testing::ExpectVectorNear(camera->WorldToScreenPoint({-3, 5, 0}), {810, 1920, 3}, kCameraTolerance);
+    testing::ExpectVectorNear(camera->WorldToViewportPoint({-3, 5, 0}), {0.5f, 1, 3}, kCameraTolerance);
 
     Screen::SetResolution(1000, 2000);
     EXPECT_EQ(camera->pixelWidth(), 500);

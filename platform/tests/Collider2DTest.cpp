@@ -9,14 +9,12 @@
 #include "platform/Physics/Physics.h"
 #include "platform/Physics/Physics2D.h"
 #include "platform/tests/support/EngineTest.h"
+#include "platform/tests/support/VectorExpectations.h"
 
 namespace engine {
 namespace {
 
-void ExpectNear(const Vector2& actual, const Vector2& expected) {
-    EXPECT_TRUE(glm::all(glm::epsilonEqual(actual, expected, 1e-4f)))
-        << "(" << actual.x << ", " << actual.y << ") vs (" << expected.x << ", " << expected.y << ")";
-}
+constexpr float kCollider2DTolerance = 1e-4f;
 
 class Collider2DTest : public testing::EngineTest {
 protected:
@@ -45,7 +43,7 @@ TEST_F(Collider2DTest, RotatedScaledBoxOverlapAndClosestPoint) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(box->OverlapPoint(c.point), c.inside) << c.point.x << ", " << c.point.y;
-        ExpectNear(box->ClosestPoint(c.point), c.closest);
+        testing::ExpectVectorNear(box->ClosestPoint(c.point), c.closest, kCollider2DTolerance);
     }
     const Bounds bounds = box->bounds();
     EXPECT_TRUE(glm::all(glm::epsilonEqual(bounds.min(), Vector3(0.5f, -1, 3), 1e-4f)));
@@ -58,8 +56,8 @@ TEST_F(Collider2DTest, RaycastInThePlane) {
     RaycastHit2D hit;
     ASSERT_TRUE(box->Raycast({-3, 0.5f}, {2, 0}, 10.0f, hit));
     EXPECT_FLOAT_EQ(hit.distance, 3.0f);
-    ExpectNear(hit.point, {0, 0.5f});
-    ExpectNear(hit.normal, {-1, 0});
+    testing::ExpectVectorNear(hit.point, {0, 0.5f}, kCollider2DTolerance);
+    testing::ExpectVectorNear(hit.normal, {-1, 0}, kCollider2DTolerance);
     EXPECT_EQ(hit.collider, box);
 
     EXPECT_FALSE(box->Raycast({-3, 0.5f}, {1, 0}, 2.5f, hit));

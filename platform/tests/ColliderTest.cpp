@@ -8,15 +8,12 @@
 #include "platform/Physics/Rigidbody.h"
 #include "platform/Physics/SphereCollider.h"
 #include "platform/tests/support/EngineTest.h"
+#include "platform/tests/support/VectorExpectations.h"
 
 namespace engine {
 namespace {
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, const char* what = "") {
-    EXPECT_TRUE(glm::all(glm::epsilonEqual(actual, expected, 1e-4f)))
-        << what << ": (" << actual.x << ", " << actual.y << ", " << actual.z << ") vs (" << expected.x << ", "
-        << expected.y << ", " << expected.z << ")";
-}
+constexpr float kColliderTolerance = 1e-4f;
 
 class ColliderTest : public testing::EngineTest {};
 
@@ -29,10 +26,10 @@ TEST_F(ColliderTest, BoundsRayAndClosestPoint) {
     EXPECT_FLOAT_EQ(distance, 0.0f);
     EXPECT_FALSE(box.IntersectRay(Ray({0, 3, -5}, {0, 0, 1}), distance));
     EXPECT_FALSE(box.IntersectRay(Ray({0, 0, 5}, {0, 0, 1}), distance));
-    ExpectNear(box.ClosestPoint({5, 0.5f, -3}), {1, 0.5f, -1});
+    testing::ExpectVectorNear(box.ClosestPoint({5, 0.5f, -3}), {1, 0.5f, -1}, kColliderTolerance);
     box.Encapsulate(Vector3(3, 0, 0));
-    ExpectNear(box.min(), {-1, -1, -1});
-    ExpectNear(box.max(), {3, 1, 1});
+    testing::ExpectVectorNear(box.min(), {-1, -1, -1}, kColliderTolerance);
+    testing::ExpectVectorNear(box.max(), {3, 1, 1}, kColliderTolerance);
 }
 
 // A box of size (2, 1, 4) on an object moved to (10, 0, 0), turned 90 degrees about y and scaled 2 on x:
@@ -54,8 +51,8 @@ TEST_F(ColliderTest, BoxRaycastRespectsTheTransform) {
     auto* box = object->AddComponent<BoxCollider>();
     box->size = {2, 1, 4};
     object->transform()->setLocalScale({2, 1, 1});
-    ExpectNear(box->bounds().min(), {8, -0.5f, -2});
-    ExpectNear(box->bounds().max(), {12, 0.5f, 2});
+    testing::ExpectVectorNear(box->bounds().min(), {8, -0.5f, -2}, kColliderTolerance);
+    testing::ExpectVectorNear(box->bounds().max(), {12, 0.5f, 2}, kColliderTolerance);
 
     const BoxRayCase cases[] = {
         {"from the left", {0, 0, 0}, {1, 0, 0}, 100, true, {8, 0, 0}, {-1, 0, 0}},
@@ -69,21 +66,21 @@ TEST_F(ColliderTest, BoxRaycastRespectsTheTransform) {
         RaycastHit hit;
         ASSERT_EQ(box->Raycast(Ray(c.origin, c.direction), c.maxDistance, hit), c.hits) << c.what;
         if (!c.hits) continue;
-        ExpectNear(hit.point, c.point, c.what);
-        ExpectNear(hit.normal, c.normal, c.what);
+        testing::ExpectVectorNear(hit.point, c.point, kColliderTolerance, c.what);
+        testing::ExpectVectorNear(hit.normal, c.normal, kColliderTolerance, c.what);
         EXPECT_NEAR(hit.distance, glm::length(c.point - c.origin), 1e-4f) << c.what;
         EXPECT_EQ(hit.collider, box) << c.what;
     }
-    ExpectNear(box->ClosestPoint({20, 0, 5}), {12, 0, 2});
+    testing::ExpectVectorNear(box->ClosestPoint({20, 0, 5}), {12, 0, 2}, kColliderTolerance);
 
     // A mirrored box still reports the outward normal of the face it was hit on.
     object->transform()->setLocalEulerAngles({0, 0, 0});
     object->transform()->setLocalScale({-2, 1, 1});
     RaycastHit mirrored;
     ASSERT_TRUE(box->Raycast(Ray({0, 0, 0}, {1, 0, 0}), 100, mirrored));
-    ExpectNear(mirrored.point, {8, 0, 0}, "mirrored");
-    ExpectNear(mirrored.normal, {-1, 0, 0}, "mirrored");
-    ExpectNear(box->ClosestPoint({10, 0, 1}), {10, 0, 1});
+    testing::ExpectVectorNear(mirrored.point, {8, 0, 0}, kColliderTolerance, "mirrored");
+    testing::ExpectVectorNear(mirrored.normal, {-1, 0, 0}, kColliderTolerance, "mirrored");
+    testing::ExpectVectorNear(box->ClosestPoint({10, 0, 1}), {10, 0, 1}, kColliderTolerance);
 }
 
 TEST_F(ColliderTest, SphereRaycastAndClosestPointUseWorldCentreAndScale) {
@@ -94,19 +91,19 @@ TEST_F(ColliderTest, SphereRaycastAndClosestPointUseWorldCentreAndScale) {
     auto* sphere = object->AddComponent<SphereCollider>();
     sphere->radius = 0.5f;
     EXPECT_FLOAT_EQ(sphere->worldRadius(), 1.5f);
-    ExpectNear(sphere->worldCenter(), {0, 0, 10});
+    testing::ExpectVectorNear(sphere->worldCenter(), {0, 0, 10}, kColliderTolerance);
 
     RaycastHit hit;
     ASSERT_TRUE(sphere->Raycast(Ray({0, 0, 0}, {0, 0, 1}), 100, hit));
     EXPECT_FLOAT_EQ(hit.distance, 8.5f);
-    ExpectNear(hit.normal, {0, 0, -1});
+    testing::ExpectVectorNear(hit.normal, {0, 0, -1}, kColliderTolerance);
     EXPECT_FALSE(sphere->Raycast(Ray({0, 0, 0}, {0, 0, 1}), 8, hit));
     EXPECT_FALSE(sphere->Raycast(Ray({0, 0, 0}, {0, 0, -1}), 100, hit));
     EXPECT_FALSE(sphere->Raycast(Ray({0, 2, 0}, {0, 0, 1}), 100, hit));
     EXPECT_FALSE(sphere->Raycast(Ray({0, 0, 10}, {0, 0, 1}), 100, hit));
-    ExpectNear(sphere->ClosestPoint({0, 0, 0}), {0, 0, 8.5f});
-    ExpectNear(sphere->ClosestPoint({0, 1, 10}), {0, 1, 10});
-    ExpectNear(sphere->bounds().size(), {3, 3, 3});
+    testing::ExpectVectorNear(sphere->ClosestPoint({0, 0, 0}), {0, 0, 8.5f}, kColliderTolerance);
+    testing::ExpectVectorNear(sphere->ClosestPoint({0, 1, 10}), {0, 1, 10}, kColliderTolerance);
+    testing::ExpectVectorNear(sphere->bounds().size(), {3, 3, 3}, kColliderTolerance);
 }
 
 TEST_F(ColliderTest, FlagsAndAttachedBody) {

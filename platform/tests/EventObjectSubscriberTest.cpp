@@ -15,10 +15,10 @@
 namespace engine {
 namespace {
 
-std::vector<std::string> gCalls;
+std::vector<std::string> gSubscriberCalls;
 
 void Record(const std::string& who, int value) {
-    gCalls.push_back(who + ":" + std::to_string(value));
+    gSubscriberCalls.push_back(who + ":" + std::to_string(value));
 }
 
 class Listener : public Behaviour {
@@ -43,7 +43,7 @@ class EventObjectSubscriberTest : public testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        gCalls.clear();
+        gSubscriberCalls.clear();
     }
 
     static Listener* CreateListener(const std::string& name) {
@@ -51,7 +51,7 @@ protected:
         listener->setName(name);
         return listener;
     }
-    static std::vector<std::string> TakeCalls() { return std::exchange(gCalls, {}); }
+    static std::vector<std::string> TakeCalls() { return std::exchange(gSubscriberCalls, {}); }
 };
 
 struct Subscription {

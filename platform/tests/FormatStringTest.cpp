@@ -9,7 +9,7 @@ namespace {
 
 using engine::Format;
 
-struct Named {
+struct NamedValue {
     std::string name;
     std::string ToString() const { return "Named(" + name + ")"; }
 };
@@ -19,7 +19,7 @@ TEST(FormatStringTest, SubstitutesArgumentsByIndex) {
     EXPECT_EQ(Format::String("no items"), "no items");
     EXPECT_EQ(Format::String("{0}|{1}|{2}|{3}", 1.5f, 0.1 + 0.2, true, std::string("s")),
               "1.5|0.30000000000000004|True|s");
-    EXPECT_EQ(Format::String("{0}{1}", 'x', Named{"n"}), "xNamed(n)");
+    EXPECT_EQ(Format::String("{0}{1}", 'x', NamedValue{"n"}), "xNamed(n)");
 }
 
 TEST(FormatStringTest, AppliesItemFormats) {

@@ -13,18 +13,12 @@
 #include "platform/GUI/GUIEvent.h"
 #include "platform/GUI/GUILayout.h"
 #include "platform/tests/support/EngineTest.h"
+#include "platform/tests/support/FunctionDrawer.h"
 
 namespace engine {
 namespace {
 
-class FunctionDrawer : public IGUIDrawer {
-public:
-    explicit FunctionDrawer(std::function<void()> draw) : _draw(std::move(draw)) {}
-    void OnGUI() override { _draw(); }
-
-private:
-    std::function<void()> _draw;
-};
+using testing::FunctionDrawer;
 
 // An overlay component: registered for its whole life, drawn only while active and enabled.
 class Overlay : public Behaviour, public IGUIDrawer {

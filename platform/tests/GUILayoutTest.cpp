@@ -12,20 +12,14 @@
 #include "platform/GUI/GUIEvent.h"
 #include "platform/GUI/GUILayout.h"
 #include "platform/tests/support/EngineTest.h"
+#include "platform/tests/support/FunctionDrawer.h"
 
 namespace engine {
 namespace {
 
-using Kind = GUIDrawnItem::Kind;
+using ItemKind = GUIDrawnItem::Kind;
 
-class FunctionDrawer : public IGUIDrawer {
-public:
-    explicit FunctionDrawer(std::function<void()> draw) : _draw(std::move(draw)) {}
-    void OnGUI() override { _draw(); }
-
-private:
-    std::function<void()> _draw;
-};
+using testing::FunctionDrawer;
 
 // Font 10 labels (12 px lines) with the skin's label padding 2/2/1/2 and margin 4/4/2/2: 15 px high.
 GUIStyle SmallLabel() {
@@ -51,7 +45,7 @@ protected:
         return {GUI::DrawnItems().begin(), GUI::DrawnItems().end()};
     }
 
-    static const GUIDrawnItem& Find(const std::vector<GUIDrawnItem>& items, Kind kind,
+    static const GUIDrawnItem& Find(const std::vector<GUIDrawnItem>& items, ItemKind kind,
                                     const std::string& text = {}) {
         for (const GUIDrawnItem& item : items)
             if (item.kind == kind && item.text == text) return item;
@@ -74,17 +68,17 @@ TEST_F(GUILayoutTest, VerticalGroupStacksLabelsInsidePaddingAndMargins) {
         GUILayout::EndArea();
     });
     ASSERT_EQ(items.size(), 6u);
-    EXPECT_EQ(items[0].kind, Kind::Area);
+    EXPECT_EQ(items[0].kind, ItemKind::Area);
     EXPECT_EQ(items[0].rect, Rect(10, 10, 400, 700));
     // The box sits inside its own margin; it is as tall as its content plus padding.
     EXPECT_EQ(items[1].rect, Rect(15, 15, 390, 10 + 2 + 15 + 2 + 15 + 2 + 20 + 2 + 15 + 2 + 10));
     EXPECT_EQ(items[1].parent, 0);
-    EXPECT_EQ(Find(items, Kind::Label, "first").rect, Rect(29, 27, 362, 15));
+    EXPECT_EQ(Find(items, ItemKind::Label, "first").rect, Rect(29, 27, 362, 15));
     // Neighbouring margins overlap; a space adds its pixels.
-    EXPECT_EQ(Find(items, Kind::Label, "second").rect, Rect(29, 44, 362, 15));
-    EXPECT_EQ(Find(items, Kind::Label, "third").rect, Rect(29, 83, 362, 15));
-    EXPECT_EQ(Find(items, Kind::Label, "third").depth, 2);
-    EXPECT_EQ(Find(items, Kind::Label, "third").style.fontSize, 10);
+    EXPECT_EQ(Find(items, ItemKind::Label, "second").rect, Rect(29, 44, 362, 15));
+    EXPECT_EQ(Find(items, ItemKind::Label, "third").rect, Rect(29, 83, 362, 15));
+    EXPECT_EQ(Find(items, ItemKind::Label, "third").depth, 2);
+    EXPECT_EQ(Find(items, ItemKind::Label, "third").style.fontSize, 10);
 }
 
 TEST_F(GUILayoutTest, WrappedLabelGrowsWithItsLines) {
@@ -97,8 +91,8 @@ TEST_F(GUILayoutTest, WrappedLabelGrowsWithItsLines) {
         GUILayout::Label("after", label);
         GUILayout::EndArea();
     });
-    EXPECT_FLOAT_EQ(Find(items, Kind::Label, "aaaaaaaa bbbbbbbb cccccccc").rect.height, 2 * 12 + 3);
-    EXPECT_FLOAT_EQ(Find(items, Kind::Label, "after").rect.y, 2 + 27 + 2);
+    EXPECT_FLOAT_EQ(Find(items, ItemKind::Label, "aaaaaaaa bbbbbbbb cccccccc").rect.height, 2 * 12 + 3);
+    EXPECT_FLOAT_EQ(Find(items, ItemKind::Label, "after").rect.y, 2 + 27 + 2);
 }
 
 struct RowCase {
@@ -122,12 +116,12 @@ TEST_P(GUILayoutRowTest, SharesWidthBetweenExpandingButtons) {
         GUILayout::EndHorizontal();
         GUILayout::EndArea();
     });
-    const GUIDrawnItem& a = Find(items, Kind::Button, "A");
-    const GUIDrawnItem& b = Find(items, Kind::Button, "B");
+    const GUIDrawnItem& a = Find(items, ItemKind::Button, "A");
+    const GUIDrawnItem& b = Find(items, ItemKind::Button, "B");
     EXPECT_EQ(a.rect, Rect(4, 2, row.firstWidth, 45));
     EXPECT_FLOAT_EQ(b.rect.x, 4 + row.firstWidth + 4 + 10 + 4);
     EXPECT_FLOAT_EQ(b.rect.width, row.secondWidth);
-    EXPECT_FLOAT_EQ(Find(items, Kind::Horizontal).rect.height, 45 + 4);
+    EXPECT_FLOAT_EQ(Find(items, ItemKind::Horizontal).rect.height, 45 + 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GUILayoutRowTest,
@@ -154,24 +148,24 @@ TEST_F(GUILayoutTest, ScrollViewClipsAndShiftsByTheCallersPosition) {
     };
     // Content: 2 + 5 * 15 + 4 * 2 + 2 = 87 px in a 40 px view.
     auto items = draw({0, 0});
-    const GUIDrawnItem& view = Find(items, Kind::ScrollView);
+    const GUIDrawnItem& view = Find(items, ItemKind::ScrollView);
     EXPECT_EQ(view.rect, Rect(0, 0, 200, 40));
-    EXPECT_TRUE(Find(items, Kind::Label, "l1").visible);
-    EXPECT_FALSE(Find(items, Kind::Label, "l3").visible);
-    EXPECT_EQ(Find(items, Kind::Label, "l3").clip, view.rect);
-    EXPECT_FLOAT_EQ(Find(items, Kind::Label, "below").rect.y, 40 + 2);
+    EXPECT_TRUE(Find(items, ItemKind::Label, "l1").visible);
+    EXPECT_FALSE(Find(items, ItemKind::Label, "l3").visible);
+    EXPECT_EQ(Find(items, ItemKind::Label, "l3").clip, view.rect);
+    EXPECT_FLOAT_EQ(Find(items, ItemKind::Label, "below").rect.y, 40 + 2);
     EXPECT_EQ(GUI::DrawnLabels(), (std::vector<std::string>{"l0", "l1", "l2", "l3", "l4", "below"}));
 
     items = draw({0, 30});
-    EXPECT_FLOAT_EQ(Find(items, Kind::Label, "l0").rect.y, 2 - 30);
-    EXPECT_FALSE(Find(items, Kind::Label, "l0").visible);
-    EXPECT_TRUE(Find(items, Kind::Label, "l3").visible);
+    EXPECT_FLOAT_EQ(Find(items, ItemKind::Label, "l0").rect.y, 2 - 30);
+    EXPECT_FALSE(Find(items, ItemKind::Label, "l0").visible);
+    EXPECT_TRUE(Find(items, ItemKind::Label, "l3").visible);
     EXPECT_EQ(returned, Vector2(0, 30));
 
     // Past the end the position is clamped to the content.
     items = draw({0, 500});
     EXPECT_EQ(returned, Vector2(0, 87 - 40));
-    EXPECT_FLOAT_EQ(Find(items, Kind::Label, "l4").rect.yMax() + 2, 40);
+    EXPECT_FLOAT_EQ(Find(items, ItemKind::Label, "l4").rect.yMax() + 2, 40);
 }
 
 TEST_F(GUILayoutTest, FixedControlsSitInTheirAreaAndTakeNoRoom) {
@@ -186,12 +180,12 @@ TEST_F(GUILayoutTest, FixedControlsSitInTheirAreaAndTakeNoRoom) {
         GUILayout::EndScrollView();
         GUILayout::EndArea();
     });
-    EXPECT_EQ(Find(items, Kind::Box).rect, Rect(50, 60, 100, 40));
-    EXPECT_EQ(Find(items, Kind::Label, "placed").rect, Rect(60, 90, 80, 30));
-    EXPECT_FLOAT_EQ(Find(items, Kind::Label, "flow").rect.y, 62);
+    EXPECT_EQ(Find(items, ItemKind::Box).rect, Rect(50, 60, 100, 40));
+    EXPECT_EQ(Find(items, ItemKind::Label, "placed").rect, Rect(60, 90, 80, 30));
+    EXPECT_FLOAT_EQ(Find(items, ItemKind::Label, "flow").rect.y, 62);
     // Inside a scroll view they move with its content.
-    const GUIDrawnItem& view = Find(items, Kind::ScrollView);
-    EXPECT_EQ(Find(items, Kind::Label, "scrolled").rect, Rect(view.rect.x, view.rect.y - 10, 80, 30));
+    const GUIDrawnItem& view = Find(items, ItemKind::ScrollView);
+    EXPECT_EQ(Find(items, ItemKind::Label, "scrolled").rect, Rect(view.rect.x, view.rect.y - 10, 80, 30));
 }
 
 TEST_F(GUILayoutTest, TopLevelControlsLayOutOverTheScreen) {

@@ -24,7 +24,7 @@ using engine::JsonSerializer;
 using engine::JsonWriter;
 using ::testing::HasSubstr;
 
-enum class Kind : int32_t { Tap = 0, Hold = 2, Swipe = 7 };
+enum class NoteKind : int32_t { Tap = 0, Hold = 2, Swipe = 7 };
 
 struct Meta {
     std::string key;
@@ -111,7 +111,7 @@ struct Everything {
     float single = 0.0f;
     double real = 0.0;
     std::string text;
-    Kind kind = Kind::Tap;
+    NoteKind kind = NoteKind::Tap;
     std::vector<int32_t> list;
     std::optional<std::string> maybe;
     std::map<std::string, int32_t> ordered;
@@ -192,7 +192,7 @@ Everything FilledEverything() {
     value.single = 0.1f;
     value.real = 1.0 / 3.0;
     value.text = "quote \" slash \\ newline \n unicode \xC3\xA9";
-    value.kind = Kind::Swipe;
+    value.kind = NoteKind::Swipe;
     value.list = {3, -1, 4};
     value.maybe = "present";
     value.ordered = {{"b", 2}, {"a", 1}};
@@ -323,12 +323,12 @@ TEST(JsonSerializerTest, NumbersConvertOnlyWhenTheFieldCanHoldThem) {
     }
     const Case kindCases[] = {{"2", true}, {"7.0", true}, {"2.5", false}, {"\"Hold\"", false}};
     for (const Case& c : kindCases) {
-        Kind value = Kind::Tap;
+        NoteKind value = NoteKind::Tap;
         EXPECT_EQ(JsonSerializer::TryFromJson(c.json, value), c.accepted) << c.json;
     }
 
     EXPECT_EQ(JsonSerializer::FromJson<int32_t>("3.0"), 3);
-    EXPECT_EQ(JsonSerializer::FromJson<Kind>("2"), Kind::Hold);
+    EXPECT_EQ(JsonSerializer::FromJson<NoteKind>("2"), NoteKind::Hold);
     EXPECT_EQ(JsonSerializer::FromJson<uint64_t>("18446744073709551615"),
               std::numeric_limits<uint64_t>::max());
     EXPECT_EQ(JsonSerializer::FromJson<float>("2"), 2.0f);

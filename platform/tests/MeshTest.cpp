@@ -8,15 +8,12 @@
 #include "platform/Rendering/Mesh.h"
 #include "platform/Rendering/MeshFilter.h"
 #include "platform/tests/support/EngineTest.h"
+#include "platform/tests/support/VectorExpectations.h"
 
 namespace engine {
 namespace {
 
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-    EXPECT_TRUE(glm::all(glm::epsilonEqual(actual, expected, 1e-5f)))
-        << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") vs (" << expected.x << ", "
-        << expected.y << ", " << expected.z << ")";
-}
+constexpr float kMeshTolerance = 1e-5f;
 
 // A unit quad in the x-z plane, wound so that it faces +y, with U along x and V along z.
 struct Quad {
@@ -39,13 +36,13 @@ TEST_F(MeshTest, NormalsTangentsAndBoundsFollowTheGeometry) {
     ASSERT_EQ(mesh.normals().size(), 4u);
     ASSERT_EQ(mesh.tangents().size(), 4u);
     for (int v = 0; v < 4; ++v) {
-        ExpectNear(mesh.normals()[v], {0, 1, 0});
-        ExpectNear(Vector3(mesh.tangents()[v]), {1, 0, 0});
+        testing::ExpectVectorNear(mesh.normals()[v], {0, 1, 0}, kMeshTolerance);
+        testing::ExpectVectorNear(Vector3(mesh.tangents()[v]), {1, 0, 0}, kMeshTolerance);
         // V runs along +z while normal x tangent is -z: a mirrored frame.
         EXPECT_FLOAT_EQ(mesh.tangents()[v].w, -1.0f);
     }
-    ExpectNear(mesh.bounds().center(), {0.5f, 0, 0.5f});
-    ExpectNear(mesh.bounds().size(), {1, 0, 1});
+    testing::ExpectVectorNear(mesh.bounds().center(), {0.5f, 0, 0.5f}, kMeshTolerance);
+    testing::ExpectVectorNear(mesh.bounds().size(), {1, 0, 1}, kMeshTolerance);
 }
 
 TEST_F(MeshTest, NormalsAreAreaWeightedAndHardEdgesStaySeparate) {
@@ -56,10 +53,10 @@ TEST_F(MeshTest, NormalsAreAreaWeightedAndHardEdgesStaySeparate) {
     ASSERT_TRUE(mesh.SetVertices(vertices));
     ASSERT_TRUE(mesh.SetTriangles(triangles, 0));
     mesh.RecalculateNormals();
-    ExpectNear(mesh.normals()[0], glm::normalize(Vector3(0, 4, 1)));
-    ExpectNear(mesh.normals()[1], {0, 1, 0});
-    ExpectNear(mesh.normals()[3], {0, 0, 1});
-    ExpectNear(mesh.normals()[5], {0, 0, 0});  // on no face
+    testing::ExpectVectorNear(mesh.normals()[0], glm::normalize(Vector3(0, 4, 1)), kMeshTolerance);
+    testing::ExpectVectorNear(mesh.normals()[1], {0, 1, 0}, kMeshTolerance);
+    testing::ExpectVectorNear(mesh.normals()[3], {0, 0, 1}, kMeshTolerance);
+    testing::ExpectVectorNear(mesh.normals()[5], {0, 0, 0}, kMeshTolerance);  // on no face
 }
 
 TEST_F(MeshTest, OnePassGivesTheSameNormalsAndTangentsAsTwo) {
@@ -92,7 +89,7 @@ TEST_F(MeshTest, OnePassGivesTheSameNormalsAndTangentsAsTwo) {
     fused.RecalculateTangents();
     EXPECT_EQ(fused.normals(), fresh.normals());
     EXPECT_EQ(fused.tangents(), fresh.tangents());
-    ExpectNear(fused.normals()[4], {0, 0, 0});
+    testing::ExpectVectorNear(fused.normals()[4], {0, 0, 0}, kMeshTolerance);
     EXPECT_NEAR(glm::dot(Vector3(fused.tangents()[1]), fused.normals()[1]), 0.0f, 1e-6f);
 }
 
@@ -160,7 +157,7 @@ TEST_F(MeshTest, TinyFacesStillGetUnitNormals) {
     ASSERT_TRUE(mesh.SetTriangles(std::vector<int32_t>{0, 1, 2}, 0));
     mesh.RecalculateNormals();
     for (const Vector3& normal : mesh.normals())
-        ExpectNear(normal, {0, 0, 1});
+        testing::ExpectVectorNear(normal, {0, 0, 1}, kMeshTolerance);
 }
 
 TEST_F(MeshTest, BoundsFindEachExtremeWhereverItLies) {
@@ -178,8 +175,8 @@ TEST_F(MeshTest, BoundsFindEachExtremeWhereverItLies) {
         }
         Mesh mesh;
         ASSERT_TRUE(mesh.SetVertices(vertices));
-        ExpectNear(mesh.bounds().min(), low);
-        ExpectNear(mesh.bounds().max(), high);
+        testing::ExpectVectorNear(mesh.bounds().min(), low, kMeshTolerance);
+        testing::ExpectVectorNear(mesh.bounds().max(), high, kMeshTolerance);
     }
 }
 

@@ -15,14 +15,14 @@
 namespace engine {
 namespace {
 
-std::vector<std::string> gCalls;
+std::vector<std::string> gLifecycleCalls;
 
 // Records every lifecycle call as "<object>:<call>@<frame>".
-class Recorder : public Behaviour {
+class LifecycleRecorder : public Behaviour {
 public:
-    std::function<void(Recorder&)> onAwake;
-    std::function<void(Recorder&)> onStart;
-    std::function<void(Recorder&)> onUpdate;
+    std::function<void(LifecycleRecorder&)> onAwake;
+    std::function<void(LifecycleRecorder&)> onStart;
+    std::function<void(LifecycleRecorder&)> onUpdate;
 
 protected:
     void Awake() override {
@@ -47,7 +47,8 @@ protected:
 
 private:
     void Record(const char* call) {
-        gCalls.push_back(gameObject()->name() + ":" + call + "@" + std::to_string(Time::frameCount()));
+        gLifecycleCalls.push_back(gameObject()->name() + ":" + call + "@" +
+                                  std::to_string(Time::frameCount()));
     }
 };
 
@@ -55,24 +56,24 @@ class ObjectLifecycleTest : public testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        gCalls.clear();
+        gLifecycleCalls.clear();
     }
     void TearDown() override {
         EngineTest::TearDown();
         SceneManager::ClearRegistry();
         Prefabs::Clear();
     }
-    static std::vector<std::string> TakeCalls() { return std::exchange(gCalls, {}); }
+    static std::vector<std::string> TakeCalls() { return std::exchange(gLifecycleCalls, {}); }
 };
 
 TEST_F(ObjectLifecycleTest, SceneObjectsAllExistBeforeAnyLifecycleCall) {
     std::vector<std::string> seenDuringBuild;
     SceneManager::RegisterScene("Stage", [&](Scene&) {
         auto* a = GameObject::Create("A");
-        a->AddComponent<Recorder>();
-        seenDuringBuild = gCalls;
+        a->AddComponent<LifecycleRecorder>();
+        seenDuringBuild = gLifecycleCalls;
         auto* b = GameObject::Create("B", a->transform());
-        b->AddComponent<Recorder>()->onAwake = [](Recorder& self) {
+        b->AddComponent<LifecycleRecorder>()->onAwake = [](LifecycleRecorder& self) {
             // Every object of the scene is there when the first Awake runs.
             EXPECT_NE(GameObject::Find("A"), nullptr);
             EXPECT_EQ(self.transform()->parent()->name(), "A");
@@ -92,14 +93,16 @@ TEST_F(ObjectLifecycleTest, SceneObjectsAllExistBeforeAnyLifecycleCall) {
 }
 
 TEST_F(ObjectLifecycleTest, ObjectCreatedDuringUpdateStartsOnTheNextFrame) {
-    auto* spawner = GameObject::Create("Spawner")->AddComponent<Recorder>();
-    spawner->onUpdate = [](Recorder& self) {
-        if (Time::frameCount() == 2) GameObject::Create("Child")->AddComponent<Recorder>();
+    auto* spawner = GameObject::Create("Spawner")->AddComponent<LifecycleRecorder>();
+    spawner->onUpdate = [](LifecycleRecorder& self) {
+        if (Time::frameCount() == 2) GameObject::Create("Child")->AddComponent<LifecycleRecorder>();
         self.onUpdate = nullptr;
     };
     Step();
     TakeCalls();
-    spawner->onUpdate = [](Recorder&) { GameObject::Create("Child")->AddComponent<Recorder>(); };
+    spawner->onUpdate = [](LifecycleRecorder&) {
+        GameObject::Create("Child")->AddComponent<LifecycleRecorder>();
+    };
     Step();
     spawner->onUpdate = nullptr;
     EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"Spawner:Update@2", "Child:Awake@2", "Child:OnEnable@2",
@@ -110,12 +113,12 @@ TEST_F(ObjectLifecycleTest, ObjectCreatedDuringUpdateStartsOnTheNextFrame) {
 }
 
 TEST_F(ObjectLifecycleTest, AnUpdatePassRunInsideAnotherLeavesTheOuterPassWhole) {
-    auto* a = GameObject::Create("A")->AddComponent<Recorder>();
-    GameObject::Create("B")->AddComponent<Recorder>();
+    auto* a = GameObject::Create("A")->AddComponent<LifecycleRecorder>();
+    GameObject::Create("B")->AddComponent<LifecycleRecorder>();
     Step();
     TakeCalls();
     bool nested = false;
-    a->onUpdate = [&nested](Recorder&) {
+    a->onUpdate = [&nested](LifecycleRecorder&) {
         if (nested) return;
         nested = true;
         World::Instance().RunStartAndUpdate();
@@ -127,16 +130,16 @@ TEST_F(ObjectLifecycleTest, AnUpdatePassRunInsideAnotherLeavesTheOuterPassWhole)
 
 TEST_F(ObjectLifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
     auto* victim = GameObject::Create("Victim");
-    victim->AddComponent<Recorder>();
+    victim->AddComponent<LifecycleRecorder>();
     auto* child = GameObject::Create("Child", victim->transform());
-    child->AddComponent<Recorder>();
-    auto* killer = GameObject::Create("Killer")->AddComponent<Recorder>();
+    child->AddComponent<LifecycleRecorder>();
+    auto* killer = GameObject::Create("Killer")->AddComponent<LifecycleRecorder>();
     Ref<GameObject> victimRef(victim);
-    Ref<Recorder> childRecorder(child->GetComponent<Recorder>());
+    Ref<LifecycleRecorder> childRecorder(child->GetComponent<LifecycleRecorder>());
     Step();
     TakeCalls();
 
-    killer->onUpdate = [&](Recorder&) {
+    killer->onUpdate = [&](LifecycleRecorder&) {
         Object::Destroy(victim);
         // Still there for the rest of the frame.
         EXPECT_TRUE(victimRef);
@@ -166,11 +169,11 @@ TEST_F(ObjectLifecycleTest, DelayedDestroyWaitsForGameTime) {
 
 TEST_F(ObjectLifecycleTest, DestroyingOneComponentKeepsTheObject) {
     auto* object = GameObject::Create("Host");
-    auto* recorder = object->AddComponent<Recorder>();
+    auto* recorder = object->AddComponent<LifecycleRecorder>();
     TakeCalls();
     Object::Destroy(recorder);
     Step();
-    EXPECT_EQ(object->GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(object->GetComponent<LifecycleRecorder>(), nullptr);
     EXPECT_TRUE(Ref<GameObject>(object));
     EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"Host:Start@1", "Host:Update@1", "Host:LateUpdate@1",
                                                      "Host:OnDisable@1", "Host:OnDestroy@1"}));
@@ -180,7 +183,7 @@ TEST_F(ObjectLifecycleTest, InactiveObjectsWakeWhenActivatedAndStopUpdating) {
     auto* parent = GameObject::Create("Parent");
     parent->SetActive(false);
     auto* child = GameObject::Create("Child", parent->transform());
-    child->AddComponent<Recorder>();
+    child->AddComponent<LifecycleRecorder>();
     Step();
     EXPECT_TRUE(TakeCalls().empty());
     EXPECT_FALSE(child->activeInHierarchy());
@@ -201,7 +204,7 @@ TEST_F(ObjectLifecycleTest, InactiveObjectsWakeWhenActivatedAndStopUpdating) {
 
 TEST_F(ObjectLifecycleTest, DisabledBehaviourStartsOnlyOnceEnabled) {
     auto* object = GameObject::Create("Lazy");
-    auto* recorder = object->AddComponent<Recorder>();
+    auto* recorder = object->AddComponent<LifecycleRecorder>();
     recorder->setEnabled(false);
     Step();
     EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"Lazy:Awake@0", "Lazy:OnEnable@0", "Lazy:OnDisable@0"}));
@@ -215,17 +218,17 @@ TEST_F(ObjectLifecycleTest, DisabledBehaviourStartsOnlyOnceEnabled) {
 // A behaviour switched on during a pass is reached in that pass when it comes later in creation order than
 // the one running, and waits for the next frame when it comes earlier.
 TEST_F(ObjectLifecycleTest, BehavioursEnabledDuringAPassAreReachedOnlyAheadOfIt) {
-    auto* behind = GameObject::Create("Behind")->AddComponent<Recorder>();
-    auto* runner = GameObject::Create("Runner")->AddComponent<Recorder>();
-    auto* ahead = GameObject::Create("Ahead")->AddComponent<Recorder>();
-    auto* fresh = GameObject::Create("Fresh")->AddComponent<Recorder>();
+    auto* behind = GameObject::Create("Behind")->AddComponent<LifecycleRecorder>();
+    auto* runner = GameObject::Create("Runner")->AddComponent<LifecycleRecorder>();
+    auto* ahead = GameObject::Create("Ahead")->AddComponent<LifecycleRecorder>();
+    auto* fresh = GameObject::Create("Fresh")->AddComponent<LifecycleRecorder>();
     fresh->setEnabled(false);
     Step();
     behind->setEnabled(false);
     ahead->setEnabled(false);
     TakeCalls();
 
-    runner->onUpdate = [&](Recorder& self) {
+    runner->onUpdate = [&](LifecycleRecorder& self) {
         behind->setEnabled(true);
         ahead->setEnabled(true);
         // Never started: its Start waits for the next Start pass, and nothing else runs before it.
@@ -245,12 +248,12 @@ TEST_F(ObjectLifecycleTest, BehavioursEnabledDuringAPassAreReachedOnlyAheadOfIt)
 }
 
 TEST_F(ObjectLifecycleTest, AStartThatSwitchesOthersOnStartsThoseAheadOfItInTheSamePass) {
-    auto* early = GameObject::Create("Early")->AddComponent<Recorder>();
-    auto* starter = GameObject::Create("Starter")->AddComponent<Recorder>();
-    auto* late = GameObject::Create("Late")->AddComponent<Recorder>();
+    auto* early = GameObject::Create("Early")->AddComponent<LifecycleRecorder>();
+    auto* starter = GameObject::Create("Starter")->AddComponent<LifecycleRecorder>();
+    auto* late = GameObject::Create("Late")->AddComponent<LifecycleRecorder>();
     early->setEnabled(false);
     late->setEnabled(false);
-    starter->onStart = [&](Recorder&) {
+    starter->onStart = [&](LifecycleRecorder&) {
         early->setEnabled(true);
         late->setEnabled(true);
         // Disabled before the pass reaches it again: it neither starts nor updates.
@@ -283,14 +286,15 @@ static_assert(BehaviourCalls::Of<Updates>().update && !BehaviourCalls::Of<Update
 static_assert(BehaviourCalls::Of<InheritsUpdate>().update);
 static_assert(!BehaviourCalls::Of<PublicLateUpdate>().update &&
               BehaviourCalls::Of<PublicLateUpdate>().lateUpdate);
-static_assert(BehaviourCalls::Of<Recorder>().update && BehaviourCalls::Of<Recorder>().lateUpdate);
+static_assert(BehaviourCalls::Of<LifecycleRecorder>().update &&
+              BehaviourCalls::Of<LifecycleRecorder>().lateUpdate);
 
 TEST_F(ObjectLifecycleTest, ThrowingCallbackIsLoggedAndOthersStillRun) {
     testing::LogCapture log;
-    GameObject::Create("Bad")->AddComponent<Recorder>()->onUpdate = [](Recorder&) {
+    GameObject::Create("Bad")->AddComponent<LifecycleRecorder>()->onUpdate = [](LifecycleRecorder&) {
         throw std::runtime_error("update failed");
     };
-    GameObject::Create("Good")->AddComponent<Recorder>();
+    GameObject::Create("Good")->AddComponent<LifecycleRecorder>();
     TakeCalls();
     Step();
     EXPECT_TRUE(log.Contains(LogType::Exception, "update failed"));
@@ -300,13 +304,13 @@ TEST_F(ObjectLifecycleTest, ThrowingCallbackIsLoggedAndOthersStillRun) {
 }
 
 TEST_F(ObjectLifecycleTest, SingleLoadDestroysEverythingButKeptObjects) {
-    SceneManager::RegisterScene("Menu",
-                                [](Scene&) { GameObject::Create("MenuObject")->AddComponent<Recorder>(); });
-    SceneManager::RegisterScene("Game",
-                                [](Scene&) { GameObject::Create("GameObject")->AddComponent<Recorder>(); });
+    SceneManager::RegisterScene(
+        "Menu", [](Scene&) { GameObject::Create("MenuObject")->AddComponent<LifecycleRecorder>(); });
+    SceneManager::RegisterScene(
+        "Game", [](Scene&) { GameObject::Create("GameObject")->AddComponent<LifecycleRecorder>(); });
     SceneManager::LoadScene("Menu");
     auto* kept = GameObject::Create("Kept");
-    kept->AddComponent<Recorder>();
+    kept->AddComponent<LifecycleRecorder>();
     SceneManager::DontDestroyOnLoad(kept);
     Step();
     TakeCalls();
@@ -337,9 +341,9 @@ TEST_F(ObjectLifecycleTest, UnknownSceneIsAnErrorAndLoadsNothing) {
 
 TEST_F(ObjectLifecycleTest, InstantiateBuildsTheWholeTreeBeforeWaking) {
     Prefabs::Register("Tile", [](GameObject& root) {
-        root.AddComponent<Recorder>();
-        EXPECT_TRUE(gCalls.empty());
-        GameObject::Create("Glow", root.transform())->AddComponent<Recorder>();
+        root.AddComponent<LifecycleRecorder>();
+        EXPECT_TRUE(gLifecycleCalls.empty());
+        GameObject::Create("Glow", root.transform())->AddComponent<LifecycleRecorder>();
     });
     auto* parent = GameObject::Create("Lane");
     GameObject* tile =
@@ -360,21 +364,21 @@ TEST_F(ObjectLifecycleTest, FailedTemplatesAreErrorsAndLeaveNothingBehind) {
     testing::LogCapture log;
     EXPECT_EQ(Instantiate(Prefab("Missing")), nullptr);
     Prefabs::Register("Broken", [](GameObject& root) {
-        root.AddComponent<Recorder>();
+        root.AddComponent<LifecycleRecorder>();
         throw std::runtime_error("bad template");
     });
     EXPECT_EQ(Instantiate(Prefab("Broken")), nullptr);
     EXPECT_TRUE(log.Contains(LogType::Error, "Missing"));
     EXPECT_TRUE(log.Contains(LogType::Error, "bad template"));
-    EXPECT_TRUE(gCalls.empty());
+    EXPECT_TRUE(gLifecycleCalls.empty());
     EXPECT_EQ(SceneManager::GetActiveScene()->rootCount(), 0);
     EXPECT_EQ(Instantiate(GameObject::Create("Plain")), nullptr);
 }
 
 TEST_F(ObjectLifecycleTest, ApplicationEventsReachActiveBehaviours) {
-    GameObject::Create("On")->AddComponent<Recorder>();
+    GameObject::Create("On")->AddComponent<LifecycleRecorder>();
     auto* off = GameObject::Create("Off");
-    off->AddComponent<Recorder>();
+    off->AddComponent<LifecycleRecorder>();
     off->SetActive(false);
     TakeCalls();
 

@@ -21,7 +21,7 @@ using engine::ParticleSystemStopBehavior;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
+constexpr float kParticleFrame = 1.0f / 60;
 
 class ParticleSystemTest : public engine::testing::EngineTest {
 protected:
@@ -58,7 +58,7 @@ TEST_F(ParticleSystemTest, AgesOnScaledFrameTime) {
         system->transform()->setPosition({1, 2, 3});
         system->Play();
         Step(6);
-        const float elapsed = 6 * kFrame * c.timeScale * c.simulationSpeed;
+        const float elapsed = 6 * kParticleFrame * c.timeScale * c.simulationSpeed;
         const auto particles = Particles(*system);
         // Frozen time does not even reach the burst at 0.
         ASSERT_EQ(particles.size(), elapsed > 0 ? 3u : 0u);
@@ -137,7 +137,7 @@ TEST_F(ParticleSystemTest, StopClearPauseAndSimulate) {
     system->Pause();
     EXPECT_TRUE(system->isPaused());
     Step(3);
-    EXPECT_NEAR(Particles(*system)[0].remainingLifetime, 1 - 3 * kFrame, 1e-5f);
+    EXPECT_NEAR(Particles(*system)[0].remainingLifetime, 1 - 3 * kParticleFrame, 1e-5f);
     system->Play();
 
     system->Stop();  // the live particles finish their lives
@@ -156,7 +156,7 @@ TEST_F(ParticleSystemTest, StopClearPauseAndSimulate) {
 
     system->Simulate(0.5f, true, false);  // goes on from where it was, then holds
     EXPECT_TRUE(system->isPaused());
-    EXPECT_NEAR(system->time(), 0.5f + kFrame, 1e-5f);
+    EXPECT_NEAR(system->time(), 0.5f + kParticleFrame, 1e-5f);
     EXPECT_EQ(system->particleCount(), 0);
 
     system->Simulate(0);  // restart: back to the start, nothing alive, paused

@@ -30,16 +30,16 @@ namespace {
 std::vector<std::string> journal;
 
 // Writes "object:event:pointer" for every pointer event and keeps the last data of each kind.
-class Recorder : public Behaviour,
-                 public IPointerDownHandler,
-                 public IPointerUpHandler,
-                 public IPointerClickHandler,
-                 public IPointerEnterHandler,
-                 public IPointerExitHandler,
-                 public IPointerMoveHandler,
-                 public IBeginDragHandler,
-                 public IDragHandler,
-                 public IEndDragHandler {
+class PointerRecorder : public Behaviour,
+                        public IPointerDownHandler,
+                        public IPointerUpHandler,
+                        public IPointerClickHandler,
+                        public IPointerEnterHandler,
+                        public IPointerExitHandler,
+                        public IPointerMoveHandler,
+                        public IBeginDragHandler,
+                        public IDragHandler,
+                        public IEndDragHandler {
 public:
     std::map<std::string, PointerEventData> last;
 
@@ -79,16 +79,16 @@ protected:
         GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     }
 
-    static Recorder* MakeTile(const std::string& name, const Vector3& position) {
+    static PointerRecorder* MakeTile(const std::string& name, const Vector3& position) {
         auto* object = GameObject::Create(name);
         object->transform()->setPosition(position);
         object->AddComponent<BoxCollider>();
-        return object->AddComponent<Recorder>();
+        return object->AddComponent<PointerRecorder>();
     }
 };
 
 TEST_F(PointerInputTest, PressAndReleaseInOneFrameGiveEveryPressEventInOrder) {
-    Recorder* tile = MakeTile("tile", {1, 1, 0});
+    PointerRecorder* tile = MakeTile("tile", {1, 1, 0});
     Input::PressPointer(3, ScreenOf(1.2f, 0.9f));
     Input::ReleasePointer(3);
     EXPECT_TRUE(journal.empty());
@@ -108,7 +108,7 @@ TEST_F(PointerInputTest, PressAndReleaseInOneFrameGiveEveryPressEventInOrder) {
 }
 
 TEST_F(PointerInputTest, DragStartsAtTheThresholdAndStaysWithThePressedObject) {
-    Recorder* tile = MakeTile("tile", {0, 0, 0});
+    PointerRecorder* tile = MakeTile("tile", {0, 0, 0});
     Input::PressPointer(0, ScreenOf(0, 0));
     Step();
     journal.clear();
@@ -138,7 +138,7 @@ TEST_F(PointerInputTest, DragStartsAtTheThresholdAndStaysWithThePressedObject) {
 
 TEST_F(PointerInputTest, HandlersAreFoundOnTheHitObjectOrItsParents) {
     auto* parent = GameObject::Create("parent");
-    parent->AddComponent<Recorder>();
+    parent->AddComponent<PointerRecorder>();
     auto* child = GameObject::Create("child", parent->transform());
     child->AddComponent<BoxCollider>();
     Input::PressPointer(0, ScreenOf(0, 0));
@@ -155,7 +155,7 @@ TEST_F(PointerInputTest, NearestHitWinsOver3DAnd2DColliders) {
     MakeTile("box", {0, 0, 0});  // front face at z -0.5
     auto* flat = GameObject::Create("flat");
     flat->AddComponent<BoxCollider2D>();
-    flat->AddComponent<Recorder>();
+    flat->AddComponent<PointerRecorder>();
     struct Case {
         float flatZ;
         std::string pressed;
@@ -172,8 +172,8 @@ TEST_F(PointerInputTest, NearestHitWinsOver3DAnd2DColliders) {
 }
 
 TEST_F(PointerInputTest, TwoPointersOnTwoObjectsAreTrackedApart) {
-    Recorder* left = MakeTile("left", {-1, 0, 0});
-    Recorder* right = MakeTile("right", {1, 0, 0});
+    PointerRecorder* left = MakeTile("left", {-1, 0, 0});
+    PointerRecorder* right = MakeTile("right", {1, 0, 0});
     Input::PressPointer(0, ScreenOf(-1, 0));
     Input::PressPointer(1, ScreenOf(1, 0));
     Step();
@@ -189,7 +189,7 @@ TEST_F(PointerInputTest, TwoPointersOnTwoObjectsAreTrackedApart) {
 }
 
 TEST_F(PointerInputTest, EnterAndExitFollowAnObjectMovingUnderAStillPointer) {
-    Recorder* tile = MakeTile("tile", {0, 0, 0});
+    PointerRecorder* tile = MakeTile("tile", {0, 0, 0});
     Input::PressPointer(0, ScreenOf(0, 0));
     Step();
     tile->transform()->setPosition({5, 0, 0});
@@ -245,9 +245,9 @@ public:
 
 TEST_F(PointerInputTest, DisabledHandlersGetNothingAndAThrowingOneDoesNotStopTheOthers) {
     testing::LogCapture log;
-    Recorder* tile = MakeTile("tile", {0, 0, 0});
+    PointerRecorder* tile = MakeTile("tile", {0, 0, 0});
     tile->gameObject()->AddComponent<Thrower>();
-    Recorder* disabled = tile->gameObject()->AddComponent<Recorder>();
+    PointerRecorder* disabled = tile->gameObject()->AddComponent<PointerRecorder>();
     disabled->setEnabled(false);
     Input::PressPointer(0, ScreenOf(0, 0));
     Step();

@@ -20,19 +20,14 @@
 #include "platform/Storage/Prefs.h"
 #include "platform/tests/support/LogCapture.h"
 #include "platform/tests/support/SystemCallFaults.h"
+#include "platform/tests/support/TestFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using engine::Application;
 using engine::Prefs;
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream stream(path, std::ios::binary);
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
+using engine::testing::ReadFile;
 
 void WriteFile(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;

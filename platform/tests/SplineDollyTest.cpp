@@ -8,6 +8,7 @@
 #include "platform/Splines/SplineUtility.h"
 #include "platform/VirtualCameras/SplineDolly.h"
 #include "platform/tests/support/EngineTest.h"
+#include "platform/tests/support/VectorExpectations.h"
 
 using engine::SplineUtility;
 using engine::Vector3;
@@ -31,11 +32,7 @@ engine::Spline Square(bool closed) {
     return spline;
 }
 
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-5f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-5f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-5f);
-}
+constexpr float kDollyTolerance = 1e-5f;
 
 using SplineDollyTest = engine::testing::EngineTest;
 
@@ -56,7 +53,8 @@ TEST_F(SplineDollyTest, PositionsInKnotUnitsWrapOnClosedTracksAndHoldOnOpenOnes)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.position);
-        ExpectNear(SplineUtility::EvaluatePosition(*c.spline, c.position), c.expected);
+        engine::testing::ExpectVectorNear(SplineUtility::EvaluatePosition(*c.spline, c.position), c.expected,
+                                          kDollyTolerance);
     }
     EXPECT_EQ(SplineUtility::EvaluatePosition(engine::Spline{}, 1), Vector3(0, 0, 0));
 }
@@ -70,10 +68,10 @@ TEST_F(SplineDollyTest, TheDollyPlacesItsCameraOnTheTrackInTheTracksWorldSpace) 
 
     dolly->SetCameraPosition(1.5f);
     EXPECT_FLOAT_EQ(dolly->CameraPosition(), 1.5f);
-    ExpectNear(dolly->transform()->position(), {12, 1, 1});
+    engine::testing::ExpectVectorNear(dolly->transform()->position(), {12, 1, 1}, kDollyTolerance);
     track->transform()->setPosition({0, 0, 0});
     Step();
-    ExpectNear(dolly->transform()->position(), {2, 0, 1});
+    engine::testing::ExpectVectorNear(dolly->transform()->position(), {2, 0, 1}, kDollyTolerance);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 using engine::AtomicFile;
 using engine::FileAside;
 using engine::FileText;
-using Kind = engine::FileText::Error::Kind;
+using FileErrorKind = engine::FileText::Error::Kind;
 using engine::testing::Listing;
 using engine::testing::ReadFile;
 
@@ -125,7 +125,7 @@ struct ReadCase {
     // Makes what stands at the path; returns the path.
     fs::path (*make)(const fs::path& folder);
     std::size_t limit;
-    std::optional<Kind> failure;
+    std::optional<FileErrorKind> failure;
     const char* phrase;
 };
 
@@ -140,23 +140,23 @@ fs::path MakeLink(const fs::path& folder, const fs::path& target) {
 
 const ReadCase kReadCases[] = {
     {"Regular", [](const fs::path& f) { return f / "file"; }, 5, std::nullopt, ""},
-    {"Missing", [](const fs::path& f) { return f / "none"; }, 5, Kind::Missing, "does not exist"},
-    {"Folder", [](const fs::path& f) { return f; }, 5, Kind::NotAFile, "is a folder, not a file"},
-    {"LinkToNothing", [](const fs::path& f) { return MakeLink(f, f / "gone"); }, 5, Kind::NotAFile,
+    {"Missing", [](const fs::path& f) { return f / "none"; }, 5, FileErrorKind::Missing, "does not exist"},
+    {"Folder", [](const fs::path& f) { return f; }, 5, FileErrorKind::NotAFile, "is a folder, not a file"},
+    {"LinkToNothing", [](const fs::path& f) { return MakeLink(f, f / "gone"); }, 5, FileErrorKind::NotAFile,
      "is a link to nothing, not a file"},
-    {"Device", [](const fs::path&) { return fs::path("/dev/zero"); }, 5, Kind::NotAFile,
+    {"Device", [](const fs::path&) { return fs::path("/dev/zero"); }, 5, FileErrorKind::NotAFile,
      "is not a regular file"},
     {"Pipe",
      [](const fs::path& f) {
          ::mkfifo((f / "pipe").c_str(), 0600);
          return f / "pipe";
      },
-     5, Kind::NotAFile, "is not a regular file"},
-    {"TooLarge", [](const fs::path& f) { return f / "file"; }, 4, Kind::TooLarge,
+     5, FileErrorKind::NotAFile, "is not a regular file"},
+    {"TooLarge", [](const fs::path& f) { return f / "file"; }, 4, FileErrorKind::TooLarge,
      "is larger than the limit of 4 bytes"},
     // A regular file whose every read fails.
-    {"ReadError", [](const fs::path& f) { return MakeLink(f, "/proc/self/mem"); }, 5, Kind::ReadFailed,
-     "cannot be read: Input/output error"},
+    {"ReadError", [](const fs::path& f) { return MakeLink(f, "/proc/self/mem"); }, 5,
+     FileErrorKind::ReadFailed, "cannot be read: Input/output error"},
 };
 
 class FileTextTest : public StoredFilesTest, public ::testing::WithParamInterface<ReadCase> {};

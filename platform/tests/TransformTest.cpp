@@ -11,15 +11,12 @@
 #include "platform/Core/SceneManager.h"
 #include "platform/Core/Transform.h"
 #include "platform/tests/support/EngineTest.h"
+#include "platform/tests/support/VectorExpectations.h"
 
 namespace engine {
 namespace {
 
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-    EXPECT_TRUE(glm::all(glm::epsilonEqual(actual, expected, 1e-4f)))
-        << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") vs (" << expected.x << ", "
-        << expected.y << ", " << expected.z << ")";
-}
+constexpr float kTransformTolerance = 1e-4f;
 
 class TransformTest : public testing::EngineTest {};
 
@@ -32,14 +29,15 @@ TEST_F(TransformTest, WorldPoseComposesParentTranslationRotationAndScale) {
     child->setLocalPosition({0, 0, 1});
 
     // Yaw of 90 degrees turns +Z (forward) into +X (right).
-    ExpectNear(child->position(), {12, 0, 0});
-    ExpectNear(child->forward(), {1, 0, 0});
-    ExpectNear(child->lossyScale(), {2, 2, 2});
-    ExpectNear(child->InverseTransformPoint(child->position()), {0, 0, 0});
-    ExpectNear(parent->InverseTransformPoint({12, 0, 0}), {0, 0, 1});
+    testing::ExpectVectorNear(child->position(), {12, 0, 0}, kTransformTolerance);
+    testing::ExpectVectorNear(child->forward(), {1, 0, 0}, kTransformTolerance);
+    testing::ExpectVectorNear(child->lossyScale(), {2, 2, 2}, kTransformTolerance);
+    testing::ExpectVectorNear(child->InverseTransformPoint(child->position()), {0, 0, 0},
+                              kTransformTolerance);
+    testing::ExpectVectorNear(parent->InverseTransformPoint({12, 0, 0}), {0, 0, 1}, kTransformTolerance);
 
     child->setPosition({10, 4, 0});
-    ExpectNear(child->localPosition(), {0, 2, 0});
+    testing::ExpectVectorNear(child->localPosition(), {0, 2, 0}, kTransformTolerance);
 }
 
 // The world matrix a chain of local poses composes to, built from scratch from the root down.
@@ -110,11 +108,11 @@ TEST_F(TransformTest, EulerAnglesRoundTripInTheEngineOrder) {
     auto* transform = GameObject::Create("Spin")->transform();
     for (const Vector3 angles : {Vector3(30, 45, 60), Vector3(0, 270, 0), Vector3(10, 0, 350)}) {
         transform->setLocalEulerAngles(angles);
-        ExpectNear(transform->localEulerAngles(), angles);
+        testing::ExpectVectorNear(transform->localEulerAngles(), angles, kTransformTolerance);
     }
     // A roll of 90 degrees about +Z turns up (+Y) towards -X.
     transform->setLocalEulerAngles({0, 0, 90});
-    ExpectNear(transform->up(), {-1, 0, 0});
+    testing::ExpectVectorNear(transform->up(), {-1, 0, 0}, kTransformTolerance);
 }
 
 TEST_F(TransformTest, ReparentingKeepsTheWorldPoseOnlyWhenAsked) {
@@ -125,12 +123,12 @@ TEST_F(TransformTest, ReparentingKeepsTheWorldPoseOnlyWhenAsked) {
     item->setPosition({6, 0, 0});
 
     item->SetParent(a);
-    ExpectNear(item->position(), {6, 0, 0});
-    ExpectNear(item->localPosition(), {0.5f, 0, 0});
-    ExpectNear(item->localScale(), {0.5f, 0.5f, 0.5f});
+    testing::ExpectVectorNear(item->position(), {6, 0, 0}, kTransformTolerance);
+    testing::ExpectVectorNear(item->localPosition(), {0.5f, 0, 0}, kTransformTolerance);
+    testing::ExpectVectorNear(item->localScale(), {0.5f, 0.5f, 0.5f}, kTransformTolerance);
 
     item->SetParent(nullptr, false);
-    ExpectNear(item->position(), {0.5f, 0, 0});
+    testing::ExpectVectorNear(item->position(), {0.5f, 0, 0}, kTransformTolerance);
     EXPECT_EQ(item->parent(), nullptr);
     EXPECT_EQ(SceneManager::GetActiveScene()->rootCount(), 2);
 }

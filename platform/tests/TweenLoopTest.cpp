@@ -25,13 +25,13 @@ using engine::Vector3;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
+constexpr float kLoopFrame = 1.0f / 60;
 
 class TweenLoopTest : public engine::testing::EngineTest {
 protected:
     // A linear tween over `frames` frames that logs its value in hundredths.
     std::shared_ptr<engine::Tween> Logged(float from, float to, float frames) {
-        auto tween = Tweens::To(from, to, frames * kFrame, [this](float value) {
+        auto tween = Tweens::To(from, to, frames * kLoopFrame, [this](float value) {
             values.push_back(static_cast<int>(std::lround(value * 100)));
         });
         tween->SetEase(Ease::Linear).OnComplete([this] { ++completions; });
@@ -47,7 +47,7 @@ using Values = std::vector<int>;
 TEST_F(TweenLoopTest, RestartLoopsReplayThePassAndCompleteOnceAfterTheLast) {
     auto tween = Logged(0, 1, 2);
     tween->SetLoops(3);
-    EXPECT_FLOAT_EQ(tween->fullDuration(), 6 * kFrame);
+    EXPECT_FLOAT_EQ(tween->fullDuration(), 6 * kLoopFrame);
     Step(6);
     // Each pass ends on its end value; the next starts over with the next frame's time.
     EXPECT_EQ(values, (Values{50, 100, 50, 100, 50, 100}));
@@ -57,7 +57,8 @@ TEST_F(TweenLoopTest, RestartLoopsReplayThePassAndCompleteOnceAfterTheLast) {
 }
 
 TEST_F(TweenLoopTest, AYoyoRunsEveryOtherPassBackWithTheEaseMirrored) {
-    auto tween = Tweens::To(0, 1, 4 * kFrame, [this](float v) { values.push_back(std::lround(v * 1000)); });
+    auto tween =
+        Tweens::To(0, 1, 4 * kLoopFrame, [this](float v) { values.push_back(std::lround(v * 1000)); });
     tween->SetEase(Ease::InQuad).SetLoops(2, LoopType::Yoyo).OnComplete([this] { ++completions; });
     Step(8);
     // Out: 1/16, 4/16, 9/16, 1; back: the same curve walked backwards, ending on the start value.
@@ -67,8 +68,8 @@ TEST_F(TweenLoopTest, AYoyoRunsEveryOtherPassBackWithTheEaseMirrored) {
 
 TEST_F(TweenLoopTest, OnlyTheFirstPassWaitsTheDelay) {
     auto tween = Logged(0, 1, 2);
-    tween->SetDelay(2 * kFrame).SetLoops(2);
-    EXPECT_FLOAT_EQ(tween->fullDuration(), 6 * kFrame);
+    tween->SetDelay(2 * kLoopFrame).SetLoops(2);
+    EXPECT_FLOAT_EQ(tween->fullDuration(), 6 * kLoopFrame);
     Step(1);
     EXPECT_TRUE(values.empty());
     Step(5);
@@ -109,8 +110,8 @@ TEST_F(TweenLoopTest, AnEndlessSequenceReplaysItsStepsAndCallbacks) {
     auto* hand = engine::GameObject::Create("Hand");
     int jumps = 0;
     auto sequence = Tweens::Sequence();
-    sequence->AppendInterval(2 * kFrame)
-        .Append(Tweens::LocalMove(hand->transform(), Vector3(4, 0, 0), 4 * kFrame)->SetEase(Ease::Linear))
+    sequence->AppendInterval(2 * kLoopFrame)
+        .Append(Tweens::LocalMove(hand->transform(), Vector3(4, 0, 0), 4 * kLoopFrame)->SetEase(Ease::Linear))
         .AppendCallback([&] {
             hand->transform()->setLocalPosition(Vector3(0, 0, 0));
             ++jumps;
@@ -142,7 +143,7 @@ TEST_F(TweenLoopTest, AYoyoSequencePlaysItsTimelineBackwardsCallbacksIncluded) {
         .Append(Logged(1, 3, 2))
         .SetLoops(2, LoopType::Yoyo)
         .OnComplete([&] { log.push_back("done"); });
-    EXPECT_FLOAT_EQ(sequence->fullDuration(), 8 * kFrame);
+    EXPECT_FLOAT_EQ(sequence->fullDuration(), 8 * kLoopFrame);
     Step(8);
     // A tween placed where another ends shows its start in that same frame, both ways.
     EXPECT_EQ(values, (Values{50, 100, 100, 200, 300, 200, 100, 100, 50, 0}));
@@ -154,9 +155,9 @@ TEST_F(TweenLoopTest, ALoopingTweenJoinedToASequenceCountsAllItsPasses) {
     auto* label = engine::GameObject::Create("Label");
     auto* image = label->AddComponent<engine::ui::Image>();
     auto sequence = Tweens::Sequence();
-    sequence->Append(Tweens::PunchScale(label->transform(), Vector3(0.5f), 18 * kFrame, 10, 1.0f))
-        .Join(Tweens::Fade(image, 0.0f, 6 * kFrame)->SetLoops(2, LoopType::Yoyo));
-    EXPECT_FLOAT_EQ(sequence->fullDuration(), 18 * kFrame);
+    sequence->Append(Tweens::PunchScale(label->transform(), Vector3(0.5f), 18 * kLoopFrame, 10, 1.0f))
+        .Join(Tweens::Fade(image, 0.0f, 6 * kLoopFrame)->SetLoops(2, LoopType::Yoyo));
+    EXPECT_FLOAT_EQ(sequence->fullDuration(), 18 * kLoopFrame);
     Step(6);
     EXPECT_NEAR(image->color().a, 0.0f, 1e-5f);
     Step(6);
@@ -180,7 +181,7 @@ TEST_F(TweenLoopTest, ASequenceRefusesAnEndlessTweener) {
 TEST_F(TweenLoopTest, APunchSwingsOutFirstBackByItsElasticityAndEndsWhereItStarted) {
     auto* target = engine::GameObject::Create("Target");
     target->transform()->setLocalScale(Vector3(2.0f));
-    Tweens::PunchScale(target->transform(), Vector3(1, 0, 0), 100 * kFrame, 5, 0.5f);
+    Tweens::PunchScale(target->transform(), Vector3(1, 0, 0), 100 * kLoopFrame, 5, 0.5f);
     std::vector<float> xs;
     for (int frame = 0; frame < 100; ++frame) {
         Step(1);
@@ -210,10 +211,10 @@ TEST_F(TweenLoopTest, ScaleAndFadeStartFromWhereTheTargetIsAndDieWithIt) {
     auto* image = panel->AddComponent<engine::ui::Image>();
     image->setColor({1.0f, 0.5f, 0.25f, 0.5f});
     panel->transform()->setLocalScale(Vector3(2.0f));
-    auto scale = Tweens::Scale(panel->transform(), Vector3(1.0f), 2 * kFrame);
+    auto scale = Tweens::Scale(panel->transform(), Vector3(1.0f), 2 * kLoopFrame);
     scale->SetEase(Ease::Linear);
-    Tweens::Fade(image, 1.0f, 2 * kFrame)->SetEase(Ease::Linear);
-    Tweens::Fade(group, 0.0f, 4 * kFrame)->SetEase(Ease::Linear);
+    Tweens::Fade(image, 1.0f, 2 * kLoopFrame)->SetEase(Ease::Linear);
+    Tweens::Fade(group, 0.0f, 4 * kLoopFrame)->SetEase(Ease::Linear);
     Step(1);
     EXPECT_FLOAT_EQ(panel->transform()->localScale().x, 1.5f);
     EXPECT_FLOAT_EQ(image->color().a, 0.75f);

@@ -17,13 +17,13 @@ using engine::Tweens;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
+constexpr float kSequenceFrame = 1.0f / 60;
 
 class TweenSequenceTest : public engine::testing::EngineTest {
 protected:
     // A linear tween that logs "name:value" on every update and "name done" on completion.
     std::shared_ptr<engine::Tween> Logged(const std::string& name, float from, float to, float frames) {
-        auto tween = Tweens::To(from, to, frames * kFrame, [this, name](float value) {
+        auto tween = Tweens::To(from, to, frames * kSequenceFrame, [this, name](float value) {
             log.push_back(name + ":" + std::to_string(static_cast<int>(value * 100 + 0.5f)));
         });
         tween->SetEase(Ease::Linear).OnComplete([this, name] { log.push_back(name + " done"); });
@@ -42,13 +42,13 @@ using Log = std::vector<std::string>;
 TEST_F(TweenSequenceTest, RunsItsStepsOneAfterAnotherAndOnlyThroughTheSequence) {
     // The shape of a flash: wait, fade in, hold, fade out, then a callback and the completion.
     auto sequence = Tweens::Sequence();
-    sequence->AppendInterval(1.5f * kFrame)
+    sequence->AppendInterval(1.5f * kSequenceFrame)
         .Append(Logged("in", 0, 1, 2))
-        .AppendInterval(1 * kFrame)
+        .AppendInterval(1 * kSequenceFrame)
         .Append(Logged("out", 1, 0, 2))
         .AppendCallback(Mark("callback"))
         .OnComplete(Mark("complete"));
-    EXPECT_FLOAT_EQ(sequence->fullDuration(), 6.5f * kFrame);
+    EXPECT_FLOAT_EQ(sequence->fullDuration(), 6.5f * kSequenceFrame);
     EXPECT_EQ(Tweens::activeCount(), 1);
 
     Step(1);
@@ -73,13 +73,15 @@ TEST_F(TweenSequenceTest, InsertedAndJoinedStepsRunInParallel) {
     arrow->transform()->setLocalPosition({1, 0, 0});
     float colour = -1;
     auto sequence = Tweens::Sequence();
-    sequence->Insert(0, Tweens::LocalMove(arrow->transform(), {1, -2, 0}, 30 * kFrame)->SetEase(Ease::Linear))
-        .Insert(3.5f * kFrame,
-                Tweens::To(0, 1, 26.5f * kFrame, [&](float v) { colour = v; })->SetEase(Ease::Linear))
+    sequence
+        ->Insert(
+            0, Tweens::LocalMove(arrow->transform(), {1, -2, 0}, 30 * kSequenceFrame)->SetEase(Ease::Linear))
+        .Insert(3.5f * kSequenceFrame,
+                Tweens::To(0, 1, 26.5f * kSequenceFrame, [&](float v) { colour = v; })->SetEase(Ease::Linear))
         .Join(Logged("joined", 0, 1, 5))
         .Insert(0, Logged("fade", 1, 0, 30))
         .OnComplete(Mark("complete"));
-    EXPECT_FLOAT_EQ(sequence->fullDuration(), 30 * kFrame);
+    EXPECT_FLOAT_EQ(sequence->fullDuration(), 30 * kSequenceFrame);
 
     Step(3);
     EXPECT_NEAR(arrow->transform()->localPosition().y, -0.2f, 1e-4);
@@ -226,8 +228,8 @@ TEST_F(TweenSequenceTest, NestedSequencesRunOnTheirParentsTimeline) {
         .Append(Logged("x", 0, 1, 2))
         .OnComplete(Mark("inner complete"));
     auto outer = Tweens::Sequence();
-    outer->AppendInterval(1.5f * kFrame).Append(inner).AppendCallback(Mark("outer end"));
-    EXPECT_FLOAT_EQ(outer->fullDuration(), 3.5f * kFrame);
+    outer->AppendInterval(1.5f * kSequenceFrame).Append(inner).AppendCallback(Mark("outer end"));
+    EXPECT_FLOAT_EQ(outer->fullDuration(), 3.5f * kSequenceFrame);
     EXPECT_EQ(Tweens::activeCount(), 1);
     Step(1);
     EXPECT_TRUE(log.empty());

@@ -36,9 +36,9 @@ struct Padding {
 };
 struct ShopRecord : Padding, Record {};
 
-enum class Named { First, Second };
-constexpr const char* ToString(Named value) {
-    return value == Named::First ? "First" : "Second";
+enum class NamedChoice { First, Second };
+constexpr const char* ToString(NamedChoice value) {
+    return value == NamedChoice::First ? "First" : "Second";
 }
 enum class Unnamed { Zero, One };
 
@@ -164,10 +164,10 @@ TEST(TypeRegistryTest, PayloadValuesReadInPlaceAndEnumerationsByName) {
     EXPECT_EQ(Payload().TryGetValue<int>(), nullptr);
     EXPECT_EQ(Payload(std::make_shared<Dog>()).TryGetValue<int>(), nullptr);
 
-    EXPECT_TRUE(Payload(Named::Second).isEnum());
-    EXPECT_EQ(Payload(Named::Second).EnumName(), "Second");
+    EXPECT_TRUE(Payload(NamedChoice::Second).isEnum());
+    EXPECT_EQ(Payload(NamedChoice::Second).EnumName(), "Second");
     EXPECT_EQ(Payload(Unnamed::One).EnumName(), "1");
-    EXPECT_EQ(Payload(Named::Second).ToString(), "1") << "the text form stays the number";
+    EXPECT_EQ(Payload(NamedChoice::Second).ToString(), "1") << "the text form stays the number";
     EXPECT_FALSE(Payload(7).isEnum());
     EXPECT_EQ(Payload(7).EnumName(), "");
     EXPECT_FALSE(Payload().isEnum());

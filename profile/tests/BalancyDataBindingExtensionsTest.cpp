@@ -18,7 +18,7 @@ using namespace LiveContent;
 
 namespace {
 
-constexpr std::string_view kDocument = R"({
+constexpr std::string_view kExtensionsDocument = R"({
   "VCamItem": [{"uid": "v1", "id": "cam_a", "speedFactor": 1, "duration": 3, "delay": 0.5},
                {"uid": "v2", "id": "cam_b", "speedFactor": 2, "duration": 1, "delay": 0}],
   "VCamPreset": [{"uid": "vp", "id": "intro", "refItems": ["v1", "gone", "v2"]}],
@@ -73,7 +73,7 @@ TEST_F(BalancyDataBindingExtensionsTest, AnUnusableTimeScaleCountsAsOne) {
 }
 
 TEST_F(BalancyDataBindingExtensionsTest, APresetConvertsItsItemsInOrderLeavingMissingOnesOut) {
-    Load(kDocument);
+    Load(kExtensionsDocument);
     const auto preset = std::dynamic_pointer_cast<const VCamScaledPreset>(DataEditor::Find("sp"));
     ASSERT_NE(preset, nullptr);
     engine::testing::LogCapture log;
@@ -93,7 +93,7 @@ TEST_F(BalancyDataBindingExtensionsTest, APresetConvertsItsItemsInOrderLeavingMi
 }
 
 TEST_F(BalancyDataBindingExtensionsTest, CareerPassRewardsOfEachLevel) {
-    Load(kDocument);
+    Load(kExtensionsDocument);
     const struct {
         int32_t level;
         bool free;
@@ -124,7 +124,7 @@ TEST_F(BalancyDataBindingExtensionsTest, DifficultyDisplayNames) {
 }
 
 TEST_F(BalancyDataBindingExtensionsTest, CurrentListsFollowAnExistingDebugOverrideElseTheRemoteIds) {
-    Load(kDocument);
+    Load(kExtensionsDocument);
     const struct {
         const char* debugId;
         const char* remoteId;
@@ -146,7 +146,7 @@ TEST_F(BalancyDataBindingExtensionsTest, CurrentListsFollowAnExistingDebugOverri
 }
 
 TEST_F(BalancyDataBindingExtensionsTest, MainDancerListResolvesTheCurrentListOrIsEmpty) {
-    Load(kDocument);
+    Load(kExtensionsDocument);
     EXPECT_EQ(BalancyDataBinding::MainDancerList().at(0)->Id, "lina");
     DebugListOverride::dancerListId = [] { return std::string("vip"); };
     EXPECT_EQ(BalancyDataBinding::CurrentDancerListId(), "vip");
@@ -160,7 +160,7 @@ TEST_F(BalancyDataBindingExtensionsTest, MainDancerListResolvesTheCurrentListOrI
 
 TEST_F(BalancyDataBindingExtensionsTest, MainInitFillsTheRegistryAndReportsReadiness) {
     const auto path = tempFolder() / "content.json";
-    std::ofstream(path) << kDocument;
+    std::ofstream(path) << kExtensionsDocument;
     std::optional<bool> ready;
     Main::Init({path, [&ready](bool loaded) { ready = loaded; }, {}});
     EXPECT_EQ(ready, true);

@@ -11,7 +11,7 @@ using namespace LiveContent;
 
 namespace {
 
-constexpr std::string_view kDocument = R"({
+constexpr std::string_view kBindingDocument = R"({
   "Dancer": [{"uid": "d1", "id": "lina", "name": "Lina"}, {"uid": "d2", "id": "lina", "name": "Second"},
              {"uid": "d3", "name": "Nameless"}, {"uid": "d4", "id": "kai", "name": "Kai"}],
   "DancerList": [{"uid": "dl", "id": "main", "refDancers": ["d4", "d1"]}],
@@ -34,7 +34,7 @@ constexpr std::string_view kDocument = R"({
 class BalancyDataBindingTest : public profile_testing::LiveContentTest {};
 
 TEST_F(BalancyDataBindingTest, ListsAreTheRegistrysOwn) {
-    Load(kDocument);
+    Load(kBindingDocument);
     EXPECT_EQ(&BalancyDataBinding::Dancers(), &DataEditor::Dancers());
     EXPECT_EQ(&BalancyDataBinding::FreeOffers(), &DataEditor::Shop::FreeOffers());
     EXPECT_EQ(&BalancyDataBinding::BotConfigs(), &DataEditor::BotSystem::BotConfigs());
@@ -44,7 +44,7 @@ TEST_F(BalancyDataBindingTest, ListsAreTheRegistrysOwn) {
 }
 
 TEST_F(BalancyDataBindingTest, LookupsFindRecordsByTheirKeys) {
-    Load(kDocument);
+    Load(kBindingDocument);
     EXPECT_EQ(BalancyDataBinding::GetSong("demo")->Title, "Demo");
     EXPECT_EQ(BalancyDataBinding::GetSongList("main")->Songs().at(0)->Id, "demo");
     EXPECT_EQ(BalancyDataBinding::GetDancerList("main")->Dancers().at(0)->Name, "Kai");
@@ -59,7 +59,7 @@ TEST_F(BalancyDataBindingTest, LookupsFindRecordsByTheirKeys) {
 }
 
 TEST_F(BalancyDataBindingTest, ARepeatedKeyKeepsTheFirstRecordAndARecordWithoutKeyIsLeftOut) {
-    Load(kDocument);
+    Load(kBindingDocument);
     engine::testing::LogCapture log;
     EXPECT_EQ(BalancyDataBinding::GetDancer("lina")->Name, "Lina");
     EXPECT_EQ(BalancyDataBinding::GetDancer("kai")->Name, "Kai");
@@ -73,7 +73,7 @@ TEST_F(BalancyDataBindingTest, ARepeatedKeyKeepsTheFirstRecordAndARecordWithoutK
 }
 
 TEST_F(BalancyDataBindingTest, IndexesKeepTheRecordsOfTheirFirstBuild) {
-    Load(kDocument);
+    Load(kBindingDocument);
     const auto first = BalancyDataBinding::GetSong("demo");
     Load(R"({"Song": [{"uid": "s1", "id": "demo", "title": "Changed"}, {"uid": "s2", "id": "new"}]})");
     EXPECT_EQ(BalancyDataBinding::GetSong("demo"), first);
@@ -84,13 +84,13 @@ TEST_F(BalancyDataBindingTest, IndexesKeepTheRecordsOfTheirFirstBuild) {
 
 TEST_F(BalancyDataBindingTest, AnIndexBuiltBeforeLoadingStaysEmpty) {
     EXPECT_EQ(BalancyDataBinding::GetSong("demo"), nullptr);
-    Load(kDocument);
+    Load(kBindingDocument);
     EXPECT_EQ(BalancyDataBinding::GetSong("demo"), nullptr);
     EXPECT_NE(BalancyDataBinding::GetDancer("kai"), nullptr);
 }
 
 TEST_F(BalancyDataBindingTest, DefaultProfileDataReadsValuesAndWholeNumbers) {
-    Load(kDocument);
+    Load(kBindingDocument);
     EXPECT_EQ(BalancyDataBinding::GetDefaultProfileData("dancer"), "lina");
     EXPECT_EQ(BalancyDataBinding::GetDefaultProfileData("absent"), std::nullopt);
     EXPECT_EQ(BalancyDataBinding::GetDefaultProfileData("empty"), "");

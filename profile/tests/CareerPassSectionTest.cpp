@@ -23,7 +23,7 @@ using ClaimResult = CareerPassSection::ClaimRewardResult;
 using ClaimAllStatus = CareerPassSection::ClaimAllResult::ResultStatus;
 
 // Levels of 100, 200 and 300 points; 50 coins free on each, 5 gems premium on the first two.
-constexpr const char* kContent = R"({
+constexpr const char* kCareerPassContent = R"({
   "CoinResourceItem": [{"uid": "c50", "amount": 50}],
   "GemResourceItem": [{"uid": "g5", "amount": 5}],
   "ResourceItem": [{"uid": "pp", "id": "default", "type": 91}],
@@ -42,7 +42,7 @@ class CareerPassSectionTest : public section_testing::SectionTest {
 protected:
     void SetUp() override {
         SectionTest::SetUp();
-        Load(kContent);
+        Load(kCareerPassContent);
         MakeProfile();
     }
     static CareerPassSection& Pass() { return *Profile::Instance()->CareerPass; }

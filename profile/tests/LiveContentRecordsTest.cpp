@@ -9,7 +9,7 @@ using namespace LiveContent;
 
 namespace {
 
-constexpr std::string_view kDocument = R"({
+constexpr std::string_view kRecordsDocument = R"({
   "Song": [
     {"uid": "s1", "id": "demo", "title": "Demo", "artist": "Band", "tempo": 120, "difficulty": 2,
      "hidden": true, "coverImage": {"id": "a1", "name": "cover", "kind": "sprite"},
@@ -44,7 +44,7 @@ TEST_F(LiveContentRecordsTest, ListsAreEmptyBeforeLoading) {
 }
 
 TEST_F(LiveContentRecordsTest, MembersAreReadFromTheirKeys) {
-    Load(kDocument);
+    Load(kRecordsDocument);
     const Song& song = FirstSong();
     EXPECT_EQ(song.ServiceId, "s1");
     EXPECT_EQ(song.Id, "demo");
@@ -59,7 +59,7 @@ TEST_F(LiveContentRecordsTest, MembersAreReadFromTheirKeys) {
 }
 
 TEST_F(LiveContentRecordsTest, ListReferencesResolveInStoredOrderWithNullForMissingTargets) {
-    Load(kDocument);
+    Load(kRecordsDocument);
     const auto cost = FirstSong().UnlockCost();
     ASSERT_EQ(cost.size(), 3u);
     ASSERT_NE(cost[0], nullptr);
@@ -71,7 +71,7 @@ TEST_F(LiveContentRecordsTest, ListReferencesResolveInStoredOrderWithNullForMiss
 }
 
 TEST_F(LiveContentRecordsTest, EachReadMakesANewArray) {
-    Load(kDocument);
+    Load(kRecordsDocument);
     auto first = FirstSong().UnlockCost();
     const auto second = FirstSong().UnlockCost();
     EXPECT_EQ(first, second);
@@ -80,13 +80,13 @@ TEST_F(LiveContentRecordsTest, EachReadMakesANewArray) {
 }
 
 TEST_F(LiveContentRecordsTest, ASongWithoutPriceIdsIsFree) {
-    Load(kDocument);
+    Load(kRecordsDocument);
     EXPECT_TRUE(DataEditor::Songs().at(1)->UnlockCost().empty());
     EXPECT_TRUE(DataEditor::Songs().at(1)->IntroVCam().empty());
 }
 
 TEST_F(LiveContentRecordsTest, SingleReferencesResolveOrReadNull) {
-    Load(kDocument);
+    Load(kRecordsDocument);
     const auto levels = DataEditor::CareerPass::CareerPasses().at(0)->Levels();
     ASSERT_EQ(levels.size(), 2u);
     EXPECT_EQ(levels[0]->FreeReward(), nullptr);
@@ -104,7 +104,7 @@ TEST_F(LiveContentRecordsTest, SingleReferencesResolveOrReadNull) {
 
 TEST_F(LiveContentRecordsTest, DanglingReferencesAreReportedWhenLoaded) {
     engine::testing::LogCapture log;
-    Load(kDocument);
+    Load(kRecordsDocument);
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, "Song[0].UnlockCost names no record 'gone'"));
     EXPECT_TRUE(log.Contains(engine::LogType::Warning,
                              "PassLevel[1].FreeReward names a record of another kind 'd1'"));
@@ -172,7 +172,7 @@ TEST_F(LiveContentRecordsTest, ARepeatedServiceIdKeepsTheFirstRecord) {
 }
 
 TEST_F(LiveContentRecordsTest, ADocumentThatCannotBeReadChangesNothing) {
-    Load(kDocument);
+    Load(kRecordsDocument);
     int refreshed = 0;
     DataEditor::OnModelsWereRefreshed += engine::Delegate<>::Lambda([&refreshed] { ++refreshed; });
     for (const char* text : {"", "{\"Song\": [", "[]", "42", "null"}) {
@@ -186,7 +186,7 @@ TEST_F(LiveContentRecordsTest, ADocumentThatCannotBeReadChangesNothing) {
 }
 
 TEST_F(LiveContentRecordsTest, AFileThatCannotBeReadChangesNothing) {
-    Load(kDocument);
+    Load(kRecordsDocument);
     for (const std::filesystem::path& path : {tempFolder() / "absent.json", tempFolder()}) {
         SCOPED_TRACE(path.string());
         engine::testing::LogCapture log;
@@ -197,7 +197,7 @@ TEST_F(LiveContentRecordsTest, AFileThatCannotBeReadChangesNothing) {
 }
 
 TEST_F(LiveContentRecordsTest, ARefillReplacesTheListsAndRaisesTheEvent) {
-    Load(kDocument);
+    Load(kRecordsDocument);
     const auto& songs = DataEditor::Songs();
     const auto before = songs.at(0);
     int refreshed = 0;

@@ -23,7 +23,7 @@ namespace {
 using LiveContent::ResourceType;
 using Sorvane::Profile::ProfileTaskConditionNotSatisfiedException;
 
-constexpr const char* kContent = R"({
+constexpr const char* kProgressionContent = R"({
   "CoinResourceItem": [{"uid": "c50", "amount": 50}, {"uid": "c100", "amount": 100},
                        {"uid": "c200", "amount": 200}, {"uid": "c300", "amount": 300}],
   "ExpResourceItem": [{"uid": "x20", "amount": 20}, {"uid": "x10", "amount": 10}],
@@ -54,7 +54,7 @@ class ProgressionSectionTest : public section_testing::SectionTest {
 protected:
     void SetUp() override {
         SectionTest::SetUp();
-        Load(kContent);
+        Load(kProgressionContent);
     }
     std::shared_ptr<ProgressionSection> Progression() const { return Profile::Instance()->Progression; }
     static void GiveCoins(int32_t amount) {

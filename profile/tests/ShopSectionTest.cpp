@@ -22,7 +22,7 @@ namespace {
 using LiveContent::ResourceType;
 using Sorvane::Profile::ProfileTaskConditionNotSatisfiedException;
 
-constexpr const char* kContent = R"({
+constexpr const char* kShopContent = R"({
   "CoinResourceItem": [{"uid": "c100", "amount": 100}],
   "GemResourceItem": [{"uid": "g5", "amount": 5}, {"uid": "g20", "amount": 20}],
   "FreeOffer": [
@@ -46,7 +46,7 @@ class ShopSectionTest : public section_testing::SectionTest {
 protected:
     void SetUp() override {
         SectionTest::SetUp();
-        Load(kContent);
+        Load(kShopContent);
         SetTime(kDay + 12 * 3600);
         MakeProfile();
     }

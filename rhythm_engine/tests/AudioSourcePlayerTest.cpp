@@ -85,7 +85,7 @@ TEST_F(AudioSourcePlayerTest, PrepareResetsTheStoredSpeedButNotThePitch) {
     EXPECT_EQ(player->audioSpeed(), 1);
 }
 
-constexpr const char* kChart =
+constexpr const char* kPlayerChart =
     R"({"notes": [{"time": 4, "type": "short", "lane": 1, "metas": [], "controls": []}]})";
 
 class SongSetupTest : public rhythm_test::RhythmSceneTest {
@@ -104,7 +104,7 @@ protected:
 
 TEST_F(SongSetupTest, GeneratedSongPlaysInStepWithTheClock) {
     const auto clip = engine::AudioClip::Create("song", 8 * 44100, 2, 44100);
-    ASSERT_TRUE(game->SetupSong(kChart, clip));
+    ASSERT_TRUE(game->SetupSong(kPlayerChart, clip));
     EXPECT_EQ(source->clip(), clip);
     EXPECT_FLOAT_EQ(context->gameDuration(), 8 + config->gameDepartTime);
     context->StartGame();

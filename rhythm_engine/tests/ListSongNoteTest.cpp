@@ -6,18 +6,13 @@
 
 #include "rhythm_engine/Rhythm/Core/ListSongNote.h"
 #include "rhythm_engine/Rhythm/Core/ListSongNoteT.h"
+#include "rhythm_engine/tests/support/RhythmTestScene.h"
 
 using namespace Rhythm;
 
 namespace {
 
-std::shared_ptr<SongNote> MakeNote(float time, int32_t lane, std::string type = "short") {
-    auto note = std::make_shared<SongNote>();
-    note->time = time;
-    note->lane = lane;
-    note->type = std::move(type);
-    return note;
-}
+using rhythm_test::MakeNote;
 
 TEST(ListSongNoteTest, SortsByTimeThenLaneKeepingEqualNotesInOrderAndIndexes) {
     const float nan = std::numeric_limits<float>::quiet_NaN();

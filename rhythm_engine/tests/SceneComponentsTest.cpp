@@ -24,7 +24,7 @@ using namespace Rhythm;
 
 namespace {
 
-constexpr const char* kChart = R"({"notes": [{"time": 4, "type": "short", "lane": 1}]})";
+constexpr const char* kOneNoteChart = R"({"notes": [{"time": 4, "type": "short", "lane": 1}]})";
 
 class SceneComponentsTest : public rhythm_test::RhythmSceneTest {
 protected:
@@ -141,13 +141,13 @@ TEST_F(SceneComponentsTest, AutoStartLoadsAfterWarmUpAndStartsWhenReady) {
         auto* autoStart = object->AddComponent<CVCSongAutoStart>(fresh);
         autoStart->autoLoad = c.autoLoad;
         autoStart->autoStart = true;
-        autoStart->_songJson = std::make_shared<engine::TextAsset>("chart", kChart);
+        autoStart->_songJson = std::make_shared<engine::TextAsset>("chart", kOneNoteChart);
         auto* driver = object->AddComponent<rhythm_test::TestGame>(fresh);
         object->SetActive(true);
         Step(10);
         EXPECT_EQ(fresh->GameState(), c.state) << c.autoLoad;
         if (!c.autoLoad) {
-            driver->SetupSong(kChart, nullptr);
+            driver->SetupSong(kOneNoteChart, nullptr);
             Step();
             EXPECT_EQ(fresh->GameState(), GameEvent::GAME_START);
         }

@@ -17,7 +17,7 @@ using namespace Rhythm;
 
 namespace {
 
-constexpr const char* kChart = R"({
+constexpr const char* kParserChart = R"({
   "version": "2", "format": "cvc", "lastModified": "2024-01-01",
   "songMeta": {"songName": "Song", "audioPath": "a.mp3", "audioVolume": "0.8", "bpm": 128, "nLanes": 4,
                "audioOffset": 0.25, "audioDuration": 180.5, "visualSpeed": 6, "autoVisualSpeed": true},
@@ -31,7 +31,7 @@ constexpr const char* kChart = R"({
 })";
 
 TEST(SongDataParserTest, ReadsEveryField) {
-    const auto chart = SongDataParser::ParseSongData(kChart);
+    const auto chart = SongDataParser::ParseSongData(kParserChart);
     ASSERT_TRUE(chart);
     EXPECT_EQ(chart->version, "2");
     EXPECT_EQ(chart->format, "cvc");
@@ -62,7 +62,7 @@ TEST(SongDataParserTest, ReadsEveryField) {
 }
 
 TEST(SongDataParserTest, RoundTripsThroughItsOwnText) {
-    const auto chart = SongDataParser::ParseSongData(kChart);
+    const auto chart = SongDataParser::ParseSongData(kParserChart);
     for (const bool pretty : {false, true}) {
         const std::string text = RhythmJson::ToJson(*chart, pretty);
         EXPECT_EQ(pretty, text.find('\n') != std::string::npos);

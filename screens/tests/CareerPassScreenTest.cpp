@@ -31,7 +31,7 @@ constexpr const char* kPass = R"({
   "CareerPass": [{"uid": "cp", "id": "default", "refLevels": ["l0", "l1", "l2"]}]
 })";
 
-constexpr const char* kScreen = "KView/Screen/CareerPassScreen/";
+constexpr const char* kCareerPassScreen = "KView/Screen/CareerPassScreen/";
 
 class CareerPassScreenTest : public MenuPageTest {
 protected:
@@ -74,14 +74,14 @@ TEST_F(CareerPassScreenTest, ClaimsGoLevelByLevelWithTheirAnswersOnScreen) {
     CareerPassScreen* screen = OpenScreen();
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(screen->levelItems().size(), 3u);
-    EXPECT_EQ(TextAt(std::string(kScreen) + "Header/Level"), "2");
-    EXPECT_EQ(TextAt(std::string(kScreen) + "Header/Progress/Label"), "0 / 200");
-    EXPECT_EQ(StateAt(kScreen), "Free");
+    EXPECT_EQ(TextAt(std::string(kCareerPassScreen) + "Header/Level"), "2");
+    EXPECT_EQ(TextAt(std::string(kCareerPassScreen) + "Header/Progress/Label"), "0 / 200");
+    EXPECT_EQ(StateAt(kCareerPassScreen), "Free");
     EXPECT_EQ(StateAt(Checkpoint(*screen, 0, false)), "Claimable");
     EXPECT_EQ(StateAt(Checkpoint(*screen, 0, true)), "Locked");
     EXPECT_EQ(StateAt(Checkpoint(*screen, 1, false)), "NotClaimable");
     EXPECT_FALSE(ActiveAt(Checkpoint(*screen, 1, true))) << "level 1 has no premium reward";
-    EXPECT_TRUE(InteractableAt(std::string(kScreen) + "ClaimAllButton"));
+    EXPECT_TRUE(InteractableAt(std::string(kCareerPassScreen) + "ClaimAllButton"));
 
     const int32_t coins = Inventory().GetCurrency(ResourceType::Coin);
     Tap(Checkpoint(*screen, 0, true) + "/ClaimButton");
@@ -97,7 +97,7 @@ TEST_F(CareerPassScreenTest, ClaimsGoLevelByLevelWithTheirAnswersOnScreen) {
     EXPECT_EQ(ShownRewards(), (std::vector<LocalResourceItem>{LocalResourceItem(ResourceType::Coin, 100)}));
     EXPECT_EQ(Inventory().GetCurrency(ResourceType::Coin), coins + 100);
     EXPECT_EQ(StateAt(Checkpoint(*screen, 0, false)), "Claimed");
-    EXPECT_FALSE(InteractableAt(std::string(kScreen) + "ClaimAllButton"));
+    EXPECT_FALSE(InteractableAt(std::string(kCareerPassScreen) + "ClaimAllButton"));
     Tap("KView/Popup/RewardsPopup/Panel/CloseButton");
 
     Tap(Checkpoint(*screen, 0, false) + "/ClaimButton");
@@ -115,20 +115,20 @@ TEST_F(CareerPassScreenTest, ClaimAllGrantsEveryReachedRewardInOneMergedPopup) {
     Mount(Screens::CareerPassTemplate::PanelName);
     CareerPassScreen* screen = OpenScreen();
     ASSERT_NE(screen, nullptr);
-    EXPECT_FALSE(InteractableAt(std::string(kScreen) + "ClaimAllButton"));
+    EXPECT_FALSE(InteractableAt(std::string(kCareerPassScreen) + "ClaimAllButton"));
     AddPoints(600);
-    EXPECT_EQ(TextAt(std::string(kScreen) + "Header/Level"), "3");
+    EXPECT_EQ(TextAt(std::string(kCareerPassScreen) + "Header/Level"), "3");
     EXPECT_EQ(StateAt(UiDriver::PathOf(screen->levelItems()[2]->gameObject())), "Fulfilled");
     EXPECT_EQ(StateAt(Checkpoint(*screen, 2, false)), "Claimable");
-    ASSERT_TRUE(InteractableAt(std::string(kScreen) + "ClaimAllButton"));
-    Tap(std::string(kScreen) + "ClaimAllButton");
+    ASSERT_TRUE(InteractableAt(std::string(kCareerPassScreen) + "ClaimAllButton"));
+    Tap(std::string(kCareerPassScreen) + "ClaimAllButton");
     EXPECT_EQ(TopPopup(), "RewardsPopup");
     EXPECT_EQ(ShownRewards(), (std::vector<LocalResourceItem>{LocalResourceItem(ResourceType::Gem, 10),
                                                               LocalResourceItem(ResourceType::Coin, 300)}));
     for (int level = 0; level < 3; ++level)
         EXPECT_EQ(StateAt(Checkpoint(*screen, level, false)), "Claimed") << level;
     EXPECT_EQ(StateAt(Checkpoint(*screen, 0, true)), "Locked");
-    EXPECT_FALSE(InteractableAt(std::string(kScreen) + "ClaimAllButton"));
+    EXPECT_FALSE(InteractableAt(std::string(kCareerPassScreen) + "ClaimAllButton"));
 }
 
 TEST_F(CareerPassScreenTest, PointsAddedWhileOpenFulfilRowsAndUnlockingPremiumOpensItsTrack) {
@@ -151,7 +151,7 @@ TEST_F(CareerPassScreenTest, PointsAddedWhileOpenFulfilRowsAndUnlockingPremiumOp
     AddPoints(150);
     EXPECT_FLOAT_EQ(fillOf(2), 0.5f);
     Pass().UnlockPremium("default");
-    EXPECT_EQ(StateAt(kScreen), "Premium");
+    EXPECT_EQ(StateAt(kCareerPassScreen), "Premium");
     EXPECT_EQ(StateAt(Checkpoint(*screen, 0, true)), "Claimable");
     EXPECT_EQ(StateAt("KView/CareerPassPanel"), "Premium");
 }
@@ -234,7 +234,7 @@ TEST_F(CareerPassScreenTest, AMissingPassHidesThePanelAndLeavesTheScreenEmpty) {
     auto* screen = UiDriver::Find("KView/Screen/CareerPassScreen")->GetComponent<CareerPassScreen>();
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->levelItems().empty());
-    Tap(std::string(kScreen) + "ClaimAllButton");
+    Tap(std::string(kCareerPassScreen) + "ClaimAllButton");
     EXPECT_EQ(ToastsSaying("Configuration error"), 1);
 }
 

@@ -16,7 +16,7 @@ using Keltonar::Vantrel::KView;
 using Screens::FTUECongratsScreen;
 using Screens::UiDriver;
 
-constexpr const char* kScreen = "KView/Screen/FTUECongratsScreen";
+constexpr const char* kCongratsScreen = "KView/Screen/FTUECongratsScreen";
 
 class FTUECongratsScreenTest : public MenuTest {
 protected:
@@ -25,7 +25,7 @@ protected:
         OpenMenu();
     }
     static FTUECongratsScreen* Screen() {
-        engine::GameObject* object = UiDriver::Find(kScreen);
+        engine::GameObject* object = UiDriver::Find(kCongratsScreen);
         return object ? object->GetComponent<FTUECongratsScreen>() : nullptr;
     }
 };
@@ -55,7 +55,7 @@ TEST_F(FTUECongratsScreenTest, SetUpTwiceTheButtonStillActsOnce) {
     EXPECT_EQ(Screen()->data()->Rewards.size(), 1u);
     // The click's start of the next match is the flow's own business.
     Screen()->_gameFlowController = nullptr;
-    ASSERT_TRUE(UiDriver::Tap(std::string(kScreen) + "/LetsGoButton"));
+    ASSERT_TRUE(UiDriver::Tap(std::string(kCongratsScreen) + "/LetsGoButton"));
     EXPECT_EQ(SentNamed("fn_s1_welcome_popup_click").size(), 1u);
 }
 

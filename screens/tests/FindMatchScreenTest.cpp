@@ -20,7 +20,7 @@ namespace {
 
 using Screens::FindMatchScreen;
 
-constexpr const char* kScreen = "KView/Screen/FindMatchScreen/";
+constexpr const char* kFindMatchScreen = "KView/Screen/FindMatchScreen/";
 
 class FindMatchScreenTest : public MenuTest {
 protected:
@@ -58,7 +58,9 @@ protected:
         EXPECT_TRUE(predicate());
         return engine::Time::time() - start;
     }
-    static bool Revealed(const char* bot) { return ActiveAt(std::string(kScreen) + bot + "Slot/" + bot); }
+    static bool Revealed(const char* bot) {
+        return ActiveAt(std::string(kFindMatchScreen) + bot + "Slot/" + bot);
+    }
 
     std::shared_ptr<MatchFlow::GameFlowController> flow;
     std::shared_ptr<MatchFlow::GameParamsWithLinks> params =
@@ -66,7 +68,7 @@ protected:
 };
 
 TEST_F(FindMatchScreenTest, TheMatchingTextCyclesEveryHalfSecond) {
-    const std::string label = std::string(kScreen) + "Matching";
+    const std::string label = std::string(kFindMatchScreen) + "Matching";
     EXPECT_EQ(TextAt(label), "matching");
     SecondsUntil([&] { return TextAt(label) != "matching"; });
     EXPECT_EQ(TextAt(label), "matching.");
@@ -86,7 +88,7 @@ TEST_F(FindMatchScreenTest, TheFirstMatchRevealsBothBotsWithoutCancelAndHandsOve
     const float second = SecondsUntil([] { return Revealed("Bot2"); });
     EXPECT_GE(second, 1.0f);
     EXPECT_LE(second, 3.4f);
-    EXPECT_FALSE(ActiveAt(std::string(kScreen) + "BottomBar"));
+    EXPECT_FALSE(ActiveAt(std::string(kFindMatchScreen) + "BottomBar"));
     // Both found: logged, then the flow takes the match 2 s later (to its loading screen).
     EXPECT_EQ(SentNamed("matchmaking_found_all").size(), 1u);
     EXPECT_EQ(ParamOf(SentNamed("matchmaking_found_all")[0], "bot_1_diff_type"), "default_bot");
@@ -100,7 +102,7 @@ TEST_F(FindMatchScreenTest, CancellingAfterTheMatchTutorialStopsTheRevealAndGoes
     Profile::Instance()->Tutorial->MarkTopicDone(TutorialTopic::GameplayPvPTutorial);
     auto reveal = FindMatchScreen::Instance()->WaitAndStartGame();
     Step();
-    EXPECT_TRUE(ActiveAt(std::string(kScreen) + "BottomBar"));
+    EXPECT_TRUE(ActiveAt(std::string(kFindMatchScreen) + "BottomBar"));
     SecondsUntil([] { return Revealed("Bot1"); });
     FindMatchScreen::Instance()->OnCancelButtonClicked();
     Step(300);

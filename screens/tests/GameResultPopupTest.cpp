@@ -21,10 +21,10 @@ namespace {
 using Screens::GameResultPopup;
 using Screens::LeaderResultItem;
 
-constexpr const char* kPanel = "KView/Popup/GameResultPopup/Panel/";
+constexpr const char* kResultPanel = "KView/Popup/GameResultPopup/Panel/";
 
 std::string At(const std::string& child) {
-    return kPanel + child;
+    return kResultPanel + child;
 }
 
 GameResultPopup::PlayerResultData Row(int32_t rank, bool isPlayer, int32_t score) {

@@ -14,10 +14,10 @@ namespace {
 using Keltonar::Vantrel::KView;
 using Screens::UiDriver;
 
-constexpr const char* kPanel = "KView/Popup/RenamePopup/Panel/";
+constexpr const char* kRenamePanel = "KView/Popup/RenamePopup/Panel/";
 
 std::string At(const char* child) {
-    return std::string(kPanel) + child;
+    return std::string(kRenamePanel) + child;
 }
 
 class RenamePopupTest : public MenuTest {

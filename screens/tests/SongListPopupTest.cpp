@@ -29,7 +29,7 @@ using Screens::UiDriver;
 using SongSelection = MatchFlow::GameFlowController::SongSelection;
 
 constexpr const char* kPopup = "KView/Popup/SongListPopup";
-constexpr const char* kPanel = "KView/Popup/SongListPopup/Panel/";
+constexpr const char* kSongListPanel = "KView/Popup/SongListPopup/Panel/";
 
 // Five songs in this order: A free Easy, B for 100 coins Medium, C hidden, D free Hard, E for 50 gems Easy.
 // They arrive with a content update after the profile has started, so the free ones are new to it.
@@ -71,7 +71,7 @@ protected:
     // Opens the popup on its list tab, where the rows can be seen and tapped.
     SongListPopup* OpenList() {
         SongListPopup* popup = Open();
-        if (!popup || !UiDriver::Tap(std::string(kPanel) + "Tabs/ListTab")) return nullptr;
+        if (!popup || !UiDriver::Tap(std::string(kSongListPanel) + "Tabs/ListTab")) return nullptr;
         Step(30);
         return popup;
     }
@@ -136,18 +136,18 @@ TEST_F(SongListPopupTest, AnEmptySelectionMarksTheAllRandomOptionAndShowsTheCurr
     ASSERT_TRUE(popup->selectedRandomSongView());
     EXPECT_TRUE(popup->selectedRandomSongView()->AllRandom);
     EXPECT_EQ(popup->selectedSongView(), nullptr);
-    EXPECT_EQ(Node(std::string(kPanel) + "Tabs/ShufflePage/AllRandom/Selected")["state"], "Selected");
-    EXPECT_EQ(Node(std::string(kPanel) + "Tabs/ShufflePage/Hard/Selected")["state"], "Default");
-    EXPECT_TRUE(ActiveAt(std::string(kPanel) + "CurrentRandom"));
-    EXPECT_FALSE(ActiveAt(std::string(kPanel) + "CurrentSong"));
-    EXPECT_EQ(Node(std::string(kPanel) + "CurrentRandom/Difficulty")["state"], "Any");
-    EXPECT_EQ(Node(std::string(kPanel) + "Tabs/ShufflePage/Normal/Difficulty")["state"], "Normal");
+    EXPECT_EQ(Node(std::string(kSongListPanel) + "Tabs/ShufflePage/AllRandom/Selected")["state"], "Selected");
+    EXPECT_EQ(Node(std::string(kSongListPanel) + "Tabs/ShufflePage/Hard/Selected")["state"], "Default");
+    EXPECT_TRUE(ActiveAt(std::string(kSongListPanel) + "CurrentRandom"));
+    EXPECT_FALSE(ActiveAt(std::string(kSongListPanel) + "CurrentSong"));
+    EXPECT_EQ(Node(std::string(kSongListPanel) + "CurrentRandom/Difficulty")["state"], "Any");
+    EXPECT_EQ(Node(std::string(kSongListPanel) + "Tabs/ShufflePage/Normal/Difficulty")["state"], "Normal");
     ASSERT_EQ(SentNamed("song_list_open").size(), 1u);
 }
 
 TEST_F(SongListPopupTest, ChoosingAShuffleOptionOrASongSetsTheSelectionAndClosesThePopup) {
     ASSERT_TRUE(Open());
-    ASSERT_TRUE(UiDriver::Tap(std::string(kPanel) + "Tabs/ShufflePage/Hard"));
+    ASSERT_TRUE(UiDriver::Tap(std::string(kSongListPanel) + "Tabs/ShufflePage/Hard"));
     Step(20);
     ASSERT_TRUE(flow->CurrentSongSelection);
     EXPECT_TRUE(flow->CurrentSongSelection->IsRandom);
@@ -160,9 +160,9 @@ TEST_F(SongListPopupTest, ChoosingAShuffleOptionOrASongSetsTheSelectionAndCloses
     SongListPopup* popup = Open();
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->selectedRandomSongView()->Difficulty, LiveContent::SongDifficulty::Hard);
-    EXPECT_EQ(Node(std::string(kPanel) + "CurrentRandom/Difficulty")["state"], "Hard");
+    EXPECT_EQ(Node(std::string(kSongListPanel) + "CurrentRandom/Difficulty")["state"], "Hard");
 
-    ASSERT_TRUE(UiDriver::Tap(std::string(kPanel) + "Tabs/ListTab"));
+    ASSERT_TRUE(UiDriver::Tap(std::string(kSongListPanel) + "Tabs/ListTab"));
     Step(30);
     EXPECT_EQ(ParamOf(SentNamed("song_list_tab_switch").at(0), "tab_name"), "list");
     EXPECT_TRUE(progression().AllSongsSeenState->IsSeen);
@@ -178,8 +178,8 @@ TEST_F(SongListPopupTest, ChoosingAShuffleOptionOrASongSetsTheSelectionAndCloses
     popup = Open();
     EXPECT_EQ(popup->selectedSongView()->Song->Id, "B");
     EXPECT_EQ(popup->selectedRandomSongView(), nullptr);
-    EXPECT_TRUE(ActiveAt(std::string(kPanel) + "CurrentSong"));
-    EXPECT_EQ(TextAt(std::string(kPanel) + "CurrentSong/Title"), "Song B");
+    EXPECT_TRUE(ActiveAt(std::string(kSongListPanel) + "CurrentSong"));
+    EXPECT_EQ(TextAt(std::string(kSongListPanel) + "CurrentSong/Title"), "Song B");
 }
 
 TEST_F(SongListPopupTest, AHiddenSelectedSongMarksNoRow) {

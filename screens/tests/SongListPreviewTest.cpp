@@ -22,7 +22,7 @@ using Screens::SongListPopup;
 using Screens::SongPreviewPlayer;
 using Screens::UiDriver;
 
-constexpr const char* kPanel = "KView/Popup/SongListPopup/Panel/";
+constexpr const char* kPreviewPanel = "KView/Popup/SongListPopup/Panel/";
 
 // The song rows preview their songs from the loopback media server, and the popup hands the preview over
 // to the choice when it closes.
@@ -59,7 +59,7 @@ protected:
     SongListPopup* OpenList() {
         ShowPopup::SongList(nullptr);
         Step(20);
-        if (!UiDriver::Tap(std::string(kPanel) + "Tabs/ListTab")) return nullptr;
+        if (!UiDriver::Tap(std::string(kPreviewPanel) + "Tabs/ListTab")) return nullptr;
         Step(30);
         return UiDriver::Find("KView/Popup/SongListPopup")->GetComponent<SongListPopup>();
     }
@@ -116,21 +116,21 @@ TEST_F(SongListPreviewTest, ClosingThePopupHandsThePreviewOverToTheChoice) {
     WaitForPreviewOf("B");
 
     // Another song previews than the chosen one: closing switches to the chosen one.
-    ASSERT_TRUE(UiDriver::Tap(std::string(kPanel) + "BackButton"));
+    ASSERT_TRUE(UiDriver::Tap(std::string(kPreviewPanel) + "BackButton"));
     Step();
     WaitForPreviewOf("A");
 
     // The chosen song previews: closing leaves it playing.
     popup = OpenList();
-    ASSERT_TRUE(UiDriver::Tap(std::string(kPanel) + "BackButton"));
+    ASSERT_TRUE(UiDriver::Tap(std::string(kPreviewPanel) + "BackButton"));
     Step(40);
     EXPECT_TRUE(Previewing("A"));
 
     // A random choice stops the preview.
     popup = OpenList();
-    ASSERT_TRUE(UiDriver::Tap(std::string(kPanel) + "Tabs/ShuffleTab"));
+    ASSERT_TRUE(UiDriver::Tap(std::string(kPreviewPanel) + "Tabs/ShuffleTab"));
     Step(30);
-    ASSERT_TRUE(UiDriver::Tap(std::string(kPanel) + "Tabs/ShufflePage/AllRandom"));
+    ASSERT_TRUE(UiDriver::Tap(std::string(kPreviewPanel) + "Tabs/ShufflePage/AllRandom"));
     Step(40);
     EXPECT_FALSE(player->IsPlaying());
     EXPECT_TRUE(flow->CurrentSongSelection->IsRandom);

@@ -21,12 +21,12 @@ using Keltonar::Vantrel::KView;
 using Screens::ShowPopup;
 using Screens::UiDriver;
 
-constexpr const char* kPanel = "KView/Popup/UserProfilePopup/Panel/";
+constexpr const char* kProfilePanel = "KView/Popup/UserProfilePopup/Panel/";
 const std::string kAvatarCells =
-    std::string(kPanel) + "AvatarGrid/Viewport/Content/UserProfileAvatarItem(Clone)";
+    std::string(kProfilePanel) + "AvatarGrid/Viewport/Content/UserProfileAvatarItem(Clone)";
 const std::string kFrameCells =
-    std::string(kPanel) + "FrameGrid/Viewport/Content/UserProfileFrameItem(Clone)";
-const std::string kEquip = std::string(kPanel) + "AvatarGrid/EquipButton";
+    std::string(kProfilePanel) + "FrameGrid/Viewport/Content/UserProfileFrameItem(Clone)";
+const std::string kEquip = std::string(kProfilePanel) + "AvatarGrid/EquipButton";
 
 std::string Cell(const std::string& cells, int index) {
     return cells + "#" + std::to_string(index);
@@ -60,14 +60,14 @@ protected:
 
 TEST_F(UserProfilePopupTest, TheEquippedRecordComesFirstThenTheUnlockedOnesThenTheLockedOnes) {
     Open();
-    EXPECT_EQ(TextAt(std::string(kPanel) + "Name"), progression().UserName);
-    EXPECT_EQ(Node(std::string(kPanel) + "Avatar")["sprite"], "av_free");
+    EXPECT_EQ(TextAt(std::string(kProfilePanel) + "Name"), progression().UserName);
+    EXPECT_EQ(Node(std::string(kProfilePanel) + "Avatar")["sprite"], "av_free");
     EXPECT_EQ(Grid(kAvatarCells), (Cells{"av_free:SelectUsed", "av_gift:Default", "av_paid:Locked"}));
     EXPECT_EQ(Grid(kFrameCells), (Cells{"fr_free:SelectUsed", "fr_paid:Locked"}));
     EXPECT_FALSE(InteractableAt(kEquip));
     EXPECT_TRUE(ActiveAt(kEquip + "/EquippedMark"));
     EXPECT_TRUE(ActiveAt(Cell(kAvatarCells, 1) + "/RedDot/Dot")) << "the gift is not seen yet";
-    EXPECT_TRUE(InteractableAt(std::string(kPanel) + "RenameButton"));
+    EXPECT_TRUE(InteractableAt(std::string(kProfilePanel) + "RenameButton"));
 }
 
 TEST_F(UserProfilePopupTest, ALockedCellOnlyTellsWhereItUnlocksAndTheEquippedOneChangesNothing) {
@@ -96,7 +96,7 @@ TEST_F(UserProfilePopupTest, SelectingMarksTheRecordSeenAndEquippingUpdatesEvery
     EXPECT_EQ(Grid(kAvatarCells), (Cells{"av_free:Default", "av_gift:SelectUsed", "av_paid:Locked"}));
     EXPECT_FALSE(InteractableAt(kEquip));
     EXPECT_TRUE(ActiveAt(kEquip + "/EquippedMark"));
-    EXPECT_EQ(Node(std::string(kPanel) + "Avatar")["sprite"], "av_gift");
+    EXPECT_EQ(Node(std::string(kProfilePanel) + "Avatar")["sprite"], "av_gift");
     EXPECT_EQ(Node("KView/TopBar/UserBar/Avatar")["sprite"], "av_gift");
     EXPECT_EQ(SentNamed("profile_change").size(), 1u);
 }
@@ -105,7 +105,7 @@ TEST_F(UserProfilePopupTest, ShownAgainItReusesItsCellsInTheNewOrder) {
     Open();
     ASSERT_TRUE(UiDriver::Tap(Cell(kAvatarCells, 1)));
     ASSERT_TRUE(UiDriver::Tap(kEquip));
-    ASSERT_TRUE(UiDriver::Tap(std::string(kPanel) + "BackButton"));
+    ASSERT_TRUE(UiDriver::Tap(std::string(kProfilePanel) + "BackButton"));
     Step(20);
     EXPECT_FALSE(KView::GetTopPopupId());
     Open();
@@ -116,7 +116,7 @@ TEST_F(UserProfilePopupTest, ShownAgainItReusesItsCellsInTheNewOrder) {
 TEST_F(UserProfilePopupTest, WithoutAFreeRenameTheRenameButtonIsOffAndAutoShowOpensTheRenamePopup) {
     progression().RenameFreeTimesRemaining = 0;
     Open();
-    EXPECT_FALSE(InteractableAt(std::string(kPanel) + "RenameButton"));
+    EXPECT_FALSE(InteractableAt(std::string(kProfilePanel) + "RenameButton"));
     KView::HidePopup();
     Step(20);
     progression().RenameFreeTimesRemaining = 1;

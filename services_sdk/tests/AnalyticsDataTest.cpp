@@ -9,6 +9,7 @@
 
 #include "platform/App/Application.h"
 #include "platform/App/SystemInfo.h"
+#include "platform/tests/support/TestFiles.h"
 #include "services_sdk/tests/AnalyticsTest.h"
 
 namespace QTX::testing {
@@ -17,13 +18,7 @@ namespace {
 using Analytics = KelQTX::Analytics;
 using ::testing::ElementsAre;
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using engine::testing::ReadFile;
 
 fs::path SdkFile(const std::string& name) {
     return fs::path(QTXFileUtils::basePath()) / name;

@@ -61,7 +61,7 @@ TEST(QTXPoolTest, HashSetsAreEmptiedWhenTakenNotWhenReturned) {
         QTXPool::Return(std::move(each));
 }
 
-struct Record : IPoolItem {
+struct PooledRecord : IPoolItem {
     int value = 0;
     int resets = 0;
     void Reset() override {
@@ -75,7 +75,7 @@ struct Plain {
 };
 
 TEST(QTXPoolTest, PoolItemsAreResetWhenTakenAgainOthersComeBackAsReturned) {
-    QTXPool::Pool<std::unique_ptr<Record>> records(1);
+    QTXPool::Pool<std::unique_ptr<PooledRecord>> records(1);
     auto record = records.Get();
     EXPECT_EQ(record->resets, 1);
     record->value = 7;
@@ -100,7 +100,7 @@ TEST(QTXPoolTest, PoolItemsAreResetWhenTakenAgainOthersComeBackAsReturned) {
 }
 
 TEST(QTXPoolThreadsTest, ItemsCirculateBetweenThreadsWithoutLoss) {
-    QTXPool::Pool<std::unique_ptr<Record>> pool(16);
+    QTXPool::Pool<std::unique_ptr<PooledRecord>> pool(16);
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([&pool] {

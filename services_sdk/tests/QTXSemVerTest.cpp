@@ -11,21 +11,21 @@ namespace {
 
 using engine::LogType;
 
-struct ParseCase {
+struct SemVerCase {
     std::string text;
     QTXSemVer expected;
     std::string printed;
     bool warns;
 };
 
-void PrintTo(const ParseCase& value, std::ostream* out) {
+void PrintTo(const SemVerCase& value, std::ostream* out) {
     *out << '"' << value.text << '"';
 }
 
-class QTXSemVerParseTest : public testing::SdkTest, public ::testing::WithParamInterface<ParseCase> {};
+class QTXSemVerParseTest : public testing::SdkTest, public ::testing::WithParamInterface<SemVerCase> {};
 
 TEST_P(QTXSemVerParseTest, ParsesPrintsAndWarns) {
-    const ParseCase& c = GetParam();
+    const SemVerCase& c = GetParam();
     const QTXSemVer version(c.text);
     EXPECT_EQ(version, c.expected);
     EXPECT_EQ(version.ToString(), c.printed);
@@ -38,15 +38,15 @@ TEST_P(QTXSemVerParseTest, ParsesPrintsAndWarns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, QTXSemVerParseTest,
-                         ::testing::Values(ParseCase{"1.2", {1, 2, 0, -1}, "1.2.0", false},
-                                           ParseCase{"  1.2.3.4 ", {1, 2, 3, 4}, "1.2.3.4", false},
-                                           ParseCase{"1.2.3-beta", QTXSemVer::ZERO, "-", true},
-                                           ParseCase{"0.0.0", QTXSemVer::ZERO, "-", false},
-                                           ParseCase{"", QTXSemVer::ZERO, "-", false},
-                                           ParseCase{"1", QTXSemVer::ZERO, "-", true},
-                                           ParseCase{"1.2.3.4.5", QTXSemVer::ZERO, "-", true},
-                                           ParseCase{"99999999999.1.2", {0, 1, 2, -1}, "0.1.2", false},
-                                           ParseCase{"1.2.3.99999999999", {1, 2, 3, -1}, "1.2.3", false}),
+                         ::testing::Values(SemVerCase{"1.2", {1, 2, 0, -1}, "1.2.0", false},
+                                           SemVerCase{"  1.2.3.4 ", {1, 2, 3, 4}, "1.2.3.4", false},
+                                           SemVerCase{"1.2.3-beta", QTXSemVer::ZERO, "-", true},
+                                           SemVerCase{"0.0.0", QTXSemVer::ZERO, "-", false},
+                                           SemVerCase{"", QTXSemVer::ZERO, "-", false},
+                                           SemVerCase{"1", QTXSemVer::ZERO, "-", true},
+                                           SemVerCase{"1.2.3.4.5", QTXSemVer::ZERO, "-", true},
+                                           SemVerCase{"99999999999.1.2", {0, 1, 2, -1}, "0.1.2", false},
+                                           SemVerCase{"1.2.3.99999999999", {1, 2, 3, -1}, "1.2.3", false}),
                          [](const auto& info) { return std::to_string(info.index); });
 
 TEST(QTXSemVerTest, InvalidWarningNamesTheTrimmedText) {

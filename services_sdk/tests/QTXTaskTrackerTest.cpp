@@ -12,7 +12,7 @@ namespace {
 
 using engine::Delegate;
 using engine::LogType;
-using State = QTXTaskTrackerBase::QTXTaskState;
+using TaskState = QTXTaskTrackerBase::QTXTaskState;
 
 using QTXTaskTrackerTest = testing::SdkTest;
 
@@ -46,7 +46,7 @@ TEST_F(QTXTaskTrackerTest, TypedTrackerPassesAndKeepsItsResult) {
         Delegate<std::string>::Lambda([&](std::string value) { got.push_back("late " + value); }));
     EXPECT_EQ(got, (std::vector<std::string>{"granted", "late granted"}));
     tracker.Reset();
-    EXPECT_EQ(tracker.state(), State::None);
+    EXPECT_EQ(tracker.state(), TaskState::None);
     EXPECT_EQ(tracker.Result, "granted");
 }
 
@@ -59,7 +59,7 @@ TEST_F(QTXTaskTrackerTest, AFailingSubscriberIsLoggedAndEndsTheCalls) {
         this, [&] { ++after; }, 2));
     tracker.MarkCompleted();
     EXPECT_EQ(after, 0);
-    EXPECT_EQ(tracker.state(), State::Completed);
+    EXPECT_EQ(tracker.state(), TaskState::Completed);
     EXPECT_EQ(Lines(LogType::Warning),
               std::vector<std::string>{"KelQTX [QTXTaskTracker] Task not yet started or been reset?"});
     EXPECT_EQ(Lines(LogType::Error), std::vector<std::string>{"KelQTX std::runtime_error: subscriber broke"});

@@ -22,16 +22,16 @@ using engine::LogType;
 
 class WebUtilsTest : public testing::WebSdkTest {};
 
-struct ProbeCase {
+struct WebProbeCase {
     int status;
     bool connected;
 };
 
-void PrintTo(const ProbeCase& value, std::ostream* out) {
+void PrintTo(const WebProbeCase& value, std::ostream* out) {
     *out << value.status;
 }
 
-class InternetProbeTest : public WebUtilsTest, public ::testing::WithParamInterface<ProbeCase> {};
+class InternetProbeTest : public WebUtilsTest, public ::testing::WithParamInterface<WebProbeCase> {};
 
 TEST_P(InternetProbeTest, CountsAnAnswerAsConnectedUnlessTheServerFailed) {
     const int status = GetParam().status;
@@ -44,8 +44,9 @@ TEST_P(InternetProbeTest, CountsAnAnswerAsConnectedUnlessTheServerFailed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Statuses, InternetProbeTest,
-                         ::testing::Values(ProbeCase{204, true}, ProbeCase{200, true}, ProbeCase{429, true},
-                                           ProbeCase{503, false}, ProbeCase{404, false}));
+                         ::testing::Values(WebProbeCase{204, true}, WebProbeCase{200, true},
+                                           WebProbeCase{429, true}, WebProbeCase{503, false},
+                                           WebProbeCase{404, false}));
 
 TEST_F(WebUtilsTest, AProbeWithNoServerGivesFalse) {
     _server.Stop();
@@ -115,7 +116,8 @@ TEST_F(WebUtilsTest, DownloadUrlHandsOverTheTextOrTheError) {
                               "KelQTX Download error <" + _server.url("/missing") + ">\nProtocolError"));
 }
 
-// The envelope's payload in these tests.
+// The envelope's payload in these tests; the request names it in its warnings.
+namespace reply {
 struct Payload {
     int32_t score = 0;
     std::string name;
@@ -125,6 +127,7 @@ struct Payload {
         reader.Read("name", name);
     }
 };
+}  // namespace reply
 
 class JsonWebRequestTest : public WebUtilsTest {
 protected:
@@ -133,8 +136,9 @@ protected:
             response.set_content(body, "application/json");
         });
     }
-    std::shared_ptr<JsonWebRequest<Payload>> Run(const std::string& url, const std::string& token = "tok") {
-        auto request = std::make_shared<JsonWebRequest<Payload>>(url, "{\"q\":1}", token);
+    std::shared_ptr<JsonWebRequest<reply::Payload>> Run(const std::string& url,
+                                                        const std::string& token = "tok") {
+        auto request = std::make_shared<JsonWebRequest<reply::Payload>>(url, "{\"q\":1}", token);
         auto task = request->Send();
         EXPECT_TRUE(StepUntil([&] { return task.IsCompleted(); }));
         return request;
@@ -212,7 +216,8 @@ TEST_F(JsonWebRequestTest, AHeaderTheClientRefusesFailsTheRequestUnsent) {
     const std::vector<std::pair<std::string, Headers>> cases{{"to\r\nken", {}},
                                                              {"tok", {{"X-Bad", "a\nInjected: 1"}}}};
     for (const auto& [token, headers] : cases) {
-        const auto request = std::make_shared<JsonWebRequest<Payload>>(_server.url("/api"), "{}", token);
+        const auto request =
+            std::make_shared<JsonWebRequest<reply::Payload>>(_server.url("/api"), "{}", token);
         request->SetRequestHeader(headers);
         const auto task = request->Send();
         ASSERT_TRUE(StepUntil([&] { return task.IsCompleted(); }));
@@ -287,7 +292,7 @@ TEST_F(WebUtilsTest, PostsGiveUpOnAServerThatNeverAnswers) {
     EXPECT_FALSE(answer->first);
     EXPECT_NE(answer->second.find("imed out"), std::string::npos) << answer->second;
     EXPECT_EQ(WebUtils::kPostTimeoutSeconds, 30);
-    EXPECT_EQ(JsonWebRequest<Payload>("http://127.0.0.1/", "{}", "tok").timeout(), 30);
+    EXPECT_EQ(JsonWebRequest<reply::Payload>("http://127.0.0.1/", "{}", "tok").timeout(), 30);
 }
 
 struct AddressCase {

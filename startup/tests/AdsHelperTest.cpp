@@ -25,7 +25,7 @@ using Startup::AdsHelper;
 constexpr int64_t kDay = 86400;
 // 23:00 UTC: an hour later the account is a calendar day old.
 constexpr int64_t kFirstDay = 1'735'689'600;  // 2025-01-01 00:00 UTC
-constexpr int64_t kCreatedAt = kFirstDay + 23 * 3600;
+constexpr int64_t kAccountCreatedAt = kFirstDay + 23 * 3600;
 
 // 01:00 UTC on the account's day `day` (day 0 is the day it was made).
 constexpr int64_t OnDay(int64_t day) {
@@ -40,7 +40,7 @@ protected:
         ads.is_ad_enabled = true;
         ads.firstRuleTrigger.song_start_unique = 3;
         ads.dayDiffRuleTrigger = {DayDiffRuleTrigger{0, 60, 20}, DayDiffRuleTrigger{3, 120, 10}};
-        profile = StartProfile(kCreatedAt);
+        profile = StartProfile(kAccountCreatedAt);
         for (const char* song : {"s1", "s2", "s3"})
             profile->Progression->AddSongToPlayedList(song);
     }
@@ -169,7 +169,7 @@ TEST_F(AdsHelperPacingTest, AShownInterstitialIsSavedInTheProfileFile) {
     // The next launch reads the counters back: 30 s later the interval still holds.
     Profile::Shutdown();
     StartProfile(OnDay(2) + 30);
-    EXPECT_EQ(Profile::Instance()->CreatedAt(), kCreatedAt);
+    EXPECT_EQ(Profile::Instance()->CreatedAt(), kAccountCreatedAt);
     EXPECT_FALSE(AdsHelper::ShouldShowInterstitial());
     SetNow(OnDay(2) + 61);
     EXPECT_TRUE(AdsHelper::ShouldShowInterstitial());

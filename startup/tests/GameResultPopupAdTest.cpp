@@ -20,7 +20,7 @@ using GameSettings::DayDiffRuleTrigger;
 using Screens::GameResultPopup;
 
 // 2025-01-01 01:00 UTC.
-constexpr int64_t kCreatedAt = 1'735'693'200;
+constexpr int64_t kPopupCreatedAt = 1'735'693'200;
 
 // The result popup's claim button behind an interstitial the pacing lets through, over the ad-mediation
 // stand-in: when the claim fades back in and when it takes input, in seconds after the popup's show began.
@@ -38,7 +38,7 @@ protected:
         ads.is_ad_enabled = true;
         ads.firstRuleTrigger.song_start_unique = 1;
         ads.dayDiffRuleTrigger = {DayDiffRuleTrigger{0, 60, 20}};
-        StartProfile(kCreatedAt)->Progression->AddSongToPlayedList("s1");
+        StartProfile(kPopupCreatedAt)->Progression->AddSongToPlayedList("s1");
     }
     void TearDown() override {
         GameSettings::RemoteConfigDocument::FirebaseConfig = GameSettings::FirebaseConfig();

@@ -17,12 +17,12 @@ using engine::Prefs;
 using Keltonar::Vantrel::Audio2::AudioContent;
 using Keltonar::Vantrel::Audio2::AudioLibrary;
 using Keltonar::Vantrel::Audio2::AudioList;
-using Keltonar::Vantrel::Audio2::AudioMaster;
+using LibraryMaster = Keltonar::Vantrel::Audio2::AudioMaster;
 
 namespace {
 
 // One buffer of playhead per frame at 60 fps, so a clip of n seconds plays 60 n frames.
-constexpr int32_t kRate = AudioSource::BufferSamples * 60;
+constexpr int32_t kLibraryRate = AudioSource::BufferSamples * 60;
 
 std::shared_ptr<AudioContent> Content(const std::string& id, std::shared_ptr<AudioClip> clip,
                                       float volume = 1) {
@@ -34,7 +34,7 @@ std::shared_ptr<AudioContent> Content(const std::string& id, std::shared_ptr<Aud
 }
 
 std::shared_ptr<AudioClip> Clip(const std::string& name, float seconds) {
-    return AudioClip::Create(name, static_cast<int32_t>(seconds * kRate), 1, kRate);
+    return AudioClip::Create(name, static_cast<int32_t>(seconds * kLibraryRate), 1, kLibraryRate);
 }
 
 class AudioLibraryTest : public engine::testing::EngineTest {
@@ -52,9 +52,9 @@ protected:
         music->libraries = {musicList};
     }
 
-    AudioMaster* MakeMaster() {
+    LibraryMaster* MakeMaster() {
         engine::CreationBatch batch;
-        auto* master = engine::GameObject::Create("AudioMaster")->AddComponent<AudioMaster>();
+        auto* master = engine::GameObject::Create("AudioMaster")->AddComponent<LibraryMaster>();
         master->sfxLibrary = sfx;
         master->musicLibrary = music;
         master->sfxChannel = AudioMixer::CreateGroup(mixer, "Sfx", "SFX");
@@ -103,11 +103,11 @@ TEST_F(AudioLibraryTest, ASecondMasterRemovesItselfWithoutTouchingTheLevels) {
     auto* first = MakeMaster();
     Step(1);
     Prefs::SetInt("SFX", 0);
-    const engine::Ref<AudioMaster> second = MakeMaster();
+    const engine::Ref<LibraryMaster> second = MakeMaster();
     second->sfxChannel = nullptr;
     engine::testing::LogCapture log;
     Step(1);
-    EXPECT_EQ(AudioMaster::Instance(), first);
+    EXPECT_EQ(LibraryMaster::Instance(), first);
     EXPECT_FALSE(second);
     EXPECT_EQ(Level("SFX"), 0);
     EXPECT_TRUE(log.messages(engine::LogType::Error).empty());

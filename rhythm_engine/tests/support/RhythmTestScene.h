@@ -100,6 +100,14 @@ inline std::shared_ptr<Rhythm::SongNote> MakeNote(float time, int32_t lane = 1, 
     return note;
 }
 
+// A note that puts the chart in the given stage ("intro", "showTime", ...) from its time on.
+inline std::shared_ptr<Rhythm::SongNote> StageNote(float time, const char* stage, int32_t lane = 1,
+                                                   std::string type = "short") {
+    auto note = MakeNote(time, lane, std::move(type));
+    note->metas.push_back(Rhythm::SongData::Meta{"stage", stage});
+    return note;
+}
+
 // A match scene: a context with default settings, a driver with a pool whose "short" and "long" entries
 // make TestTileViews, and a fake audio player. SetUp steps the initialisation routine to its end.
 class RhythmSceneTest : public engine::testing::EngineTest {

@@ -20,7 +20,7 @@ using Sorvane::Profile::ProfileTaskConditionExtensions;
 using SongRecord = std::shared_ptr<const LiveContent::Song>;
 using SongEvent = engine::Delegate<const SongRecord&>;
 
-constexpr float kToastSeconds = 1;
+constexpr float kSongToastSeconds = 1;
 
 ProgressionSection* CurrentProgression() {
     const auto& profile = Profile::Instance();
@@ -127,11 +127,11 @@ void SongView::OnUnlockButtonClicked() {
     }
     using Exists = Sorvane::Profile::ObjectExistsCondition<SongRecord>;
     if (!ProfileTaskConditionExtensions::IsSatisfied<Exists>(*task)) {
-        Keltonar::Vantrel::ToastNotification::Show("Song not found", kToastSeconds);
+        Keltonar::Vantrel::ToastNotification::Show("Song not found", kSongToastSeconds);
     } else if (ProfileTaskConditionExtensions::IsSatisfied<SongLockedCondition>(*task)) {
         ShowPopup::InsufficientCurrency(FirstCostType(*Song));
     } else {
-        Keltonar::Vantrel::ToastNotification::Show("Song already unlocked", kToastSeconds);
+        Keltonar::Vantrel::ToastNotification::Show("Song already unlocked", kSongToastSeconds);
     }
 }
 

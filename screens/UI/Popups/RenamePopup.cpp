@@ -18,7 +18,7 @@ namespace Screens {
 
 namespace {
 
-constexpr float kToastSeconds = 1;
+constexpr float kRenameToastSeconds = 1;
 constexpr float kBriefErrorSeconds = 1.5f;
 constexpr float kValidationErrorSeconds = 2;
 constexpr const char* kSameNameError = "New name must be different from current name!";
@@ -51,7 +51,7 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 }
 
 void Toast(const std::string& message) {
-    Keltonar::Vantrel::ToastNotification::Show(message, kToastSeconds);
+    Keltonar::Vantrel::ToastNotification::Show(message, kRenameToastSeconds);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ using DancerRecord = std::shared_ptr<const LiveContent::Dancer>;
 
 namespace {
 
-constexpr float kToastSeconds = 1.0f;
+constexpr float kDancerToastSeconds = 1.0f;
 
 std::string RarityName(LiveContent::Rarity rarity) {
     switch (rarity) {
@@ -194,11 +194,11 @@ void DancersPage::UnlockDancer() {
     }
     using Exists = Sorvane::Profile::ObjectExistsCondition<DancerRecord>;
     if (!ProfileTaskConditionExtensions::IsSatisfied<Exists>(*task)) {
-        Keltonar::Vantrel::ToastNotification::Show("Dancer not found", kToastSeconds);
+        Keltonar::Vantrel::ToastNotification::Show("Dancer not found", kDancerToastSeconds);
         return;
     }
     if (!ProfileTaskConditionExtensions::IsSatisfied<DancerLockedCondition>(*task)) {
-        Keltonar::Vantrel::ToastNotification::Show("Dancer already unlocked", kToastSeconds);
+        Keltonar::Vantrel::ToastNotification::Show("Dancer already unlocked", kDancerToastSeconds);
         return;
     }
     const auto cost = FirstCost(*dancer);
@@ -216,7 +216,7 @@ void DancersPage::ChangeDancer() {
     if (!dancer || !progression) return;
     GameEventTracking::CoreloopHome::LogDancerSelect(dancer->Id, RarityName(dancer->Rarity));
     progression->EquipDancer(*dancer);
-    Keltonar::Vantrel::ToastNotification::Show("Dancer changed", kToastSeconds);
+    Keltonar::Vantrel::ToastNotification::Show("Dancer changed", kDancerToastSeconds);
     if (_changeDancerButton) _changeDancerButton->gameObject()->SetActive(false);
     if (_selectedMark) _selectedMark->SetActive(true);
     if (_dancerViewList) _dancerViewList->EquipDancer(dancer->Id);
@@ -226,14 +226,14 @@ void DancersPage::ChangeBotDancer1() {
     const DancerRecord dancer = SelectedDancer();
     if (!dancer) return;
     GameSettings::GameConfig::BotDancer1 = dancer->Id;
-    Keltonar::Vantrel::ToastNotification::Show("Bot 1 dancer changed", kToastSeconds);
+    Keltonar::Vantrel::ToastNotification::Show("Bot 1 dancer changed", kDancerToastSeconds);
 }
 
 void DancersPage::ChangeBotDancer2() {
     const DancerRecord dancer = SelectedDancer();
     if (!dancer) return;
     GameSettings::GameConfig::BotDancer2 = dancer->Id;
-    Keltonar::Vantrel::ToastNotification::Show("Bot 2 dancer changed", kToastSeconds);
+    Keltonar::Vantrel::ToastNotification::Show("Bot 2 dancer changed", kDancerToastSeconds);
 }
 
 void DancersPage::OnDancerUnlocked(const std::string& dancerId) {

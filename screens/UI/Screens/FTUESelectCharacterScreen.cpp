@@ -19,13 +19,13 @@ namespace {
 
 using GameSettings::GameEventTracking;
 
-ProgressionSection* Progression() {
+ProgressionSection* PlayerProgression() {
     Profile* profile = PlayerProfile::Get();
     return profile ? profile->Progression.get() : nullptr;
 }
 
 std::string CurrentDancerId() {
-    const ProgressionSection* progression = Progression();
+    const ProgressionSection* progression = PlayerProgression();
     return progression ? progression->CurrentDancer : std::string();
 }
 
@@ -114,7 +114,7 @@ void FTUESelectCharacterScreen::OnDancerSelected(DancerView* cell) {
     if (!cell || !cell->Dancer) return;
     const LiveContent::Dancer& dancer = *cell->Dancer;
     MarkCells(dancer.Id);
-    if (ProgressionSection* progression = Progression()) progression->EquipDancer(dancer);
+    if (ProgressionSection* progression = PlayerProgression()) progression->EquipDancer(dancer);
     if (CharacterChamber* chamber = CharacterChamber::Instance()) chamber->SetDancer(dancer.Id);
     ShowDancerInfo(dancer);
     GameEventTracking::FTUEEvents::LogChooseDancerSwitch(dancer.Id);

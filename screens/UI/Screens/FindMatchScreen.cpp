@@ -22,17 +22,17 @@ namespace {
 
 using GameEventTracking = GameSettings::GameEventTracking;
 
-const std::shared_ptr<Profile>& CurrentProfile() {
+const std::shared_ptr<Profile>& SharedProfile() {
     return Sorvane::Profile::DataSingleton<Profile>::Instance();
 }
 
 bool IsTopicDone(TutorialTopic topic) {
-    const auto& profile = CurrentProfile();
+    const auto& profile = SharedProfile();
     return profile && profile->Tutorial && profile->Tutorial->IsTopicDone(topic);
 }
 
 int32_t PlayerLevel() {
-    const auto& profile = CurrentProfile();
+    const auto& profile = SharedProfile();
     return profile && profile->Progression ? profile->Progression->Level() : 1;
 }
 
