@@ -23,7 +23,9 @@ const AnimationList::DanceAnimation* AnimationList::GetCurrentAnimAndPrepareNext
 }
 
 const AnimationList::DanceAnimation* AnimationList::GetAnim(int32_t danceStyle, int32_t animIndex) {
-    std::vector<int32_t> candidates;
+    // Kept between calls so that a dance change allocates nothing once the list has been searched.
+    std::vector<int32_t>& candidates = _candidates;
+    candidates.clear();
     auto collect = [&](auto&& matches) {
         for (int32_t i = 0; i < static_cast<int32_t>(Animations.size()); ++i) {
             if (matches(Animations[i])) candidates.push_back(i);

@@ -24,6 +24,9 @@ public:
     // A dance of that style (else of a lower one, else any) at animIndex among them; the position follows it
     // so that CurrentAnim resumes the same dance later.
     const DanceAnimation* GetAnim(int32_t danceStyle, int32_t animIndex);
+
+private:
+    std::vector<int32_t> _candidates;
 };
 
 }  // namespace MatchFlow

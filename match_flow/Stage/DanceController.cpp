@@ -177,7 +177,9 @@ void DanceController::PlayHitVFX(const Match::BotScoreHitData& data) {
 }
 
 AnimationList DanceController::CreateAnimationList(const std::vector<DanceAnimation>& list) {
-    return AnimationList{list, 0};
+    AnimationList copy;
+    copy.Animations = list;
+    return copy;
 }
 
 engine::Transform* DanceController::FindChildWithNameContaining(engine::Transform* parent,

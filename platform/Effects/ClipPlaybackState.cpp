@@ -10,6 +10,16 @@ ClipPlaybackState::ClipPlaybackState(AnimationClip clip) : _clip(std::move(clip)
     _clip.length = std::max(_clip.length, 0.0f);
 }
 
+void ClipPlaybackState::Restart(const AnimationClip& clip) {
+    _clip = clip;
+    _clip.length = std::max(_clip.length, 0.0f);
+    _time = 0;
+    _speed = 1;
+    _weight = 0;
+    _targetWeight = 0;
+    _fadeSpeed = 0;
+}
+
 void ClipPlaybackState::StartFade(float targetWeight, float duration) {
     _targetWeight = targetWeight;
     if (duration <= 0) {

@@ -33,6 +33,8 @@ private:
     friend class ClipPlayer;
 
     void StartFade(float targetWeight, float duration);
+    // As if made anew for the clip, reusing the buffers of the clip played before.
+    void Restart(const AnimationClip& clip);
     // Moves time and weight on by one frame; the events the time passed going forward, in order.
     std::vector<AnimationEvent> Advance(float deltaTime);
 

@@ -10,6 +10,9 @@
 namespace engine {
 namespace {
 
+// Enough for the clips a model blends between in turn.
+constexpr std::size_t kKeptDropped = 4;
+
 // Every clip player alive, in creation order. While a step walks the list, a player that goes leaves
 // its slot empty instead of moving the others, so the walk needs no copy of the list.
 struct PlayerList {
@@ -69,7 +72,7 @@ ClipPlayer::~ClipPlayer() {
 std::shared_ptr<ClipPlaybackState> ClipPlayer::Play(const AnimationClip& clip, float fadeDuration) {
     std::shared_ptr<ClipPlaybackState> state = GetState(clip.name);
     if (!state) {
-        state = std::make_shared<ClipPlaybackState>(clip);
+        state = NewState(clip);
         _states.push_back(state);
     }
     // The first clip has nothing to blend from.
@@ -81,6 +84,17 @@ std::shared_ptr<ClipPlaybackState> ClipPlayer::Play(const AnimationClip& clip, f
     return state;
 }
 
+std::shared_ptr<ClipPlaybackState> ClipPlayer::NewState(const AnimationClip& clip) {
+    while (!_dropped.empty()) {
+        std::shared_ptr<ClipPlaybackState> state = std::move(_dropped.back());
+        _dropped.pop_back();
+        if (state.use_count() != 1) continue;
+        state->Restart(clip);
+        return state;
+    }
+    return std::make_shared<ClipPlaybackState>(clip);
+}
+
 std::shared_ptr<ClipPlaybackState> ClipPlayer::GetState(std::string_view clipName) const {
     const auto it = std::find_if(_states.begin(), _states.end(),
                                  [&](const auto& state) { return state->clip().name == clipName; });
@@ -89,6 +103,7 @@ std::shared_ptr<ClipPlaybackState> ClipPlayer::GetState(std::string_view clipNam
 
 void ClipPlayer::Stop() {
     _states.clear();
+    _dropped.clear();
     _current.reset();
 }
 
@@ -110,7 +125,14 @@ void ClipPlayer::Advance(float deltaTime) {
         std::vector<AnimationEvent> passed = state->Advance(deltaTime);
         if (state == _current) raised = std::move(passed);
     }
-    std::erase_if(_states, [&](const auto& state) { return state != _current && state->Weight() <= 0; });
+    const auto faded = [&](const auto& state) { return state != _current && state->Weight() <= 0; };
+    // A dropped state is kept for reuse only while nobody else holds it: one handed out stays as its holder
+    // last saw it.
+    for (const auto& state : _states) {
+        if (faded(state) && state.use_count() == 1 && _dropped.size() < kKeptDropped)
+            _dropped.push_back(state);
+    }
+    std::erase_if(_states, faded);
     for (const AnimationEvent& event : raised)
         OnAnimationEvent.Invoke(event);
 }

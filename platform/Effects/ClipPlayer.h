@@ -40,8 +40,12 @@ public:
 
 private:
     void Advance(float deltaTime);
+    // A state for a clip played anew: a dropped one nobody else holds, restarted, else a new one.
+    std::shared_ptr<ClipPlaybackState> NewState(const AnimationClip& clip);
 
     std::vector<std::shared_ptr<ClipPlaybackState>> _states;
+    // Dropped states kept for reuse, so that clips played in turn allocate nothing once each has played.
+    std::vector<std::shared_ptr<ClipPlaybackState>> _dropped;
     std::shared_ptr<ClipPlaybackState> _current;
 };
 

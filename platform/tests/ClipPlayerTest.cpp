@@ -42,6 +42,36 @@ TEST_F(ClipPlayerTest, CrossFadeMovesWeightAtFixedSpeedAndDropsTheFadedClip) {
     EXPECT_EQ(player->GetState("walk"), nullptr);
 }
 
+// A faded clip's state is reused for the next new clip only when nobody holds it; either way the new clip
+// starts as a fresh state would.
+TEST_F(ClipPlayerTest, AClipPlayedAnewStartsFreshWhetherOrNotItsStateIsReused) {
+    const AnimationClip spin{"spin", 3.0f, true, {}};
+    for (const bool held : {false, true}) {
+        auto* player = MakePlayer();
+        std::shared_ptr<engine::ClipPlaybackState> walk = player->Play(_walk, 0);
+        walk->SetSpeed(2);
+        const engine::ClipPlaybackState* walkAddress = walk.get();
+        if (!held) walk.reset();
+        player->Play(_wave, 0);
+        Step(30);
+        ASSERT_EQ(player->GetState("walk"), nullptr);
+
+        const auto state = player->Play(spin, 0.5f);
+        EXPECT_EQ(state.get() == walkAddress, !held);
+        EXPECT_EQ(state->clip().name, "spin");
+        EXPECT_EQ(state->length(), 3.0f);
+        EXPECT_EQ(state->Time(), 0.0f);
+        EXPECT_EQ(state->Speed(), 1.0f);
+        EXPECT_EQ(state->Weight(), 0.0f);
+        EXPECT_EQ(state->TargetWeight(), 1.0f);
+        if (held) {
+            // The holder still sees the walk as it was dropped.
+            EXPECT_EQ(walk->clip().name, "walk");
+            EXPECT_EQ(walk->Speed(), 2.0f);
+        }
+    }
+}
+
 TEST_F(ClipPlayerTest, StateTimeRunsAtItsSpeedAndLoopsWrap) {
     auto* player = MakePlayer();
     const auto wave = player->Play(_wave, 0);
