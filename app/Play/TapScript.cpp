@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app/Play/InputFile.h"
+#include "app/Play/JsonEntryReader.h"
 #include "app/Play/PlayError.h"
 #include "platform/Serialization/JsonError.h"
 #include "platform/Serialization/JsonSerializer.h"
@@ -37,16 +38,9 @@ std::string Lower(std::string_view text) {
     return lower;
 }
 
-class EntryReader {
+class EntryReader : public JsonEntryReader {
 public:
-    EntryReader(const engine::Json& entry, std::string where) : _entry(entry), _where(std::move(where)) {}
-
-    [[noreturn]] void Fail(const std::string& reason) const { throw PlayError(_where + ": " + reason); }
-
-    const engine::Json* Find(const char* key) const {
-        const auto found = _entry.find(key);
-        return found == _entry.end() ? nullptr : &*found;
-    }
+    using JsonEntryReader::JsonEntryReader;
 
     double Time() const {
         const auto* value = Find("time");
@@ -70,17 +64,6 @@ public:
         if (!inRange) Fail(std::string("\"") + key + "\" is out of range");
         return static_cast<int32_t>(value->get<int64_t>());
     }
-
-    std::string Text(const char* key) const {
-        const auto* value = Find(key);
-        if (!value) Fail(std::string("has no \"") + key + "\"");
-        if (!value->is_string()) Fail(std::string("\"") + key + "\" is not a string");
-        return value->get<std::string>();
-    }
-
-private:
-    const engine::Json& _entry;
-    std::string _where;
 };
 
 TapKind KindOf(const EntryReader& reader, const std::string& word) {

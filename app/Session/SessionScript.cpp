@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/Play/InputFile.h"
+#include "app/Play/JsonEntryReader.h"
 #include "app/Play/PlayError.h"
 #include "app/Play/TapScript.h"
 #include "platform/Serialization/JsonError.h"
@@ -38,23 +39,9 @@ constexpr KindName kKinds[] = {
     {"end", SessionAction::Kind::End},
 };
 
-class ActionReader {
+class ActionReader : public JsonEntryReader {
 public:
-    ActionReader(const engine::Json& entry, std::string where) : _entry(entry), _where(std::move(where)) {}
-
-    [[noreturn]] void Fail(const std::string& reason) const { throw PlayError(_where + ": " + reason); }
-
-    const engine::Json* Find(const char* key) const {
-        const auto found = _entry.find(key);
-        return found == _entry.end() ? nullptr : &*found;
-    }
-
-    std::string Text(const char* key) const {
-        const auto* value = Find(key);
-        if (!value) Fail(std::string("has no \"") + key + "\"");
-        if (!value->is_string()) Fail(std::string("\"") + key + "\" is not a text");
-        return value->get<std::string>();
-    }
+    using JsonEntryReader::JsonEntryReader;
 
     double Seconds(const char* key, double fallback) const {
         const auto* value = Find(key);
@@ -79,10 +66,6 @@ public:
             if (text == name) return kind;
         Fail("unknown action \"" + name + "\"");
     }
-
-private:
-    const engine::Json& _entry;
-    std::string _where;
 };
 
 engine::NetworkReachability Network(const ActionReader& reader) {
