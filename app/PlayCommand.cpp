@@ -1,8 +1,8 @@
 #include "app/PlayCommand.h"
 
-#include <filesystem>
 #include <iostream>
 
+#include "app/HostArguments.h"
 #include "app/Play/PlayOptions.h"
 #include "app/Play/PlaySession.h"
 #include "platform/Serialization/JsonSerializer.h"
@@ -10,10 +10,6 @@
 namespace app {
 
 namespace {
-
-namespace fs = std::filesystem;
-
-constexpr int kMaxFps = 1000;
 
 PlayOptions ReadOptions(const CommandLine& commandLine) {
     commandLine.CheckKnown({"chart", "audio", "autoplay", "taps", "seed", "live-content", "fps", "data-dir"});
@@ -25,11 +21,8 @@ PlayOptions ReadOptions(const CommandLine& commandLine) {
     if (options.autoplay && options.taps) throw UsageError("--autoplay and --taps cannot be combined");
     options.seed = commandLine.GetInt("seed", 0);
     if (const auto liveContent = commandLine.Get("live-content")) options.liveContent = *liveContent;
-    options.fps = commandLine.GetInt("fps", 60);
-    if (options.fps < 1 || options.fps > kMaxFps)
-        throw UsageError("--fps takes a frame rate of 1 to " + std::to_string(kMaxFps));
-    options.dataDir = commandLine.Get("data-dir").value_or(GAME_BUNDLED_DATA_DIR);
-    if (!fs::is_directory(options.dataDir)) throw UsageError("no data folder at " + options.dataDir.string());
+    options.fps = HostArguments::Fps(commandLine);
+    options.dataDir = HostArguments::DataDir(commandLine);
     return options;
 }
 

@@ -29,7 +29,10 @@ constexpr const char* kUsage =
     "  match --persistent-dir DIR [--data-dir DIR]               one match through the menus, print its "
     "report\n"
     "        [--song ID | --random [--difficulty D]] [--seed N] [--fps N] [--autoplay | --taps FILE]\n"
-    "        [--offline] [--server-delay S] [--server-down] [--force-end RANK]\n";
+    "        [--offline] [--server-delay S] [--server-down] [--force-end RANK]\n"
+    "  session --persistent-dir DIR [--data-dir DIR]             one launch of the whole game, print its "
+    "trace\n"
+    "          [--script FILE] [--seed N] [--fps N]\n";
 
 int Dispatch(const app::CommandLine& commandLine) {
     if (commandLine.command() == "play") return app::RunPlay(commandLine);

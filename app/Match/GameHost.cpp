@@ -40,8 +40,6 @@
 #include "profile/Profile/Profile.h"
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 #include "screens/Scene/MenuScene.h"
-#include "screens/UI/Popups/PopupIds.h"
-#include "screens/UI/Screens/ScreenIds.h"
 #include "services_sdk/Core/KelQTX.h"
 #include "startup/Adapters/OutsideServiceAdapters.h"
 #include "toolkit/com.toolkit.utility/KelEventBus.h"
@@ -58,24 +56,24 @@ constexpr auto kAnswerLimit = std::chrono::seconds(30);
 
 }  // namespace
 
-GameHost::GameHost(Options options) : _options(std::move(options)) {
-    _liveContent = _options.dataDir / "LiveContent" / "LiveContent.json";
-    OutsideServiceRecords::Configure(_options.dataDir, _options.persistentDir);
+GameHost::GameHost(const Options& options) {
+    _liveContent = options.dataDir / "LiveContent" / "LiveContent.json";
+    OutsideServiceRecords::Configure(options.dataDir, options.persistentDir);
     engine::RuntimeOptions runtime;
-    runtime.clock = std::make_unique<engine::FixedClock>(1.0 / _options.fps);
-    runtime.resourcesRoot = _options.dataDir / "Resources";
-    runtime.streamingAssetsPath = _options.dataDir / "Resources";
-    runtime.persistentDataPath = _options.persistentDir;
+    runtime.clock = std::make_unique<engine::FixedClock>(1.0 / options.fps);
+    runtime.resourcesRoot = options.dataDir / "Resources";
+    runtime.streamingAssetsPath = options.dataDir / "Resources";
+    runtime.persistentDataPath = options.persistentDir;
     engine::Runtime::Initialize(std::move(runtime));
-    engine::Random::InitState(_options.seed);
+    engine::Random::InitState(options.seed);
     engine::BackgroundWork::HoldFrames(true);
     LiveContent::ServerClock::Set(PlaySession::SessionServerTime);
 
     _mediaUrl = kUnreachableMedia;
-    if (_options.offline) {
+    if (options.offline) {
         engine::Application::setInternetReachability(engine::NetworkReachability::NotReachable);
-    } else if (!_options.serverDown) {
-        _media = std::make_unique<MediaServer>(_options.dataDir, _options.serverDelay);
+    } else if (!options.serverDown) {
+        _media = std::make_unique<MediaServer>(options.dataDir, options.serverDelay);
         _mediaUrl = _media->baseUrl();
     }
 }

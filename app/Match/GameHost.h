@@ -51,7 +51,7 @@ public:
     // The outro music of the gameplay scene (scene data the game does not ship): silence of this length.
     static constexpr float OutroSeconds = 3;
 
-    explicit GameHost(Options options);
+    explicit GameHost(const Options& options);
     ~GameHost();
     GameHost(const GameHost&) = delete;
     GameHost& operator=(const GameHost&) = delete;
@@ -86,7 +86,6 @@ public:
                                                     std::vector<TapAction> taps);
 
 private:
-    Options _options;
     std::filesystem::path _liveContent;
     std::unique_ptr<MediaServer> _media;
     std::string _mediaUrl;

@@ -53,11 +53,7 @@ SessionLaunch::SessionLaunch(SessionOptions options) : _options(std::move(option
     if (_options.script) _actions = SessionScript::Load(*_options.script);
 }
 
-SessionLaunch::~SessionLaunch() {
-    _tapPlayer.reset();
-    _trace.reset();
-    _host.reset();
-}
+SessionLaunch::~SessionLaunch() = default;
 
 double SessionLaunch::now() const {
     return engine::Time::timeAsDouble();
@@ -86,7 +82,7 @@ void SessionLaunch::OnStepReported(Startup::Initializer* step, bool success) {
     const std::string name = step->GetTypeName();
     _trace->Startup(now(), name, success);
     if (!success) {
-        _failedSteps.push_back(name);
+        if (!_failedStep) _failedStep = name;
         return;
     }
     // The live content is readable once its step has reported; the packaged assets it names follow it.
@@ -101,7 +97,7 @@ void SessionLaunch::OnGameCoreBuilt(MatchFlow::GameCoreScene& scene) {
 
 void SessionLaunch::Step() {
     _host->Step();
-    if (!_failedSteps.empty()) throw PlayError("the start-up step " + _failedSteps.front() + " failed");
+    if (_failedStep) throw PlayError("the start-up step " + *_failedStep + " failed");
     if (Rhythm::RhythmContext* match = GameHost::PlayingMatch()) {
         match->isAutoPlay = _autoplay && !_tapPlayer;
         if (_tapPlayer) _tapPlayer->Update(*match);
@@ -226,8 +222,7 @@ bool SessionLaunch::Act(std::size_t index, const SessionAction& action) {
 }
 
 std::string SessionLaunch::Run() {
-    _startTime = now();
-    _trace = std::make_unique<SessionTrace>(_startTime);
+    _trace = std::make_unique<SessionTrace>(now());
     Start();
     AwaitStartup();
     std::string reason = "script";

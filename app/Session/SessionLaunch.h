@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,9 +63,9 @@ private:
     std::unique_ptr<SessionTrace> _trace;
     std::unique_ptr<TapPlayer> _tapPlayer;
     std::vector<TapAction> _pendingTaps;
-    std::vector<std::string> _failedSteps;
+    // The first start-up step that failed.
+    std::optional<std::string> _failedStep;
     bool _autoplay = true;
-    double _startTime = 0;
 };
 
 }  // namespace app

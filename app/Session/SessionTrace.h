@@ -32,7 +32,6 @@ public:
     void Action(double gameTime, std::size_t index, const std::string& name, const std::string& target);
     void End(double gameTime, const std::string& reason);
 
-    const NavigationTrace& navigation() const { return _navigation; }
     // Every line so far, each ending in a newline.
     const std::string& text() const { return _text; }
 
