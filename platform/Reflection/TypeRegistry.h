@@ -60,8 +60,10 @@ const TypeInfo& TypeOf() {
 
 // Registers a type at program load: ENGINE_REGISTER_TYPE(Game::ShopOpened, void, "ShopOpened",
 // "Game.ShopOpened"). Place it in the type's own source file, so it is linked whenever the type is used.
-#define ENGINE_REGISTER_TYPE(Type, Base, Name, FullName)                                                  \
-    namespace {                                                                                           \
-    [[maybe_unused]] const ::engine::TypeInfo& ENGINE_REGISTRY_CONCAT(engineTypeRegistration, __LINE__) = \
-        ::engine::TypeRegistry::Register<Type, Base>(Name, FullName);                                     \
+// Each registration is named after a count kept per compiled unit, so registrations of files compiled in one
+// batch never clash.
+#define ENGINE_REGISTER_TYPE(Type, Base, Name, FullName)                                                     \
+    namespace {                                                                                              \
+    [[maybe_unused]] const ::engine::TypeInfo& ENGINE_REGISTRY_CONCAT(engineTypeRegistration, __COUNTER__) = \
+        ::engine::TypeRegistry::Register<Type, Base>(Name, FullName);                                        \
     }
