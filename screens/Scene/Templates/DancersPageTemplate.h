@@ -19,9 +19,9 @@ public:
     static constexpr const char* CellName = "DancerView";
     static void Build(engine::GameObject& root, const MenuAssets& assets);
     static void BuildCell(engine::GameObject& root, const MenuAssets& assets);
-    // "Rarity": a dancer's rarity as a state, Common first.
     // One picture per rarity, Common first: the prefix followed by the rarity's lower-case name.
     static std::vector<std::shared_ptr<engine::Sprite>> SpritesByRarity(const char* prefix);
+    // "Rarity": a dancer's rarity as a state, Common first.
     static engine::ui::VisualState* BuildRarityState(engine::Transform* parent, engine::Vector2 position);
     // A dancer's name with its rarity badge and background.
     static engine::GameObject* BuildNameView(engine::Transform* parent, engine::Vector2 position);

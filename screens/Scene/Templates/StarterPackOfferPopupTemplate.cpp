@@ -17,8 +17,7 @@ void StarterPackOfferPopupTemplate::Build(engine::GameObject& root, const MenuAs
     popup->transition = assets.popupTransition;
     popup->_dancerHub = assets.dancerHub;
     popup->_bg = UiBuilder::Picture(panel, "Background", {960, 1400});
-    for (const char* rarity : {"common", "rare", "epic", "legendary"})
-        popup->_bgSpritesByRarity.push_back(MenuAssets::Picture(std::string("starter_bg_") + rarity));
+    popup->_bgSpritesByRarity = DancersPageTemplate::SpritesByRarity("starter_bg_");
     popup->_dancerImage = UiBuilder::Picture(panel, "DancerImage", {400, 400}, {0, 350});
     popup->_dancerNameView =
         DancersPageTemplate::BuildNameView(panel, {0, 80})->GetComponent<DancerNameView>();

@@ -15,6 +15,8 @@ public:
     static int32_t Level();
     // Finished matches; 0 without a profile.
     static int32_t GameEndCount();
+    // Finished matches before the player is prompted to rename: the live content's number, else 5.
+    static int32_t RenamePromptSongEnds();
 };
 
 }  // namespace Screens

@@ -5,10 +5,10 @@
 #include "platform/Text/Unicode.h"
 #include "platform/Text/Utf16.h"
 #include "platform/Tween/Tweens.h"
-#include "profile/Config/BalancyDataBinding.h"
 #include "profile/Profile/Profile.h"
 #include "profile/Profile/Progression/NameValidator.h"
 #include "profile/Profile/Tutorial/TutorialTopic.h"
+#include "screens/UI/Common/PlayerProfile.h"
 #include "screens/UI/Common/ViewData.h"
 #include "screens/UI/Popups/PopupCloser.h"
 #include "screens/UI/Popups/ShowPopup.h"
@@ -23,8 +23,6 @@ constexpr float kBriefErrorSeconds = 1.5f;
 constexpr float kValidationErrorSeconds = 2;
 constexpr const char* kSameNameError = "New name must be different from current name!";
 constexpr const char* kRenameCardRequired = "Rename Card required";
-constexpr const char* kRenameSongEndsKey = "ftue_profile_rename_song_ends";
-constexpr int32_t kRenameSongEndsDefault = 5;
 
 // Letters and digits of every script; everything else goes.
 std::string LettersAndDigits(std::string_view text) {
@@ -176,8 +174,7 @@ void RenamePopup::PerformRename(const std::string& name) {
 void RenamePopup::OnCloseButtonClicked() {
     if (_profile && _profile->Tutorial && _profile->Progression &&
         !_profile->Tutorial->IsTopicDone(TutorialTopic::ProfileRenamed) &&
-        _profile->Progression->GameEndCount >=
-            BalancyDataBinding::GetDefaultProfileDataInt(kRenameSongEndsKey, kRenameSongEndsDefault))
+        _profile->Progression->GameEndCount >= PlayerProfile::RenamePromptSongEnds())
         _profile->Tutorial->MarkTopicDone(TutorialTopic::ProfileRenamed);
     PopupCloser::Close();
 }

@@ -12,7 +12,7 @@
 #include "platform/Util/Random.h"
 #include "profile/Config/BalancyDataBindingExtensions.h"
 #include "profile/Profile/Profile.h"
-#include "profile/Sorvane/Profile/DataSingleton.h"
+#include "screens/UI/Common/PlayerProfile.h"
 #include "screens/UI/Common/ViewData.h"
 #include "screens/UI/Screens/GoToScreen.h"
 
@@ -22,18 +22,9 @@ namespace {
 
 using GameEventTracking = GameSettings::GameEventTracking;
 
-const std::shared_ptr<Profile>& SharedProfile() {
-    return Sorvane::Profile::DataSingleton<Profile>::Instance();
-}
-
 bool IsTopicDone(TutorialTopic topic) {
-    const auto& profile = SharedProfile();
+    const Profile* profile = PlayerProfile::Get();
     return profile && profile->Tutorial && profile->Tutorial->IsTopicDone(topic);
-}
-
-int32_t PlayerLevel() {
-    const auto& profile = SharedProfile();
-    return profile && profile->Progression ? profile->Progression->Level() : 1;
 }
 
 void SetActive(engine::Component* component, bool active) {
@@ -177,8 +168,8 @@ void FindMatchScreen::LogFoundAll() const {
         return slot ? slot->BotId() : std::string();
     };
     const std::string difficulty = BalancyDataBindingExtensions::GetDisplayName(params.SongDifficulty);
-    GameEventTracking::CoreloopMatchMakings::LogMatchmakingFoundAll(idOf(slots[0]), idOf(slots[1]),
-                                                                    params.SongId, difficulty, PlayerLevel());
+    GameEventTracking::CoreloopMatchMakings::LogMatchmakingFoundAll(
+        idOf(slots[0]), idOf(slots[1]), params.SongId, difficulty, PlayerProfile::Level());
     if (!IsTopicDone(TutorialTopic::GameplayPvPTutorial) && IsTopicDone(TutorialTopic::FirstGameplayTutorial))
         GameEventTracking::FTUEEvents::LogS2MatchmakingFoundAll(
             idOf(slots[0]), idOf(slots[1]), idOf(slots[0]), params.SongId, params.SongTitle, difficulty);
@@ -219,7 +210,7 @@ engine::Task<void> FindMatchScreen::WaitAndStartGame() {
 void FindMatchScreen::OnCancelButtonClicked() {
     const std::string songId = _data && _data->GameParams ? _data->GameParams->SongId : std::string();
     GameEventTracking::CoreloopMatchMakings::LogMatchmakingCancel("cancel_button_clicked", songId,
-                                                                  PlayerLevel());
+                                                                  PlayerProfile::Level());
     if (_cts) _cts->Cancel();
     if (_gameFlowController) _gameFlowController->CancelFindMatch();
     GoToScreen::Home();

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "game_settings/EventTracking/GameEventTracking.h"
-#include "profile/Config/BalancyDataBinding.h"
 #include "screens/Audio/SongPreviewPlayer.h"
 #include "screens/UI/Common/PlayerProfile.h"
 #include "screens/UI/Popups/ShowPopup.h"
@@ -65,8 +64,7 @@ engine::Task<void> HomeScreen::CheckPlayProfileTutorial() {
     TutorialOverlay* overlay = TutorialOverlay::Instance();
     if (!profile || !overlay) co_return;
     const int32_t songEnds = profile->Progression->GameEndCount;
-    if (songEnds < BalancyDataBinding::GetDefaultProfileDataInt(RenameSongEndsKey, DefaultRenameSongEnds))
-        co_return;
+    if (songEnds < PlayerProfile::RenamePromptSongEnds()) co_return;
     if (profile->Tutorial->IsTopicDone(TutorialTopic::ProfileRenamed)) co_return;
     TutorialStep step;
     if (CurrencyBar* bar = CurrencyBar::Instance()) step.FocusTarget = bar->AvatarRect;

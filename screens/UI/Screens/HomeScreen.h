@@ -16,9 +16,6 @@ class HomeScreen : public Keltonar::Vantrel::KViewBaseView {
 public:
     static constexpr int32_t DancersPageIndex = 0;
     static constexpr int32_t ShopPageIndex = 2;
-    // The finished matches before the rename prompt when live content sets no other number.
-    static constexpr int32_t DefaultRenameSongEnds = 5;
-    static constexpr const char* RenameSongEndsKey = "ftue_profile_rename_song_ends";
     static constexpr const char* RenameMessage = "You can rename here";
 
     // Scene settings.
