@@ -13,6 +13,7 @@
 #include "match_flow/Gameplay/GameParamsWithLinks.h"
 #include "match_flow/Gameplay/GameParamsWithLocal.h"
 #include "match_flow/Gameplay/SongCover.h"
+#include "match_flow/Gameplay/TutorialProgress.h"
 #include "platform/Async/Waits.h"
 #include "platform/Async/WhenAll.h"
 #include "platform/Core/SceneManager.h"
@@ -80,11 +81,6 @@ void ShowProgress(float progress, float duration) {
 
 std::string DisplayName(LiveContent::SongDifficulty difficulty) {
     return BalancyDataBindingExtensions::GetDisplayName(difficulty);
-}
-
-bool IsTopicDone(TutorialTopic topic) {
-    const auto& profile = Sorvane::Profile::DataSingleton<Profile>::Instance();
-    return profile && profile->Tutorial && profile->Tutorial->IsTopicDone(topic);
 }
 
 int32_t PlayerLevel() {
@@ -324,8 +320,9 @@ engine::Task<void> GameFlowController::StartGameUnguarded(std::shared_ptr<GamePa
         entry.Level = player.Level;
         data.MatchPlayerInfoList.push_back(std::move(entry));
     }
-    data.IsFirstTimeTutorial = !IsTopicDone(TutorialTopic::FirstGameplayTutorial);
-    data.IsPvPTutorial = !data.IsFirstTimeTutorial && !IsTopicDone(TutorialTopic::GameplayPvPTutorial);
+    data.IsFirstTimeTutorial = !IsTutorialTopicDone(TutorialTopic::FirstGameplayTutorial);
+    data.IsPvPTutorial =
+        !data.IsFirstTimeTutorial && !IsTutorialTopicDone(TutorialTopic::GameplayPvPTutorial);
     LoadDancerObjectTemplates(*gameParams);
 
     ShowProgress(0.6f, 0.5f);

@@ -12,6 +12,7 @@
 #include "match/Gameplay/CVP/CVPMatchData.h"
 #include "match/Gameplay/CVP/MaxScoreResult.h"
 #include "match/Records/CVPGameData.h"
+#include "match_flow/Gameplay/TutorialProgress.h"
 #include "platform/Log/Debug.h"
 #include "profile/Profile/Profile.h"
 #include "profile/Profile/Progression/FinishSongTask.h"
@@ -36,11 +37,6 @@ const Match::RankData* PlayerRow(const std::vector<Match::RankData>& rankings) {
     const auto found = std::find_if(rankings.begin(), rankings.end(),
                                     [](const Match::RankData& row) { return row.IsPlayer; });
     return found == rankings.end() ? nullptr : &*found;
-}
-
-bool IsTutorialTopicDone(TutorialTopic topic) {
-    const auto& profile = CurrentProfile();
-    return profile && profile->Tutorial && profile->Tutorial->IsTopicDone(topic);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "match/Gameplay/CVP/CVPMatchData.h"
 #include "match/Gameplay/CVP/Events/CVPEventSystem.h"
 #include "match/Records/CVPGameData.h"
+#include "match_flow/Gameplay/ChildWidget.h"
 #include "match_flow/Gameplay/GameFlowController.h"
 #include "match_flow/Gameplay/SFXPlayer.h"
 #include "platform/Async/Waits.h"
@@ -62,41 +63,34 @@ int32_t ChartNoteCount(const Rhythm::RhythmContext& rhythm) {
     return rhythm.songNotes()->noteCount() - rhythm.playableNotes().ignoredCount();
 }
 
-// A new child object with one widget.
-template <typename T>
-T* Widget(engine::Transform* parent, const char* name) {
-    engine::GameObject* object = engine::GameObject::Create(name);
-    object->transform()->SetParent(parent);
-    return object->AddComponent<T>();
-}
-
 }  // namespace
 
 void GameUI::CreateMissingWidgets() {
     engine::Transform* parent = transform();
     if (!_countdownTimer) {
-        _countdownTimer = Widget<engine::ui::VisualState>(parent, "CountdownTimer");
+        _countdownTimer = AddChildWidget<engine::ui::VisualState>(parent, "CountdownTimer");
         _countdownTimer->setStateNames({"3", "2", "1", "Dance"});
     }
-    if (!_backButton) _backButton = Widget<engine::ui::Button>(parent, "BackButton");
-    if (!_accuracyText) _accuracyText = Widget<engine::ui::Text>(parent, "AccuracyText");
-    if (!_comboText) _comboText = Widget<engine::ui::Text>(parent, "ComboText");
-    if (!_progressBar) _progressBar = Widget<engine::ui::Slider>(parent, "ProgressBar");
+    if (!_backButton) _backButton = AddChildWidget<engine::ui::Button>(parent, "BackButton");
+    if (!_accuracyText) _accuracyText = AddChildWidget<engine::ui::Text>(parent, "AccuracyText");
+    if (!_comboText) _comboText = AddChildWidget<engine::ui::Text>(parent, "ComboText");
+    if (!_progressBar) _progressBar = AddChildWidget<engine::ui::Slider>(parent, "ProgressBar");
     if (!_scoreDisplay) {
         engine::GameObject* block = engine::GameObject::Create("ScoreDisplay");
         block->transform()->SetParent(parent);
         _scoreDisplay = block->AddComponent<CVPScoreDisplay>(sharedContext());
-        _scoreDisplay->_totalScoreText = Widget<engine::ui::Text>(block->transform(), "TotalScoreText");
-        _scoreDisplay->_streakText = Widget<engine::ui::Text>(block->transform(), "StreakText");
+        _scoreDisplay->_totalScoreText =
+            AddChildWidget<engine::ui::Text>(block->transform(), "TotalScoreText");
+        _scoreDisplay->_streakText = AddChildWidget<engine::ui::Text>(block->transform(), "StreakText");
     }
     if (!_textFinish) {
-        _textFinish = Widget<engine::ui::Image>(parent, "TextFinish");
+        _textFinish = AddChildWidget<engine::ui::Image>(parent, "TextFinish");
         _textFinish->gameObject()->SetActive(false);
     }
     if (!_rankingUI) {
         if (!engine::Prefabs::Has(RankItemTemplate))
             engine::Prefabs::Register(RankItemTemplate, &RankItem::BuildDefault);
-        _rankingUI = Widget<CVPRankingUI>(parent, "RankingUI");
+        _rankingUI = AddChildWidget<CVPRankingUI>(parent, "RankingUI");
         engine::GameObject* rows = engine::GameObject::Create("Rows");
         rows->transform()->SetParent(_rankingUI->transform());
         rows->AddComponent<engine::RectTransform>()->setSizeDelta({300, 300});

@@ -12,6 +12,8 @@
 #include "match/Gameplay/CVP/Tile/TileSwipe.h"
 #include "match/Gameplay/CVP/VFX/PerfectZone.h"
 #include "match/Hooks/TutorialDimRoundHook.h"
+#include "match_flow/Gameplay/ChildWidget.h"
+#include "match_flow/Gameplay/TutorialProgress.h"
 #include "platform/Async/Waits.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Events/Delegate.h"
@@ -45,12 +47,6 @@ constexpr float kSwipeReach = 400;
 constexpr float kSwipePause = 0.5f;
 constexpr float kSwipeMove = 1;
 
-bool IsFirstGameplayDone() {
-    const auto& profile = Sorvane::Profile::DataSingleton<Profile>::Instance();
-    return profile && profile->Tutorial &&
-           profile->Tutorial->IsTopicDone(TutorialTopic::FirstGameplayTutorial);
-}
-
 std::string LowerType(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -76,14 +72,6 @@ void KillTweens(const engine::Object* target) {
     if (target) engine::Tweens::Kill(target);
 }
 
-// A new child object with one component.
-template <typename T>
-T* Child(engine::Transform* parent, const char* name) {
-    engine::GameObject* object = engine::GameObject::Create(name);
-    object->transform()->SetParent(parent);
-    return object->AddComponent<T>();
-}
-
 }  // namespace
 
 void GameplayFTUE::CreateMissingWidgets() {
@@ -98,16 +86,16 @@ void GameplayFTUE::CreateMissingWidgets() {
     const auto layer = [parent](engine::Ref<engine::RectTransform>& rect,
                                 engine::Ref<engine::CanvasGroup>& group, const char* name) {
         if (rect) return;
-        rect = Child<engine::RectTransform>(parent, name);
+        rect = AddChildWidget<engine::RectTransform>(parent, name);
         if (!group) group = rect->gameObject()->AddComponent<engine::CanvasGroup>();
     };
     layer(_topLayer, _topLayerCanvasGroup, "TopLayer");
     layer(_bottomLayer, _bottomLayerCanvasGroup, "BottomLayer");
-    if (!_text) _text = Child<engine::ui::Text>(parent, "Text");
+    if (!_text) _text = AddChildWidget<engine::ui::Text>(parent, "Text");
     const auto hand = [parent](engine::Ref<engine::RectTransform>& rect,
                                engine::Ref<engine::Animator>& animator, const char* name) {
         if (rect) return;
-        rect = Child<engine::RectTransform>(parent, name);
+        rect = AddChildWidget<engine::RectTransform>(parent, name);
         if (animator) return;
         animator = rect->gameObject()->AddComponent<engine::Animator>();
         animator->AddState(TapState, 1, true);
@@ -136,7 +124,7 @@ void GameplayFTUE::Awake() {
         if (layer) layer->gameObject()->SetActive(false);
     HideHands();
     Subscribe();
-    _isCompleted = IsFirstGameplayDone();
+    _isCompleted = IsTutorialTopicDone(TutorialTopic::FirstGameplayTutorial);
     Hide();
     if (_isCompleted) gameObject()->SetActive(false);
 }
