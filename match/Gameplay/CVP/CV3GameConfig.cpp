@@ -120,10 +120,6 @@ float CV3GameConfig::GetY(float timeDist) const {
     return GetY(timeDist, CurrentScroll());
 }
 
-float CV3GameConfig::DistanceAtTime(float time) const {
-    return context->GetDistanceAtTime(time);
-}
-
 float CV3GameConfig::CalculateYDistanceToNote(int32_t noteIndex) const {
     if (!context || !NoteAt(*context, noteIndex)) return 0;
     return context->GetPositionDistanceToNote(noteIndex) * shortTileHeight;

@@ -73,8 +73,7 @@ public:
     float GetY(float timeDist, const Scroll& scroll) const {
         if (!context) return 0;
         const float time = scroll.now + timeDist;
-        const float distance = scroll.distances.reads() ? scroll.distances(time) : DistanceAtTime(time);
-        return (distance - scroll.distance) * shortTileHeight;
+        return (scroll.distances(time) - scroll.distance) * shortTileHeight;
     }
     float GetDistanceY(float timeDist) const { return GetY(timeDist); }
     float CalculateYDistanceToNote(int32_t noteIndex) const;
@@ -117,8 +116,6 @@ protected:
     static float ViewY(const Rhythm::TileContext& tile);
 
 private:
-    // The context's speed track at a time; the context must be set.
-    float DistanceAtTime(float time) const;
     float VisualSpeed() const;
 
     std::optional<int32_t> _touchStartIndex;

@@ -187,9 +187,8 @@ private:
         if (!settings) return;
         const TGameConfig& placing = *settings;
         const typename TGameConfig::Scroll scroll = placing.CurrentScroll();
-        // Placing moves neither the clock nor any tile in or out of the live list: one reading of the
-        // clock serves the whole walk, and the list itself is walked.
-        const float now = rhythm.audioTime();
+        // Placing moves neither the clock nor any tile in or out of the live list: the scroll's reading of
+        // the clock serves the whole walk, and the list itself is walked.
         for (const Rhythm::TileContext* tile : rhythm.liveTiles()) {
             engine::Transform* view = tile->viewTrans();
             const Rhythm::SongNote* note = tile->note.get();
@@ -198,7 +197,7 @@ private:
             const auto* data = engine::FinalCast<CV3TileData>(tile->data.get());
             const float x = data ? data->tilePos.x : placing.GetXFromLane1N(static_cast<float>(note->lane));
             const float line = tile->perfectLinePos.value_or(placing.perfectPos);
-            const float y = placing.GetY(note->time - now, scroll) + placing.GetPerfectY(line);
+            const float y = placing.GetY(note->time - scroll.now, scroll) + placing.GetPerfectY(line);
             view->setLocalPosition({x, y, 0});
         }
     }
