@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "app/tests/ScratchFolderTest.h"
 #include "app/tests/StageSection.h"
 #include "platform/Serialization/JsonSerializer.h"
+#include "platform/tests/support/TestFiles.h"
 
 namespace app {
 namespace {
@@ -43,10 +43,6 @@ protected:
         for (const auto& event : Analytics(report))
             names.push_back(event["name"]);
         return names;
-    }
-    static engine::Json ReadJson(const fs::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        return engine::JsonSerializer::Parse(std::string(std::istreambuf_iterator<char>(in), {}));
     }
     // The texts one widget of the HUD showed, in order.
     static std::vector<std::string> Hud(const engine::Json& report, const std::string& widget) {
@@ -81,7 +77,7 @@ TEST_F(MatchCommandTest, ANewPlayerPlaysTheSoloTutorialSongThenTheFirstBotsMatch
                              "fn_s1_song_round_start", "fn_s1_welcome_popup_show"})
         EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
     // The first-run rewards are saved.
-    const engine::Json saved = ReadJson(_folder / "p.dat");
+    const engine::Json saved = engine::JsonSerializer::Parse(engine::testing::ReadFile(_folder / "p.dat"));
     const auto& items = saved["inventory"]["items"]["list"];
     const auto coin = std::find_if(items.begin(), items.end(),
                                    [](const engine::Json& item) { return item["id"] == "coin"; });

@@ -14,6 +14,7 @@
 
 #include "platform/App/Application.h"
 #include "platform/tests/support/SystemCallFaults.h"
+#include "platform/tests/support/TestFiles.h"
 #include "services_sdk/Utils/JsonFileExtension.h"
 #include "services_sdk/Utils/QTXFileUtils.h"
 #include "services_sdk/tests/SdkTest.h"
@@ -68,10 +69,7 @@ void AwaitIdle() {
         std::this_thread::yield();
 }
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream stream(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-}
+using engine::testing::ReadFile;
 
 struct Record {
     static constexpr const char* kClassName = "Record";
