@@ -1,7 +1,6 @@
 #include "app/Play/TapScript.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -13,6 +12,7 @@
 #include "app/Play/PlayError.h"
 #include "platform/Serialization/JsonError.h"
 #include "platform/Serialization/JsonSerializer.h"
+#include "platform/Text/AsciiCase.h"
 
 namespace app {
 
@@ -30,13 +30,6 @@ constexpr DirectionWord kDirections[] = {
 };
 
 constexpr uint8_t kNoDirection = 8;
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
 
 class EntryReader : public JsonEntryReader {
 public:
@@ -158,7 +151,7 @@ std::vector<TapAction> TapScript::Parse(std::string_view text, std::string_view 
 }
 
 uint8_t TapScript::DirectionOf(std::string_view word) {
-    const std::string lower = Lower(word);
+    const std::string lower = engine::AsciiCase::Lower(word);
     for (const auto& [name, code] : kDirections) {
         if (name == lower) return code;
     }

@@ -1,7 +1,6 @@
 #include "match_flow/Gameplay/GameplayFTUE.h"
 
 #include <algorithm>
-#include <cctype>
 #include <limits>
 
 #include "game_settings/EventTracking/GameEventTracking.h"
@@ -18,6 +17,7 @@
 #include "platform/Core/GameObject.h"
 #include "platform/Events/Delegate.h"
 #include "platform/Log/Debug.h"
+#include "platform/Text/AsciiCase.h"
 #include "platform/Tween/Tweens.h"
 #include "platform/UI/RectTransformUtility.h"
 #include "platform/Util/Parse.h"
@@ -47,15 +47,9 @@ constexpr float kSwipeReach = 400;
 constexpr float kSwipePause = 0.5f;
 constexpr float kSwipeMove = 1;
 
-std::string LowerType(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 std::string InstructionFor(const Rhythm::SongNote* note) {
     if (!note) return "GO!";
-    const std::string type = LowerType(note->type);
+    const std::string type = engine::AsciiCase::Lower(note->type);
     if (type == "perfect") return "<size=70%>Tap with</size>\n2 fingers";
     if (type == "swipe") return "Swipe in\n<size=70%>arrow's direction</size>";
     if (type == "long") return "Hold now";

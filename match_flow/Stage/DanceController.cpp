@@ -1,7 +1,6 @@
 #include "match_flow/Stage/DanceController.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -11,6 +10,7 @@
 #include "match_flow/Stage/Follower.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Log/Debug.h"
+#include "platform/Text/AsciiCase.h"
 #include "platform/Util/Random.h"
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 #include "rhythm_engine/Rhythm/System/MetaInfo.h"
@@ -20,12 +20,6 @@ namespace MatchFlow {
 namespace {
 
 constexpr float kCrossFade = 0.25f;
-
-std::string LowerName(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 // A style that is not an integer counts as style 0.
 int32_t ParseStyle(const std::string& value) {
@@ -185,10 +179,11 @@ AnimationList DanceController::CreateAnimationList(const std::vector<DanceAnimat
 engine::Transform* DanceController::FindChildWithNameContaining(engine::Transform* parent,
                                                                 const std::string& nameContains) {
     if (!parent) return nullptr;
-    const std::string wanted = LowerName(nameContains);
+    const std::string wanted = engine::AsciiCase::Lower(nameContains);
     for (int i = 0; i < parent->childCount(); ++i) {
         engine::Transform* child = parent->GetChild(i);
-        if (LowerName(child->gameObject()->name()).find(wanted) != std::string::npos) return child;
+        if (engine::AsciiCase::Lower(child->gameObject()->name()).find(wanted) != std::string::npos)
+            return child;
         if (engine::Transform* found = FindChildWithNameContaining(child, nameContains)) return found;
     }
     return nullptr;

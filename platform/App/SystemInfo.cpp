@@ -1,4 +1,5 @@
 #include "platform/App/SystemInfo.h"
+#include "platform/Text/AsciiCase.h"
 
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -158,9 +159,7 @@ std::string MachineIdentifier(const fs::path& idFile, const std::string& hostNam
     if (file >> id && id.size() == 32 && std::all_of(id.begin(), id.end(), [](char c) {
             return std::isxdigit(static_cast<unsigned char>(c));
         })) {
-        std::transform(id.begin(), id.end(), id.begin(),
-                       [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
-        return id;
+        return AsciiCase::Lower(id);
     }
     // Two FNV-1a hashes with different offsets give the same 32 digits on every run on this host.
     return fmt::format("{:016x}{:016x}", Fnv1a(hostName, 0xCBF29CE484222325ull),

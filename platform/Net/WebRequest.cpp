@@ -1,33 +1,22 @@
 #include "platform/Net/WebRequest.h"
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
 #include "platform/Log/Debug.h"
 #include "platform/Net/CurlLibrary.h"
 #include "platform/Net/WebClient.h"
 #include "platform/Net/WebTransfer.h"
+#include "platform/Text/AsciiCase.h"
 
 namespace engine {
 namespace {
-
-char Lower(char c) {
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
-}
 
 // The lower-case scheme of an address, empty when it names none.
 std::string SchemeOf(std::string_view url) {
     const auto end = url.find("://");
     if (end == std::string_view::npos || end == 0) return {};
-    std::string scheme(url.substr(0, end));
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(), Lower);
-    return scheme;
+    return AsciiCase::Lower(url.substr(0, end));
 }
 
 // Percent-encodes what libcurl refuses in an address (blanks, controls, non-ASCII bytes), so file paths
@@ -57,8 +46,7 @@ void RequireUnsent(bool sent) {
 }  // namespace
 
 bool WebRequest::HeaderNameLess::operator()(std::string_view a, std::string_view b) const {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                        [](char x, char y) { return Lower(x) < Lower(y); });
+    return AsciiCase::Less(a, b);
 }
 
 std::string_view WebRequest::ResultName(Result result) {
@@ -94,8 +82,7 @@ std::string WebRequest::OriginOf(std::string_view url) {
         curl->UrlGet(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
         curl->UrlGet(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
         curl->UrlGet(parsed, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK) {
-        origin = std::string(scheme) + "://" + host + ":" + port;
-        std::transform(origin.begin(), origin.end(), origin.begin(), Lower);
+        origin = AsciiCase::Lower(std::string(scheme) + "://" + host + ":" + port);
     }
     curl->Free(scheme);
     curl->Free(host);
@@ -139,7 +126,7 @@ void WebRequest::SetRequestHeader(const std::string& name, const std::string& va
     if (value.find_first_of("\r\n") != std::string::npos)
         throw std::invalid_argument("WebRequest: header \"" + name + "\" has a line break in its value");
     const auto same = std::find_if(_requestHeaders.begin(), _requestHeaders.end(),
-                                   [&](const auto& header) { return SameName(header.first, name); });
+                                   [&](const auto& header) { return AsciiCase::Equals(header.first, name); });
     if (same != _requestHeaders.end())
         same->second = value;
     else
@@ -148,7 +135,7 @@ void WebRequest::SetRequestHeader(const std::string& name, const std::string& va
 
 std::optional<std::string> WebRequest::GetRequestHeader(std::string_view name) const {
     for (const auto& [key, value] : _requestHeaders)
-        if (SameName(key, name)) return value;
+        if (AsciiCase::Equals(key, name)) return value;
     return std::nullopt;
 }
 

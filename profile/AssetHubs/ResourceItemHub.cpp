@@ -1,9 +1,9 @@
 #include "profile/AssetHubs/ResourceItemHub.h"
 
-#include <algorithm>
 #include <cctype>
 
 #include "platform/Log/Debug.h"
+#include "platform/Text/AsciiCase.h"
 #include "profile/Config/BalancyDataBinding.h"
 #include "profile/Resources/ResourceItemExtensions.h"
 
@@ -13,12 +13,6 @@ namespace {
 
 constexpr size_t RareSlot = 1;
 constexpr size_t LegendarySlot = 3;
-
-std::string LowerCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 // A hub setting left empty is an authoring fault; the caller still gets its answer, null.
 template <typename THub>
@@ -55,7 +49,7 @@ void ResourceItemHub::LoadIcon(ResourceType type, const std::string& id, Callbac
             return;
         }
         default:
-            Icon(LowerCase(ResourceItemExtensions::TypeName(type)), onLoaded);
+            Icon(engine::AsciiCase::Lower(ResourceItemExtensions::TypeName(type)), onLoaded);
     }
 }
 

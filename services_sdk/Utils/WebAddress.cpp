@@ -1,19 +1,12 @@
 #include "services_sdk/Utils/WebAddress.h"
+#include "platform/Text/AsciiCase.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 
 namespace QTX {
 
 namespace {
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
 
 // Four dotted decimal parts, each 0..255, the first 127.
 bool IsLoopbackIPv4(std::string_view host) {
@@ -37,7 +30,7 @@ bool IsLoopbackIPv4(std::string_view host) {
 
 std::string WebAddress::Scheme(std::string_view url) {
     const size_t colon = url.find("://");
-    return colon == std::string_view::npos ? std::string() : Lower(url.substr(0, colon));
+    return colon == std::string_view::npos ? std::string() : engine::AsciiCase::Lower(url.substr(0, colon));
 }
 
 std::string WebAddress::Host(std::string_view url) {
@@ -48,9 +41,10 @@ std::string WebAddress::Host(std::string_view url) {
     if (const size_t at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
     if (authority.starts_with('[')) {
         const size_t close = authority.find(']');
-        return close == std::string_view::npos ? std::string() : Lower(authority.substr(1, close - 1));
+        return close == std::string_view::npos ? std::string()
+                                               : engine::AsciiCase::Lower(authority.substr(1, close - 1));
     }
-    return Lower(authority.substr(0, std::min(authority.find(':'), authority.size())));
+    return engine::AsciiCase::Lower(authority.substr(0, std::min(authority.find(':'), authority.size())));
 }
 
 bool WebAddress::IsLoopbackHost(std::string_view host) {

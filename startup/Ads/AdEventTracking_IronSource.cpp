@@ -1,9 +1,8 @@
 #include "startup/Ads/AdEventTracking_IronSource.h"
 
-#include <algorithm>
-#include <cctype>
 #include <optional>
 
+#include "platform/Text/AsciiCase.h"
 #include "platform/Util/SecretMask.h"
 #include "services_sdk/Core/Adapter2.h"
 #include "services_sdk/Core/KelQTX.h"
@@ -40,12 +39,6 @@ engine::Payload Nullable(const std::optional<std::string>& text) {
 // Straight to the attribution adapter, past the common keys; queued, not accumulated.
 void LogAttributionEvent(const char* eventName) {
     KelQTX::Analytics::LogEvent(eventName).OnlyTo({KelQTX::AdapterID::AppsFlyer});
-}
-
-std::string LowerInvariant(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
 }
 
 // A show call: the context's keys, the whole seconds since the format's previous call and the calls in this
@@ -272,7 +265,7 @@ void AdEventTracking_IronSource::OnImpressionDataReady(const AdInfoPtr& impressi
     const QTXDictionary params = RevenueParams(*impressionData);
     KelQTX::Analytics::LogEvent(kAdImpression, params).LogImmediately();
     KelQTX::Analytics::LogEvent(kAdImpressionKel, params).LogImmediately();
-    const std::string unit = LowerInvariant(impressionData->adUnit.value_or(""));
+    const std::string unit = engine::AsciiCase::Lower(impressionData->adUnit.value_or(""));
     if (unit == "interstitial")
         KelQTX::Analytics::LogEvent(kInterImpression).LogImmediately();
     else if (unit == "rewarded_video")

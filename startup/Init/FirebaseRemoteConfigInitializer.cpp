@@ -5,24 +5,14 @@
 #include <map>
 
 #include <algorithm>
-#include <cctype>
 #include "platform/Async/Waits.h"
 #include "platform/Log/Debug.h"
 #include "platform/Serialization/JsonTypes.h"
 #include "platform/Services/OutsideServices.h"
+#include "platform/Text/AsciiCase.h"
 
 namespace Startup {
-namespace {
-
-bool EqualsIgnoreCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 const char* FirebaseRemoteConfigInitializer::SourceName(RemoteConfigSource source) {
     switch (source) {
@@ -94,9 +84,10 @@ engine::Task<> FirebaseRemoteConfigInitializer::ExternalABTestSetup(std::string 
             engine::Debug::Log("AB Test Name = " + test.Name + " is not found in Firebase.");
             continue;
         }
-        const auto variant = std::find_if(
-            test.Variants.begin(), test.Variants.end(),
-            [&](const auto& candidate) { return EqualsIgnoreCase(candidate.Name, selected->second); });
+        const auto variant =
+            std::find_if(test.Variants.begin(), test.Variants.end(), [&](const auto& candidate) {
+                return engine::AsciiCase::Equals(candidate.Name, selected->second);
+            });
         if (variant == test.Variants.end()) {
             engine::Debug::LogError("Variant Name = " + selected->second +
                                     " is not found in AB Test Name = " + test.Name);

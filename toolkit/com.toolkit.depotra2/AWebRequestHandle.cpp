@@ -1,9 +1,9 @@
 #include "toolkit/com.toolkit.depotra2/AWebRequestHandle.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 
+#include "platform/Text/AsciiCase.h"
 #include "toolkit/com.toolkit.depotra2/DepotraFileHelper.h"
 #include "toolkit/com.toolkit.depotra2/RequestAudioClipModule.h"
 #include "toolkit/com.toolkit.depotra2/RequestBinaryModule.h"
@@ -15,14 +15,8 @@ namespace Toolkit::Depotra2 {
 namespace fs = std::filesystem;
 namespace {
 
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(),
-                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
-}
-
 bool IsWebAddress(std::string_view url) {
-    return StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://");
+    return engine::AsciiCase::StartsWith(url, "http://") || engine::AsciiCase::StartsWith(url, "https://");
 }
 
 bool IsInside(const fs::path& path, const fs::path& root) {
@@ -223,7 +217,7 @@ bool AWebRequestHandle::IsLive(const CacheEntry& entry) {
 
 bool AWebRequestHandle::IsFetchable(std::string_view url) {
     if (IsWebAddress(url)) return true;
-    if (!StartsWithNoCase(url, "file://")) return false;
+    if (!engine::AsciiCase::StartsWith(url, "file://")) return false;
     const fs::path path(DepotraFileHelper::WebPathToFile(url.substr(7)));
     return IsInside(path, DepotraFileHelper::DataPath()) ||
            IsInside(path, DepotraFileHelper::StreammingPath());

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string_view>
 
 #include <glm/gtc/quaternion.hpp>
@@ -11,6 +10,7 @@
 #include "match/Gameplay/CVP/CVPMatchData.h"
 #include "match/Gameplay/CVP/Tile/ICVPTileView.h"
 #include "platform/Reflection/CachedCast.h"
+#include "platform/Text/AsciiCase.h"
 #include "rhythm_engine/Input/DirectionUtil.h"
 
 namespace Match {
@@ -47,12 +47,6 @@ const SwipeVariant* Find(std::string_view variant) {
     const auto found = std::find_if(kVariants.begin(), kVariants.end(),
                                     [&](const SwipeVariant& v) { return v.name == variant; });
     return found == kVariants.end() ? nullptr : &*found;
-}
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
 }
 
 }  // namespace
@@ -106,12 +100,12 @@ engine::Quaternion CVPExtensions::GetSwipeArrowRotation(const std::string& varia
 }
 
 engine::Vector2 CVPExtensions::GetSwipeDirectionVector(const std::string& variant) {
-    const SwipeVariant* found = Find(Lower(variant));
+    const SwipeVariant* found = Find(engine::AsciiCase::Lower(variant));
     return found ? found->vector : engine::Vector2(0, -1);
 }
 
 uint8_t CVPExtensions::GetSwipeDirectionCode(const std::string& variant) {
-    const SwipeVariant* found = Find(Lower(variant));
+    const SwipeVariant* found = Find(engine::AsciiCase::Lower(variant));
     return found ? found->code : Rhythm::DirectionUtil::None;
 }
 

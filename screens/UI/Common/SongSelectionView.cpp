@@ -1,8 +1,7 @@
 #include "screens/UI/Common/SongSelectionView.h"
 
-#include <cctype>
-
 #include "game_settings/EventTracking/GameEventTracking.h"
+#include "platform/Text/AsciiCase.h"
 #include "profile/Config/BalancyDataBinding.h"
 #include "profile/Config/BalancyDataBindingExtensions.h"
 
@@ -11,10 +10,7 @@ namespace Screens {
 using GameSettings::GameEventTracking;
 
 std::string SongSelectionView::RandomOfDifficulty(LiveContent::SongDifficulty difficulty) {
-    std::string name = BalancyDataBindingExtensions::GetDisplayName(difficulty);
-    for (char& c : name)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return "random_" + name;
+    return "random_" + engine::AsciiCase::Lower(BalancyDataBindingExtensions::GetDisplayName(difficulty));
 }
 
 void SongSelectionView::Awake() {

@@ -1,10 +1,8 @@
 #include "match/Gameplay/CVP/VFX/CVPVFXController.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "match/Gameplay/CVP/Tile/TilePerfect.h"
 #include "match/Gameplay/CVP/Tile/TileSwipe.h"
+#include "platform/Text/AsciiCase.h"
 #include "platform/Util/Random.h"
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 #include "rhythm_engine/Rhythm/Core/TileContext.h"
@@ -19,12 +17,6 @@ void Play(const engine::Ref<engine::ParticleSystem>& system) {
 
 void Stop(const engine::Ref<engine::ParticleSystem>& system) {
     if (engine::ParticleSystem* ps = system.get()) ps->Stop();
-}
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
 }
 
 }  // namespace
@@ -84,7 +76,7 @@ void CVPVFXController::OnTileStatusChange(Rhythm::TileContext& tile) {
 
 void CVPVFXController::HandleTileSwipe(Rhythm::TileContext& tile) {
     if (!tile.note) return;
-    const std::string variant = Lower(tile.note->variant);
+    const std::string variant = engine::AsciiCase::Lower(tile.note->variant);
     if (variant == "up") {
         Play(_swipeUpVFX);
     } else if (variant == "down") {
