@@ -128,7 +128,6 @@ void GameplayFTUE::OnDestroy() {
         _instance.reset();
         Match::TutorialDimRoundHook::Uninstall();
     }
-    Unsubscribe();
     _autoHide.Stop();
     // The layers' slides and their groups' fades are linked to the layers' objects.
     for (engine::RectTransform* layer : {_topLayer.get(), _bottomLayer.get()})
@@ -141,24 +140,12 @@ void GameplayFTUE::OnDestroy() {
 
 void GameplayFTUE::Subscribe() {
     Rhythm::RhythmContext* rhythm = context();
-    if (!rhythm || _subscribed) return;
-    _subscribed = true;
+    if (!rhythm) return;
     rhythm->OnMetaChanged +=
         engine::Delegate<const std::string&, const std::string&>(this, &GameplayFTUE::OnMetaChanged);
     rhythm->OnGameRewind += engine::Delegate<>(this, &GameplayFTUE::OnGameRewind);
     rhythm->OnGameRevive += engine::Delegate<>(this, &GameplayFTUE::OnGameRevive);
     rhythm->OnGamePlay += engine::Delegate<>(this, &GameplayFTUE::OnGamePlay);
-}
-
-void GameplayFTUE::Unsubscribe() {
-    Rhythm::RhythmContext* rhythm = context();
-    if (!rhythm || !_subscribed) return;
-    _subscribed = false;
-    rhythm->OnMetaChanged -=
-        engine::Delegate<const std::string&, const std::string&>(this, &GameplayFTUE::OnMetaChanged);
-    rhythm->OnGameRewind -= engine::Delegate<>(this, &GameplayFTUE::OnGameRewind);
-    rhythm->OnGameRevive -= engine::Delegate<>(this, &GameplayFTUE::OnGameRevive);
-    rhythm->OnGamePlay -= engine::Delegate<>(this, &GameplayFTUE::OnGamePlay);
 }
 
 void GameplayFTUE::Show(Match::PerfectZone* perfectZone) {

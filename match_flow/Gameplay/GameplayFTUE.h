@@ -101,7 +101,6 @@ protected:
 
 private:
     void Subscribe();
-    void Unsubscribe();
     void OnMetaChanged(const std::string& key, const std::string& value);
     void OnCountdown(int value);
     void OnGameRewind();
@@ -132,7 +131,6 @@ private:
     bool _isActive = false;
     bool _isCompleted = false;
     bool _hasDimRoundPassed = false;
-    bool _subscribed = false;
     std::string _roundStatus = "pass";
     engine::Vector2 _topStart{0, 0};
     engine::Vector2 _bottomStart{0, 0};

@@ -132,4 +132,17 @@ TEST_F(GameplayFTUEMatchTest, ARewindInTheDimRoundFailsItsPassAndTheSongRoundFol
     EXPECT_FALSE(overlay->IsActive());
 }
 
+TEST_F(GameplayFTUEMatchTest, ADestroyedOverlayHearsNothingMoreFromTheMatch) {
+    Start({MakeNote(3, 1)});
+    engine::GameObject::Destroy(overlay->gameObject());
+    overlay = nullptr;
+    Step();
+    // Under the address sanitizer a handler left behind would read the freed overlay.
+    Meta("countdown", "2");
+    context->OnGameRewind();
+    context->OnGameRevive();
+    context->OnGamePlay();
+    StepToAudioTime(1);
+}
+
 }  // namespace
