@@ -108,7 +108,6 @@ void MatchSession::StartMenus() {
     _host->BuildMenus([this](MatchFlow::GameCoreScene& built) { OnGameCoreBuilt(built); }, true);
     _host->config()->Init();
     _host->PackageAssets();
-    _flow = _host->flow();
     _events = std::make_unique<MatchEventCounter>();
 }
 
@@ -135,18 +134,18 @@ engine::Task<void> MatchSession::StartMatch() {
     if (!tutorial->IsTopicDone(TutorialTopic::FirstGameplayTutorial)) {
         if (_options.songId) ChooseSong();
         _songId = SongIdOf(ProgressionSection::GetFTUESong());
-        return _flow->StartTutorialGame();
+        return _host->flow()->StartTutorialGame();
     }
     if (!tutorial->IsTopicDone(TutorialTopic::GameplayPvPTutorial)) {
         if (_options.songId) ChooseSong();
         _songId = SongIdOf(ProgressionSection::GetFTUEPvpSong());
-        return _flow->StartGameplayPvPTutorial();
+        return _host->flow()->StartGameplayPvPTutorial();
     }
     auto params = ChooseSong();
     // The home page's play button starts the matchmaking.
     Screens::GoToScreen::Home();
     Step();
-    return _flow->FindMatch(std::move(params));
+    return _host->flow()->FindMatch(std::move(params));
 }
 
 void MatchSession::OnGameCoreBuilt(MatchFlow::GameCoreScene& scene) {
@@ -207,7 +206,7 @@ bool MatchSession::Finished() {
     _rewards = std::move(rewards);
     // The report's match is the one the result shows, read before the claim unloads the scene.
     if (MatchFlow::GameCoreScene* scene = MatchFlow::GameCoreScene::Current()) {
-        const auto& data = *_flow->_gameData;
+        const auto& data = *_host->flow()->_gameData;
         const auto chart = ChartFile::Parse(data.SongJson, data.SongId);
         PlayReport report = PlayReport::Of(
             *chart, *scene->match().context(), data.SongAudio->length(), false, _events->Counts(),
@@ -226,7 +225,7 @@ bool MatchSession::Finished() {
     }
     // The congratulation screen's own button starts the next match; the run leaves the match instead.
     _leaving = true;
-    _flow->EndGame().Forget();
+    _host->flow()->EndGame().Forget();
     return false;
 }
 

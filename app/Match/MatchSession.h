@@ -18,7 +18,6 @@
 class ProfileObject;
 namespace MatchFlow {
 class GameCoreScene;
-class GameFlowController;
 class GameParams;
 }  // namespace MatchFlow
 namespace app {
@@ -59,7 +58,6 @@ private:
     std::unique_ptr<GameHost> _host;
     std::shared_ptr<ProfileObject> _profile;
     engine::Json _profileBefore;
-    std::shared_ptr<MatchFlow::GameFlowController> _flow;
     std::unique_ptr<MatchEventCounter> _events;
     std::unique_ptr<EffectCounter> _effects;
     std::unique_ptr<TapPlayer> _tapPlayer;
