@@ -8,11 +8,9 @@
 #include "app/Play/PlayError.h"
 #include "app/Play/PlaySession.h"
 #include "app/Play/PlayStage.h"
-#include "app/Play/TapPlayer.h"
 #include "game_settings/VirtualCamera/VCamPresetObject.h"
 #include "match/Bot/BotConfig.h"
 #include "match/Gameplay/CVP/CVPGameConfig.h"
-#include "match/Gameplay/CVP/Input/GlobalSwipeInputManager.h"
 #include "match/Gameplay/CVP/Scene/CVPMatchScene.h"
 #include "match/Records/CVPGameData.h"
 #include "match_flow/Gameplay/GameFlowController.h"
@@ -169,14 +167,6 @@ Rhythm::RhythmContext* GameHost::PlayingMatch() {
     if (!scene) return nullptr;
     Rhythm::RhythmContext* context = scene->match().context().get();
     return context && context->IsPlaying() ? context : nullptr;
-}
-
-std::unique_ptr<TapPlayer> GameHost::MakeTapPlayer(const MatchFlow::GameCoreScene& scene,
-                                                   std::vector<TapAction> taps) {
-    const Match::CVPMatchScene* match = &scene.match();
-    return std::make_unique<TapPlayer>(
-        std::move(taps), [match](int32_t lane) { return match->PerfectLineScreenPosition(lane); },
-        2 * match->swipeInput()->correctDirectionMinDistance);
 }
 
 }  // namespace app

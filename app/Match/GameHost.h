@@ -4,9 +4,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
-
-#include "app/Play/TapAction.h"
 
 namespace Match {
 class CVPGameConfig;
@@ -25,7 +22,6 @@ class MenuScene;
 namespace app {
 
 class MediaServer;
-class TapPlayer;
 
 // What every host run of the game through its menus shares: the engine on a fixed clock with the persistent
 // folder, the outside SDKs' stand-ins set from the data folder and writing their records there, the song
@@ -81,9 +77,6 @@ public:
     static void ForceEndGame(int32_t rank);
     // The rhythm context of the match that plays now; null when none does.
     static Rhythm::RhythmContext* PlayingMatch();
-    // A player of the taps script on the scene's lanes.
-    static std::unique_ptr<TapPlayer> MakeTapPlayer(const MatchFlow::GameCoreScene& scene,
-                                                    std::vector<TapAction> taps);
 
 private:
     std::filesystem::path _liveContent;

@@ -150,7 +150,7 @@ engine::Task<void> MatchSession::StartMatch() {
 
 void MatchSession::OnGameCoreBuilt(MatchFlow::GameCoreScene& scene) {
     _effects = std::make_unique<EffectCounter>(scene.match());
-    if (!_taps.empty()) _tapPlayer = GameHost::MakeTapPlayer(scene, _taps);
+    if (!_taps.empty()) _tapPlayer = TapPlayer::ForMatch(scene.match(), _taps);
 }
 
 void MatchSession::Step() {

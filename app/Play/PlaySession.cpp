@@ -14,7 +14,6 @@
 #include "game_settings/Gameplay/GameConfig.h"
 #include "match/Gameplay/CVP/CVPExtensions.h"
 #include "match/Gameplay/CVP/CVPMatchData.h"
-#include "match/Gameplay/CVP/Input/GlobalSwipeInputManager.h"
 #include "match/Gameplay/CVP/Scene/CVPMatchScene.h"
 #include "platform/Log/Debug.h"
 #include "platform/Loop/Clock.h"
@@ -139,12 +138,7 @@ void PlaySession::BuildMatch() {
         throw PlayError("the chart " + _options.chart.string() +
                         " has no note the match can play: " + context->playableNotes().Describe());
     context->isAutoPlay = _options.autoplay;
-    if (!_taps.empty()) {
-        const Match::CVPMatchScene* scene = _scene.get();
-        const float swipeLength = 2 * _scene->swipeInput()->correctDirectionMinDistance;
-        _tapPlayer = std::make_unique<TapPlayer>(
-            _taps, [scene](int32_t lane) { return scene->PerfectLineScreenPosition(lane); }, swipeLength);
-    }
+    if (!_taps.empty()) _tapPlayer = TapPlayer::ForMatch(*_scene, _taps);
     _scene->Start();
     // The match flow asks for the maximum once the game has started; the host stands in for it.
     if (const auto matchData = Match::CVPExtensions::cvpMatchData(*context)) matchData->CalculateMaxScore();

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <optional>
 
+#include "match/Gameplay/CVP/Input/GlobalSwipeInputManager.h"
+#include "match/Gameplay/CVP/Scene/CVPMatchScene.h"
 #include "platform/App/Screen.h"
 #include "platform/Core/Transform.h"
 #include "platform/Input/Input.h"
@@ -61,6 +63,14 @@ engine::Vector2 DirectionVector(uint8_t direction) {
 }
 
 }  // namespace
+
+std::unique_ptr<TapPlayer> TapPlayer::ForMatch(const Match::CVPMatchScene& match,
+                                               std::vector<TapAction> actions) {
+    const Match::CVPMatchScene* scene = &match;
+    return std::make_unique<TapPlayer>(
+        std::move(actions), [scene](int32_t lane) { return scene->PerfectLineScreenPosition(lane); },
+        2 * match.swipeInput()->correctDirectionMinDistance);
+}
 
 TapPlayer::TapPlayer(std::vector<TapAction> actions, LaneLocator laneOnPerfectLine, float swipeLengthPixels)
     : _actions(std::move(actions)),

@@ -8,12 +8,13 @@
 #include "app/Play/TapAction.h"
 #include "platform/Math/Vector.h"
 
+namespace Match {
+class CVPMatchScene;
+}
 namespace Rhythm {
 class RhythmContext;
-}
-namespace Rhythm {
 class TileContext;
-}
+}  // namespace Rhythm
 
 namespace app {
 
@@ -28,6 +29,9 @@ public:
     using LaneLocator = std::function<engine::Vector2(int32_t lane)>;
 
     TapPlayer(std::vector<TapAction> actions, LaneLocator laneOnPerfectLine, float swipeLengthPixels);
+    // Aimed at the match's lanes, its swipes twice as long as the match's swipe input needs.
+    static std::unique_ptr<TapPlayer> ForMatch(const Match::CVPMatchScene& match,
+                                               std::vector<TapAction> actions);
 
     // Once per frame, after the frame ran: the injections land in the next frame's input step.
     void Update(const Rhythm::RhythmContext& context);

@@ -91,7 +91,7 @@ void SessionLaunch::OnStepReported(Startup::Initializer* step, bool success) {
 
 void SessionLaunch::OnGameCoreBuilt(MatchFlow::GameCoreScene& scene) {
     if (_pendingTaps.empty()) return;
-    _tapPlayer = GameHost::MakeTapPlayer(scene, std::move(_pendingTaps));
+    _tapPlayer = TapPlayer::ForMatch(scene.match(), std::move(_pendingTaps));
     _pendingTaps.clear();
 }
 
@@ -206,7 +206,7 @@ bool SessionLaunch::Act(std::size_t index, const SessionAction& action) {
             return true;
         case Kind::Taps:
             if (MatchFlow::GameCoreScene* scene = MatchFlow::GameCoreScene::Current()) {
-                _tapPlayer = GameHost::MakeTapPlayer(*scene, action.taps);
+                _tapPlayer = TapPlayer::ForMatch(scene->match(), action.taps);
             } else {
                 _pendingTaps = action.taps;
             }
