@@ -13,6 +13,7 @@
 #include "match/Gameplay/CVP/VFX/WowTextVFXPlayer.h"
 #include "platform/Core/SceneManager.h"
 #include "platform/Effects/ParticleSystem.h"
+#include "platform/Reflection/CachedCast.h"
 #include "rhythm_engine/Rhythm/Core/RhythmContext.h"
 #include "rhythm_engine/Rhythm/Core/TileContext.h"
 
@@ -84,13 +85,11 @@ void EffectCounter::OnLaneFlash(int32_t /*lane*/) {
 }
 
 void EffectCounter::OnTileSpawn(Rhythm::TileContext& tile) {
-    const auto* view = dynamic_cast<const Match::CVPTile*>(tile.view());
-    auto* effect = view ? dynamic_cast<Match::CVPTileVFX*>(view->tileVFX()) : nullptr;
+    const auto* view = engine::CachedCast<const Match::CVPTile>(tile.view());
+    auto* effect = view ? engine::CachedCast<Match::CVPTileVFX>(view->tileVFX()) : nullptr;
     if (!effect) return;
     ++_counts[TileEffectAttach];
-    for (const auto& known : _effects) {
-        if (known.get() == effect) return;
-    }
+    if (!_listened.insert(effect->GetInstanceID()).second) return;
     Listen(*effect);
 }
 

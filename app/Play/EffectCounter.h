@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -81,6 +82,8 @@ private:
     engine::Ref<Match::CVPVFXController> _controller;
     engine::Ref<Match::WowTextVFXPlayer> _wowTexts;
     std::vector<engine::Ref<Match::CVPTileVFX>> _effects;
+    // The instance ids of the effects listened to, as each spawn asks.
+    std::unordered_set<int32_t> _listened;
 };
 
 }  // namespace app

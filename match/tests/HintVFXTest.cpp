@@ -158,6 +158,22 @@ TEST_F(HintVFXMatchTest, ANearTileTurnsTheLineGreen) {
     EXPECT_TRUE(hint()._lineRenderer->enabled());
 }
 
+TEST_F(HintVFXMatchTest, ANearTileBehindAFarOneInTheLiveOrderTurnsTheLineGreen) {
+    Start({MakeNote(3, 2), MakeNote(3.1f, 3)});
+    ASSERT_TRUE(StepUntil([&] { return context().GetTileContext(1) != nullptr; }));
+    // The first tile's line frozen far up keeps it above the line but never near it.
+    const auto first = context().GetTileContext(0);
+    first->perfectLinePos = 50;
+    ASSERT_TRUE(StepUntil([&] { return hint().targetAlpha() == 1; }));
+    ExpectColor(hint().targetColor(), CVPHintVFX::Green, "target");
+    const float y0 = hint().transform()->localPosition().y;
+    const float firstAbove = first->viewTrans()->localPosition().y - y0;
+    const float secondAbove = context().GetTileContext(1)->viewTrans()->localPosition().y - y0;
+    EXPECT_GE(firstAbove - hint()._distanceOffset, hint()._maxVisibleDistance);
+    EXPECT_LT(secondAbove - hint()._distanceOffset, hint()._maxVisibleDistance);
+    EXPECT_GT(secondAbove, 0);
+}
+
 TEST_F(HintVFXMatchTest, ANewStageShowsRedThenYellowOnceThenGreenAgain) {
     std::vector<engine::Color> atStage;
     context().OnMetaChanged += engine::Delegate<const std::string&, const std::string&>::Owned(

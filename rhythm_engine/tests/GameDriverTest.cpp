@@ -69,6 +69,18 @@ TEST_F(GameDriverTest, ExcludedAndTouchedTilesAreNeverMissed) {
     EXPECT_TRUE(context->IsPlaying());
 }
 
+TEST_F(GameDriverTest, AListOutOfTimeOrderMissesTheTileDueFirst) {
+    config->isAutoRewind = false;
+    std::vector<int32_t> missed;
+    context->OnTileMissed += engine::Delegate<TileContext&>::Owned(
+        &missed, [&](TileContext& tile) { missed.push_back(tile.index); });
+    // The later note comes first in the list, so the one missed first stands behind one still ahead.
+    StartInListOrder({MakeNote(3), MakeNote(1, 2)});
+    ASSERT_TRUE(StepUntil([&] { return !missed.empty(); }));
+    EXPECT_EQ(missed, (std::vector<int32_t>{1}));
+    EXPECT_LT(context->audioTime(), 2);
+}
+
 TEST_F(GameDriverTest, MissWithAutoRewindDiesRewindsAndRevives) {
     struct Case {
         float rewindingDuration;

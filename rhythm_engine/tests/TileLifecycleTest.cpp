@@ -16,7 +16,19 @@ using engine::LogType;
 using rhythm_test::MakeNote;
 using rhythm_test::TestTileView;
 
-class TileLifecycleTest : public rhythm_test::RhythmSceneTest {};
+class TileLifecycleTest : public rhythm_test::RhythmSceneTest {
+protected:
+    // Autoplays, recording the index of each tile as it ends.
+    void AutoplayRecordingEnds() {
+        context->isAutoPlay = true;
+        context->OnTileStatusChange +=
+            engine::Delegate<TileContext&>::Owned(&ended, [this](TileContext& tile) {
+                if (tile.Status() == TileStatus::End) ended.push_back(tile.index);
+            });
+    }
+
+    std::vector<int32_t> ended;
+};
 
 TEST_F(TileLifecycleTest, TileLivesFromBufferBeforeToDelayAfterItsNote) {
     config->excludeFromAutoPlay = {"long"};
@@ -197,6 +209,33 @@ TEST_F(TileLifecycleTest, AutoplayHitsEveryTileAndNothingIsMissed) {
     EXPECT_EQ(ended, (std::vector<int32_t>{0, 2, 1}));
     const auto* longView = context->GetTileContext(1)->GetView<TestTileView>();
     EXPECT_GT(longView->progressRefreshes, 0);
+}
+
+TEST_F(TileLifecycleTest, AutoplayHitsTilesOfAListOutOfTimeOrderWhenEachIsDue) {
+    AutoplayRecordingEnds();
+    // A tile still ahead comes before one that is due in the live order.
+    StartInListOrder({MakeNote(1), MakeNote(2.5f, 2), MakeNote(1.5f, 3), MakeNote(2, 4)});
+    ASSERT_TRUE(StepUntil([&] { return context->audioTime() > 1.75f; }));
+    EXPECT_EQ(ended, (std::vector<int32_t>{0, 2}));
+    ASSERT_TRUE(StepUntil([&] { return context->audioTime() > 3; }));
+    EXPECT_EQ(ended, (std::vector<int32_t>{0, 2, 3, 1}));
+}
+
+TEST_F(TileLifecycleTest, AutoplayHitsAgainAnEndedTileMadeUntouchedAndOneAttachedBeforeTheEndedOnes) {
+    AutoplayRecordingEnds();
+    Start({MakeNote(1.3f), MakeNote(1.4f, 2), MakeNote(1.5f, 3), MakeNote(9, 4)});
+    ASSERT_TRUE(StepUntil([&] { return context->audioTime() > 1.55f; }));
+    ASSERT_EQ(ended, (std::vector<int32_t>{0, 1, 2}));
+    context->GetTileContext(2)->SetStatus(TileStatus::None);
+    Step();
+    EXPECT_EQ(ended, (std::vector<int32_t>{0, 1, 2, 2}));
+    // A few frames on, detached and attached again in front of ended tiles, a note is hit once more.
+    Step(2);
+    context->DetachView(1);
+    context->AttachView(1);
+    ASSERT_EQ(context->GetTileContext(1)->Status(), TileStatus::None);
+    Step();
+    EXPECT_EQ(ended, (std::vector<int32_t>{0, 1, 2, 2, 1}));
 }
 
 TEST_F(TileLifecycleTest, HeldTilesHaveTheirProgressRefreshedWhileAnyIsHeld) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "platform/tests/support/LogCapture.h"
@@ -99,9 +100,11 @@ TEST(VisualSpeedMetaTest, AReaderAnswersWithTheTracksOwnDistancesInAnyOrder) {
     FillWithASharedNodeTime(track);
     const VisualSpeedMeta::DistanceReader reader(track);
     // Before the first node, on and around nodes (a shared time among them), on the last and past it, and
-    // back to segments read before.
-    const float times[] = {-1,      0,      0.01f, 3.29f, 3.3f, 3.31f, 3.2f, 7.09f, 7.1f, 7.11f,
-                           12.345f, 19.99f, 20,    25,    5,    0.5f,  7.1f, 3.3f,  19.5f};
+    // back to segments read before; the floats just below a node's time and the last one end a segment.
+    const float belowLast = std::nextafter(20.0f, 0.0f), belowNode = std::nextafter(7.1f, 0.0f);
+    const float times[] = {-1,        0,    0.01f, 3.29f,   3.3f,   3.31f,     3.2f,  7.09f,
+                           belowNode, 7.1f, 7.11f, 12.345f, 19.99f, belowLast, 20,    25,
+                           19.99f,    20,   5,     0.5f,    7.1f,   3.3f,      19.5f, belowLast};
     for (const float time : times)
         EXPECT_EQ(reader(time), track.GetDistanceAtTime(time)) << time;
     EXPECT_FALSE(VisualSpeedMeta::DistanceReader().reads());

@@ -113,7 +113,7 @@ CV3GameConfig::Scroll CV3GameConfig::CurrentScroll() const {
     if (!context) return {};
     const float now = context->audioTime();
     return {now, context->GetDistanceAtTime(now),
-            Rhythm::VisualSpeedMeta::DistanceReader(*context->visualSpeedMeta)};
+            Rhythm::VisualSpeedMeta::DistanceReader(*context->visualSpeedMeta), shortTileHeight};
 }
 
 float CV3GameConfig::GetY(float timeDist) const {

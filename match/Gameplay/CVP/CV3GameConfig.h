@@ -59,21 +59,21 @@ public:
     float GetX(float offsetFromCenter) const { return laneWidth() * offsetFromCenter; }
     float GetLaneOffsetFromCenter1N(float lane_1_N) const;
     float GetXFromLane1N(float lane_1_N) const { return GetX(GetLaneOffsetFromCenter1N(lane_1_N)); }
-    // The scroll now: the song time and the distance scrolled by then, and the speed track's distances read
-    // for this frame's tiles.
+    // The scroll now: the song time and the distance scrolled by then, the speed track's distances read
+    // for this frame's tiles and the height of a unit of distance (0 without a context, so that GetY is).
     struct Scroll {
         float now = 0;
         float distance = 0;
         Rhythm::VisualSpeedMeta::DistanceReader distances;
+        float unitHeight = 0;
     };
     // Read once for the many GetY of one frame; GetY is 0 without a context.
     Scroll CurrentScroll() const;
     float GetY(float timeDist) const;
     // Inline: the placing of the live tiles asks once per tile and frame.
-    float GetY(float timeDist, const Scroll& scroll) const {
-        if (!context) return 0;
+    static float GetY(float timeDist, const Scroll& scroll) {
         const float time = scroll.now + timeDist;
-        return (scroll.distances(time) - scroll.distance) * shortTileHeight;
+        return (scroll.distances(time) - scroll.distance) * scroll.unitHeight;
     }
     float GetDistanceY(float timeDist) const { return GetY(timeDist); }
     float CalculateYDistanceToNote(int32_t noteIndex) const;

@@ -187,8 +187,10 @@ private:
         if (!settings) return;
         const TGameConfig& placing = *settings;
         const typename TGameConfig::Scroll scroll = placing.CurrentScroll();
-        // Placing moves neither the clock nor any tile in or out of the live list: the scroll's reading of
-        // the clock serves the whole walk, and the list itself is walked.
+        // Placing moves neither the clock, the perfect line nor any tile in or out of the live list: the
+        // scroll's reading of the clock and the line's height serve the whole walk, and the list itself is
+        // walked.
+        const float lineY = placing.GetPerfectY(placing.perfectPos);
         for (const Rhythm::TileContext* tile : rhythm.liveTiles()) {
             engine::Transform* view = tile->viewTrans();
             const Rhythm::SongNote* note = tile->note.get();
@@ -196,9 +198,8 @@ private:
             // A tile without geometry (a view of another layer) stands on its lane's centre.
             const auto* data = engine::FinalCast<CV3TileData>(tile->data.get());
             const float x = data ? data->tilePos.x : placing.GetXFromLane1N(static_cast<float>(note->lane));
-            const float line = tile->perfectLinePos.value_or(placing.perfectPos);
-            const float y = placing.GetY(note->time - scroll.now, scroll) + placing.GetPerfectY(line);
-            view->setLocalPosition({x, y, 0});
+            const float perfectY = tile->perfectLinePos ? placing.GetPerfectY(*tile->perfectLinePos) : lineY;
+            view->setLocalPosition({x, TGameConfig::GetY(note->time - scroll.now, scroll) + perfectY, 0});
         }
     }
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/Async/Waits.h"
 #include "platform/Log/Debug.h"
@@ -618,13 +619,18 @@ void RhythmContext::GenerateNotes() {
     _playableNotes = PlayableNotes::Check(notes, PlayLimits());
     if (const std::string summary = _playableNotes.Describe(); !summary.empty())
         engine::Debug::LogWarning("[RhythmContext] " + summary);
+    _tilesInTimeOrder = true;
+    float lastTileTime = -std::numeric_limits<float>::infinity();
     for (std::size_t i = 0; i < notes.size(); ++i) {
         const SongNote& note = *notes[i];
         const auto index = static_cast<int32_t>(i);
         const NoteFault fault = _playableNotes.FaultAt(index);
         // A type without a template still gets its span: its tile lives without a view, as the pool says.
-        if (fault == NoteFault::None || fault == NoteFault::UnknownType)
+        if (fault == NoteFault::None || fault == NoteFault::UnknownType) {
             AddTimeSpanNode(index, note.time, note.duration());
+            if (!(note.time >= lastTileTime)) _tilesInTimeOrder = false;
+            lastTileTime = note.time;
+        }
         if (!PlayableNotes::HasPlaceableTimes(fault)) continue;
         ProcessMetaLogicsAtNote(note.time, note.metas, index);
         for (const SongData::Control& control : note.controls)
@@ -668,6 +674,7 @@ void RhythmContext::AttachView(int32_t noteIndex) {
     const auto place =
         std::lower_bound(_liveOrder.begin(), _liveOrder.end(), noteIndex,
                          [](const TileContext* live, int32_t index) { return live->index < index; });
+    _settledTiles = std::min(_settledTiles, static_cast<std::size_t>(place - _liveOrder.begin()));
     _liveOrder.insert(place, tile.get());
     LogTag(TAG_TILE_LIFECYCLE, "AttachView: Added tile {} to tileMap (total: {})", noteIndex,
            _tileMap.size());
@@ -703,17 +710,26 @@ void RhythmContext::Retire(const std::shared_ptr<TileContext>& tile) {
         std::lower_bound(_liveOrder.begin(), _liveOrder.end(), tile->index,
                          [](const TileContext* live, int32_t index) { return live->index < index; });
     if (place != _liveOrder.end() && *place == tile.get()) {
+        if (static_cast<std::size_t>(place - _liveOrder.begin()) < _settledTiles) --_settledTiles;
         _liveOrder.erase(place);
     } else {
         std::erase(_liveOrder, tile.get());
+        _settledTiles = 0;
     }
     if (_tileIterations > 0) _retiredTiles.push_back(tile);
 }
 
-const std::vector<TileContext*>& RhythmContext::TakeTileSnapshot() {
+std::size_t RhythmContext::SettleFront() {
+    while (_settledTiles < _liveOrder.size() && IsSettled(_liveOrder[_settledTiles]->Status()))
+        ++_settledTiles;
+    return _settledTiles;
+}
+
+const std::vector<TileContext*>& RhythmContext::TakeTileSnapshot(std::size_t first) {
     if (_tileSnapshots.size() <= static_cast<std::size_t>(_tileIterations)) _tileSnapshots.emplace_back();
     auto& tiles = _tileSnapshots[static_cast<std::size_t>(_tileIterations++)];
-    tiles.assign(_liveOrder.begin(), _liveOrder.end());
+    tiles.assign(_liveOrder.begin() + static_cast<std::ptrdiff_t>(std::min(first, _liveOrder.size())),
+                 _liveOrder.end());
     return tiles;
 }
 
@@ -739,9 +755,12 @@ void RhythmContext::ResetTileStates() {
 void RhythmContext::AutoPlayUpdate() {
     if (!isAutoPlay && !IsEditMode()) return;
     const float now = audioTime();
-    for (TileContext* tile : TileSnapshot(*this)) {
-        // Cheapest test first: most tiles are still ahead.
-        if (!tile->note || tile->note->time > now) continue;
+    for (TileContext* tile : TileSnapshot(*this, SettleFront())) {
+        if (!tile->note) continue;
+        if (tile->note->time > now) {
+            if (liveTilesInTimeOrder()) break;
+            continue;
+        }
         const TileStatus status = tile->Status();
         if (status == TileStatus::End || status == TileStatus::Missed || !tile->hasView()) continue;
         if (IsExcludedFromAutoPlay(tile->note->type)) continue;
@@ -759,7 +778,7 @@ void RhythmContext::AutoPlayUpdate() {
 
 void RhythmContext::RefreshLongTileProgress() {
     if (_touchingTiles == 0) return;
-    for (TileContext* tile : TileSnapshot(*this)) {
+    for (TileContext* tile : TileSnapshot(*this, SettleFront())) {
         if (!tile->note || tile->Status() != TileStatus::Touching) continue;
         if (auto* progress = engine::CachedCast<ITileProgress>(tile->view())) progress->RefreshTileProgress();
     }

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -185,8 +186,8 @@ public:
             Base _end;
         };
 
-        explicit TileSnapshot(RhythmContext& context)
-            : _context(context), _tiles(context.TakeTileSnapshot()) {}
+        explicit TileSnapshot(RhythmContext& context, std::size_t first = 0)
+            : _context(context), _tiles(context.TakeTileSnapshot(first)) {}
         ~TileSnapshot() {
             if (--_context._tileIterations == 0) _context._retiredTiles.clear();
         }
@@ -209,6 +210,14 @@ public:
     // The same tiles in note-index order, for a walk that attaches and detaches nothing (one that may
     // walks a TileSnapshot).
     const std::vector<TileContext*>& liveTiles() const { return _liveOrder; }
+    // The live tiles after the settled (ended or missed) ones at the front of the live order, for walks
+    // that pass over settled tiles.
+    std::span<TileContext* const> unsettledTiles() const {
+        return std::span<TileContext* const>(_liveOrder).subspan(_settledTiles);
+    }
+    // Counts the settled tiles now at the front into the ones passed over, and answers how many there are:
+    // a snapshot of the unsettled tiles starts there.
+    std::size_t SettleFront();
 
     // State and flags.
     const std::string& GameState() const { return _gameState; }
@@ -290,6 +299,9 @@ public:
     void ResetTileStates();
     void AutoPlayUpdate();
     void RefreshLongTileProgress();
+    // The live tiles' index order is also their time order (the scheduled notes' times never decrease with
+    // their index), so a walk for the tiles due by a time may stop at the first one that is not.
+    bool liveTilesInTimeOrder() const { return _tilesInTimeOrder; }
     std::shared_ptr<TileContext> GetTileContext(int32_t noteIndex) const;
     std::pair<std::shared_ptr<SongNote>, std::shared_ptr<TileContext>> GetNoteDetail(int32_t noteIdx) const;
     std::vector<std::shared_ptr<TileContext>> GetAllActiveTile() const;
@@ -328,15 +340,19 @@ private:
     engine::Task<void> InitializationRoutine();
     void RewindStep();
     void RaiseMetaChange(const MetaLogic& logic);
-    // A live tile's status change, as the count of held tiles sees it.
-    void CountTouching(TileStatus before, TileStatus after) {
+    static bool IsSettled(TileStatus status) {
+        return status == TileStatus::End || status == TileStatus::Missed;
+    }
+    // A live tile's status change, as the count of held tiles and the settled front see it.
+    void OnLiveStatusChange(TileStatus before, TileStatus after) {
         if (before == TileStatus::Touching) --_touchingTiles;
         if (after == TileStatus::Touching) ++_touchingTiles;
+        if (IsSettled(before) && !IsSettled(after)) _settledTiles = 0;
     }
     // Out of the live order; kept alive while a snapshot may still point at it.
     void Retire(const std::shared_ptr<TileContext>& tile);
-    // Copies the live tiles into the buffer of the next snapshot depth.
-    const std::vector<TileContext*>& TakeTileSnapshot();
+    // Copies the live tiles from the first-th on into the buffer of the next snapshot depth.
+    const std::vector<TileContext*>& TakeTileSnapshot(std::size_t first);
     float LastNoteEnd(bool withDuration) const;
     // Seconds of the song's audio, when known without the notes.
     std::optional<float> AudioLength() const;
@@ -362,11 +378,15 @@ private:
     bool _wasAutoPlay = false;
     std::shared_ptr<TileContext> _firstActive;
     TileMap _tileMap;
+    bool _tilesInTimeOrder = false;
     // The same tiles in index order, contiguous for the per-frame passes.
     std::vector<TileContext*> _liveOrder;
     // How many of them are being held, kept by each status change: the frames without a hold skip the pass
     // that refreshes the holds' progress.
     int32_t _touchingTiles = 0;
+    // How many tiles at the front of the live order are known settled: attaching before them and unsettling
+    // any of them shortens the count, and the walks that pass over them lengthen it.
+    std::size_t _settledTiles = 0;
     int32_t _tileIterations = 0;
     // One buffer per nesting depth of snapshots, reused from frame to frame.
     std::deque<std::vector<TileContext*>> _tileSnapshots;

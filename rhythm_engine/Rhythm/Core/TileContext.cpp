@@ -29,7 +29,7 @@ void TileContext::SetStatus(TileStatus status) {
     if (status == _status) return;
     const TileStatus before = _status;
     _status = status;
-    if (_isLive && context) context->CountTouching(before, status);
+    if (_isLive && context) context->OnLiveStatusChange(before, status);
     RhythmContext::LogTag(RhythmContext::TAG_TILE_STATUS, "Tile {}: Status changed from {} to {}", index,
                           ToString(before), ToString(status));
     if (status == TileStatus::None) ResetJudging();

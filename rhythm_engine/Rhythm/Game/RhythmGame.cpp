@@ -24,11 +24,16 @@ void RhythmGame::CheckMissedNote() {
     if (!rhythm || !rhythm->IsPlaying() || rhythm->IsRewinding()) return;
     const float threshold = GetMissedThreshold();
     // Over a snapshot: the miss handlers stop the game, detach tiles and may change the map.
-    for (TileContext* tile : RhythmContext::TileSnapshot(*rhythm)) {
-        // Cheapest test first: most tiles have not passed the threshold.
-        if (tile->Status() != TileStatus::None || !tile->note) continue;
-        if (rhythm->GetTimeDistanceToTimeAppear(tile->note->time) >= -threshold) continue;
-        if (!tile->hasView() || rhythm->IsExcludedFromAutoPlay(tile->note->type)) continue;
+    for (TileContext* tile : RhythmContext::TileSnapshot(*rhythm, rhythm->SettleFront())) {
+        if (!tile->note) continue;
+        // Most tiles have not passed the threshold, and in time order none after the first of them has.
+        if (rhythm->GetTimeDistanceToTimeAppear(tile->note->time) >= -threshold) {
+            if (rhythm->liveTilesInTimeOrder()) break;
+            continue;
+        }
+        if (tile->Status() != TileStatus::None || !tile->hasView() ||
+            rhythm->IsExcludedFromAutoPlay(tile->note->type))
+            continue;
         tile->SetStatus(TileStatus::Missed);
         if (rhythm->matchData) rhythm->matchData->OnTileMissed(*tile);
         rhythm->OnTileStatusChange(*tile);

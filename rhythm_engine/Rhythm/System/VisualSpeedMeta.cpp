@@ -115,11 +115,15 @@ float VisualSpeedMeta::DistanceReader::LookUp(float time) const {
     if (!_track->HasSearchableTable()) return distance;
     const DistanceTable& table = _track->_distances;
     const std::size_t end = table.lastEnd;
+    const float endTime = table.times[end];
     _startTime = table.times[end - 1];
-    _endTime = table.times[end];
-    _lastTime = table.times.back();
+    // The track's last time is answered by the look-up, so the last segment ends just before it.
+    _throughTime = endTime < table.times.back()
+                       ? endTime
+                       : std::nextafter(endTime, -std::numeric_limits<float>::infinity());
     _startDistance = table.distances[end - 1];
-    _endDistance = table.distances[end];
+    _span = endTime - _startTime;
+    _rise = table.distances[end] - _startDistance;
     return distance;
 }
 

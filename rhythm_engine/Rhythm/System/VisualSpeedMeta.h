@@ -46,9 +46,9 @@ public:
         // False for a reader of no track, which answers 0.
         bool reads() const { return _track != nullptr; }
         float operator()(float time) const {
-            if (_startTime < time && time <= _endTime && time < _lastTime)
-                return Info::DistanceBetween(_startDistance, _endDistance,
-                                             (time - _startTime) / (_endTime - _startTime));
+            // DistanceBetween's arithmetic: inside the segment its fraction is already in [0, 1].
+            if (_startTime < time && time <= _throughTime)
+                return _startDistance + (time - _startTime) / _span * _rise;
             return LookUp(time);
         }
 
@@ -56,12 +56,14 @@ public:
         float LookUp(float time) const;
 
         const VisualSpeedMeta* _track = nullptr;
-        // The segment (_startTime, _endTime] of the track's table; none while the times are NaN.
+        // The segment (_startTime, _throughTime] of the track's table, without the track's last time; none
+        // while the times are NaN.
         mutable float _startTime = std::numeric_limits<float>::quiet_NaN();
-        mutable float _endTime = std::numeric_limits<float>::quiet_NaN();
-        mutable float _lastTime = std::numeric_limits<float>::quiet_NaN();
+        mutable float _throughTime = std::numeric_limits<float>::quiet_NaN();
         mutable float _startDistance = 0;
-        mutable float _endDistance = 0;
+        // The segment's length in time and in distance.
+        mutable float _span = 0;
+        mutable float _rise = 0;
     };
 
     VisualSpeedMeta();

@@ -140,6 +140,17 @@ protected:
         context->StartGame();
     }
 
+    // Loads the notes in the order given, indexed but not sorted by time (as a list read from a document
+    // is), and starts the game.
+    void StartInListOrder(const std::vector<std::shared_ptr<Rhythm::SongNote>>& notes) {
+        auto& list = context->songNotes()->notes;
+        list = notes;
+        for (std::size_t i = 0; i < list.size(); ++i)
+            list[i]->index = static_cast<int32_t>(i);
+        context->Prepare();
+        context->StartGame();
+    }
+
     // Steps until the predicate holds, at most maxFrames; true when it held.
     template <typename Predicate>
     bool StepUntil(Predicate predicate, int maxFrames = 3600) {

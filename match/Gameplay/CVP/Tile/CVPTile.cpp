@@ -53,7 +53,7 @@ void CVPTile::OnAttach(Rhythm::TileContext& tile) {
 void CVPTile::OnDetach() {
     CV3Tile2::OnDetach();
     ReleaseTileVFX(true);
-    if (auto* box = GetComponent<engine::BoxCollider>()) box->setEnabled(false);
+    if (auto* box = Collider()) box->setEnabled(false);
 }
 
 void CVPTile::CheckRemoveTileVFX() {
@@ -91,13 +91,18 @@ void CVPTile::RefreshTileStatus() {
     }
 }
 
+engine::BoxCollider* CVPTile::Collider() {
+    if (!_collider) _collider = GetComponent<engine::BoxCollider>();
+    return _collider.get();
+}
+
 float CVPTile::ColliderWidth() const {
     const auto data = tileData();
     return data ? data->tileSize.x : 0.0f;
 }
 
 void CVPTile::RefreshTileSize() {
-    auto* box = GetComponent<engine::BoxCollider>();
+    auto* box = Collider();
     const auto data = tileData();
     if (!box || !data) return;
     // The view sits on the note's head; the tile reaches half a short tile below it and its slide plus

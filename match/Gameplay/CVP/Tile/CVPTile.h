@@ -8,6 +8,10 @@
 #include "platform/UI/VisualState.h"
 #include "rhythm_engine/Rhythm/Extensions/InterfaceRef.h"
 
+namespace engine {
+class BoxCollider;
+}
+
 namespace Match {
 
 // The match tile view: the base view plus a pooled tile effect and a named visual state, both following
@@ -38,9 +42,12 @@ protected:
 
 private:
     void ReleaseTileVFX(bool reset);
+    // The box collider, looked up again only once the one found is gone: each attach and detach asks.
+    engine::BoxCollider* Collider();
 
     Rhythm::InterfaceRef<ICVPTileVFX> _tileVFX;
     engine::Ref<engine::ui::VisualState> _visualState;
+    engine::Ref<engine::BoxCollider> _collider;
 };
 
 }  // namespace Match

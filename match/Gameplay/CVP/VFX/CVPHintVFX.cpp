@@ -81,21 +81,26 @@ void CVPHintVFX::Update() {
         return;
     }
 
+    // The next untouched tile above the line counts only by whether it is near; any near one means the
+    // nearest is too, so the search ends at the first near tile it meets.
     const float y0 = transform()->localPosition().y;
-    const engine::Transform* next = nullptr;
-    float nextY = std::numeric_limits<float>::infinity();
-    for (const Rhythm::TileContext* tile : rhythm->liveTiles()) {
+    const auto isNear = [&](float y) { return y - y0 - _distanceOffset < _maxVisibleDistance; };
+    bool anyAbove = false;
+    bool near = false;
+    for (const Rhythm::TileContext* tile : rhythm->unsettledTiles()) {
         if (tile->Status() != Rhythm::TileStatus::None) continue;
         const engine::Transform* view = tile->viewTrans();
         if (!view || !tile->view()) continue;
         const float y = view->localPosition().y;
-        if (y > y0 && y < nextY) {
-            next = view;
-            nextY = y;
+        if (!(y > y0 && y < std::numeric_limits<float>::infinity())) continue;
+        anyAbove = true;
+        if (isNear(y)) {
+            near = true;
+            break;
         }
     }
-    if (!next) return;
-    if (nextY - y0 - _distanceOffset < _maxVisibleDistance) ApplyColorAndAlpha(Green, 1);
+    if (!anyAbove) return;
+    if (near) ApplyColorAndAlpha(Green, 1);
     if (newBarInComing) {
         ApplyColorAndAlpha(Yellow, 1);
         newBarInComing = false;

@@ -44,9 +44,10 @@ void CVPVFXTapLane::InitializeMaterialPropertyBlock() {
 
 void CVPVFXTapLane::OnTileStatusChange(Rhythm::TileContext& tile) {
     Rhythm::RhythmContext* rhythm = context();
-    if (!rhythm || rhythm->GameState() == "GAME_REWIND" || !tile.note) return;
-    const bool spacebar = tile.GetView<TilePerfect>() != nullptr;
-    if (tile.note->lane != _laneIndex && !spacebar) return;
+    if (!rhythm || !tile.note) return;
+    // Every lane hears every tile: its own lane is the cheapest test, a spacebar tile flashes them all.
+    if (tile.note->lane != _laneIndex && !tile.GetView<TilePerfect>()) return;
+    if (rhythm->GameState() == "GAME_REWIND") return;
 
     const auto settings = rhythm->GetGameConfig<CV3GameConfig>();
     const int32_t grade = settings ? settings->GetPerfectTolerance(tile.stTouchDiff, &tile) : -1;
