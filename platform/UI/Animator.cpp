@@ -57,7 +57,7 @@ void Animator::Enter(const std::string& state, double time) {
     _stateTime = time;
     _ended = false;
     ++_entries;
-    _stateLog.push_back(state);
+    _stateLog.Add(state);
 }
 
 float Animator::normalizedTime() const {
@@ -67,24 +67,23 @@ float Animator::normalizedTime() const {
 }
 
 Animator::Parameter& Animator::ParameterNamed(std::string_view name) {
-    auto found = _parameters.find(std::string(name));
+    auto found = _parameters.find(name);
     if (found != _parameters.end()) return found->second;
     return _parameters.emplace(std::string(name), Parameter{}).first->second;
 }
 
 const Animator::Parameter* Animator::FindParameter(std::string_view name) const {
-    const auto found = _parameters.find(std::string(name));
+    const auto found = _parameters.find(name);
     return found == _parameters.end() ? nullptr : &found->second;
 }
 
 void Animator::SetTrigger(std::string_view name) {
     ParameterNamed(name).trigger = true;
-    _triggerLog.emplace_back(name);
+    _triggerLog.Add(name);
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-    if (auto found = _parameters.find(std::string(name)); found != _parameters.end())
-        found->second.trigger = false;
+    if (auto found = _parameters.find(name); found != _parameters.end()) found->second.trigger = false;
 }
 
 bool Animator::GetTrigger(std::string_view name) const {
@@ -124,8 +123,8 @@ void Animator::AddEndCallback(std::string state, std::function<void()> callback)
 }
 
 void Animator::ClearLogs() {
-    _triggerLog.clear();
-    _stateLog.clear();
+    _triggerLog.Clear();
+    _stateLog.Clear();
 }
 
 bool Animator::Holds(const Condition& condition) const {
@@ -169,8 +168,7 @@ bool Animator::TryTransition(bool stateEnded) {
                 found->second.trigger = false;
             }
         }
-        const std::string to = transition.to;
-        Enter(to, 0.0);
+        Enter(transition.to, 0.0);
         return true;
     }
     return false;
@@ -178,8 +176,10 @@ bool Animator::TryTransition(bool stateEnded) {
 
 void Animator::EndState(const std::string& state) {
     onStateEnd.Invoke(state);
-    const auto callbacks = _endCallbacks;
-    for (const auto& [name, callback] : callbacks) {
+    // Callbacks added meanwhile wait for the next end; the deque keeps the running one in place.
+    const std::size_t count = _endCallbacks.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto& [name, callback] = _endCallbacks[i];
         if (name == state) callback();
     }
 }
