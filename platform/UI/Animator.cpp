@@ -49,10 +49,12 @@ void Animator::Play(std::string_view state, float normalizedTime) {
                                 state);
         return;
     }
-    Enter(found->name, static_cast<double>(normalizedTime) * found->length);
+    Enter(*found, static_cast<double>(normalizedTime) * found->length);
 }
 
-void Animator::Enter(const std::string& state, double time) {
+void Animator::Enter(const State& entered, double time) {
+    const std::string& state = entered.name;
+    _currentIndex = static_cast<std::size_t>(&entered - _states.data());
     _current = state;
     _stateTime = time;
     _ended = false;
@@ -61,7 +63,7 @@ void Animator::Enter(const std::string& state, double time) {
 }
 
 float Animator::normalizedTime() const {
-    const State* state = FindState(_current);
+    const State* state = CurrentStateRecord();
     if (!state || state->length <= 0.0f) return _current.empty() ? 0.0f : 1.0f;
     return static_cast<float>(_stateTime / state->length);
 }
@@ -158,7 +160,8 @@ bool Animator::TryTransition(bool stateEnded) {
                          [&](const Condition& c) { return Holds(c); })) {
             continue;
         }
-        if (!HasState(transition.to)) {
+        const State* target = FindState(transition.to);
+        if (!target) {
             Debug::LogWarningFormat("Animator '{}': transition to missing state '{}'",
                                     gameObject() ? gameObject()->name() : "", transition.to);
             continue;
@@ -168,7 +171,7 @@ bool Animator::TryTransition(bool stateEnded) {
                 found->second.trigger = false;
             }
         }
-        Enter(transition.to, 0.0);
+        Enter(*target, 0.0);
         return true;
     }
     return false;
@@ -187,7 +190,7 @@ void Animator::EndState(const std::string& state) {
 void Animator::Advance(double delta) {
     // Absorbs the rounding of frame steps that add up to a length.
     constexpr double tolerance = 1e-6;
-    const State* state = FindState(_current);
+    const State* state = CurrentStateRecord();
     if (!state) return;
     const double before = _stateTime;
     _stateTime += delta;
@@ -211,7 +214,7 @@ void Animator::Advance(double delta) {
 void Animator::Update() {
     if (_current.empty()) {
         if (_states.empty()) return;
-        Enter(_states.front().name, 0.0);
+        Enter(_states.front(), 0.0);
     }
     const float frame =
         _updateMode == UpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();

@@ -107,7 +107,9 @@ private:
     };
 
     const State* FindState(std::string_view name) const;
-    void Enter(const std::string& state, double time);
+    void Enter(const State& state, double time);
+    // The current state, found by its place: states are only ever added, so the place holds.
+    const State* CurrentStateRecord() const { return _current.empty() ? nullptr : &_states[_currentIndex]; }
     bool Holds(const Condition& condition) const;
     // Takes the first transition whose conditions hold; true when it did.
     bool TryTransition(bool stateEnded);
@@ -127,6 +129,7 @@ private:
     // A deque, so that a callback may add others while it runs.
     std::deque<std::pair<std::string, std::function<void()>>> _endCallbacks;
     std::string _current;
+    std::size_t _currentIndex = 0;
     // Summed in double, so that a length is reached after exactly length / step fixed frames.
     double _stateTime = 0.0;
     bool _ended = false;
