@@ -1,5 +1,6 @@
 #include "app/Play/StageTrace.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "match_flow/Stage/RankingPositionManager.h"
 #include "match_flow/Stage/StageAnimationController.h"
 #include "match_flow/VirtualCamera/VCamSwitcher.h"
+#include "platform/UI/Animator.h"
 
 namespace app {
 
@@ -35,6 +37,14 @@ const char* PhaseName(Phase phase) {
     return "None";
 }
 
+template <typename T>
+engine::Json ArrayOf(const StageTrace::Records<T>& records) {
+    engine::Json array = engine::Json::array();
+    for (const T& record : records)
+        array.push_back(engine::JsonWriter::ToValue(record));
+    return array;
+}
+
 // Dancer i of the stage: the player first, then the bots; also the ranking's player index as text.
 std::string DancerName(size_t index) {
     return index == 0 ? "player" : "bot" + std::to_string(index);
@@ -50,7 +60,7 @@ void StageTrace::PhaseChange::ToJson(engine::JsonWriter& writer) const {
 
 void StageTrace::Dancer::ToJson(engine::JsonWriter& writer) const {
     writer.Write("dancer", dancer);
-    writer.Write("phases", phases);
+    writer.Write("phases", ArrayOf(phases));
 }
 
 void StageTrace::SpotMove::ToJson(engine::JsonWriter& writer) const {
@@ -97,13 +107,18 @@ void StageTrace::ReadDancers(double time, const MatchFlow::GameCoreStage& stage)
         if (phase == _lastPhases[i]) continue;
         _lastPhases[i] = phase;
         const auto& state = dancer->state();
-        _dancers[i].phases.push_back({time, PhaseName(dancer->phase()), state ? state->clip().name : ""});
+        const std::string_view clip = state ? std::string_view(state->clip().name) : std::string_view();
+        _dancers[i].phases.push_back({time, PhaseName(dancer->phase()), engine::PooledString(clip)});
     }
 }
 
 void StageTrace::ReadSpots(double time, const MatchFlow::GameCoreStage& stage) {
     const MatchFlow::RankingPositionManager* positions = stage.rankingPositions();
     if (!positions) return;
+    // Spots only move when the cache changes.
+    const std::pair read{positions, positions->positionCacheVersion()};
+    if (read == _spotsRead) return;
+    _spotsRead = read;
     // Keys are the ranking's player indices; walked in index order so that moves of one frame read the same.
     for (size_t i = 0; i < _dancers.size(); ++i) {
         const auto spot = positions->lastPositionCache().find(std::to_string(i));
@@ -118,15 +133,17 @@ void StageTrace::ReadSpots(double time, const MatchFlow::GameCoreStage& stage) {
 void StageTrace::ReadRunway(double time, const MatchFlow::GameCoreStage& stage) {
     const engine::Animator* runway = stage.runway();
     if (!runway) return;
-    const auto& states = runway->stateLog();
-    for (; _runwayStatesRead < states.size(); ++_runwayStatesRead) {
+    const engine::Animator::Log& states = runway->enteredStates();
+    // Entries the log has dropped since the last read are passed over.
+    _runwayStatesRead = std::max(_runwayStatesRead, states.first());
+    for (; _runwayStatesRead < states.count(); ++_runwayStatesRead) {
         const std::string& state = states[_runwayStatesRead];
         if (state == MatchFlow::GameCoreStage::RunwayRestState) continue;
         const float pulse =
             stage.ledMaterial()
                 ? stage.ledMaterial()->GetFloat(MatchFlow::StageAnimationController::LedPulseProperty)
                 : 0.0f;
-        _runway.push_back({time, state, pulse});
+        _runway.push_back({time, engine::PooledString(std::string_view(state)), pulse});
     }
 }
 
@@ -139,14 +156,14 @@ void StageTrace::ReadCamera(double time, const MatchFlow::GameCoreStage& stage) 
     if (!_cameraInUse.empty()) _camera.back().to = time;
     if (id == _cameraInUse) return;
     _cameraInUse = id;
-    if (!id.empty()) _camera.push_back({std::string(id), time, time});
+    if (!id.empty()) _camera.push_back({engine::PooledString(id), time, time});
 }
 
 void StageTrace::ToJson(engine::JsonWriter& writer) const {
     writer.Write("dancers", _dancers);
-    writer.Write("spots", _spots);
-    writer.Write("runway", _runway);
-    writer.Write("camera", _camera);
+    writer.Write("spots", ArrayOf(_spots));
+    writer.Write("runway", ArrayOf(_runway));
+    writer.Write("camera", ArrayOf(_camera));
 }
 
 }  // namespace app

@@ -2,14 +2,18 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/Memory/PoolAllocator.h"
 #include "platform/Serialization/JsonWriter.h"
 
 namespace MatchFlow {
 class GameCoreStage;
+class RankingPositionManager;
 }  // namespace MatchFlow
 
 namespace app {
@@ -20,18 +24,23 @@ namespace app {
 // game seconds since the trace started.
 class StageTrace {
 public:
+    // Records pile up through a match, in chunks from the small-object pool: a run's frames take nothing
+    // from the heap for them once an earlier match has handed its chunks back.
+    template <typename T>
+    using Records = std::deque<T, engine::PoolAllocator<T>>;
+
     struct PhaseChange {
         double time = 0;
         // "Idle", "Normal", "ShowTime", "Win" or "Lose".
         std::string phase;
-        std::string clip;
+        engine::PooledString clip;
 
         void ToJson(engine::JsonWriter& writer) const;
     };
     struct Dancer {
         // "player", "bot1" or "bot2".
         std::string dancer;
-        std::vector<PhaseChange> phases;
+        Records<PhaseChange> phases;
 
         void ToJson(engine::JsonWriter& writer) const;
     };
@@ -47,14 +56,14 @@ public:
     struct RunwayChange {
         double time = 0;
         // "Show" or "Hide".
-        std::string state;
+        engine::PooledString state;
         float ledPulse = 0;
 
         void ToJson(engine::JsonWriter& writer) const;
     };
     // One stage camera in use by the director's switcher over a span of game time.
     struct LiveCamera {
-        std::string id;
+        engine::PooledString id;
         double from = 0;
         double to = 0;
 
@@ -67,9 +76,9 @@ public:
     void Update(double gameTime, const MatchFlow::GameCoreStage* stage);
 
     const std::vector<Dancer>& dancers() const { return _dancers; }
-    const std::vector<SpotMove>& spots() const { return _spots; }
-    const std::vector<RunwayChange>& runway() const { return _runway; }
-    const std::vector<LiveCamera>& camera() const { return _camera; }
+    const Records<SpotMove>& spots() const { return _spots; }
+    const Records<RunwayChange>& runway() const { return _runway; }
+    const Records<LiveCamera>& camera() const { return _camera; }
 
     void ToJson(engine::JsonWriter& writer) const;
 
@@ -83,13 +92,15 @@ private:
     std::vector<Dancer> _dancers;
     std::vector<int32_t> _lastPhases;
     std::map<std::string, int32_t> _lastSpots;
-    std::vector<SpotMove> _spots;
-    // Runway states read so far from its animator's log.
-    size_t _runwayStatesRead = 0;
-    std::vector<RunwayChange> _runway;
-    std::vector<LiveCamera> _camera;
+    // The ranking positions and the version of their cache last read.
+    std::pair<const MatchFlow::RankingPositionManager*, uint64_t> _spotsRead{nullptr, 0};
+    Records<SpotMove> _spots;
+    // The number of the runway animator's next state entry to read.
+    uint64_t _runwayStatesRead = 0;
+    Records<RunwayChange> _runway;
+    Records<LiveCamera> _camera;
     // The id of the camera the last read found in use; empty for none.
-    std::string _cameraInUse;
+    engine::PooledString _cameraInUse;
 };
 
 }  // namespace app

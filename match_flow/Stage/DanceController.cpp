@@ -141,7 +141,9 @@ float DanceController::StartShowTime() {
     if (_phase == Phase::ShowTime) return 0;
     if (_playerIndicator) _playerIndicator->gameObject()->SetActive(false);
     const DanceAnimation* dance = _showTimeDances.GetCurrentAnimAndPrepareNext();
-    engine::Debug::Log("Start show time: " + (dance && dance->Clip ? dance->Clip->Clip.name : std::string()));
+    engine::Debug::LogFormat("Start show time: {}", dance && dance->Clip
+                                                        ? std::string_view(dance->Clip->Clip.name)
+                                                        : std::string_view());
     return PlayPhase(Phase::ShowTime, dance, true);
 }
 

@@ -32,15 +32,18 @@ void RankingPositionManager::UnregisterCharacter(int32_t playerIndex) {
     const std::string key = std::to_string(playerIndex);
     _characterTransforms.erase(key);
     _lastPositionCache.erase(key);
+    ++_cacheVersion;
 }
 
 void RankingPositionManager::SetRankingPositions(std::vector<engine::Ref<engine::Transform>> positions) {
     _rankingPositions = std::move(positions);
+    // A change moves each dancer at most once.
+    _lastMoves.reserve(_rankingPositions.size());
 }
 
 void RankingPositionManager::ClearAll() {
     _characterTransforms.clear();
-    _lastPositionCache.clear();
+    ClearCache();
 }
 
 void RankingPositionManager::InitializePositions(const Ranking& rankings) {
@@ -95,7 +98,7 @@ void RankingPositionManager::AnimatePositionSwaps(const Ranking& rankings, const
 }
 
 void RankingPositionManager::UpdatePositionCache(const Ranking& rankings) {
-    _lastPositionCache.clear();
+    ClearCache();
     for (size_t k = 0; k < TakingPart(rankings); ++k)
         _lastPositionCache[KeyOf(rankings[k])] = static_cast<int32_t>(k);
 }

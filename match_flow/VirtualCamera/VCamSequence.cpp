@@ -12,7 +12,7 @@ VCamSequence::VCamSequence(engine::Ref<MatchFlow::VCamSwitcher> vCamSwitcher)
     : VCamSwitcher(std::move(vCamSwitcher)) {}
 
 std::shared_ptr<VCamSequence> VCamSequence::Create(engine::Ref<MatchFlow::VCamSwitcher> vCamSwitcher) {
-    return std::make_shared<VCamSequence>(std::move(vCamSwitcher));
+    return engine::MakePooled<VCamSequence>(std::move(vCamSwitcher));
 }
 
 void VCamSequence::ThrowIfDisposed() const {
@@ -30,11 +30,11 @@ VCamSequence& VCamSequence::Append(std::shared_ptr<VCamTweener> tweener) {
 }
 
 VCamSequence& VCamSequence::AppendInterval(float interval) {
-    return AppendStep(std::make_shared<VCamTweener_Interval>(interval));
+    return AppendStep(engine::MakePooled<VCamTweener_Interval>(interval));
 }
 
 VCamSequence& VCamSequence::AppendCallback(std::function<void()> callback) {
-    return AppendStep(std::make_shared<VCamTweener_Callback>(std::move(callback)));
+    return AppendStep(engine::MakePooled<VCamTweener_Callback>(std::move(callback)));
 }
 
 void VCamSequence::Play() {
@@ -67,8 +67,10 @@ void VCamSequence::Kill() {
 }
 
 void VCamSequence::KillOn(const engine::CancellationToken& token) {
-    _killOn = token.Register([weak = weak_from_this()] {
-        if (const auto sequence = weak.lock()) sequence->Kill();
+    // The registration dies with the sequence, so a plain pointer (small enough to allocate nothing) is safe;
+    // the lock keeps a shared sequence alive while it is killed.
+    _killOn = token.Register([sequence = this] {
+        if (const auto self = sequence->weak_from_this().lock()) self->Kill();
     });
 }
 

@@ -12,6 +12,7 @@
 #include "platform/Async/CancellationTokenSource.h"
 #include "platform/Async/Task.h"
 #include "platform/Core/Ref.h"
+#include "platform/Memory/PoolAllocator.h"
 
 namespace MatchFlow {
 
@@ -24,6 +25,7 @@ public:
     VCamSequence(const VCamSequence&) = delete;
     VCamSequence& operator=(const VCamSequence&) = delete;
 
+    // On the small-object pool, like its steps: the stage builds a sequence at each change of phase.
     static std::shared_ptr<VCamSequence> Create(engine::Ref<MatchFlow::VCamSwitcher> vCamSwitcher);
 
     // None once killed.
@@ -55,7 +57,7 @@ private:
     // Holds the sequence for as long as its loop runs.
     engine::Task<void> Run(std::shared_ptr<VCamSequence> self);
 
-    std::vector<std::shared_ptr<Tweener>> _vCamTweeners;
+    std::vector<std::shared_ptr<Tweener>, engine::PoolAllocator<std::shared_ptr<Tweener>>> _vCamTweeners;
     bool _isDisposed = false;
     int _currentTweenerIndexPlay = -1;
     engine::CancellationTokenSource _cts;

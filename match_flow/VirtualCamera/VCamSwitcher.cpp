@@ -33,11 +33,11 @@ void VCamSwitcher::InActiveAllVCams() {
     }
 }
 
-VirtualCameraBase* VCamSwitcher::SwitchVCam(const std::string& vCamId) {
+VirtualCameraBase* VCamSwitcher::SwitchVCam(std::string_view vCamId) {
     if (VCamInUse && VCamInUse->VCamId == vCamId) return VCamInUse.get();
     VirtualCameraBase* next = GetVCamById(vCamId);
     if (!next) {
-        engine::Debug::LogError("could not find vCamId: " + vCamId);
+        engine::Debug::LogErrorFormat("could not find vCamId: {}", vCamId);
         return nullptr;
     }
     if (VCamInUse) VCamInUse->Activate(false);
@@ -46,7 +46,7 @@ VirtualCameraBase* VCamSwitcher::SwitchVCam(const std::string& vCamId) {
     return next;
 }
 
-VirtualCameraBase* VCamSwitcher::GetVCamById(const std::string& vCamId) const {
+VirtualCameraBase* VCamSwitcher::GetVCamById(std::string_view vCamId) const {
     if (vCamId.empty()) return nullptr;
     if (engine::Application::isPlaying()) {
         const auto found = _vCamDictCache.find(vCamId);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -27,15 +30,20 @@ public:
     void InActiveAllVCams();
     // Activates the camera of that id in place of the one in use; the one in use again is returned as it
     // is. None, with a logged error, for an id it does not hold.
-    VirtualCameraBase* SwitchVCam(const std::string& vCamId);
-    bool HasVCamId(const std::string& vCamId) const { return GetVCamById(vCamId) != nullptr; }
-    VirtualCameraBase* GetVCamById(const std::string& vCamId) const;
+    VirtualCameraBase* SwitchVCam(std::string_view vCamId);
+    bool HasVCamId(std::string_view vCamId) const { return GetVCamById(vCamId) != nullptr; }
+    VirtualCameraBase* GetVCamById(std::string_view vCamId) const;
 
 protected:
     void Awake() override;
 
 private:
-    std::unordered_map<std::string, engine::Ref<VirtualCameraBase>> _vCamDictCache;
+    // Looked up by a view of the id, so that a switch builds no string.
+    struct IdHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view id) const { return std::hash<std::string_view>()(id); }
+    };
+    std::unordered_map<std::string, engine::Ref<VirtualCameraBase>, IdHash, std::equal_to<>> _vCamDictCache;
 };
 
 }  // namespace MatchFlow

@@ -4,9 +4,9 @@
 
 namespace MatchFlow {
 
-std::shared_ptr<VCamTweener> VCamTweener::Do(std::string vCamId, float duration, float speedMultiplier,
+std::shared_ptr<VCamTweener> VCamTweener::Do(std::string_view vCamId, float duration, float speedMultiplier,
                                              float delay) {
-    auto shot = std::make_shared<VCamTweener>(std::move(vCamId), duration);
+    auto shot = engine::MakePooled<VCamTweener>(vCamId, duration);
     shot->SetDelay(delay).SetSpeedMultiplier(speedMultiplier);
     return shot;
 }
@@ -14,7 +14,8 @@ std::shared_ptr<VCamTweener> VCamTweener::Do(std::string vCamId, float duration,
 engine::Task<void> VCamTweener::Tween(VCamSwitcher* vCamSwitcher, engine::CancellationToken token) {
     if (token.IsCancellationRequested()) co_return;
     // Held by reference: the camera may go away while the shot waits.
-    engine::Ref<VirtualCameraBase> camera = vCamSwitcher ? vCamSwitcher->SwitchVCam(VCamId) : nullptr;
+    engine::Ref<VirtualCameraBase> camera =
+        vCamSwitcher ? vCamSwitcher->SwitchVCam(std::string_view(VCamId)) : nullptr;
     if (camera) camera->Reset();
     // The camera rests, active, during the delay.
     if (Delay > 0 && !co_await Wait(Delay, token)) co_return;

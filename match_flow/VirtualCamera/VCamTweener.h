@@ -1,9 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <string>
+#include <string_view>
 
 #include "match_flow/VirtualCamera/Tweener.h"
+#include "platform/Memory/PoolAllocator.h"
 
 namespace MatchFlow {
 
@@ -11,12 +12,13 @@ namespace MatchFlow {
 // multiplier and hold for the duration (none when 0 or less: the camera moves on until the next shot).
 class VCamTweener final : public Tweener {
 public:
-    VCamTweener(std::string vCamId, float duration) : VCamId(std::move(vCamId)), Duration(duration) {}
+    VCamTweener(std::string_view vCamId, float duration) : VCamId(vCamId), Duration(duration) {}
 
-    static std::shared_ptr<VCamTweener> Do(std::string vCamId, float duration, float speedMultiplier,
+    // On the small-object pool, as every phase change of the stage builds its shots anew.
+    static std::shared_ptr<VCamTweener> Do(std::string_view vCamId, float duration, float speedMultiplier,
                                            float delay);
 
-    std::string VCamId;
+    engine::PooledString VCamId;
     float Duration = 0;
     float Delay = 0;
     float SpeedMultiplier = 1;

@@ -51,7 +51,7 @@ void VCameGameController::OnDestroy() {
     RhythmBehaviour::OnDestroy();
 }
 
-VirtualCameraBase* VCameGameController::SwitchVCam(const std::string& vCamId) {
+VirtualCameraBase* VCameGameController::SwitchVCam(std::string_view vCamId) {
     return VCamSwitcher ? VCamSwitcher->SwitchVCam(vCamId) : nullptr;
 }
 

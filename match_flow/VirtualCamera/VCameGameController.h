@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game_settings/VirtualCamera/CameraConfig.h"
@@ -53,7 +54,7 @@ public:
     void OnMetaChanged(const std::string& key, const std::string& value);
     void OnAfterSeek(float time);
 
-    VirtualCameraBase* SwitchVCam(const std::string& vCamId);
+    VirtualCameraBase* SwitchVCam(std::string_view vCamId);
     // The shot's hold: a negative one is the length of the camera's first animator state when it has an
     // animator, else it stands.
     float GetVCamDuration(const GameSettings::CameraConfig& cameraConfig) const;

@@ -58,7 +58,8 @@ void VirtualCameraBase::Activate(bool isActive) {
 engine::Task<void> VirtualCameraBase::WaitForBlendComplete(engine::CancellationToken token) {
     co_await engine::NextFrame(token);
     if (CameraBrain) {
-        co_await engine::WaitWhile([brain = CameraBrain] { return brain && brain->IsBlending(); }, token);
+        // Reads the member as the routine does: a pointer fits the predicate without an allocation.
+        co_await engine::WaitWhile([this] { return CameraBrain && CameraBrain->IsBlending(); }, token);
     }
     _isBlendingCompleted = true;
     OnActivateAfterBlend();

@@ -68,35 +68,43 @@ const std::string& Animation::clip() const {
     return _clips.empty() ? kNoClip : _clips.front().clip.name;
 }
 
+void Animation::LogCall(std::string_view call, std::string_view clip) {
+    std::string& entry = _calls.Append();
+    entry.assign(call);
+    entry += '(';
+    entry += clip;
+    entry += ')';
+}
+
 bool Animation::Play() {
-    _calls.emplace_back("Play()");
+    _calls.Add("Play()");
     return !clip().empty() && PlayClip(clip());
 }
 
 bool Animation::Play(std::string_view name) {
-    _calls.push_back(fmt::format("Play({})", name));
+    LogCall("Play", name);
     return PlayClip(name);
 }
 
 void Animation::Stop() {
-    _calls.emplace_back("Stop()");
+    _calls.Add("Stop()");
     for (auto& state : _clips)
         state.End();
 }
 
 void Animation::Stop(std::string_view name) {
-    _calls.push_back(fmt::format("Stop({})", name));
+    LogCall("Stop", name);
     if (ClipState* state = Find(name)) state->End();
 }
 
 void Animation::Rewind() {
-    _calls.emplace_back("Rewind()");
+    _calls.Add("Rewind()");
     for (auto& state : _clips)
         state.time = 0;
 }
 
 void Animation::Rewind(std::string_view name) {
-    _calls.push_back(fmt::format("Rewind({})", name));
+    LogCall("Rewind", name);
     if (ClipState* state = Find(name)) state->time = 0;
 }
 
@@ -134,7 +142,7 @@ bool Animation::SetSpeed(std::string_view name, float speed) {
 }
 
 void Animation::Sample() {
-    _calls.emplace_back("Sample()");
+    _calls.Add("Sample()");
     _sampled.clear();
     for (const auto& state : _clips) {
         if (state.playing) _sampled.push_back({state.clip.name, state.time});

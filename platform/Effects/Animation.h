@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/Core/Behaviour.h"
 #include "platform/Effects/AnimationClip.h"
+#include "platform/Util/RecentLog.h"
 
 namespace engine {
 
@@ -74,8 +76,11 @@ public:
     // What the last Sample() took, in clip order; empty before any.
     const std::vector<SampledClip>& sampled() const { return _sampled; }
 
-    const std::vector<std::string>& calls() const { return _calls; }
-    void ClearCalls() { _calls.clear(); }
+    // The last kCallCapacity calls: an animation lives as long as its object, so its log must not grow with
+    // it.
+    static constexpr std::size_t kCallCapacity = 64;
+    std::vector<std::string> calls() const { return _calls.held(); }
+    void ClearCalls() { _calls.Clear(); }
 
     // Advances every playing clip of every animation by one frame; the engine step calls it.
     static void AdvanceAll(float deltaTime);
@@ -100,12 +105,14 @@ private:
     ClipState* Find(std::string_view name);
     const ClipState* Find(std::string_view name) const;
     bool PlayClip(std::string_view name);
+    // Logs "call(clip)" into the slot it takes, reusing the slot's buffer.
+    void LogCall(std::string_view call, std::string_view clip);
     void Advance(float deltaTime);
 
     std::vector<ClipState> _clips;
     std::string _defaultClip;
     bool _playAutomatically = true;
-    std::vector<std::string> _calls;
+    RecentLog<std::string, kCallCapacity> _calls;
     std::vector<SampledClip> _sampled;
 };
 

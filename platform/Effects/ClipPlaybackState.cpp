@@ -31,7 +31,8 @@ void ClipPlaybackState::StartFade(float targetWeight, float duration) {
     _fadeSpeed = 1.0f / duration;
 }
 
-std::vector<AnimationEvent> ClipPlaybackState::Advance(float deltaTime) {
+void ClipPlaybackState::Advance(float deltaTime,
+                                std::vector<AnimationEvent, PoolAllocator<AnimationEvent>>* passed) {
     // The tolerance keeps float rounding from leaving a finished fade a hair short of its target.
     const float step = _fadeSpeed * deltaTime;
     if (std::abs(_targetWeight - _weight) <= step + 1e-5f) {
@@ -42,10 +43,15 @@ std::vector<AnimationEvent> ClipPlaybackState::Advance(float deltaTime) {
 
     const float from = _time;
     _time += deltaTime * _speed;
-    std::vector<AnimationEvent> passed;
-    if (_time <= from) return passed;
     const float length = _clip.length;
     const bool wraps = _clip.loop && length > 0;
+    if (passed && _time > from) Collect(from, wraps, *passed);
+    if (wraps && _time >= length) _time = std::fmod(_time, length);
+}
+
+void ClipPlaybackState::Collect(float from, bool wraps,
+                                std::vector<AnimationEvent, PoolAllocator<AnimationEvent>>& passed) const {
+    const float length = _clip.length;
     // Event times are within one cycle; in a loop every cycle the time went through counts.
     const float firstCycle = wraps ? std::floor(from / length) : 0;
     const float lastCycle = wraps ? std::floor(_time / length) : 0;
@@ -55,8 +61,6 @@ std::vector<AnimationEvent> ClipPlaybackState::Advance(float deltaTime) {
             if (at > from && at <= _time) passed.push_back(event);
         }
     }
-    if (wraps && _time >= length) _time = std::fmod(_time, length);
-    return passed;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/Effects/AnimationClip.h"
+#include "platform/Memory/PoolAllocator.h"
 
 namespace engine {
 
@@ -35,8 +36,13 @@ private:
     void StartFade(float targetWeight, float duration);
     // As if made anew for the clip, reusing the buffers of the clip played before.
     void Restart(const AnimationClip& clip);
-    // Moves time and weight on by one frame; the events the time passed going forward, in order.
-    std::vector<AnimationEvent> Advance(float deltaTime);
+    // Moves time and weight on by one frame; adds the events the time passed going forward, in order, to
+    // passed when there is one.
+    void Advance(float deltaTime, std::vector<AnimationEvent, PoolAllocator<AnimationEvent>>* passed);
+
+    // The events in (from, time], cycle by cycle when the clip wraps.
+    void Collect(float from, bool wraps,
+                 std::vector<AnimationEvent, PoolAllocator<AnimationEvent>>& passed) const;
 
     AnimationClip _clip;
     float _time = 0;

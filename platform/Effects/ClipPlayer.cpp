@@ -92,7 +92,7 @@ std::shared_ptr<ClipPlaybackState> ClipPlayer::NewState(const AnimationClip& cli
         state->Restart(clip);
         return state;
     }
-    return std::make_shared<ClipPlaybackState>(clip);
+    return MakePooled<ClipPlaybackState>(clip);
 }
 
 std::shared_ptr<ClipPlaybackState> ClipPlayer::GetState(std::string_view clipName) const {
@@ -120,11 +120,19 @@ void ClipPlayer::AdvanceAll(float deltaTime) {
 }
 
 void ClipPlayer::Advance(float deltaTime) {
-    std::vector<AnimationEvent> raised;
+    _raised.clear();
+    bool anyFaded = false;
     for (const auto& state : _states) {
-        std::vector<AnimationEvent> passed = state->Advance(deltaTime);
-        if (state == _current) raised = std::move(passed);
+        const bool current = state == _current;
+        state->Advance(deltaTime, current ? &_raised : nullptr);
+        anyFaded = anyFaded || (!current && state->Weight() <= 0);
     }
+    if (anyFaded) DropFaded();
+    for (const AnimationEvent& event : _raised)
+        OnAnimationEvent.Invoke(event);
+}
+
+void ClipPlayer::DropFaded() {
     const auto faded = [&](const auto& state) { return state != _current && state->Weight() <= 0; };
     // A dropped state is kept for reuse only while nobody else holds it: one handed out stays as its holder
     // last saw it.
@@ -133,8 +141,6 @@ void ClipPlayer::Advance(float deltaTime) {
             _dropped.push_back(state);
     }
     std::erase_if(_states, faded);
-    for (const AnimationEvent& event : raised)
-        OnAnimationEvent.Invoke(event);
 }
 
 }  // namespace engine

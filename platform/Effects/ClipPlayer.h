@@ -8,6 +8,7 @@
 #include "platform/Effects/AnimationClip.h"
 #include "platform/Effects/ClipPlaybackState.h"
 #include "platform/Events/Event.h"
+#include "platform/Memory/PoolAllocator.h"
 
 namespace engine {
 
@@ -18,6 +19,10 @@ namespace engine {
 class ClipPlayer : public Behaviour {
 public:
     static constexpr const char* StepMarker = "engine.ClipPlayerUpdate";
+
+    // On the small-object pool: dancers are made with each match and play their first clips during it.
+    using StateList =
+        std::vector<std::shared_ptr<ClipPlaybackState>, PoolAllocator<std::shared_ptr<ClipPlaybackState>>>;
 
     ClipPlayer();
     ~ClipPlayer() override;
@@ -30,7 +35,7 @@ public:
     // The held state of that clip, or none.
     std::shared_ptr<ClipPlaybackState> GetState(std::string_view clipName) const;
     // Every held state, the fading-out ones too, in the order they were first played.
-    const std::vector<std::shared_ptr<ClipPlaybackState>>& states() const { return _states; }
+    const StateList& states() const { return _states; }
     void Stop();
 
     // Raised for the current clip's events as its time passes them going forward.
@@ -40,12 +45,16 @@ public:
 
 private:
     void Advance(float deltaTime);
+    // Drops the states other than the current one that have faded out.
+    void DropFaded();
     // A state for a clip played anew: a dropped one nobody else holds, restarted, else a new one.
     std::shared_ptr<ClipPlaybackState> NewState(const AnimationClip& clip);
 
-    std::vector<std::shared_ptr<ClipPlaybackState>> _states;
+    StateList _states;
     // Dropped states kept for reuse, so that clips played in turn allocate nothing once each has played.
-    std::vector<std::shared_ptr<ClipPlaybackState>> _dropped;
+    StateList _dropped;
+    // The current clip's events of the frame, kept so that frames allocate nothing for them.
+    std::vector<AnimationEvent, PoolAllocator<AnimationEvent>> _raised;
     std::shared_ptr<ClipPlaybackState> _current;
 };
 

@@ -10,6 +10,12 @@ Debug::Sink& currentSink() {
     return sink;
 }
 
+// The line handed to the sink; written under the log's lock.
+std::string& lineBuffer() {
+    static std::string line;
+    return line;
+}
+
 LogType& currentMinimum() {
     static LogType minimum = LogType::Log;
     return minimum;
@@ -90,7 +96,8 @@ LogType Debug::minimumType() {
 void Debug::Write(LogType type, std::string_view message) {
     std::lock_guard lock(mutex());
     if (type < currentMinimum()) return;
-    const std::string text(message);
+    std::string& text = lineBuffer();
+    text.assign(message);
     if (currentSink()) {
         currentSink()(type, text);
     } else {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <new>
+#include <string>
 #include <utility>
 
 #include "platform/Memory/SmallObjectPool.h"
@@ -31,6 +32,9 @@ public:
         return true;
     }
 };
+
+// Text on the pool, for names held by objects that come and go with the game's moments.
+using PooledString = std::basic_string<char, std::char_traits<char>, PoolAllocator<char>>;
 
 // Shorthand for std::allocate_shared on the pool.
 template <typename T, typename... Args>

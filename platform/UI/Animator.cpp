@@ -49,42 +49,43 @@ void Animator::Play(std::string_view state, float normalizedTime) {
                                 state);
         return;
     }
-    Enter(found->name, static_cast<double>(normalizedTime) * found->length);
+    Enter(*found, static_cast<double>(normalizedTime) * found->length);
 }
 
-void Animator::Enter(const std::string& state, double time) {
+void Animator::Enter(const State& entered, double time) {
+    const std::string& state = entered.name;
+    _currentIndex = static_cast<std::size_t>(&entered - _states.data());
     _current = state;
     _stateTime = time;
     _ended = false;
     ++_entries;
-    _stateLog.push_back(state);
+    _stateLog.Add(state);
 }
 
 float Animator::normalizedTime() const {
-    const State* state = FindState(_current);
+    const State* state = CurrentStateRecord();
     if (!state || state->length <= 0.0f) return _current.empty() ? 0.0f : 1.0f;
     return static_cast<float>(_stateTime / state->length);
 }
 
 Animator::Parameter& Animator::ParameterNamed(std::string_view name) {
-    auto found = _parameters.find(std::string(name));
+    auto found = _parameters.find(name);
     if (found != _parameters.end()) return found->second;
     return _parameters.emplace(std::string(name), Parameter{}).first->second;
 }
 
 const Animator::Parameter* Animator::FindParameter(std::string_view name) const {
-    const auto found = _parameters.find(std::string(name));
+    const auto found = _parameters.find(name);
     return found == _parameters.end() ? nullptr : &found->second;
 }
 
 void Animator::SetTrigger(std::string_view name) {
     ParameterNamed(name).trigger = true;
-    _triggerLog.emplace_back(name);
+    _triggerLog.Add(name);
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-    if (auto found = _parameters.find(std::string(name)); found != _parameters.end())
-        found->second.trigger = false;
+    if (auto found = _parameters.find(name); found != _parameters.end()) found->second.trigger = false;
 }
 
 bool Animator::GetTrigger(std::string_view name) const {
@@ -124,8 +125,8 @@ void Animator::AddEndCallback(std::string state, std::function<void()> callback)
 }
 
 void Animator::ClearLogs() {
-    _triggerLog.clear();
-    _stateLog.clear();
+    _triggerLog.Clear();
+    _stateLog.Clear();
 }
 
 bool Animator::Holds(const Condition& condition) const {
@@ -159,7 +160,8 @@ bool Animator::TryTransition(bool stateEnded) {
                          [&](const Condition& c) { return Holds(c); })) {
             continue;
         }
-        if (!HasState(transition.to)) {
+        const State* target = FindState(transition.to);
+        if (!target) {
             Debug::LogWarningFormat("Animator '{}': transition to missing state '{}'",
                                     gameObject() ? gameObject()->name() : "", transition.to);
             continue;
@@ -169,8 +171,7 @@ bool Animator::TryTransition(bool stateEnded) {
                 found->second.trigger = false;
             }
         }
-        const std::string to = transition.to;
-        Enter(to, 0.0);
+        Enter(*target, 0.0);
         return true;
     }
     return false;
@@ -178,8 +179,10 @@ bool Animator::TryTransition(bool stateEnded) {
 
 void Animator::EndState(const std::string& state) {
     onStateEnd.Invoke(state);
-    const auto callbacks = _endCallbacks;
-    for (const auto& [name, callback] : callbacks) {
+    // Callbacks added meanwhile wait for the next end; the deque keeps the running one in place.
+    const std::size_t count = _endCallbacks.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto& [name, callback] = _endCallbacks[i];
         if (name == state) callback();
     }
 }
@@ -187,7 +190,7 @@ void Animator::EndState(const std::string& state) {
 void Animator::Advance(double delta) {
     // Absorbs the rounding of frame steps that add up to a length.
     constexpr double tolerance = 1e-6;
-    const State* state = FindState(_current);
+    const State* state = CurrentStateRecord();
     if (!state) return;
     const double before = _stateTime;
     _stateTime += delta;
@@ -211,7 +214,7 @@ void Animator::Advance(double delta) {
 void Animator::Update() {
     if (_current.empty()) {
         if (_states.empty()) return;
-        Enter(_states.front().name, 0.0);
+        Enter(_states.front(), 0.0);
     }
     const float frame =
         _updateMode == UpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();

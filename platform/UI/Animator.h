@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,6 +12,7 @@
 
 #include "platform/Core/Behaviour.h"
 #include "platform/Events/Event.h"
+#include "platform/Util/RecentLog.h"
 
 namespace engine {
 
@@ -83,9 +86,14 @@ public:
     // Calls callback whenever the named state completes its length.
     void AddEndCallback(std::string state, std::function<void()> callback);
 
-    // What happened, in order, for tests: every trigger set and every state entered.
-    const std::vector<std::string>& triggerLog() const { return _triggerLog; }
-    const std::vector<std::string>& stateLog() const { return _stateLog; }
+    // What happened lately, in order: the triggers set and the states entered, the last kLogCapacity of
+    // each (an animator lives as long as its object, so its logs must not grow with it).
+    static constexpr std::size_t kLogCapacity = 64;
+    using Log = RecentLog<std::string, kLogCapacity>;
+    const Log& triggers() const { return _triggerLog; }
+    const Log& enteredStates() const { return _stateLog; }
+    std::vector<std::string> triggerLog() const { return _triggerLog.held(); }
+    std::vector<std::string> stateLog() const { return _stateLog.held(); }
     void ClearLogs();
 
 protected:
@@ -99,7 +107,9 @@ private:
     };
 
     const State* FindState(std::string_view name) const;
-    void Enter(const std::string& state, double time);
+    void Enter(const State& state, double time);
+    // The current state, found by its place: states are only ever added, so the place holds.
+    const State* CurrentStateRecord() const { return _current.empty() ? nullptr : &_states[_currentIndex]; }
     bool Holds(const Condition& condition) const;
     // Takes the first transition whose conditions hold; true when it did.
     bool TryTransition(bool stateEnded);
@@ -110,9 +120,16 @@ private:
 
     std::vector<State> _states;
     std::vector<Transition> _transitions;
-    std::unordered_map<std::string, Parameter> _parameters;
-    std::vector<std::pair<std::string, std::function<void()>>> _endCallbacks;
+    // Found by a view of the name, so that setting a parameter builds no string.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+    };
+    std::unordered_map<std::string, Parameter, NameHash, std::equal_to<>> _parameters;
+    // A deque, so that a callback may add others while it runs.
+    std::deque<std::pair<std::string, std::function<void()>>> _endCallbacks;
     std::string _current;
+    std::size_t _currentIndex = 0;
     // Summed in double, so that a length is reached after exactly length / step fixed frames.
     double _stateTime = 0.0;
     bool _ended = false;
@@ -120,8 +137,8 @@ private:
     uint64_t _entries = 0;
     UpdateMode _updateMode = UpdateMode::Normal;
     float _speed = 1.0f;
-    std::vector<std::string> _triggerLog;
-    std::vector<std::string> _stateLog;
+    Log _triggerLog;
+    Log _stateLog;
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "platform/VirtualCameras/CameraBrain.h"
 
+#include <cstddef>
+#include <string_view>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/Core/GameObject.h"
@@ -11,8 +14,15 @@ namespace {
 
 // Float frame times summed over a blend's length fall short of it by a rounding error at most.
 constexpr float kSlack = 1e-6f;
+// Room for a camera's name in the activation, so that a switch of cameras allocates nothing.
+constexpr std::size_t kNameCapacity = 32;
 
 }  // namespace
+
+CameraBrain::CameraBrain() {
+    _activation.From.reserve(kNameCapacity);
+    _activation.To.reserve(kNameCapacity);
+}
 
 void CameraBrain::LateUpdate() {
     ManualUpdate(Time::deltaTime());
@@ -30,9 +40,10 @@ void CameraBrain::ManualUpdate(float deltaTime) {
 }
 
 void CameraBrain::Activate(VirtualCamera* live) {
-    CameraActivation activation;
-    if (_live) activation.From = _live->gameObject()->name();
-    if (live) activation.To = live->gameObject()->name();
+    // Names are written over the last activation's, whose buffers they reuse.
+    CameraActivation& activation = _activation;
+    activation.From.assign(_live ? std::string_view(_live->gameObject()->name()) : std::string_view());
+    activation.To.assign(live ? std::string_view(live->gameObject()->name()) : std::string_view());
     // Blends need two cameras; the first camera, or none, is taken at once.
     const CameraBlendDefinition cut{CameraBlendDefinition::Style::Cut, 0};
     activation.Blend = !_live || !live ? cut
@@ -41,7 +52,6 @@ void CameraBrain::Activate(VirtualCamera* live) {
     _fromPosition = transform()->position();
     _fromRotation = transform()->rotation();
     _live = live;
-    _activation = activation;
     _elapsed = 0;
     _blending = !activation.Blend.IsCut();
     OnCameraActivated.Invoke(_activation);

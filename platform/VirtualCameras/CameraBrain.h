@@ -26,6 +26,8 @@ struct CameraActivation {
 // its own object at the blended pose. Runs in LateUpdate, after the frame's camera switches.
 class CameraBrain final : public Behaviour {
 public:
+    CameraBrain();
+
     // Consulted at each change of the live camera; may be empty.
     std::shared_ptr<CameraBlenderSettings> CustomBlends;
     CameraBlendDefinition DefaultBlend;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,21 @@ TEST_F(AnimationTest, PlayStopAndRewindAreRecordedAndActOnTheClips) {
               (std::vector<std::string>{"Play()", "Play()", "Rewind()", "Stop()", "Play()", "Play(spin)"}));
     animation->ClearCalls();
     EXPECT_TRUE(animation->calls().empty());
+}
+
+TEST_F(AnimationTest, CallsKeepOnlyTheLatestAndEachWritesWholeOverAnOlderOne) {
+    auto* animation = MakeAnimation();
+    // Long entries first, so that shorter ones later land in slots that held more.
+    for (std::size_t i = 0; i < Animation::kCallCapacity; ++i)
+        animation->Rewind("spin");
+    animation->Play("pop");
+    animation->Stop();
+
+    const auto calls = animation->calls();
+    ASSERT_EQ(calls.size(), Animation::kCallCapacity);
+    EXPECT_EQ(calls[calls.size() - 3], "Rewind(spin)");
+    EXPECT_EQ(calls[calls.size() - 2], "Play(pop)");
+    EXPECT_EQ(calls.back(), "Stop()");
 }
 
 TEST_F(AnimationTest, UnknownClipIsAWarningAndChangesNothing) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,41 @@ TEST_F(AnimatorTest, ExitTimeTransitionFollowsTheEndUnlessACallbackPlaysAnotherS
     animator->Play("Show");
     Step(30);
     EXPECT_EQ(animator->currentState(), "Idle");
+}
+
+TEST_F(AnimatorTest, EndCallbackAddedByACallbackRunsFromTheNextEnd) {
+    int inner = 0;
+    animator->AddEndCallback("Show", [&] { animator->AddEndCallback("Show", [&] { ++inner; }); });
+    animator->Play("Show");
+    Step(30);
+    EXPECT_EQ(inner, 0);
+    animator->Play("Show");
+    Step(30);
+    EXPECT_EQ(inner, 1);
+}
+
+// A machine that runs all match long must not log without bound, yet a reader keeping its place in the
+// log sees every entry it read in time.
+TEST_F(AnimatorTest, LogsHoldTheLatestEntriesAndNumberEveryOne) {
+    constexpr std::size_t kEntered = 3 * Animator::kLogCapacity + 1;
+    Strings expected;
+    for (std::size_t i = 0; i < kEntered; ++i) {
+        const char* state = i % 2 == 0 ? "Show" : "Hide";
+        animator->SetTrigger(state);
+        animator->Play(state);
+        expected.emplace_back(state);
+    }
+    expected.erase(expected.begin(), expected.end() - Animator::kLogCapacity);
+    EXPECT_EQ(animator->stateLog(), expected);
+    EXPECT_EQ(animator->triggerLog(), expected);
+    EXPECT_EQ(animator->enteredStates().count(), kEntered);
+    EXPECT_EQ(animator->enteredStates()[kEntered - 1], "Show");
+
+    animator->ClearLogs();
+    EXPECT_TRUE(animator->stateLog().empty());
+    animator->Play("Idle");
+    EXPECT_EQ(animator->stateLog(), Strings{"Idle"});
+    EXPECT_EQ(animator->enteredStates().count(), kEntered + 1);
 }
 
 TEST_F(AnimatorTest, TimeScaleStopsNormalModeButNotUnscaledMode) {
