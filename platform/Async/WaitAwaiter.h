@@ -4,6 +4,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "platform/Async/Task.h"
 #include "platform/Async/TaskScheduler.h"
 #include "platform/Async/WaitNode.h"
 
