@@ -104,6 +104,26 @@ void Prune(WaitList& list) {
     std::erase_if(list, [](const auto& node) { return node->done(); });
 }
 
+// Ended scheduled waits are dropped once they are half the list, so a tick's prune is seldom a full pass.
+void PruneScheduled() {
+    auto& scheduler = state();
+    if (scheduler.scheduledDone * 2 <= scheduler.scheduled.size()) return;
+    Prune(scheduler.scheduled);
+    scheduler.scheduledDone = 0;
+}
+
+// The pending waits of two lists that are each in start order, merged in start order.
+WaitList PendingInStartOrder(const WaitList& first, const WaitList& second) {
+    WaitList merged;
+    auto a = first.begin(), b = second.begin();
+    while (a != first.end() || b != second.end()) {
+        const bool takeFirst = b == second.end() || (a != first.end() && (*a)->sequence() < (*b)->sequence());
+        const auto& node = takeFirst ? *a++ : *b++;
+        if (!node->done()) merged.push_back(node);
+    }
+    return merged;
+}
+
 void NoteCanceled(uint64_t sequence) {
     auto& scheduler = state();
     const std::lock_guard lock(scheduler.canceledMutex);
@@ -146,11 +166,8 @@ void TaskScheduler::Shutdown() {
     scheduler.shuttingDown = true;
     // Unwinding chains may start new waits; those are refused, but loop until nothing is left anyway.
     while (!scheduler.update.empty() || !scheduler.scheduled.empty() || !scheduler.endOfFrame.empty()) {
-        WaitList pending = std::exchange(scheduler.update, {});
-        for (auto& node : std::exchange(scheduler.scheduled, {}))
-            pending.push_back(std::move(node));
-        std::sort(pending.begin(), pending.end(),
-                  [](const auto& a, const auto& b) { return a->_sequence < b->_sequence; });
+        WaitList pending =
+            PendingInStartOrder(std::exchange(scheduler.update, {}), std::exchange(scheduler.scheduled, {}));
         for (auto& node : std::exchange(scheduler.endOfFrame, {}))
             pending.push_back(std::move(node));
         for (const auto& node : pending) {
@@ -198,18 +215,17 @@ int TaskScheduler::pendingWaitCount() {
 void TaskScheduler::ResumeCanceled() {
     auto& scheduler = state();
     for (const LoopPhase phase : {LoopPhase::Update, LoopPhase::EndOfFrame}) {
-        WaitList snapshot = polled(phase);
-        if (phase == LoopPhase::Update) {
-            snapshot.insert(snapshot.end(), scheduler.scheduled.begin(), scheduler.scheduled.end());
-            std::sort(snapshot.begin(), snapshot.end(),
-                      [](const auto& a, const auto& b) { return a->_sequence < b->_sequence; });
-        }
+        static const WaitList none;
+        const WaitList snapshot =
+            PendingInStartOrder(polled(phase), phase == LoopPhase::Update ? scheduler.scheduled : none);
         for (const auto& node : snapshot) {
             if (node->done() || !node->IsCancellationRequested()) continue;
             node->_canceled = true;
             Resume(*node);
         }
-        if (!scheduler.ticking) Prune(polled(phase));
+        if (scheduler.ticking) continue;
+        Prune(polled(phase));
+        if (phase == LoopPhase::Update) PruneScheduled();
     }
 }
 
@@ -377,10 +393,7 @@ void TaskScheduler::Tick(LoopPhase phase) {
     Prune(list);
     if (!update) return;
     scheduler.due.clear();
-    if (scheduler.scheduledDone * 2 > scheduler.scheduled.size()) {
-        Prune(scheduler.scheduled);
-        scheduler.scheduledDone = 0;
-    }
+    PruneScheduled();
 }
 
 void TaskScheduler::Resume(detail::WaitNode& node) {
