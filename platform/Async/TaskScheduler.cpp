@@ -288,10 +288,12 @@ void TaskScheduler::AdvanceClocks() {
             Schedule(**node, ClockOf((*node)->schedule().kind));
         }
     };
-    start(true);
+    const bool anyFresh = !scheduler.fresh.empty();
+    if (anyFresh) start(true);
     scheduler.gameClock += Time::deltaTime();
     scheduler.unscaledClock += Time::unscaledDeltaTime();
     scheduler.advancedFrame = frame;
+    if (!anyFresh) return;
     start(false);
     scheduler.fresh.clear();
 }
@@ -300,8 +302,10 @@ void TaskScheduler::CollectDue() {
     auto& scheduler = state();
     scheduler.due.clear();
     const auto take = [&](DueQueue& queue, double now, Kind kind) {
+        const double until = now + (kind == Kind::Frame ? 0 : kKeySlack);
+        if (queue.empty() || queue.top().at > until) return;
         scheduler.notYetDue.clear();
-        while (!queue.empty() && queue.top().at <= now + (kind == Kind::Frame ? 0 : kKeySlack)) {
+        while (!queue.empty() && queue.top().at <= until) {
             const DueEntry entry = queue.top();
             queue.pop();
             const auto* node = FindScheduled(entry.sequence);
@@ -319,8 +323,9 @@ void TaskScheduler::CollectDue() {
     take(scheduler.frames, static_cast<double>(Time::frameCount()), Kind::Frame);
     take(scheduler.gameTime, scheduler.gameClock, Kind::GameTime);
     take(scheduler.unscaledTime, scheduler.unscaledClock, Kind::UnscaledTime);
-    std::sort(scheduler.due.begin(), scheduler.due.end(),
-              [](const auto& a, const auto& b) { return a->_sequence < b->_sequence; });
+    if (scheduler.due.size() > 1)
+        std::sort(scheduler.due.begin(), scheduler.due.end(),
+                  [](const auto& a, const auto& b) { return a->_sequence < b->_sequence; });
 }
 
 void TaskScheduler::Tick(LoopPhase phase) {
