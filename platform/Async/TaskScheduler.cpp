@@ -183,6 +183,7 @@ void TaskScheduler::Shutdown() {
     scheduler.gameTime = {};
     scheduler.unscaledTime = {};
     scheduler.fresh.clear();
+    scheduler.canceledAhead = {};
     scheduler.canceledLater.clear();
     {
         const std::lock_guard lock(scheduler.canceledMutex);
