@@ -5,6 +5,10 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/Async/CancellationTokenSource.h"
+#include "platform/Async/Routine.h"
+#include "platform/Async/TaskScheduler.h"
+#include "platform/Async/Waits.h"
 #include "platform/Audio/AudioClip.h"
 #include "platform/Audio/AudioSource.h"
 #include "platform/Audio/AudioSpectrum.h"
@@ -45,6 +49,35 @@ void BM_InstantiateAndDestroy(benchmark::State& state) {
     engine::Runtime::Shutdown();
 }
 BENCHMARK(BM_InstantiateAndDestroy);
+
+// One frame while range(0) routines each wait out a long delay, as the bots' hit of every live tile does.
+void BM_FrameWithPendingDelays(benchmark::State& state) {
+    engine::Runtime::Initialize();
+    engine::CancellationTokenSource owner;
+    std::vector<engine::Routine> routines;
+    for (int i = 0; i < state.range(0); ++i)
+        routines.push_back(engine::Routine::Start(owner.token(), [] { return engine::Delay(1e6); }));
+    for (auto _ : state)
+        engine::PlayerLoop::Step();
+    owner.Cancel();
+    engine::Runtime::Shutdown();
+}
+BENCHMARK(BM_FrameWithPendingDelays)->Arg(0)->Arg(300);
+
+// A routine started and stopped at its wait, as a released tile's effect is.
+void BM_StopARoutineAtItsWait(benchmark::State& state) {
+    engine::Runtime::Initialize();
+    engine::CancellationTokenSource owner;
+    for (auto _ : state) {
+        auto routine = engine::Routine::Start(owner.token(),
+                                              []() -> engine::Task<void> { co_await engine::NextFrame(); });
+        routine.Stop();
+        engine::TaskScheduler::ResumeCanceled();
+        benchmark::DoNotOptimize(routine.IsRunning());
+    }
+    engine::Runtime::Shutdown();
+}
+BENCHMARK(BM_StopARoutineAtItsWait);
 
 // A 16-bit stereo PCM wave file of the given length, with a rising ramp for its samples.
 std::vector<std::byte> MakeWave(int32_t frames, int32_t rate) {

@@ -5,7 +5,7 @@
 namespace engine {
 
 void CancellationToken::ThrowIfCancellationRequested() const {
-    if (IsCancellationRequested()) throw OperationCanceledException();
+    if (IsCancellationRequested()) std::rethrow_exception(detail::CanceledError());
 }
 
 CancellationTokenRegistration CancellationToken::Register(std::function<void()> callback) const {

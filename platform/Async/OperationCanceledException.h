@@ -20,4 +20,14 @@ private:
     std::optional<std::string> _message;
 };
 
+namespace detail {
+
+// The one instance the engine's own cancellations carry, so that ending a routine allocates nothing.
+inline const std::exception_ptr& CanceledError() {
+    static const std::exception_ptr error = std::make_exception_ptr(OperationCanceledException());
+    return error;
+}
+
+}  // namespace detail
+
 }  // namespace engine

@@ -20,8 +20,9 @@ namespace detail {
 // which links it to the owner's token.
 template <typename Body>
 Task<void> RunRoutine(Body body, [[maybe_unused]] std::shared_ptr<CancellationTokenSource> stop) {
+    // The catch is for bodies that throw before they make their task; a cancelled task ends it quietly.
     try {
-        co_await body();
+        co_await RoutineBodyAwaiter(body());
     } catch (const OperationCanceledException&) {
     }
 }

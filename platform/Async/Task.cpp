@@ -6,6 +6,8 @@ namespace engine::detail {
 
 bool IsCancellation(const std::exception_ptr& error) {
     if (!error) return false;
+    // The engine's own cancellations share one instance: no rethrow needed to tell them.
+    if (error == CanceledError()) return true;
     try {
         std::rethrow_exception(error);
     } catch (const OperationCanceledException&) {
@@ -38,6 +40,14 @@ void PromiseBase::Release() noexcept {
 void PromiseBase::Destroy() noexcept {
     if (_status == TaskStatus::Faulted && !_observed) Debug::LogException(_error);
     _self.destroy();
+}
+
+std::coroutine_handle<> PromiseBase::EndCanceled() noexcept {
+    // Complete hands the thread back its current ambient token, as a resumption would have.
+    _outer = AmbientToken::Current();
+    _error = CanceledError();
+    _status = TaskStatus::Canceled;
+    return Complete();
 }
 
 void PromiseBase::SetContinuation(std::coroutine_handle<> continuation) {

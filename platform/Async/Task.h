@@ -98,6 +98,9 @@ public:
     void Release() noexcept;
 
     void SetContinuation(std::coroutine_handle<> continuation);
+    // Ends the task as cancelled where it is suspended, without resuming its body; its frame, locals
+    // and all, goes with its last handle. Returns the coroutine to resume next (the one awaiting it).
+    std::coroutine_handle<> EndCanceled() noexcept;
     // Rethrows the stored exception, which counts as observing it.
     void RethrowIfFailed() const;
     std::exception_ptr ObserveException() const noexcept;
@@ -127,8 +130,9 @@ private:
 };
 
 // Wraps every co_await in a task: once the coroutine's ambient token is cancelled, no await returns to
-// the body any more (it throws OperationCanceledException); around suspension and resumption it hands
-// the thread's ambient token over.
+// the body any more (it throws OperationCanceledException), unless the awaiter is one that ends its
+// coroutine anyway (kQuietOnCancel); around suspension and resumption it hands the thread's ambient
+// token over.
 template <typename Awaiter>
 class AmbientAwaiter {
 public:
@@ -168,7 +172,12 @@ public:
 
     decltype(auto) await_resume() {
         if (_suspended) _promise.EnterResumption();
-        if (_canceled || _promise.ambient().IsCancellationRequested()) throw OperationCanceledException();
+        if (_canceled || _promise.ambient().IsCancellationRequested()) {
+            if constexpr (requires { Awaiter::kQuietOnCancel; })
+                return;
+            else
+                std::rethrow_exception(CanceledError());
+        }
         return _awaiter.await_resume();
     }
 
@@ -329,9 +338,29 @@ public:
         }
     }
 
+    bool canceled() const noexcept { return _task.IsCanceled(); }
+
 private:
     Task<T> _task;
     bool _mayMove;
+};
+
+// Awaits the body of a routine, which ends right after: a cancelled body, or any end once the routine's
+// token is cancelled, returns without rethrowing; other failures pass on.
+class RoutineBodyAwaiter {
+public:
+    static constexpr bool kQuietOnCancel = true;
+
+    explicit RoutineBodyAwaiter(Task<void> body) noexcept : _body(std::move(body), true) {}
+
+    bool await_ready() const noexcept { return _body.await_ready(); }
+    void await_suspend(std::coroutine_handle<> continuation) { _body.await_suspend(continuation); }
+    void await_resume() {
+        if (!_body.canceled()) _body.await_resume();
+    }
+
+private:
+    TaskAwaiter<void> _body;
 };
 
 template <typename T>

@@ -11,6 +11,8 @@ namespace engine {
 // Owns every pending wait of the tasks and resumes them inside two steps of the frame loop, on the main
 // thread: "engine.TaskUpdate" (Update phase: frame waits, delays, polled conditions, completions) and
 // "engine.TaskEndOfFrame" (EndOfFrame phase: end-of-frame waits). Waits resume in the order they started.
+// Frame waits and game or unscaled time delays sit in queues by due frame or clock reading and hear of
+// their cancellation through their tokens, so a tick looks only at the waits that can end in it.
 class TaskScheduler {
 public:
     static constexpr std::string_view kUpdateMarker = "engine.TaskUpdate";
@@ -39,6 +41,12 @@ public:
 private:
     static void Tick(LoopPhase phase);
     static void Resume(detail::WaitNode& node);
+    // Update tick: advances the clocks and queues the delays that started before it.
+    static void AdvanceClocks();
+    static void Schedule(detail::WaitNode& node, double startClock);
+    static void Watch(detail::WaitNode& node);
+    // Update tick: the queued waits due now, in start order.
+    static void CollectDue();
 };
 
 }  // namespace engine

@@ -12,13 +12,7 @@ namespace {
 class FrameWait final : public detail::WaitNode {
 public:
     FrameWait(int frame, CancellationToken token)
-        : WaitNode(LoopPhase::Update, std::move(token)), _frame(frame) {}
-
-protected:
-    bool Poll() override { return Time::frameCount() >= _frame; }
-
-private:
-    int _frame;
+        : WaitNode(LoopPhase::Update, std::move(token), {detail::WaitSchedule::Kind::Frame, frame, 0}) {}
 };
 
 class EndOfFrameWait final : public detail::WaitNode {
@@ -29,12 +23,21 @@ protected:
     bool Poll() override { return true; }
 };
 
-class DelayWait final : public detail::WaitNode {
+// Game and unscaled time run on the scheduler's clocks; real time is polled.
+class ClockWait final : public detail::WaitNode {
 public:
-    DelayWait(double seconds, DelayType type, CancellationToken token)
+    ClockWait(double seconds, DelayType type, CancellationToken token)
+        : WaitNode(LoopPhase::Update, std::move(token),
+                   {type == DelayType::DeltaTime ? detail::WaitSchedule::Kind::GameTime
+                                                 : detail::WaitSchedule::Kind::UnscaledTime,
+                    0, seconds}) {}
+};
+
+class RealtimeDelayWait final : public detail::WaitNode {
+public:
+    RealtimeDelayWait(double seconds, CancellationToken token)
         : WaitNode(LoopPhase::Update, std::move(token)),
           _seconds(seconds),
-          _type(type),
           _startFrame(Time::frameCount()),
           _startRealtime(Time::realtimeSinceStartupAsDouble()) {}
 
@@ -42,27 +45,19 @@ protected:
     bool Poll() override {
         // The tick of the frame it started in does not count.
         if (Time::frameCount() <= _startFrame) return false;
-        switch (_type) {
-            case DelayType::DeltaTime:
-                _elapsed += Time::deltaTime();
-                break;
-            case DelayType::UnscaledDeltaTime:
-                _elapsed += Time::unscaledDeltaTime();
-                break;
-            case DelayType::Realtime:
-                _elapsed = Time::realtimeSinceStartupAsDouble() - _startRealtime;
-                break;
-        }
-        return _elapsed >= _seconds - 1e-6;
+        return Time::realtimeSinceStartupAsDouble() - _startRealtime >= _seconds - 1e-6;
     }
 
 private:
     double _seconds;
-    DelayType _type;
     int _startFrame;
     double _startRealtime;
-    double _elapsed = 0;
 };
+
+std::shared_ptr<detail::WaitNode> MakeDelayWait(double seconds, DelayType type, CancellationToken token) {
+    if (type == DelayType::Realtime) return MakePooled<RealtimeDelayWait>(seconds, std::move(token));
+    return MakePooled<ClockWait>(seconds, type, std::move(token));
+}
 
 class ConditionWait final : public detail::WaitNode {
 public:
@@ -86,7 +81,7 @@ Task<void> WaitForCondition(std::function<bool()> predicate, bool until, Cancell
     token.ThrowIfCancellationRequested();
     if (predicate() == until) co_return;
     const auto wait = MakePooled<ConditionWait>(std::move(predicate), until, std::move(token));
-    co_await detail::WaitAwaiter(wait);
+    co_await detail::WaitAwaiter(wait, detail::WaitAwaiter::OnCancel::EndTask);
 }
 
 }  // namespace
@@ -99,20 +94,20 @@ Task<void> DelayFrame(int frames, CancellationToken token) {
     token.ThrowIfCancellationRequested();
     if (frames <= 0) co_return;
     const auto wait = MakePooled<FrameWait>(Time::frameCount() + frames, std::move(token));
-    co_await detail::WaitAwaiter(wait);
+    co_await detail::WaitAwaiter(wait, detail::WaitAwaiter::OnCancel::EndTask);
 }
 
 Task<void> WaitForEndOfFrame(CancellationToken token) {
     token.ThrowIfCancellationRequested();
     const auto wait = MakePooled<EndOfFrameWait>(std::move(token));
-    co_await detail::WaitAwaiter(wait);
+    co_await detail::WaitAwaiter(wait, detail::WaitAwaiter::OnCancel::EndTask);
 }
 
 Task<void> Delay(double seconds, DelayType type, CancellationToken token) {
     token.ThrowIfCancellationRequested();
     if (!(seconds > 0)) co_return;
-    const auto wait = MakePooled<DelayWait>(seconds, type, std::move(token));
-    co_await detail::WaitAwaiter(wait);
+    const auto wait = MakeDelayWait(seconds, type, std::move(token));
+    co_await detail::WaitAwaiter(wait, detail::WaitAwaiter::OnCancel::EndTask);
 }
 
 Task<void> WaitUntil(std::function<bool()> predicate, CancellationToken token) {

@@ -9,6 +9,9 @@
 // The frame-loop waits. Each is a task that resumes inside a TaskScheduler step on the main thread.
 // A token that is already cancelled ends a wait at once with OperationCanceledException; one cancelled
 // while it waits ends it at its next tick. So does the ambient token of the routine it runs in.
+// A wait cancelled while it waits ends its own task as cancelled without throwing inside it (nothing runs
+// there after the wait); the code awaiting it gets OperationCanceledException, so its catch blocks see
+// the cancellation and its destructors run as the exception unwinds.
 namespace engine {
 
 // Resumes in the Update tick of the next frame, never in the frame it started in.

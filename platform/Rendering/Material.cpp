@@ -1,5 +1,6 @@
 #include "platform/Rendering/Material.h"
 
+#include "platform/Rendering/Shader.h"
 #include "platform/Rendering/Texture2D.h"
 
 namespace engine {
@@ -15,7 +16,8 @@ Material::Material(const Material& source) : Object(source.name()), _shaderName(
 }
 
 bool Material::HasProperty(std::string_view name) const {
-    return _properties.HasFloat(name) || _properties.HasColor(name) || _properties.HasTexture(name);
+    const int32_t id = Shader::PropertyToID(name);
+    return _properties.HasFloat(id) || _properties.HasColor(id) || _properties.HasTexture(id);
 }
 
 void Material::SetFloat(std::string_view name, float value) {

@@ -1,54 +1,63 @@
 #include "platform/Rendering/MaterialPropertyBlock.h"
 
 #include <algorithm>
-#include <mutex>
-#include <set>
-#include <string>
+#include <type_traits>
 #include <utility>
 
+#include "platform/Rendering/Shader.h"
 #include "platform/Rendering/Texture2D.h"
 
 namespace engine {
 namespace {
 
 template <typename Entries>
-auto Find(Entries& entries, std::string_view name) {
-    return std::find_if(entries.begin(), entries.end(),
-                        [name](const auto& entry) { return *entry.first == name; });
-}
-
-// The one lasting copy of a property name; names are few, so they stay for the whole program.
-const std::string* KeptName(std::string_view name) {
-    static std::mutex mutex;
-    static std::set<std::string, std::less<>> names;
-    const std::lock_guard lock(mutex);
-    const auto found = names.find(name);
-    return found != names.end() ? &*found : &*names.emplace(name).first;
+auto Find(Entries& entries, int32_t id) {
+    return std::find_if(entries.begin(), entries.end(), [id](const auto& entry) { return entry.id == id; });
 }
 
 template <typename Entries, typename Value>
-void Store(Entries& entries, std::string_view name, Value&& value) {
-    const auto found = Find(entries, name);
+void Store(Entries& entries, int32_t id, Value&& value) {
+    const auto found = Find(entries, id);
     if (found != entries.end()) {
-        found->second = std::forward<Value>(value);
+        found->value = std::forward<Value>(value);
         return;
     }
-    entries.emplace_back(KeptName(name), std::forward<Value>(value));
+    entries.push_back({id, std::forward<Value>(value)});
 }
 
 template <typename Entries>
-bool Contains(const Entries& entries, std::string_view name) {
-    return Find(entries, name) != entries.end();
+void Assign(Entries& to, const Entries& from) {
+    if (to.size() != from.size()) {
+        to = from;
+        return;
+    }
+    for (std::size_t i = 0; i < from.size(); ++i)
+        to[i] = from[i];
 }
 
 template <typename Entries>
-typename Entries::value_type::second_type Read(const Entries& entries, std::string_view name,
-                                               typename Entries::value_type::second_type fallback) {
-    const auto found = Find(entries, name);
-    return found == entries.end() ? fallback : found->second;
+bool Contains(const Entries& entries, int32_t id) {
+    return Find(entries, id) != entries.end();
+}
+
+template <typename Entries, typename Value>
+Value Read(const Entries& entries, int32_t id, Value fallback) {
+    const auto found = Find(entries, id);
+    return found == entries.end() ? fallback : found->value;
 }
 
 }  // namespace
+
+// Copying a block of plain values is a memory copy.
+static_assert(std::is_trivially_copyable_v<Color> && std::is_trivially_copyable_v<Vector4>);
+
+MaterialPropertyBlock& MaterialPropertyBlock::operator=(const MaterialPropertyBlock& other) {
+    Assign(_floats, other._floats);
+    Assign(_colors, other._colors);
+    Assign(_vectors, other._vectors);
+    Assign(_textures, other._textures);
+    return *this;
+}
 
 void MaterialPropertyBlock::Clear() {
     _floats.clear();
@@ -57,41 +66,78 @@ void MaterialPropertyBlock::Clear() {
     _textures.clear();
 }
 
+void MaterialPropertyBlock::SetFloat(int32_t id, float value) {
+    Store(_floats, id, value);
+}
+void MaterialPropertyBlock::SetColor(int32_t id, const Color& value) {
+    Store(_colors, id, value);
+}
+void MaterialPropertyBlock::SetTexture(int32_t id, std::shared_ptr<Texture2D> texture) {
+    Store(_textures, id, std::move(texture));
+}
+void MaterialPropertyBlock::SetVector(int32_t id, const Vector4& value) {
+    Store(_vectors, id, value);
+}
+bool MaterialPropertyBlock::HasFloat(int32_t id) const {
+    return Contains(_floats, id);
+}
+bool MaterialPropertyBlock::HasColor(int32_t id) const {
+    return Contains(_colors, id);
+}
+bool MaterialPropertyBlock::HasTexture(int32_t id) const {
+    return Contains(_textures, id);
+}
+bool MaterialPropertyBlock::HasVector(int32_t id) const {
+    return Contains(_vectors, id);
+}
+float MaterialPropertyBlock::GetFloat(int32_t id) const {
+    return Read(_floats, id, 0.0f);
+}
+Color MaterialPropertyBlock::GetColor(int32_t id) const {
+    return Read(_colors, id, Color(0, 0, 0, 0));
+}
+std::shared_ptr<Texture2D> MaterialPropertyBlock::GetTexture(int32_t id) const {
+    return Read(_textures, id, std::shared_ptr<Texture2D>());
+}
+Vector4 MaterialPropertyBlock::GetVector(int32_t id) const {
+    return Read(_vectors, id, Vector4(0.0f));
+}
+
 void MaterialPropertyBlock::SetFloat(std::string_view name, float value) {
-    Store(_floats, name, value);
+    SetFloat(Shader::PropertyToID(name), value);
 }
 void MaterialPropertyBlock::SetColor(std::string_view name, const Color& value) {
-    Store(_colors, name, value);
+    SetColor(Shader::PropertyToID(name), value);
 }
 void MaterialPropertyBlock::SetTexture(std::string_view name, std::shared_ptr<Texture2D> texture) {
-    Store(_textures, name, std::move(texture));
+    SetTexture(Shader::PropertyToID(name), std::move(texture));
 }
 void MaterialPropertyBlock::SetVector(std::string_view name, const Vector4& value) {
-    Store(_vectors, name, value);
-}
-bool MaterialPropertyBlock::HasVector(std::string_view name) const {
-    return Contains(_vectors, name);
+    SetVector(Shader::PropertyToID(name), value);
 }
 bool MaterialPropertyBlock::HasFloat(std::string_view name) const {
-    return Contains(_floats, name);
+    return HasFloat(Shader::PropertyToID(name));
 }
 bool MaterialPropertyBlock::HasColor(std::string_view name) const {
-    return Contains(_colors, name);
+    return HasColor(Shader::PropertyToID(name));
 }
 bool MaterialPropertyBlock::HasTexture(std::string_view name) const {
-    return Contains(_textures, name);
+    return HasTexture(Shader::PropertyToID(name));
 }
-Vector4 MaterialPropertyBlock::GetVector(std::string_view name) const {
-    return Read(_vectors, name, Vector4(0.0f));
+bool MaterialPropertyBlock::HasVector(std::string_view name) const {
+    return HasVector(Shader::PropertyToID(name));
 }
 float MaterialPropertyBlock::GetFloat(std::string_view name) const {
-    return Read(_floats, name, 0.0f);
+    return GetFloat(Shader::PropertyToID(name));
 }
 Color MaterialPropertyBlock::GetColor(std::string_view name) const {
-    return Read(_colors, name, Color(0, 0, 0, 0));
+    return GetColor(Shader::PropertyToID(name));
 }
 std::shared_ptr<Texture2D> MaterialPropertyBlock::GetTexture(std::string_view name) const {
-    return Read(_textures, name, nullptr);
+    return GetTexture(Shader::PropertyToID(name));
+}
+Vector4 MaterialPropertyBlock::GetVector(std::string_view name) const {
+    return GetVector(Shader::PropertyToID(name));
 }
 
 }  // namespace engine

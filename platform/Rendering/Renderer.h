@@ -31,6 +31,7 @@ public:
     int32_t sortingOrder() const { return _sortingOrder; }
     void setSortingOrder(int32_t order) { _sortingOrder = order; }
 
+    // Copies block's overrides; a block of the same shape as the last one is copied in place.
     void SetPropertyBlock(const MaterialPropertyBlock& block) { _propertyBlock = block; }
     // Copies this renderer's overrides into block (an empty block when none were set).
     void GetPropertyBlock(MaterialPropertyBlock& block) const { block = _propertyBlock; }

@@ -240,5 +240,20 @@ TEST_F(AsyncThreadsTest, ACompletionSourceSetFromAnotherThreadResumesInTheNextUp
     EXPECT_TRUE(waiter.IsCompletedSuccessfully());
 }
 
+// Queued delays hear of a cancellation made on another thread and end in the next Update tick.
+TEST_F(AsyncThreadsTest, DelaysCancelledFromAnotherThreadEndInTheNextUpdateTick) {
+    CancellationTokenSource source;
+    auto frames = DelayFrame(100, source.token());
+    auto seconds = Delay(100, DelayType::UnscaledDeltaTime, source.token());
+    PlayerLoop::Step();
+    std::thread worker([&source] { source.Cancel(); });
+    worker.join();
+    EXPECT_FALSE(frames.IsCompleted());
+    PlayerLoop::Step();
+    EXPECT_TRUE(frames.IsCanceled());
+    EXPECT_TRUE(seconds.IsCanceled());
+    EXPECT_EQ(TaskScheduler::pendingWaitCount(), 0);
+}
+
 }  // namespace
 }  // namespace engine

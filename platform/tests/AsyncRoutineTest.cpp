@@ -6,6 +6,7 @@
 
 #include "platform/Async/AmbientToken.h"
 #include "platform/Async/CancellationTokenSource.h"
+#include "platform/Async/OperationCanceledException.h"
 #include "platform/Async/Routine.h"
 #include "platform/Async/Task.h"
 #include "platform/Async/TaskCompletionSource.h"
@@ -51,6 +52,37 @@ Task<void> ChecksAmbient(CancellationToken expected, int* matches) {
         if (AmbientToken::Current() == expected) ++*matches;
         co_await NextFrame();
     }
+}
+
+// Logs its name when destroyed.
+class ScopeLog {
+public:
+    ScopeLog(Log* log, const char* name) : _log(log), _name(name) {}
+    ~ScopeLog() { _log->push_back(_name); }
+    ScopeLog(const ScopeLog&) = delete;
+    ScopeLog& operator=(const ScopeLog&) = delete;
+
+private:
+    Log* _log;
+    const char* _name;
+};
+
+Task<void> WaitsHoldingAScope(Log* log, int frames) {
+    const ScopeLog scope(log, "inner scope ended");
+    co_await DelayFrame(frames);
+    log->push_back("inner resumed");
+}
+
+// Catches the cancellation on its way out, as code that cleans up after a stop does.
+Task<void> CatchesTheCancellation(Log* log) {
+    const ScopeLog scope(log, "outer scope ended");
+    try {
+        co_await WaitsHoldingAScope(log, 100);
+    } catch (const OperationCanceledException&) {
+        log->push_back("outer caught");
+        throw;
+    }
+    log->push_back("outer resumed");
 }
 
 using AsyncRoutineTest = testing::TaskLoopTest;
@@ -180,6 +212,59 @@ TEST_F(AsyncRoutineTest, ResumeCanceledUnwindsStoppedRoutinesRightAway) {
     EXPECT_FALSE(routine.IsRunning());
     EXPECT_FALSE(unrelated.IsCompleted());
     EXPECT_EQ(TaskScheduler::pendingWaitCount(), 1);
+}
+
+// A stopped routine's waits end without resuming the waits' own tasks, yet the routine's code sees the
+// stop as before: its destructors run innermost first and its catch blocks see the cancellation.
+TEST_F(AsyncRoutineTest, AStoppedRoutineUnwindsItsCodeThroughItsCatches) {
+    for (const bool atOnce : {false, true}) {
+        Log log;
+        CancellationTokenSource owner;
+        Task<void> body;
+        auto routine = Routine::Start(owner.token(), [&] {
+            body = CatchesTheCancellation(&log);
+            return body;
+        });
+        PlayerLoop::Run(3);
+        owner.Cancel();
+        if (atOnce)
+            TaskScheduler::ResumeCanceled();
+        else
+            PlayerLoop::Step();
+        EXPECT_EQ(log, (Log{"inner scope ended", "outer caught", "outer scope ended"})) << atOnce;
+        EXPECT_FALSE(routine.IsRunning());
+        EXPECT_TRUE(routine.task().IsCompletedSuccessfully());
+        EXPECT_TRUE(body.IsCanceled());
+        EXPECT_TRUE(detail::IsCancellation(body.Exception()));
+        EXPECT_EQ(TaskScheduler::pendingWaitCount(), 0);
+    }
+}
+
+// The same wait ends a task held elsewhere as cancelled, and ends as usual when nothing stops it.
+TEST_F(AsyncRoutineTest, AWaitTaskEndsCancelledWhereItWaitsAndItsAwaiterStillThrows) {
+    Log log;
+    CancellationTokenSource stop;
+    Task<void> wait;
+    auto routine = StartRoutine(stop.token(), [&]() -> Task<void> {
+        wait = DelayFrame(100);
+        try {
+            co_await wait;
+        } catch (const OperationCanceledException&) {
+            log.push_back("caught");
+        }
+        log.push_back("after the catch");
+        // No await returns into a stopped routine.
+        co_await NextFrame();
+        log.push_back("not reached");
+    });
+    auto finishing = StartRoutine({}, [&log] { return WaitsHoldingAScope(&log, 2); });
+    stop.Cancel();
+    PlayerLoop::Run(2);
+    EXPECT_TRUE(wait.IsCanceled());
+    EXPECT_THROW(wait.Result(), OperationCanceledException);
+    EXPECT_TRUE(routine.IsCompletedSuccessfully());
+    EXPECT_TRUE(finishing.IsCompletedSuccessfully());
+    EXPECT_EQ(log, (Log{"caught", "after the catch", "inner resumed", "inner scope ended"}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Async/CancellationTokenSource.h"
+#include "platform/Async/OperationCanceledException.h"
 #include "platform/Async/Task.h"
 #include "platform/Async/TaskScheduler.h"
 #include "platform/Async/Waits.h"
@@ -69,6 +70,46 @@ TEST_F(AsyncWaitsTest, WaitsStartedOrCancelledByResumedCodeDuringATick) {
     EXPECT_EQ(log.entries,
               (std::vector<std::string>{"early1", "first1", "late1", "early2", "second2", "late2"}));
     EXPECT_TRUE(chain.IsCompletedSuccessfully());
+}
+
+// Marks the end of a wait either way: as name, or as name! when it ended cancelled.
+Task<void> RecordEnd(Task<void> wait, FrameLog* log, std::string name) {
+    try {
+        co_await std::move(wait);
+    } catch (const OperationCanceledException&) {
+        name += "!";
+    }
+    log->Mark(name);
+}
+
+Task<void> CancelsAfter(int frames, FrameLog* log, std::vector<CancellationTokenSource*> sources) {
+    co_await DelayFrame(frames);
+    log->Mark("cancel");
+    for (auto* source : sources)
+        source->Cancel();
+}
+
+// Waits of every kind that end in one tick resume in the order they started, whether they are due by
+// frame, by clock, by condition or by a cancellation made earlier in that tick; a cancellation of a wait
+// the tick has already passed ends it in the next tick.
+TEST_F(AsyncWaitsTest, WaitsOfEveryKindEndingInOneTickResumeInTheOrderTheyStarted) {
+    CancellationTokenSource passed, ahead;
+    std::vector<Task<void>> tasks;
+    tasks.push_back(RecordEnd(Delay(100, DelayType::DeltaTime, passed.token()), &log, "passed"));
+    tasks.push_back(RecordEnd(Delay(2.0 / 60), &log, "scaled"));
+    tasks.push_back(RecordEnd(DelayFrame(2), &log, "frame"));
+    tasks.push_back(RecordEnd(WaitUntil([] { return Time::frameCount() >= 2; }), &log, "until"));
+    tasks.push_back(CancelsAfter(2, &log, {&passed, &ahead}));
+    tasks.push_back(RecordEnd(Delay(2.0 / 60, DelayType::UnscaledDeltaTime), &log, "unscaled"));
+    tasks.push_back(RecordEnd(DelayFrame(100, ahead.token()), &log, "ahead"));
+    // Started in frame 1 before its Update tick, which does not count for it.
+    RunInNextFrame(LoopPhase::EarlyUpdate,
+                   [&] { tasks.push_back(RecordEnd(Delay(1.0 / 60), &log, "inFrame")); });
+    PlayerLoop::Run(3);
+    EXPECT_EQ(log.entries, (std::vector<std::string>{"early1", "late1", "early2", "scaled2", "frame2",
+                                                     "until2", "cancel2", "unscaled2", "ahead!2", "inFrame2",
+                                                     "late2", "early3", "passed!3", "late3"}));
+    EXPECT_EQ(TaskScheduler::pendingWaitCount(), 0);
 }
 
 TEST_F(AsyncWaitsTest, DelayFrameCountsFramesFromTheOneItStartedIn) {

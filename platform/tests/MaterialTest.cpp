@@ -6,6 +6,7 @@
 #include "platform/Rendering/Material.h"
 #include "platform/Rendering/MaterialPropertyBlock.h"
 #include "platform/Rendering/MeshRenderer.h"
+#include "platform/Rendering/Shader.h"
 #include "platform/Rendering/Sprite.h"
 #include "platform/Rendering/SpriteRenderer.h"
 #include "platform/Rendering/Texture2D.h"
@@ -117,6 +118,58 @@ TEST_F(MaterialTest, PropertyBlocksKeepTheirNamesAndValuesApartFromTheirCopies) 
     EXPECT_FALSE(read.HasFloat("_Tint"));
     EXPECT_EQ(block.GetColor("_Tint"), Color(0, 0, 1, 1));
     EXPECT_EQ(block.GetColor("_Edge"), Color(1, 1, 1, 1));
+}
+
+TEST_F(MaterialTest, PropertyIdsNameTheSamePropertyAsTheirNames) {
+    const int32_t tint = Shader::PropertyToID("_Tint");
+    EXPECT_EQ(Shader::PropertyToID(std::string("_Ti") + "nt"), tint);
+    EXPECT_NE(Shader::PropertyToID("_Tint2"), tint);
+
+    MaterialPropertyBlock block;
+    block.SetColor(tint, {1, 0, 0, 1});
+    block.SetColor("_Tint", {0, 1, 0, 1});
+    EXPECT_EQ(block.GetColor(tint), Color(0, 1, 0, 1));
+    // Kinds keep apart under one id.
+    block.SetFloat(tint, 3.0f);
+    EXPECT_EQ(block.GetFloat("_Tint"), 3.0f);
+    EXPECT_EQ(block.GetColor("_Tint"), Color(0, 1, 0, 1));
+    EXPECT_FALSE(block.HasVector(tint));
+    EXPECT_FALSE(block.HasColor("_Tint2"));
+}
+
+// A renderer reuses its copy's storage for a block of the same shape; any other shape replaces it whole.
+TEST_F(MaterialTest, SettingBlocksOfOtherShapesLeavesNothingOfTheLastOne) {
+    auto* renderer = GameObject::Create("r")->AddComponent<MeshRenderer>();
+    const auto texture = std::make_shared<Texture2D>(4, 4);
+    MaterialPropertyBlock wide;
+    wide.SetColor("_Color", {1, 0, 0, 1});
+    wide.SetColor("_Edge", {0, 0, 1, 1});
+    wide.SetTexture("_MainTex", texture);
+    MaterialPropertyBlock narrow;
+    narrow.SetColor("_Edge", {0, 1, 0, 1});
+
+    struct Step {
+        const MaterialPropertyBlock* block;
+        bool color;
+        Color edge;
+        bool mainTexture;
+    };
+    const Step steps[] = {{&wide, true, {0, 0, 1, 1}, true},
+                          {&wide, true, {0, 0, 1, 1}, true},
+                          {&narrow, false, {0, 1, 0, 1}, false},
+                          {&wide, true, {0, 0, 1, 1}, true}};
+    for (const Step& step : steps) {
+        renderer->SetPropertyBlock(*step.block);
+        MaterialPropertyBlock read;
+        renderer->GetPropertyBlock(read);
+        EXPECT_EQ(read.HasColor("_Color"), step.color);
+        EXPECT_EQ(read.GetColor("_Edge"), step.edge);
+        EXPECT_EQ(read.GetTexture("_MainTex"), step.mainTexture ? texture : nullptr);
+    }
+    renderer->SetPropertyBlock(MaterialPropertyBlock());
+    EXPECT_FALSE(renderer->HasPropertyBlock());
+    // The renderer's copy shares the texture; the caller's block still holds its own reference.
+    EXPECT_EQ(texture.use_count(), 2);
 }
 
 TEST_F(MaterialTest, SpriteKeepsRectBordersAndScale) {

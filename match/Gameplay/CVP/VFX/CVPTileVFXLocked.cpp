@@ -36,7 +36,7 @@ void CVPTileVFXLocked::KillColorTweener() {
 
 void CVPTileVFXLocked::SetColor(const engine::Color& color) {
     if (!_meshRenderer || !_propertyBlock) return;
-    _propertyBlock->SetColor(ColorPropertyId, color);
+    _propertyBlock->SetColor(ColorPropertyID, color);
     _meshRenderer->SetPropertyBlock(*_propertyBlock);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -8,6 +9,7 @@
 #include "platform/Math/Vector.h"
 #include "platform/Rendering/MaterialPropertyBlock.h"
 #include "platform/Rendering/Renderer.h"
+#include "platform/Rendering/Shader.h"
 #include "platform/Tween/Tween.h"
 
 namespace Match {
@@ -30,6 +32,9 @@ protected:
     void OnDisable() override;
 
 private:
+    // Looked up once: the fade sets it every frame.
+    static inline const int32_t ColorPropertyID = engine::Shader::PropertyToID(ColorPropertyId);
+
     std::optional<engine::MaterialPropertyBlock> _propertyBlock;
     std::shared_ptr<engine::Tween> _colorTweener;
 };

@@ -39,8 +39,8 @@ engine::Color CVPTileVFXMeshRenderer::color() const {
 void CVPTileVFXMeshRenderer::SetColor(const engine::Color& color) {
     if (!IsValid()) return;
     _color = color;
-    _materialPropertyBlock->SetColor(ColorProperty, color);
-    _materialPropertyBlock->SetColor(SpecularColorProperty, color);
+    _materialPropertyBlock->SetColor(ColorPropertyID, color);
+    _materialPropertyBlock->SetColor(SpecularColorPropertyID, color);
     _meshRenderer->SetPropertyBlock(*_materialPropertyBlock);
 }
 

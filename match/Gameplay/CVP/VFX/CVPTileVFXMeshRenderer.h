@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "platform/Math/Vector.h"
 #include "platform/Rendering/MaterialPropertyBlock.h"
 #include "platform/Rendering/MeshRenderer.h"
+#include "platform/Rendering/Shader.h"
 #include "platform/Tween/Tween.h"
 
 namespace Match {
@@ -44,6 +46,10 @@ public:
     bool IsFading() const { return _fadeOutSequence && _fadeOutSequence->IsActive(); }
 
 private:
+    // Looked up once: a fade sets both every frame.
+    static inline const int32_t ColorPropertyID = engine::Shader::PropertyToID(ColorProperty);
+    static inline const int32_t SpecularColorPropertyID = engine::Shader::PropertyToID(SpecularColorProperty);
+
     void SetChildrenActive(bool active) const;
 
     std::optional<engine::MaterialPropertyBlock> _materialPropertyBlock;

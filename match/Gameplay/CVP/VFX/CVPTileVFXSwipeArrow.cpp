@@ -36,12 +36,12 @@ bool CVPTileVFXSwipeArrow::IsValid() const {
 }
 
 engine::Color CVPTileVFXSwipeArrow::color() const {
-    return _materialPropertyBlock ? _materialPropertyBlock->GetColor(ColorProperty) : engine::Color(0);
+    return _materialPropertyBlock ? _materialPropertyBlock->GetColor(ColorPropertyID) : engine::Color(0);
 }
 
 void CVPTileVFXSwipeArrow::SetColor(const engine::Color& color) {
     if (!IsValid()) return;
-    _materialPropertyBlock->SetColor(ColorProperty, color);
+    _materialPropertyBlock->SetColor(ColorPropertyID, color);
     _arrowMeshRenderer->SetPropertyBlock(*_materialPropertyBlock);
 }
 

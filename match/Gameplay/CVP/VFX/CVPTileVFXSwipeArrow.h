@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "platform/Math/Vector.h"
 #include "platform/Rendering/MaterialPropertyBlock.h"
 #include "platform/Rendering/MeshRenderer.h"
+#include "platform/Rendering/Shader.h"
 #include "platform/Tween/Sequence.h"
 #include "platform/Tween/Tween.h"
 
@@ -56,6 +58,9 @@ public:
     const engine::Vector3& originalPosition() const { return _originalPosition; }
 
 private:
+    // Looked up once: a fade sets it every frame.
+    static inline const int32_t ColorPropertyID = engine::Shader::PropertyToID(ColorProperty);
+
     void SetArrowActive(bool active) const;
 
     std::optional<engine::MaterialPropertyBlock> _materialPropertyBlock;

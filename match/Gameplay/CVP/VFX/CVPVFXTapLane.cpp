@@ -135,8 +135,8 @@ void CVPVFXTapLane::SetDefaultState() {
 
 void CVPVFXTapLane::SetColor(const engine::Color& color) {
     if (!IsValid()) return;
-    _materialPropertyBlock->SetColor(colorProperty, color);
-    _materialPropertyBlock->SetColor(EmissionColorProperty, color);
+    _materialPropertyBlock->SetColor(ColorPropertyID, color);
+    _materialPropertyBlock->SetColor(EmissionColorPropertyID, color);
     _meshRenderer->SetPropertyBlock(*_materialPropertyBlock);
 }
 

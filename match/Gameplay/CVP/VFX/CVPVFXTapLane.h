@@ -11,6 +11,7 @@
 #include "platform/Math/Vector.h"
 #include "platform/Rendering/MaterialPropertyBlock.h"
 #include "platform/Rendering/Renderer.h"
+#include "platform/Rendering/Shader.h"
 #include "platform/Tween/Ease.h"
 #include "platform/Tween/Sequence.h"
 #include "rhythm_engine/Rhythm/Components/RhythmBehaviour.h"
@@ -66,6 +67,10 @@ private:
         engine::Ease ease;
     };
     Timeline FlashTimeline() const;
+
+    // Looked up once: a flash sets both every frame.
+    static inline const int32_t ColorPropertyID = engine::Shader::PropertyToID(colorProperty);
+    static inline const int32_t EmissionColorPropertyID = engine::Shader::PropertyToID(EmissionColorProperty);
 
     std::optional<engine::MaterialPropertyBlock> _materialPropertyBlock;
     std::shared_ptr<engine::Sequence> _tapLaneSequence;
