@@ -69,9 +69,11 @@ namespace {
 // their systems on every hit, so the walk must not allocate.
 template <typename Operation>
 void ForEachSystemIn(const GameObject& object, const ParticleSystem* skip, Operation& operation) {
+    const Component* const skipped = skip;
     for (const auto& component : object.components()) {
-        auto* system = CachedCast<ParticleSystem>(component.get());
-        if (system && system != skip) operation(*system);
+        // The system the walk starts from is its most common component, and needs no cast to pass over.
+        if (component.get() == skipped) continue;
+        if (auto* system = CachedCast<ParticleSystem>(component.get())) operation(*system);
     }
     const Transform* transform = object.transform();
     for (int i = 0; i < transform->childCount(); ++i)
@@ -207,9 +209,8 @@ double ParticleSystem::cycleDuration() const {
 
 void ParticleSystem::Advance(double seconds) {
     if (seconds <= 0) return;
-    for (auto& particle : _particles)
-        particle.remainingLifetime -= static_cast<float>(seconds);
-    std::erase_if(_particles, [](const Particle& particle) { return particle.remainingLifetime <= 0; });
+    Age(static_cast<float>(seconds));
+    if (!_emitting) return;
 
     // Walk the step cycle by cycle, so a looping system repeats its bursts and a finite one ends on time.
     const double duration = cycleDuration();
@@ -220,7 +221,7 @@ void ParticleSystem::Advance(double seconds) {
         const bool reachesEnd = left >= toEnd;
         const double segment = reachesEnd ? toEnd : left;
         left -= segment;
-        if (emission.enabled) EmitSegment(segment, left);
+        if (emission.enabled) EmitSegment(segment, left, duration);
         if (!reachesEnd) {
             _time += segment;
         } else if (main.loop) {
@@ -232,10 +233,27 @@ void ParticleSystem::Advance(double seconds) {
     }
 }
 
-void ParticleSystem::EmitSegment(double seconds, double after) {
+void ParticleSystem::Age(float seconds) {
+    // One pass ages the particles and closes the gaps of those that die, oldest first as before.
+    const auto end = _particles.end();
+    auto particle = _particles.begin();
+    while (particle != end) {
+        particle->remainingLifetime -= seconds;
+        if (particle->remainingLifetime <= 0) break;
+        ++particle;
+    }
+    if (particle == end) return;
+    auto kept = particle;
+    for (++particle; particle != end; ++particle) {
+        particle->remainingLifetime -= seconds;
+        if (!(particle->remainingLifetime <= 0)) *kept++ = *particle;
+    }
+    _particles.erase(kept, end);
+}
+
+void ParticleSystem::EmitSegment(double seconds, double after, double duration) {
     const double start = _time;
     const double end = _time + seconds;
-    const double duration = cycleDuration();
 
     // Capped so an infinite rate still owes a finite count.
     const double rate =
@@ -257,7 +275,12 @@ void ParticleSystem::EmitSegment(double seconds, double after) {
     }
 
     for (const Burst& burst : emission.bursts) {
+        // A burst's moments only grow with its cycle, so one that begins after the segment, or whose last
+        // cycle came before it, has nothing in it (NaN passes both tests to the walk below).
+        if (burst.time >= end) continue;
         const double interval = std::max(static_cast<double>(burst.repeatInterval), kMinimumRepeatInterval);
+        if (burst.cycleCount > 0 && burst.time + static_cast<double>(burst.cycleCount - 1) * interval < start)
+            continue;
         const auto first = static_cast<int64_t>(std::max(0.0, std::ceil((start - burst.time) / interval)));
         for (int64_t cycle = first; burst.cycleCount <= 0 || cycle < burst.cycleCount; ++cycle) {
             const double at = burst.time + static_cast<double>(cycle) * interval;
@@ -269,8 +292,10 @@ void ParticleSystem::EmitSegment(double seconds, double after) {
 }
 
 void ParticleSystem::Emit(int32_t count, double age) {
+    if (count <= 0 || static_cast<int32_t>(_particles.size()) >= main.maxParticles) return;
     const float cycleTime = static_cast<float>(_time / cycleDuration());
-    const Vector3 position = transform() ? transform()->position() : Vector3{0, 0, 0};
+    const Transform* const at = transform();
+    const Vector3 position = at ? at->position() : Vector3{0, 0, 0};
     for (int32_t i = 0; i < count; ++i) {
         if (static_cast<int32_t>(_particles.size()) >= main.maxParticles) return;
         const float lifetime = main.startLifetime.Evaluate(cycleTime, _random.value());

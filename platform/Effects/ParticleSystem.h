@@ -131,8 +131,10 @@ private:
     void ClearOne();
     void Restart();
     void Advance(double seconds);
+    // Takes seconds off every particle's life and retires the spent ones, keeping the order.
+    void Age(float seconds);
     // Emits over [_time, _time + seconds) of the current cycle; `after` is the rest of the step behind it.
-    void EmitSegment(double seconds, double after);
+    void EmitSegment(double seconds, double after, double duration);
     void Emit(int32_t count, double age);
     double cycleDuration() const;
 
