@@ -70,11 +70,6 @@ void Tweener::RunCompletion() {
     if (_onComplete) _onComplete();
 }
 
-bool Tweener::playingBackward() const {
-    const bool yoyoBack = _loopType == LoopType::Yoyo && _completedLoops % 2 == 1;
-    return yoyoBack != _mirrored;
-}
-
 void Tweener::DriveTo(float elapsed) {
     if (!_active) return;
     if (_linked && !_link) {

@@ -8,6 +8,7 @@
 namespace engine {
 
 class Sequence;
+class Tweens;
 
 // How a looping tweener plays its passes after the first: each from the start again, or each the
 // previous one backwards.
@@ -88,10 +89,15 @@ protected:
     void RunCompletion();
     // The current pass plays from its end back to its start: an odd pass of a yoyo, mirrored again when
     // the sequence that drives it plays backwards.
-    bool playingBackward() const;
+    bool playingBackward() const {
+        const bool yoyoBack = _loopType == LoopType::Yoyo && _completedLoops % 2 == 1;
+        return yoyoBack != _mirrored;
+    }
 
 private:
     friend class Sequence;
+    friend class Tweens;
+    class Tweens;
 
     // Moves to `elapsed` unless it has ended or lost its linked object.
     void DriveTo(float elapsed);
@@ -117,6 +123,9 @@ private:
     bool _nested = false;
     bool _active = true;
     bool _complete = false;
+    // The running list's handle, held here while it lists this tweener so that the list itself walks and
+    // compacts plain pointers.
+    std::shared_ptr<Tweener> _runningHandle;
 };
 
 }  // namespace engine

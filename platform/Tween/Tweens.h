@@ -74,6 +74,17 @@ public:
     static void Step();
     // Forgets every tween without calling anything; called by Runtime::Shutdown.
     static void Reset();
+
+private:
+    // Lists a new tweener, stepped from the next frame on.
+    static void List(const std::shared_ptr<Tweener>& tweener);
+    template <typename T>
+    static std::shared_ptr<T> Run(std::shared_ptr<T> tweener) {
+        List(tweener);
+        return tweener;
+    }
+    // Takes the ended and nested tweeners off the list, unless a walk of it is under way.
+    static void DropEnded();
 };
 
 }  // namespace engine

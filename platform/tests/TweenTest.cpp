@@ -206,6 +206,35 @@ TEST_F(TweenTest, AThrowingCallbackKillsOnlyItsTween) {
     EXPECT_EQ(other, 3);
 }
 
+TEST_F(TweenTest, TheRunningListLetsGoOfEndedTweensAtTheEndOfTheStep) {
+    std::weak_ptr<engine::Tween> done = Tweens::To(0, 1, 0, [](float) {});
+    std::weak_ptr<engine::Tween> killed = Tweens::To(0, 1, 1, [](float) {});
+    const std::weak_ptr<engine::Tween> running = Tweens::To(0, 1, 1, [&](float) {
+        EXPECT_FALSE(done.expired()) << "ended in this step, still listed";
+        if (auto victim = killed.lock()) victim->Kill();
+    });
+    Step(1);
+    EXPECT_TRUE(done.expired());
+    EXPECT_TRUE(killed.expired());
+    EXPECT_FALSE(running.expired());
+    EXPECT_EQ(Tweens::activeCount(), 1);
+}
+
+TEST_F(TweenTest, AResetInACallbackStopsEveryTweenAndEmptiesTheList) {
+    int later = 0;
+    bool reset = false;
+    Tweens::To(0, 1, 1, [&](float) {
+        reset = true;
+        Tweens::Reset();
+    });
+    const std::weak_ptr<engine::Tween> next = Tweens::To(0, 1, 1, [&](float) { ++later; });
+    Step(2);
+    EXPECT_TRUE(reset);
+    EXPECT_EQ(later, 0);
+    EXPECT_TRUE(next.expired());
+    EXPECT_EQ(Tweens::activeCount(), 0);
+}
+
 TEST_F(TweenTest, ZeroDurationCompletesOnTheNextStep) {
     float last = -1;
     Tweens::To(3, 7, 0, [&](float value) { last = value; });
