@@ -69,13 +69,14 @@ namespace {
 // their systems on every hit, so the walk must not allocate.
 template <typename Operation>
 void ForEachSystemIn(const GameObject& object, const ParticleSystem* skip, Operation& operation) {
-    const Component* const skipped = skip;
+    const Transform* transform = object.transform();
+    // The object's transform and the system the walk starts from are most of what it meets, and need no
+    // cast to pass over.
+    const Component* const skipped[] = {transform, skip};
     for (const auto& component : object.components()) {
-        // The system the walk starts from is its most common component, and needs no cast to pass over.
-        if (component.get() == skipped) continue;
+        if (component.get() == skipped[0] || component.get() == skipped[1]) continue;
         if (auto* system = CachedCast<ParticleSystem>(component.get())) operation(*system);
     }
-    const Transform* transform = object.transform();
     for (int i = 0; i < transform->childCount(); ++i)
         ForEachSystemIn(*transform->GetChild(i)->gameObject(), skip, operation);
 }
@@ -254,40 +255,48 @@ void ParticleSystem::Age(float seconds) {
 void ParticleSystem::EmitSegment(double seconds, double after, double duration) {
     const double start = _time;
     const double end = _time + seconds;
-
     // Capped so an infinite rate still owes a finite count.
     const double rate =
         std::min(static_cast<double>(emission.rateOverTime.Evaluate(static_cast<float>(start / duration))),
                  static_cast<double>(std::numeric_limits<float>::max()));
-    if (rate > 0) {
-        const double owed = _rateCarry + rate * seconds;
-        const double whole = std::floor(owed);
-        // When more are owed than fit, only the newest are emitted: walking every owed particle of a huge
-        // rate would not end, and the newest are the ones still alive longest.
-        const double room = std::max(0, main.maxParticles - static_cast<int32_t>(_particles.size()));
-        const auto count = static_cast<int64_t>(std::min(whole, room));
-        for (int64_t k = 0; k < count; ++k) {
-            const double i = whole - static_cast<double>(count - 1 - k);
-            const double emittedAt = start + (i - _rateCarry) / rate;
-            Emit(1, end - emittedAt + after);
-        }
-        _rateCarry = owed - whole;
-    }
-
+    if (rate > 0) EmitByRate(rate, seconds, after);
     for (const Burst& burst : emission.bursts) {
         // A burst's moments only grow with its cycle, so one that begins after the segment, or whose last
-        // cycle came before it, has nothing in it (NaN passes both tests to the walk below).
+        // cycle came before it, has nothing in it (NaN passes both tests to the walk).
         if (burst.time >= end) continue;
         const double interval = std::max(static_cast<double>(burst.repeatInterval), kMinimumRepeatInterval);
         if (burst.cycleCount > 0 && burst.time + static_cast<double>(burst.cycleCount - 1) * interval < start)
             continue;
-        const auto first = static_cast<int64_t>(std::max(0.0, std::ceil((start - burst.time) / interval)));
-        for (int64_t cycle = first; burst.cycleCount <= 0 || cycle < burst.cycleCount; ++cycle) {
-            const double at = burst.time + static_cast<double>(cycle) * interval;
-            // Written so a NaN time or interval ends the walk instead of never reaching the end.
-            if (!(at < end)) break;
-            if (at >= start) Emit(burst.count, end - at + after);
-        }
+        EmitBurst(burst, interval, seconds, after);
+    }
+}
+
+void ParticleSystem::EmitByRate(double rate, double seconds, double after) {
+    const double start = _time;
+    const double end = _time + seconds;
+    const double owed = _rateCarry + rate * seconds;
+    const double whole = std::floor(owed);
+    // When more are owed than fit, only the newest are emitted: walking every owed particle of a huge rate
+    // would not end, and the newest are the ones still alive longest.
+    const double room = std::max(0, main.maxParticles - static_cast<int32_t>(_particles.size()));
+    const auto count = static_cast<int64_t>(std::min(whole, room));
+    for (int64_t k = 0; k < count; ++k) {
+        const double i = whole - static_cast<double>(count - 1 - k);
+        const double emittedAt = start + (i - _rateCarry) / rate;
+        Emit(1, end - emittedAt + after);
+    }
+    _rateCarry = owed - whole;
+}
+
+void ParticleSystem::EmitBurst(const Burst& burst, double interval, double seconds, double after) {
+    const double start = _time;
+    const double end = _time + seconds;
+    const auto first = static_cast<int64_t>(std::max(0.0, std::ceil((start - burst.time) / interval)));
+    for (int64_t cycle = first; burst.cycleCount <= 0 || cycle < burst.cycleCount; ++cycle) {
+        const double at = burst.time + static_cast<double>(cycle) * interval;
+        // Written so a NaN time or interval ends the walk instead of never reaching the end.
+        if (!(at < end)) break;
+        if (at >= start) Emit(burst.count, end - at + after);
     }
 }
 

@@ -135,6 +135,9 @@ private:
     void Age(float seconds);
     // Emits over [_time, _time + seconds) of the current cycle; `after` is the rest of the step behind it.
     void EmitSegment(double seconds, double after, double duration);
+    // The segment's share of the rate, and the cycles of one burst that fall in it.
+    void EmitByRate(double rate, double seconds, double after);
+    void EmitBurst(const Burst& burst, double interval, double seconds, double after);
     void Emit(int32_t count, double age);
     double cycleDuration() const;
 
