@@ -111,10 +111,13 @@ void Sequence::Evaluate(float elapsed) {
             if (!IsActive()) return;
         }
     } else {
-        for (Entry& entry : _entries) {
+        // Forwards, the entries that have ended lead the timeline and are passed over.
+        for (std::size_t i = _settled; i < _entries.size(); ++i) {
+            Entry& entry = _entries[i];
             if (elapsed < entry.at) break;
             EvaluateEntry(entry, elapsed, length, false);
             if (!IsActive()) return;
+            if (i == _settled && (entry.callback ? entry.called : !entry.tweener->IsActive())) ++_settled;
         }
     }
     if (elapsed >= length) Finish();
@@ -141,6 +144,7 @@ void Sequence::OnKilled() {
 }
 
 void Sequence::OnRewind() {
+    _settled = 0;
     const bool backward = playingBackward();
     for (Entry& entry : _entries) {
         entry.called = false;

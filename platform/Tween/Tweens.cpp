@@ -21,12 +21,6 @@
 namespace engine {
 namespace {
 
-// The running tweeners in the order they were made; each is held by its own running handle while listed.
-std::vector<Tweener*>& running() {
-    static std::vector<Tweener*> list;
-    return list;
-}
-
 // While a walk goes through the list by position (a step, a kill), ended tweeners stay in it until the walk
 // ends.
 bool& walking() {
@@ -111,6 +105,26 @@ float PunchWave(float t, int vibrato, float elasticity) {
 }
 
 }  // namespace
+
+// The running tweeners in the order they were made, each held by its own running handle while listed; the
+// handles go with the list at exit.
+class Tweens::RunningList {
+public:
+    RunningList() = default;
+    RunningList(const RunningList&) = delete;
+    RunningList& operator=(const RunningList&) = delete;
+    ~RunningList() {
+        for (Tweener* tweener : order)
+            tweener->_runningHandle.reset();
+    }
+
+    std::vector<Tweener*> order;
+};
+
+std::vector<Tweener*>& Tweens::running() {
+    static RunningList list;
+    return list.order;
+}
 
 std::shared_ptr<Tween> Tweens::To(float from, float to, float duration, Tween::UpdateFunction onUpdate) {
     return Run(MakePooled<Tween>(from, to, duration, std::move(onUpdate)));

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/Async/CancellationToken.h"
 #include "platform/Async/Task.h"
@@ -76,6 +77,9 @@ public:
     static void Reset();
 
 private:
+    class RunningList;
+
+    static std::vector<Tweener*>& running();
     // Lists a new tweener, stepped from the next frame on.
     static void List(const std::shared_ptr<Tweener>& tweener);
     template <typename T>
