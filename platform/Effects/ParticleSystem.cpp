@@ -29,6 +29,18 @@ std::vector<ParticleSystem*>& playingSystems() {
     return list;
 }
 
+double RepeatInterval(const ParticleSystem::Burst& burst) {
+    return std::max(static_cast<double>(burst.repeatInterval), kMinimumRepeatInterval);
+}
+
+// A burst's moments only grow with its cycle, so one that begins after [start, end), or whose last cycle
+// came before it, has none in it; a NaN time or interval passes both tests, to the walk that handles it.
+bool MissesSegment(const ParticleSystem::Burst& burst, double start, double end) {
+    if (burst.time >= end) return true;
+    return burst.cycleCount > 0 &&
+           burst.time + static_cast<double>(burst.cycleCount - 1) * RepeatInterval(burst) < start;
+}
+
 const bool kInstalled = [] {
     Runtime::AddSystem(
         [] {
@@ -222,7 +234,8 @@ void ParticleSystem::Advance(double seconds) {
         const bool reachesEnd = left >= toEnd;
         const double segment = reachesEnd ? toEnd : left;
         left -= segment;
-        if (emission.enabled) EmitSegment(segment, left, duration);
+        if (emission.enabled && EmitsIn(_time, _time + segment, duration))
+            EmitSegment(segment, left, duration);
         if (!reachesEnd) {
             _time += segment;
         } else if (main.loop) {
@@ -252,22 +265,28 @@ void ParticleSystem::Age(float seconds) {
     _particles.erase(kept, end);
 }
 
+double ParticleSystem::RateAt(double start, double duration) const {
+    // Capped so an infinite rate still owes a finite count.
+    return std::min(static_cast<double>(emission.rateOverTime.Evaluate(static_cast<float>(start / duration))),
+                    static_cast<double>(std::numeric_limits<float>::max()));
+}
+
+bool ParticleSystem::EmitsIn(double start, double end, double duration) const {
+    if (RateAt(start, duration) > 0) return true;
+    // A plain walk: the few bursts a system has are fewer than an unrolled search's set-up.
+    for (const Burst& burst : emission.bursts) {
+        if (!MissesSegment(burst, start, end)) return true;
+    }
+    return false;
+}
+
 void ParticleSystem::EmitSegment(double seconds, double after, double duration) {
     const double start = _time;
     const double end = _time + seconds;
-    // Capped so an infinite rate still owes a finite count.
-    const double rate =
-        std::min(static_cast<double>(emission.rateOverTime.Evaluate(static_cast<float>(start / duration))),
-                 static_cast<double>(std::numeric_limits<float>::max()));
+    const double rate = RateAt(start, duration);
     if (rate > 0) EmitByRate(rate, seconds, after);
     for (const Burst& burst : emission.bursts) {
-        // A burst's moments only grow with its cycle, so one that begins after the segment, or whose last
-        // cycle came before it, has nothing in it (NaN passes both tests to the walk).
-        if (burst.time >= end) continue;
-        const double interval = std::max(static_cast<double>(burst.repeatInterval), kMinimumRepeatInterval);
-        if (burst.cycleCount > 0 && burst.time + static_cast<double>(burst.cycleCount - 1) * interval < start)
-            continue;
-        EmitBurst(burst, interval, seconds, after);
+        if (!MissesSegment(burst, start, end)) EmitBurst(burst, RepeatInterval(burst), seconds, after);
     }
 }
 
