@@ -50,26 +50,29 @@ void BM_InstantiateAndDestroy(benchmark::State& state) {
 }
 BENCHMARK(BM_InstantiateAndDestroy);
 
-// Frames of the tween step alone: range(0) fades, a quarter of them in two-step sequences, as hit effects
-// keep running, each restarting as it ends.
+// A fade that starts over once it ends, as hit effects keep coming; every fourth one is a two-step
+// sequence with a hold.
+void StartFade(float& sink, int kind, float length) {
+    const auto fade = [&sink](float alpha) { sink += alpha; };
+    const auto again = [&sink, kind, length] { StartFade(sink, kind, length); };
+    if (kind % 4 != 0) {
+        engine::Tweens::To(1, 0, length, fade)->OnComplete(again);
+        return;
+    }
+    engine::Tweens::Sequence()
+        ->Append(engine::Tweens::To(0, 1, length, fade))
+        .AppendInterval(0.1f)
+        .Append(engine::Tweens::To(1, 0, length, fade)->SetEase(engine::Ease::InOutSine))
+        .OnComplete(again);
+}
+
+// Frames of the tween step alone over range(0) running fades.
 void BM_TweensStep(benchmark::State& state) {
     engine::Runtime::Initialize();
     engine::PlayerLoop::SetClock(std::make_unique<engine::FixedClock>());
     float sink = 0;
-    const auto fade = [&sink](float alpha) { sink += alpha; };
-    const auto count = static_cast<int>(state.range(0));
-    for (int i = 0; i < count; ++i) {
-        const float length = 0.25f + 0.01f * static_cast<float>(i % 50);
-        if (i % 4 != 0) {
-            engine::Tweens::To(1, 0, length, fade)->SetLoops(engine::Tweener::EndlessLoops);
-            continue;
-        }
-        engine::Tweens::Sequence()
-            ->Append(engine::Tweens::To(0, 1, length, fade))
-            .AppendInterval(0.1f)
-            .Append(engine::Tweens::To(1, 0, length, fade)->SetEase(engine::Ease::InOutSine))
-            .SetLoops(engine::Tweener::EndlessLoops);
-    }
+    for (int i = 0; i < state.range(0); ++i)
+        StartFade(sink, i, 0.25f + 0.01f * static_cast<float>(i % 50));
     engine::PlayerLoop::Step();
     for (auto _ : state)
         engine::Tweens::Step();
