@@ -100,8 +100,6 @@ void Sequence::Place(float atTime, std::shared_ptr<Tweener> tweener, Callback ca
 
 void Sequence::Evaluate(float elapsed) {
     _started = true;
-    // Kept alive through the callbacks, which may drop the last handle.
-    const auto self = weak_from_this().lock();
     const float length = cycleDuration();
     // Entries are fixed once started, so walking by position is safe even when a callback kills this.
     if (playingBackward()) {

@@ -52,8 +52,8 @@ public:
     int completedLoops() const { return _completedLoops; }
     LoopType loopType() const { return _loopType; }
 
-    // Advances by one frame of deltaTime (scaled) or unscaledDeltaTime; called by Tweens. A nested
-    // tweener ignores it.
+    // Advances by one frame of deltaTime (scaled) or unscaledDeltaTime, kept alive through the callbacks
+    // it runs. A nested tweener ignores it.
     void Advance(float deltaTime, float unscaledDeltaTime);
 
 protected:
@@ -69,7 +69,9 @@ protected:
     virtual float cycleDuration() const = 0;
     virtual float leadTime() const { return 0; }
     // Shows the state at `elapsed` seconds from the start of the current pass (the first one's lead-in
-    // included), forwards only; at or past the pass's end it calls Finish.
+    // included), forwards only; at or past the pass's end it calls Finish. Whoever drives it holds it
+    // through the callbacks: Advance, a completing Kill, the running list's step, or the sequence it is
+    // in, whose entries keep it.
     virtual void Evaluate(float elapsed) = 0;
     // Called once when it is killed without completing.
     virtual void OnKilled() {}
@@ -99,6 +101,8 @@ private:
     friend class Tweens;
     class Tweens;
 
+    // Advance without taking a handle, for the running list's step, which holds what it steps.
+    void StepFrame(float deltaTime, float unscaledDeltaTime);
     // Moves to `elapsed` unless it has ended or lost its linked object.
     void DriveTo(float elapsed);
     // Plays the passes that end by `elapsed`, each handing its leftover time to the next.

@@ -251,7 +251,7 @@ void Tweens::Step() {
         for (std::size_t i = 0; i < count && i < running().size(); ++i) {
             Tweener* const tweener = running()[i];
             try {
-                tweener->Advance(delta, unscaled);
+                tweener->StepFrame(delta, unscaled);
             } catch (const std::exception& e) {
                 tweener->Kill();
                 Debug::LogException(e);

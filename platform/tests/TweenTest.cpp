@@ -235,6 +235,28 @@ TEST_F(TweenTest, AResetInACallbackStopsEveryTweenAndEmptiesTheList) {
     EXPECT_EQ(Tweens::activeCount(), 0);
 }
 
+TEST_F(TweenTest, AdvancedByHandItOutlivesCallbacksThatDropItsLastHandle) {
+    std::vector<std::string> calls;
+    std::shared_ptr<engine::Tween> tween;
+    tween = std::make_shared<engine::Tween>(0, 1, 0, [&](float) {
+        calls.push_back("update");
+        tween.reset();
+    });
+    tween->OnComplete([&] { calls.push_back("complete"); });
+    const std::weak_ptr<engine::Tween> watched = tween;
+    tween->Advance(0.1f, 0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"update", "complete"}));
+    EXPECT_TRUE(watched.expired());
+
+    auto sequence = std::make_shared<engine::Sequence>();
+    sequence->AppendCallback([&] { sequence.reset(); }).AppendCallback([&] { calls.push_back("second"); });
+    sequence->OnComplete([&] { calls.push_back("sequence"); });
+    const std::weak_ptr<engine::Sequence> held = sequence;
+    sequence->Advance(0.1f, 0.1f);
+    EXPECT_EQ(calls.back(), "sequence");
+    EXPECT_TRUE(held.expired());
+}
+
 TEST_F(TweenTest, ZeroDurationCompletesOnTheNextStep) {
     float last = -1;
     Tweens::To(3, 7, 0, [&](float value) { last = value; });
