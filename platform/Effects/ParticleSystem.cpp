@@ -248,7 +248,7 @@ void ParticleSystem::Advance(double seconds) {
 }
 
 void ParticleSystem::Age(float seconds) {
-    // One pass ages the particles and closes the gaps of those that die, oldest first as before.
+    // One pass ages the particles and closes the gaps of those that die, keeping the oldest first.
     const auto end = _particles.end();
     auto particle = _particles.begin();
     while (particle != end) {
