@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "platform/Async/CancellationTokenSource.h"
@@ -15,8 +16,11 @@
 #include "platform/Core/Behaviour.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Transform.h"
+#include "platform/Effects/ParticleSystem.h"
+#include "platform/Loop/Clock.h"
 #include "platform/Loop/PlayerLoop.h"
 #include "platform/Runtime/Runtime.h"
+#include "platform/Tween/Tweens.h"
 
 namespace {
 
@@ -78,6 +82,54 @@ void BM_StopARoutineAtItsWait(benchmark::State& state) {
     engine::Runtime::Shutdown();
 }
 BENCHMARK(BM_StopARoutineAtItsWait);
+// A fade that starts over once it ends, as hit effects keep coming; every fourth one is a two-step
+// sequence with a hold.
+void StartFade(float& sink, int kind, float length) {
+    const auto fade = [&sink](float alpha) { sink += alpha; };
+    const auto again = [&sink, kind, length] { StartFade(sink, kind, length); };
+    if (kind % 4 != 0) {
+        engine::Tweens::To(1, 0, length, fade)->OnComplete(again);
+        return;
+    }
+    engine::Tweens::Sequence()
+        ->Append(engine::Tweens::To(0, 1, length, fade))
+        .AppendInterval(0.1f)
+        .Append(engine::Tweens::To(1, 0, length, fade)->SetEase(engine::Ease::InOutSine))
+        .OnComplete(again);
+}
+
+// Frames of the tween step alone over range(0) running fades.
+void BM_TweensStep(benchmark::State& state) {
+    engine::Runtime::Initialize();
+    engine::PlayerLoop::SetClock(std::make_unique<engine::FixedClock>());
+    float sink = 0;
+    for (int i = 0; i < state.range(0); ++i)
+        StartFade(sink, i, 0.25f + 0.01f * static_cast<float>(i % 50));
+    engine::PlayerLoop::Step();
+    for (auto _ : state)
+        engine::Tweens::Step();
+    benchmark::DoNotOptimize(sink);
+    engine::Runtime::Shutdown();
+}
+BENCHMARK(BM_TweensStep)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// Frames of the particle step alone over range(0) playing systems: bursts of eight short-lived particles
+// that repeat each cycle, most of the time aging what they emitted and emitting nothing.
+void BM_ParticleSystemsAdvance(benchmark::State& state) {
+    engine::Runtime::Initialize();
+    for (int i = 0; i < state.range(0); ++i) {
+        auto* system = engine::GameObject::Create("Burst")->AddComponent<engine::ParticleSystem>();
+        system->main.duration = 0.5f + 0.01f * static_cast<float>(i % 25);
+        system->main.startLifetime = engine::MinMaxCurve(0.2f, 0.4f);
+        system->emission.rateOverTime = 0.0f;
+        system->emission.bursts = {engine::ParticleSystem::Burst{0, 8, 1, 0.01f}};
+    }
+    constexpr float kFrame = 1.0f / 60;
+    for (auto _ : state)
+        engine::ParticleSystem::AdvanceAll(kFrame);
+    engine::Runtime::Shutdown();
+}
+BENCHMARK(BM_ParticleSystemsAdvance)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 // A 16-bit stereo PCM wave file of the given length, with a rising ramp for its samples.
 std::vector<std::byte> MakeWave(int32_t frames, int32_t rate) {

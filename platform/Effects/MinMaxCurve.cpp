@@ -25,7 +25,7 @@ MinMaxCurve::MinMaxCurve(float multiplier, AnimationCurve min, AnimationCurve ma
       curveMin(std::move(min)),
       curveMax(std::move(max)) {}
 
-float MinMaxCurve::Evaluate(float time, float lerpFactor) const {
+float MinMaxCurve::EvaluateVarying(float time, float lerpFactor) const {
     switch (mode) {
         case ParticleSystemCurveMode::Constant:
             return constant;

@@ -19,7 +19,10 @@ public:
     // Constant: `constant`. TwoConstants: between constantMin and constantMax at lerpFactor. Curve: `curve`
     // at time × curveMultiplier. TwoCurves: between curveMin and curveMax at time, taken at lerpFactor, ×
     // curveMultiplier. The default lerpFactor gives the middle of a range.
-    float Evaluate(float time, float lerpFactor = 0.5f) const;
+    float Evaluate(float time, float lerpFactor = 0.5f) const {
+        // Inline for the plain number, which particle systems read several times a frame.
+        return mode == ParticleSystemCurveMode::Constant ? constant : EvaluateVarying(time, lerpFactor);
+    }
 
     ParticleSystemCurveMode mode = ParticleSystemCurveMode::Constant;
     float constant = 0;
@@ -30,6 +33,9 @@ public:
     AnimationCurve curve;
     AnimationCurve curveMin;
     AnimationCurve curveMax;
+
+private:
+    float EvaluateVarying(float time, float lerpFactor) const;
 };
 
 }  // namespace engine

@@ -29,6 +29,18 @@ std::vector<ParticleSystem*>& playingSystems() {
     return list;
 }
 
+double RepeatInterval(const ParticleSystem::Burst& burst) {
+    return std::max(static_cast<double>(burst.repeatInterval), kMinimumRepeatInterval);
+}
+
+// A burst's moments only grow with its cycle, so one that begins after [start, end), or whose last cycle
+// came before it, has none in it; a NaN time or interval passes both tests, to the walk that handles it.
+bool MissesSegment(const ParticleSystem::Burst& burst, double start, double end) {
+    if (burst.time >= end) return true;
+    return burst.cycleCount > 0 &&
+           burst.time + static_cast<double>(burst.cycleCount - 1) * RepeatInterval(burst) < start;
+}
+
 const bool kInstalled = [] {
     Runtime::AddSystem(
         [] {
@@ -69,11 +81,14 @@ namespace {
 // their systems on every hit, so the walk must not allocate.
 template <typename Operation>
 void ForEachSystemIn(const GameObject& object, const ParticleSystem* skip, Operation& operation) {
-    for (const auto& component : object.components()) {
-        auto* system = CachedCast<ParticleSystem>(component.get());
-        if (system && system != skip) operation(*system);
-    }
     const Transform* transform = object.transform();
+    // The object's transform and the system the walk starts from are most of what it meets, and need no
+    // cast to pass over.
+    const Component* const skipped[] = {transform, skip};
+    for (const auto& component : object.components()) {
+        if (component.get() == skipped[0] || component.get() == skipped[1]) continue;
+        if (auto* system = CachedCast<ParticleSystem>(component.get())) operation(*system);
+    }
     for (int i = 0; i < transform->childCount(); ++i)
         ForEachSystemIn(*transform->GetChild(i)->gameObject(), skip, operation);
 }
@@ -207,9 +222,8 @@ double ParticleSystem::cycleDuration() const {
 
 void ParticleSystem::Advance(double seconds) {
     if (seconds <= 0) return;
-    for (auto& particle : _particles)
-        particle.remainingLifetime -= static_cast<float>(seconds);
-    std::erase_if(_particles, [](const Particle& particle) { return particle.remainingLifetime <= 0; });
+    Age(static_cast<float>(seconds));
+    if (!_emitting) return;
 
     // Walk the step cycle by cycle, so a looping system repeats its bursts and a finite one ends on time.
     const double duration = cycleDuration();
@@ -220,7 +234,8 @@ void ParticleSystem::Advance(double seconds) {
         const bool reachesEnd = left >= toEnd;
         const double segment = reachesEnd ? toEnd : left;
         left -= segment;
-        if (emission.enabled) EmitSegment(segment, left);
+        if (emission.enabled && EmitsIn(_time, _time + segment, duration))
+            EmitSegment(segment, left, duration);
         if (!reachesEnd) {
             _time += segment;
         } else if (main.loop) {
@@ -232,45 +247,83 @@ void ParticleSystem::Advance(double seconds) {
     }
 }
 
-void ParticleSystem::EmitSegment(double seconds, double after) {
+void ParticleSystem::Age(float seconds) {
+    // One pass ages the particles and closes the gaps of those that die, keeping the oldest first.
+    const auto end = _particles.end();
+    auto particle = _particles.begin();
+    while (particle != end) {
+        particle->remainingLifetime -= seconds;
+        if (particle->remainingLifetime <= 0) break;
+        ++particle;
+    }
+    if (particle == end) return;
+    auto kept = particle;
+    for (++particle; particle != end; ++particle) {
+        particle->remainingLifetime -= seconds;
+        if (!(particle->remainingLifetime <= 0)) *kept++ = *particle;
+    }
+    _particles.erase(kept, end);
+}
+
+double ParticleSystem::RateAt(double start, double duration) const {
+    // Capped so an infinite rate still owes a finite count.
+    return std::min(static_cast<double>(emission.rateOverTime.Evaluate(static_cast<float>(start / duration))),
+                    static_cast<double>(std::numeric_limits<float>::max()));
+}
+
+bool ParticleSystem::EmitsIn(double start, double end, double duration) const {
+    if (RateAt(start, duration) > 0) return true;
+    // A plain walk: the few bursts a system has are fewer than an unrolled search's set-up.
+    for (const Burst& burst : emission.bursts) {
+        if (!MissesSegment(burst, start, end)) return true;
+    }
+    return false;
+}
+
+void ParticleSystem::EmitSegment(double seconds, double after, double duration) {
     const double start = _time;
     const double end = _time + seconds;
-    const double duration = cycleDuration();
-
-    // Capped so an infinite rate still owes a finite count.
-    const double rate =
-        std::min(static_cast<double>(emission.rateOverTime.Evaluate(static_cast<float>(start / duration))),
-                 static_cast<double>(std::numeric_limits<float>::max()));
-    if (rate > 0) {
-        const double owed = _rateCarry + rate * seconds;
-        const double whole = std::floor(owed);
-        // When more are owed than fit, only the newest are emitted: walking every owed particle of a huge
-        // rate would not end, and the newest are the ones still alive longest.
-        const double room = std::max(0, main.maxParticles - static_cast<int32_t>(_particles.size()));
-        const auto count = static_cast<int64_t>(std::min(whole, room));
-        for (int64_t k = 0; k < count; ++k) {
-            const double i = whole - static_cast<double>(count - 1 - k);
-            const double emittedAt = start + (i - _rateCarry) / rate;
-            Emit(1, end - emittedAt + after);
-        }
-        _rateCarry = owed - whole;
-    }
-
+    const double rate = RateAt(start, duration);
+    if (rate > 0) EmitByRate(rate, seconds, after);
     for (const Burst& burst : emission.bursts) {
-        const double interval = std::max(static_cast<double>(burst.repeatInterval), kMinimumRepeatInterval);
-        const auto first = static_cast<int64_t>(std::max(0.0, std::ceil((start - burst.time) / interval)));
-        for (int64_t cycle = first; burst.cycleCount <= 0 || cycle < burst.cycleCount; ++cycle) {
-            const double at = burst.time + static_cast<double>(cycle) * interval;
-            // Written so a NaN time or interval ends the walk instead of never reaching the end.
-            if (!(at < end)) break;
-            if (at >= start) Emit(burst.count, end - at + after);
-        }
+        if (!MissesSegment(burst, start, end)) EmitBurst(burst, RepeatInterval(burst), seconds, after);
+    }
+}
+
+void ParticleSystem::EmitByRate(double rate, double seconds, double after) {
+    const double start = _time;
+    const double end = _time + seconds;
+    const double owed = _rateCarry + rate * seconds;
+    const double whole = std::floor(owed);
+    // When more are owed than fit, only the newest are emitted: walking every owed particle of a huge rate
+    // would not end, and the newest are the ones still alive longest.
+    const double room = std::max(0, main.maxParticles - static_cast<int32_t>(_particles.size()));
+    const auto count = static_cast<int64_t>(std::min(whole, room));
+    for (int64_t k = 0; k < count; ++k) {
+        const double i = whole - static_cast<double>(count - 1 - k);
+        const double emittedAt = start + (i - _rateCarry) / rate;
+        Emit(1, end - emittedAt + after);
+    }
+    _rateCarry = owed - whole;
+}
+
+void ParticleSystem::EmitBurst(const Burst& burst, double interval, double seconds, double after) {
+    const double start = _time;
+    const double end = _time + seconds;
+    const auto first = static_cast<int64_t>(std::max(0.0, std::ceil((start - burst.time) / interval)));
+    for (int64_t cycle = first; burst.cycleCount <= 0 || cycle < burst.cycleCount; ++cycle) {
+        const double at = burst.time + static_cast<double>(cycle) * interval;
+        // Written so a NaN time or interval ends the walk instead of never reaching the end.
+        if (!(at < end)) break;
+        if (at >= start) Emit(burst.count, end - at + after);
     }
 }
 
 void ParticleSystem::Emit(int32_t count, double age) {
+    if (count <= 0 || static_cast<int32_t>(_particles.size()) >= main.maxParticles) return;
     const float cycleTime = static_cast<float>(_time / cycleDuration());
-    const Vector3 position = transform() ? transform()->position() : Vector3{0, 0, 0};
+    const Transform* const at = transform();
+    const Vector3 position = at ? at->position() : Vector3{0, 0, 0};
     for (int32_t i = 0; i < count; ++i) {
         if (static_cast<int32_t>(_particles.size()) >= main.maxParticles) return;
         const float lifetime = main.startLifetime.Evaluate(cycleTime, _random.value());

@@ -100,8 +100,6 @@ void Sequence::Place(float atTime, std::shared_ptr<Tweener> tweener, Callback ca
 
 void Sequence::Evaluate(float elapsed) {
     _started = true;
-    // Kept alive through the callbacks, which may drop the last handle.
-    const auto self = weak_from_this().lock();
     const float length = cycleDuration();
     // Entries are fixed once started, so walking by position is safe even when a callback kills this.
     if (playingBackward()) {
@@ -111,10 +109,13 @@ void Sequence::Evaluate(float elapsed) {
             if (!IsActive()) return;
         }
     } else {
-        for (Entry& entry : _entries) {
+        // Forwards, the entries that have ended lead the timeline and are passed over.
+        for (std::size_t i = _settled; i < _entries.size(); ++i) {
+            Entry& entry = _entries[i];
             if (elapsed < entry.at) break;
             EvaluateEntry(entry, elapsed, length, false);
             if (!IsActive()) return;
+            if (i == _settled && (entry.callback ? entry.called : !entry.tweener->IsActive())) ++_settled;
         }
     }
     if (elapsed >= length) Finish();
@@ -141,6 +142,7 @@ void Sequence::OnKilled() {
 }
 
 void Sequence::OnRewind() {
+    _settled = 0;
     const bool backward = playingBackward();
     for (Entry& entry : _entries) {
         entry.called = false;

@@ -69,6 +69,9 @@ private:
     float _tail = 0;
     // Where the entry or interval added last begins, for Join.
     float _lastStart = 0;
+    // How many entries from the front have ended in this pass (called, completed or killed): a forward
+    // pass starts after them.
+    std::size_t _settled = 0;
     bool _started = false;
 };
 

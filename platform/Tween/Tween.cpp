@@ -66,8 +66,6 @@ void Tween::Evaluate(float elapsed) {
             Report(end);
             return;
         }
-        // Keep this tween alive through its callbacks, which may drop the last handle.
-        const auto self = weak_from_this().lock();
         MarkComplete();
         Report(end);
         RunCompletion();

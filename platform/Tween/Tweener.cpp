@@ -35,6 +35,12 @@ void Tweener::Kill(bool complete) {
 }
 
 void Tweener::Advance(float deltaTime, float unscaledDeltaTime) {
+    // Keep this tweener alive through its callbacks, which may drop the last handle.
+    const auto self = weak_from_this().lock();
+    StepFrame(deltaTime, unscaledDeltaTime);
+}
+
+void Tweener::StepFrame(float deltaTime, float unscaledDeltaTime) {
     if (_nested) return;
     DriveTo(_elapsed + (_independentUpdate ? unscaledDeltaTime : deltaTime));
 }
@@ -65,14 +71,7 @@ void Tweener::MarkComplete() {
 }
 
 void Tweener::RunCompletion() {
-    // Keep this tweener alive through its callback, which may drop the last handle.
-    const auto self = weak_from_this().lock();
     if (_onComplete) _onComplete();
-}
-
-bool Tweener::playingBackward() const {
-    const bool yoyoBack = _loopType == LoopType::Yoyo && _completedLoops % 2 == 1;
-    return yoyoBack != _mirrored;
 }
 
 void Tweener::DriveTo(float elapsed) {
@@ -90,8 +89,6 @@ void Tweener::DriveTo(float elapsed) {
 }
 
 void Tweener::DriveLoops(float elapsed) {
-    // Kept alive through the passes' callbacks, which may drop the last handle.
-    const auto self = weak_from_this().lock();
     while (_active) {
         const float passLength = (_completedLoops == 0 ? leadTime() : 0.0f) + cycleDuration();
         float local = elapsed - _passStart;

@@ -8,6 +8,7 @@
 namespace engine {
 
 class Sequence;
+class Tweens;
 
 // How a looping tweener plays its passes after the first: each from the start again, or each the
 // previous one backwards.
@@ -51,8 +52,8 @@ public:
     int completedLoops() const { return _completedLoops; }
     LoopType loopType() const { return _loopType; }
 
-    // Advances by one frame of deltaTime (scaled) or unscaledDeltaTime; called by Tweens. A nested
-    // tweener ignores it.
+    // Advances by one frame of deltaTime (scaled) or unscaledDeltaTime, kept alive through the callbacks
+    // it runs. A nested tweener ignores it.
     void Advance(float deltaTime, float unscaledDeltaTime);
 
 protected:
@@ -68,7 +69,9 @@ protected:
     virtual float cycleDuration() const = 0;
     virtual float leadTime() const { return 0; }
     // Shows the state at `elapsed` seconds from the start of the current pass (the first one's lead-in
-    // included), forwards only; at or past the pass's end it calls Finish.
+    // included), forwards only; at or past the pass's end it calls Finish. Whoever drives it holds it
+    // through the callbacks: Advance, a completing Kill, the running list's step, or the sequence it is
+    // in, whose entries keep it.
     virtual void Evaluate(float elapsed) = 0;
     // Called once when it is killed without completing.
     virtual void OnKilled() {}
@@ -88,11 +91,18 @@ protected:
     void RunCompletion();
     // The current pass plays from its end back to its start: an odd pass of a yoyo, mirrored again when
     // the sequence that drives it plays backwards.
-    bool playingBackward() const;
+    bool playingBackward() const {
+        const bool yoyoBack = _loopType == LoopType::Yoyo && _completedLoops % 2 == 1;
+        return yoyoBack != _mirrored;
+    }
 
 private:
     friend class Sequence;
+    friend class Tweens;
+    class Tweens;
 
+    // Advance without taking a handle, for the running list's step, which holds what it steps.
+    void StepFrame(float deltaTime, float unscaledDeltaTime);
     // Moves to `elapsed` unless it has ended or lost its linked object.
     void DriveTo(float elapsed);
     // Plays the passes that end by `elapsed`, each handing its leftover time to the next.
@@ -117,6 +127,9 @@ private:
     bool _nested = false;
     bool _active = true;
     bool _complete = false;
+    // The running list's handle, held here while it lists this tweener so that the list itself walks and
+    // compacts plain pointers.
+    std::shared_ptr<Tweener> _runningHandle;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/Async/Waits.h"
@@ -20,31 +21,28 @@
 namespace engine {
 namespace {
 
-std::vector<std::shared_ptr<Tweener>>& running() {
-    static std::vector<std::shared_ptr<Tweener>> list;
-    return list;
-}
-
-// While a step walks the list by position, ended tweens stay in it until the step ends.
-bool& stepping() {
+// While a walk goes through the list by position (a step, a kill), ended tweeners stay in it until the walk
+// ends.
+bool& walking() {
     static bool flag = false;
     return flag;
 }
 
+// Marks a walk of the list for its scope; walks nest, as callbacks may kill tweens in a step.
+class ListWalk {
+public:
+    ListWalk() : _outer(std::exchange(walking(), true)) {}
+    ~ListWalk() { walking() = _outer; }
+    ListWalk(const ListWalk&) = delete;
+    ListWalk& operator=(const ListWalk&) = delete;
+
+private:
+    bool _outer;
+};
+
 // Ended ones go, and so do nested ones: their sequence holds and drives them.
-bool IsDone(const std::shared_ptr<Tweener>& tweener) {
+bool IsDone(const Tweener* tweener) {
     return !tweener->IsActive() || tweener->isNested();
-}
-
-void DropEnded() {
-    if (stepping()) return;
-    std::erase_if(running(), IsDone);
-}
-
-template <typename T>
-std::shared_ptr<T> Run(std::shared_ptr<T> tweener) {
-    running().push_back(tweener);
-    return tweener;
 }
 
 // A running tween from 0 to 1 whose update reads its state through a pointer, the state kept by the tween.
@@ -52,8 +50,8 @@ template <typename State, typename Update>
 std::shared_ptr<Tween> StatefulTween(float duration, State state, Update update) {
     auto kept = MakePooled<State>(std::move(state));
     State* const shared = kept.get();
-    return Run(MakePooled<Tween>(
-        0, 1, duration, [shared, update](float t) { update(*shared, t); }, std::move(kept)));
+    return MakePooled<Tween>(
+        0, 1, duration, [shared, update](float t) { update(*shared, t); }, std::move(kept));
 }
 
 // A tween from 0 to 1 whose eased value blends the two ends per channel.
@@ -108,32 +106,52 @@ float PunchWave(float t, int vibrato, float elasticity) {
 
 }  // namespace
 
+// The running tweeners in the order they were made, each held by its own running handle while listed; the
+// handles go with the list at exit.
+class Tweens::RunningList {
+public:
+    RunningList() = default;
+    RunningList(const RunningList&) = delete;
+    RunningList& operator=(const RunningList&) = delete;
+    ~RunningList() {
+        for (Tweener* tweener : order)
+            tweener->_runningHandle.reset();
+    }
+
+    std::vector<Tweener*> order;
+};
+
+std::vector<Tweener*>& Tweens::running() {
+    static RunningList list;
+    return list.order;
+}
+
 std::shared_ptr<Tween> Tweens::To(float from, float to, float duration, Tween::UpdateFunction onUpdate) {
     return Run(MakePooled<Tween>(from, to, duration, std::move(onUpdate)));
 }
 
 std::shared_ptr<Tween> Tweens::ToColor(Color from, Color to, float duration,
                                        std::function<void(Color)> onUpdate) {
-    return Blend(from, to, duration, std::move(onUpdate));
+    return Run(Blend(from, to, duration, std::move(onUpdate)));
 }
 
 std::shared_ptr<Tween> Tweens::ToVector3(Vector3 from, Vector3 to, float duration,
                                          std::function<void(Vector3)> onUpdate) {
-    return Blend(from, to, duration, std::move(onUpdate));
+    return Run(Blend(from, to, duration, std::move(onUpdate)));
 }
 
 std::shared_ptr<Tween> Tweens::Move(Transform* transform, Vector3 to, float duration) {
-    return MoveTween(transform, to, duration, &Transform::position, &Transform::setPosition);
+    return Run(MoveTween(transform, to, duration, &Transform::position, &Transform::setPosition));
 }
 
 std::shared_ptr<Tween> Tweens::LocalMove(Transform* transform, Vector3 to, float duration) {
-    return MoveTween(transform, to, duration, &Transform::localPosition, &Transform::setLocalPosition);
+    return Run(MoveTween(transform, to, duration, &Transform::localPosition, &Transform::setLocalPosition));
 }
 
 std::shared_ptr<Tween> Tweens::Scale(Transform* transform, Vector3 to, float duration) {
-    return TargetTween<Transform, Vector3>(
+    return Run(TargetTween<Transform, Vector3>(
         transform, duration, [](const Transform& t) { return t.localScale(); },
-        [to](Transform& t, const Vector3& from, float p) { t.setLocalScale(from + (to - from) * p); });
+        [to](Transform& t, const Vector3& from, float p) { t.setLocalScale(from + (to - from) * p); }));
 }
 
 std::shared_ptr<Tween> Tweens::PunchScale(Transform* transform, Vector3 punch, float duration, int vibrato,
@@ -147,23 +165,23 @@ std::shared_ptr<Tween> Tweens::PunchScale(Transform* transform, Vector3 punch, f
         });
     // The swings are the curve; an ease would only bunch them.
     tween->SetEase(Ease::Linear);
-    return tween;
+    return Run(std::move(tween));
 }
 
 std::shared_ptr<Tween> Tweens::Fade(ui::Graphic* graphic, float to, float duration) {
-    return TargetTween<ui::Graphic, float>(
+    return Run(TargetTween<ui::Graphic, float>(
         graphic, duration, [](const ui::Graphic& g) { return g.color().a; },
         [to](ui::Graphic& g, float from, float p) {
             Color color = g.color();
             color.a = from + (to - from) * p;
             g.setColor(color);
-        });
+        }));
 }
 
 std::shared_ptr<Tween> Tweens::Fade(CanvasGroup* group, float to, float duration) {
-    return TargetTween<CanvasGroup, float>(
+    return Run(TargetTween<CanvasGroup, float>(
         group, duration, [](const CanvasGroup& g) { return g.alpha(); },
-        [to](CanvasGroup& g, float from, float p) { g.setAlpha(from + (to - from) * p); });
+        [to](CanvasGroup& g, float from, float p) { g.setAlpha(from + (to - from) * p); }));
 }
 
 std::shared_ptr<Tween> Tweens::AudioVolume(AudioSource* source, float from, float to, float duration) {
@@ -185,11 +203,17 @@ Task<void> Tweens::AwaitCompletion(std::shared_ptr<Tweener> tweener, Cancellatio
 
 int Tweens::Kill(const Object* target, bool complete) {
     int killed = 0;
-    const auto snapshot = running();
-    for (const auto& tweener : snapshot) {
-        if (IsDone(tweener) || !tweener->IsLinkedTo(target)) continue;
-        tweener->Kill(complete);
-        ++killed;
+    {
+        // The tweeners running when the kill starts, by position: ones started by completion callbacks
+        // are appended and left running.
+        const ListWalk walk;
+        const std::size_t count = running().size();
+        for (std::size_t i = 0; i < count && i < running().size(); ++i) {
+            Tweener* const tweener = running()[i];
+            if (IsDone(tweener) || !tweener->IsLinkedTo(target)) continue;
+            tweener->Kill(complete);
+            ++killed;
+        }
     }
     DropEnded();
     return killed;
@@ -198,7 +222,7 @@ int Tweens::Kill(const Object* target, bool complete) {
 void Tweens::KillAll() {
     // A kill without completing calls nothing, so the list can't change under this walk; it is not
     // cleared here, as a step under way walks it by position.
-    for (const auto& tweener : running()) {
+    for (Tweener* tweener : running()) {
         if (!tweener->isNested()) tweener->Kill();
     }
     DropEnded();
@@ -206,7 +230,7 @@ void Tweens::KillAll() {
 
 int Tweens::activeCount() {
     int count = 0;
-    for (const auto& tweener : running())
+    for (const Tweener* tweener : running())
         count += IsDone(tweener) ? 0 : 1;
     return count;
 }
@@ -218,28 +242,69 @@ void Tweens::Install() {
 void Tweens::Step() {
     const float delta = Time::deltaTime();
     const float unscaled = Time::unscaledDeltaTime();
-    stepping() = true;
-    // The tweeners running when the step starts, walked by position rather than over a copy so that a
-    // frame allocates nothing: ones started by callbacks are appended and first advance in the next frame.
-    const std::size_t count = running().size();
-    for (std::size_t i = 0; i < count && i < running().size(); ++i) {
-        const std::shared_ptr<Tweener> tweener = running()[i];
-        try {
-            tweener->Advance(delta, unscaled);
-        } catch (const std::exception& e) {
-            tweener->Kill();
-            Debug::LogException(e);
-        } catch (...) {
-            tweener->Kill();
-            Debug::LogError("[Tweens] unknown exception in a tween callback");
+    {
+        // The tweeners running when the step starts, walked by position rather than over a copy so that a
+        // frame allocates nothing: ones started by callbacks are appended and first advance in the next
+        // frame. The list holds each one until the walk ends.
+        const ListWalk walk;
+        const std::size_t count = running().size();
+        for (std::size_t i = 0; i < count && i < running().size(); ++i) {
+            Tweener* const tweener = running()[i];
+            try {
+                tweener->StepFrame(delta, unscaled);
+            } catch (const std::exception& e) {
+                tweener->Kill();
+                Debug::LogException(e);
+            } catch (...) {
+                tweener->Kill();
+                Debug::LogError("[Tweens] unknown exception in a tween callback");
+            }
         }
     }
-    stepping() = false;
     DropEnded();
 }
 
 void Tweens::Reset() {
-    running().clear();
+    if (walking()) {
+        // A walk under way still reads them: they stop, calling nothing, and go once it ends.
+        for (Tweener* tweener : running()) {
+            if (tweener->IsActive()) tweener->Stop();
+        }
+        return;
+    }
+    // Let go once off the list, as what a tweener's callbacks hold may start tweens as it goes.
+    std::vector<Tweener*> forgotten;
+    forgotten.swap(running());
+    for (Tweener* tweener : forgotten)
+        tweener->_runningHandle.reset();
+}
+
+void Tweens::List(const std::shared_ptr<Tweener>& tweener) {
+    tweener->_runningHandle = tweener;
+    running().push_back(tweener.get());
+}
+
+void Tweens::DropEnded() {
+    static bool dropping = false;
+    if (walking() || dropping) return;
+    auto& list = running();
+    const auto firstDone = std::find_if(list.begin(), list.end(), IsDone);
+    if (firstDone == list.end()) return;
+    // Their handles are let go once the list is whole again: what a tweener's callbacks hold may start or
+    // kill tweens as it goes (those ended then go with the next drop).
+    static std::vector<std::shared_ptr<Tweener>> letGo;
+    auto kept = firstDone;
+    for (auto at = firstDone; at != list.end(); ++at) {
+        if (IsDone(*at)) {
+            letGo.push_back(std::move((*at)->_runningHandle));
+        } else {
+            *kept++ = *at;
+        }
+    }
+    list.erase(kept, list.end());
+    dropping = true;
+    letGo.clear();
+    dropping = false;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/Async/CancellationToken.h"
 #include "platform/Async/Task.h"
@@ -74,6 +75,20 @@ public:
     static void Step();
     // Forgets every tween without calling anything; called by Runtime::Shutdown.
     static void Reset();
+
+private:
+    class RunningList;
+
+    static std::vector<Tweener*>& running();
+    // Lists a new tweener, stepped from the next frame on.
+    static void List(const std::shared_ptr<Tweener>& tweener);
+    template <typename T>
+    static std::shared_ptr<T> Run(std::shared_ptr<T> tweener) {
+        List(tweener);
+        return tweener;
+    }
+    // Takes the ended and nested tweeners off the list, unless a walk of it is under way.
+    static void DropEnded();
 };
 
 }  // namespace engine

@@ -14,9 +14,6 @@ uint64_t SplitMix64(uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-// 2^23 - 1: the largest 23-bit value maps to exactly 1.
-constexpr uint32_t kFloatSteps = (1u << 23) - 1;
-
 }  // namespace
 
 RandomGenerator::RandomGenerator(int32_t seed) {
@@ -35,20 +32,6 @@ void RandomGenerator::setState(const State& state) {
     _state = state;
     // xorshift never leaves the all-zero state, so that state is not a valid one.
     if (_state == State{}) _state.s3 = 1;
-}
-
-uint32_t RandomGenerator::NextUInt() {
-    uint32_t t = _state.s0 ^ (_state.s0 << 11);
-    _state.s0 = _state.s1;
-    _state.s1 = _state.s2;
-    _state.s2 = _state.s3;
-    _state.s3 = _state.s3 ^ (_state.s3 >> 19) ^ t ^ (t >> 8);
-    return _state.s3;
-}
-
-float RandomGenerator::value() {
-    // The top 23 bits over 2^23 - 1: every quotient is one correctly rounded IEEE division.
-    return static_cast<float>(NextUInt() >> 9) / static_cast<float>(kFloatSteps);
 }
 
 float RandomGenerator::Range(float min, float max) {

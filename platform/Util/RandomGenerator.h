@@ -22,10 +22,18 @@ public:
 
     void InitState(int32_t seed);
 
-    // The next raw 32-bit output.
-    uint32_t NextUInt();
-    // Uniform in [0, 1], both ends included.
-    float value();
+    // The next raw 32-bit output. Inline with value(), as particle systems draw two a particle.
+    uint32_t NextUInt() {
+        const uint32_t t = _state.s0 ^ (_state.s0 << 11);
+        _state.s0 = _state.s1;
+        _state.s1 = _state.s2;
+        _state.s2 = _state.s3;
+        _state.s3 = _state.s3 ^ (_state.s3 >> 19) ^ t ^ (t >> 8);
+        return _state.s3;
+    }
+    // Uniform in [0, 1], both ends included: the top 23 bits over 2^23 - 1, so every quotient is one
+    // correctly rounded IEEE division and the largest maps to exactly 1.
+    float value() { return static_cast<float>(NextUInt() >> 9) / static_cast<float>(kFloatSteps); }
     // Uniform between min and max, both included; the order of the bounds does not matter.
     float Range(float min, float max);
     // Uniform integer in [min, max); min when max <= min.
@@ -35,6 +43,8 @@ public:
     void setState(const State& state);
 
 private:
+    static constexpr uint32_t kFloatSteps = (1u << 23) - 1;
+
     State _state;
 };
 

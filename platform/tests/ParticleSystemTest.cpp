@@ -114,6 +114,49 @@ TEST_F(ParticleSystemTest, AnEndlessBurstAtNaNEmitsNothing) {
     EXPECT_EQ(system->particleCount(), 2);
 }
 
+TEST_F(ParticleSystemTest, RepeatedBurstsEmitOnceEachAcrossSteps) {
+    // Moments at 0.1, 0.15 and 0.2 s; a step covers [from, to), so a moment on a step's edge falls in
+    // the later step.
+    const struct {
+        std::vector<float> steps;
+        std::vector<int32_t> counts;
+    } cases[] = {
+        {{0.2f, 0.05f, 0.5f}, {2, 3, 3}},
+        {{0.1f, 0.1f, 0.1f}, {0, 2, 3}},
+        {{0.12f, 0.01f, 0.01f, 0.5f}, {1, 1, 1, 3}},
+        {{1.0f}, {3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.steps));
+        auto* system = MakeSystem(0, 10);
+        system->emission.bursts = {{0.1f, 1, 3, 0.05f}};
+        system->Simulate(0);
+        for (std::size_t i = 0; i < c.steps.size(); ++i) {
+            system->Simulate(c.steps[i], true, false);
+            EXPECT_EQ(system->particleCount(), c.counts[i]) << "after step " << i;
+        }
+        engine::Object::Destroy(system->gameObject());
+    }
+}
+
+TEST_F(ParticleSystemTest, AgingRetiresSpentParticlesAndKeepsTheOrder) {
+    // One particle a step, each with its own lifetime; the last step outlives the second and the fourth.
+    auto* system = MakeSystem(0, 1);
+    system->emission.bursts = {{0.05f, 1}, {0.15f, 1}, {0.25f, 1}, {0.35f, 1}};
+    system->Simulate(0);
+    for (const float lifetime : {1.0f, 0.3f, 0.9f, 0.31f}) {
+        system->main.startLifetime = lifetime;
+        system->Simulate(0.1f, true, false);
+    }
+    ASSERT_EQ(system->particleCount(), 4);
+    system->Simulate(0.3f, true, false);
+    const auto particles = Particles(*system);
+    ASSERT_EQ(particles.size(), 2u);
+    EXPECT_EQ(particles[0].startLifetime, 1.0f);
+    EXPECT_EQ(particles[1].startLifetime, 0.9f);
+    EXPECT_NEAR(particles[1].remainingLifetime, 0.45f, 1e-5f);
+}
+
 TEST_F(ParticleSystemTest, FiniteSystemEndsAfterItsDurationAndLastParticle) {
     auto* system = MakeSystem(2, 0.5f);
     system->main.loop = false;

@@ -206,6 +206,57 @@ TEST_F(TweenTest, AThrowingCallbackKillsOnlyItsTween) {
     EXPECT_EQ(other, 3);
 }
 
+TEST_F(TweenTest, TheRunningListLetsGoOfEndedTweensAtTheEndOfTheStep) {
+    std::weak_ptr<engine::Tween> done = Tweens::To(0, 1, 0, [](float) {});
+    std::weak_ptr<engine::Tween> killed = Tweens::To(0, 1, 1, [](float) {});
+    const std::weak_ptr<engine::Tween> running = Tweens::To(0, 1, 1, [&](float) {
+        EXPECT_FALSE(done.expired()) << "ended in this step, still listed";
+        if (auto victim = killed.lock()) victim->Kill();
+    });
+    Step(1);
+    EXPECT_TRUE(done.expired());
+    EXPECT_TRUE(killed.expired());
+    EXPECT_FALSE(running.expired());
+    EXPECT_EQ(Tweens::activeCount(), 1);
+}
+
+TEST_F(TweenTest, AResetInACallbackStopsEveryTweenAndEmptiesTheList) {
+    int later = 0;
+    bool reset = false;
+    Tweens::To(0, 1, 1, [&](float) {
+        reset = true;
+        Tweens::Reset();
+    });
+    const std::weak_ptr<engine::Tween> next = Tweens::To(0, 1, 1, [&](float) { ++later; });
+    Step(2);
+    EXPECT_TRUE(reset);
+    EXPECT_EQ(later, 0);
+    EXPECT_TRUE(next.expired());
+    EXPECT_EQ(Tweens::activeCount(), 0);
+}
+
+TEST_F(TweenTest, AdvancedByHandItOutlivesCallbacksThatDropItsLastHandle) {
+    std::vector<std::string> calls;
+    std::shared_ptr<engine::Tween> tween;
+    tween = std::make_shared<engine::Tween>(0, 1, 0, [&](float) {
+        calls.push_back("update");
+        tween.reset();
+    });
+    tween->OnComplete([&] { calls.push_back("complete"); });
+    const std::weak_ptr<engine::Tween> watched = tween;
+    tween->Advance(0.1f, 0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"update", "complete"}));
+    EXPECT_TRUE(watched.expired());
+
+    auto sequence = std::make_shared<engine::Sequence>();
+    sequence->AppendCallback([&] { sequence.reset(); }).AppendCallback([&] { calls.push_back("second"); });
+    sequence->OnComplete([&] { calls.push_back("sequence"); });
+    const std::weak_ptr<engine::Sequence> held = sequence;
+    sequence->Advance(0.1f, 0.1f);
+    EXPECT_EQ(calls.back(), "sequence");
+    EXPECT_TRUE(held.expired());
+}
+
 TEST_F(TweenTest, ZeroDurationCompletesOnTheNextStep) {
     float last = -1;
     Tweens::To(3, 7, 0, [&](float value) { last = value; });
