@@ -82,6 +82,7 @@ void BM_StopARoutineAtItsWait(benchmark::State& state) {
     engine::Runtime::Shutdown();
 }
 BENCHMARK(BM_StopARoutineAtItsWait);
+
 // A fade that starts over once it ends, as hit effects keep coming; every fourth one is a two-step
 // sequence with a hold.
 void StartFade(float& sink, int kind, float length) {
