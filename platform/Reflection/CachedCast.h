@@ -1,11 +1,11 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <type_traits>
 #include <typeinfo>
+#include <vector>
 
 namespace engine {
 
@@ -20,22 +20,42 @@ struct CastEntry {
     bool converts = false;
 };
 
-// Entries per pair of types, indexed by the dynamic type: the kinds a cast meets are few. One table a thread,
-// so that casts need no lock.
-using CastEntries = std::array<CastEntry, 32>;
-// Slots looked at from the one a type hashes to.
-inline constexpr std::size_t kCastProbes = 4;
+// The casts met for one pair of types, open-addressed by dynamic type and kept at most half full, so that
+// every type a cast meets keeps its entry. One table a thread, so that casts need no lock; it grows only
+// while new kinds of objects turn up.
+class CastTable {
+public:
+    CastTable() : _entries(16), _mask(15), _shift(60) {}
+
+    // The entry for a U at `top` bytes into an object of dynamic type `type`; null when none is kept yet.
+    const CastEntry* Find(const std::type_info* type, std::ptrdiff_t top) const {
+        for (std::size_t slot = SlotOf(type, top);; slot = (slot + 1) & _mask) {
+            const CastEntry& entry = _entries[slot];
+            if (entry.type == type && entry.top == top) return &entry;
+            if (!entry.type) return nullptr;
+        }
+    }
+    // Keeps an entry that Find did not have.
+    void Add(const CastEntry& entry);
+
+private:
+    std::size_t SlotOf(const std::type_info* type, std::ptrdiff_t top) const {
+        // Fibonacci hashing spreads type records that sit a few bytes apart over the table.
+        const auto key = reinterpret_cast<std::uintptr_t>(type) ^ static_cast<std::uintptr_t>(top) << 3;
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> _shift);
+    }
+    void Place(const CastEntry& entry);
+
+    std::vector<CastEntry> _entries;
+    std::size_t _mask;
+    int _shift;
+    std::size_t _used = 0;
+};
 
 template <typename T, typename U>
-CastEntries& CastEntriesOf() {
-    thread_local CastEntries entries{};
-    return entries;
-}
-
-inline std::size_t CastSlot(const std::type_info* type, std::ptrdiff_t top) {
-    // Fibonacci hashing spreads type records that sit a few bytes apart over the table.
-    const auto key = reinterpret_cast<std::uintptr_t>(type) ^ static_cast<std::uintptr_t>(top) << 3;
-    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> 59) % std::tuple_size_v<CastEntries>;
+CastTable& CastTableOf() {
+    thread_local CastTable table;
+    return table;
 }
 
 }  // namespace detail
@@ -54,23 +74,14 @@ requires std::is_polymorphic_v<U> && std::is_class_v<T> T* CachedCast(U* object)
         Byte* self = reinterpret_cast<Byte*>(object);
         const auto* whole = static_cast<const std::byte*>(dynamic_cast<const void*>(object));
         const std::ptrdiff_t top = self - whole;
-        auto& entries = detail::CastEntriesOf<std::remove_cv_t<T>, std::remove_cv_t<U>>();
-        const std::size_t slot = detail::CastSlot(type, top);
-        // Type records that share a slot take the next free ones, so that they do not evict each other.
-        detail::CastEntry* free = nullptr;
-        for (std::size_t probe = 0; probe < detail::kCastProbes; ++probe) {
-            detail::CastEntry& entry = entries[(slot + probe) % entries.size()];
-            if (entry.type == type && entry.top == top)
-                return entry.converts ? reinterpret_cast<T*>(self + entry.offset) : nullptr;
-            if (!entry.type) {
-                free = &entry;
-                break;
-            }
-        }
+        auto& table = detail::CastTableOf<std::remove_cv_t<T>, std::remove_cv_t<U>>();
+        if (const detail::CastEntry* entry = table.Find(type, top))
+            return entry->converts ? reinterpret_cast<T*>(self + entry->offset) : nullptr;
         T* cast = dynamic_cast<T*>(object);
-        // With every probed slot taken, the first one makes room.
-        detail::CastEntry& entry = free ? *free : entries[slot];
-        entry = {type, top, cast ? reinterpret_cast<const std::byte*>(cast) - self : 0, cast != nullptr};
+        table.Add(
+            {type, top,
+             cast ? reinterpret_cast<const std::byte*>(cast) - reinterpret_cast<const std::byte*>(self) : 0,
+             cast != nullptr});
         return cast;
     }
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/Reflection/CachedCast.h"
 
@@ -50,6 +52,32 @@ TEST(CachedCastTest, AnswersForEachObjectNotTheFirstOfItsType) {
     second.right = 20;
     EXPECT_EQ(engine::CachedCast<Right>(static_cast<Left*>(&first))->right, 10);
     EXPECT_EQ(engine::CachedCast<Right>(static_cast<Left*>(&second))->right, 20);
+}
+
+// Many kinds of object through one pair of types, as a scene's components are: odd kinds also have a Right.
+template <int Kind>
+struct Numbered : Left {};
+template <int Kind>
+struct NumberedBoth : Numbered<Kind>, Right {};
+
+template <int... Kinds>
+std::vector<std::unique_ptr<Left>> MakeKinds(std::integer_sequence<int, Kinds...>) {
+    std::vector<std::unique_ptr<Left>> objects;
+    (objects.push_back(Kinds % 2 ? std::unique_ptr<Left>(std::make_unique<NumberedBoth<Kinds>>())
+                                 : std::unique_ptr<Left>(std::make_unique<Numbered<Kinds>>())),
+     ...);
+    return objects;
+}
+
+TEST(CachedCastTest, KeepsAnswersForManyKindsThroughOnePairOfTypes) {
+    const auto objects = MakeKinds(std::make_integer_sequence<int, 150>());
+    // Twice over all of them: the second round is answered from a table that grew on the way.
+    for (int round = 0; round < 2; ++round)
+        for (const auto& object : objects) {
+            const Left& kind = *object;
+            ASSERT_EQ(engine::CachedCast<Right>(object.get()), dynamic_cast<Right*>(object.get()))
+                << "round " << round << ", " << typeid(kind).name();
+        }
 }
 
 TEST(CachedCastTest, PointerCastSharesOwnership) {
