@@ -99,7 +99,6 @@ protected:
 private:
     friend class Sequence;
     friend class Tweens;
-    class Tweens;
 
     // Advance without taking a handle, for the running list's step, which holds what it steps.
     void StepFrame(float deltaTime, float unscaledDeltaTime);
