@@ -1,15 +1,13 @@
 #pragma once
 
-#include <cstddef>
-#include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "match_flow/VirtualCamera/VirtualCameraBase.h"
 #include "platform/Core/Behaviour.h"
 #include "platform/Core/Ref.h"
+#include "platform/Text/StringHash.h"
 #include "platform/VirtualCameras/CameraBrain.h"
 
 namespace MatchFlow {
@@ -39,11 +37,7 @@ protected:
 
 private:
     // Looked up by a view of the id, so that a switch builds no string.
-    struct IdHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view id) const { return std::hash<std::string_view>()(id); }
-    };
-    std::unordered_map<std::string, engine::Ref<VirtualCameraBase>, IdHash, std::equal_to<>> _vCamDictCache;
+    engine::StringMap<engine::Ref<VirtualCameraBase>> _vCamDictCache;
 };
 
 }  // namespace MatchFlow

@@ -1,22 +1,16 @@
 #include "platform/Rendering/Shader.h"
 
-#include <functional>
 #include <mutex>
-#include <string>
-#include <unordered_map>
+
+#include "platform/Text/StringHash.h"
 
 namespace engine {
 namespace {
 
-struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
-};
-
 // Names are few and stay for the whole program.
 struct PropertyNames {
     std::mutex mutex;
-    std::unordered_map<std::string, int32_t, NameHash, std::equal_to<>> ids;
+    StringMap<int32_t> ids;
 };
 
 PropertyNames& propertyNames() {

@@ -7,11 +7,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/Core/Behaviour.h"
 #include "platform/Events/Event.h"
+#include "platform/Text/StringHash.h"
 #include "platform/Util/RecentLog.h"
 
 namespace engine {
@@ -121,11 +121,7 @@ private:
     std::vector<State> _states;
     std::vector<Transition> _transitions;
     // Found by a view of the name, so that setting a parameter builds no string.
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
-    };
-    std::unordered_map<std::string, Parameter, NameHash, std::equal_to<>> _parameters;
+    StringMap<Parameter> _parameters;
     // A deque, so that a callback may add others while it runs.
     std::deque<std::pair<std::string, std::function<void()>>> _endCallbacks;
     std::string _current;
