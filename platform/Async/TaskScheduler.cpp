@@ -275,7 +275,7 @@ void TaskScheduler::Watch(detail::WaitNode& node) {
 void TaskScheduler::Schedule(detail::WaitNode& node, double startClock) {
     node._startClock = startClock;
     auto& queue = node.schedule().kind == Kind::GameTime ? state().gameTime : state().unscaledTime;
-    queue.push({startClock + node.schedule().seconds - 1e-6, node._sequence});
+    queue.push({startClock + node.schedule().seconds - detail::WaitSchedule::kSlack, node._sequence});
 }
 
 void TaskScheduler::AdvanceClocks() {
@@ -312,7 +312,8 @@ void TaskScheduler::CollectDue() {
             const auto* node = FindScheduled(entry.sequence);
             if (!node || (*node)->done()) continue;
             const bool due =
-                kind == Kind::Frame || now - (*node)->_startClock >= (*node)->schedule().seconds - 1e-6;
+                kind == Kind::Frame ||
+                now - (*node)->_startClock >= (*node)->schedule().seconds - detail::WaitSchedule::kSlack;
             if (due)
                 scheduler.due.push_back(*node);
             else

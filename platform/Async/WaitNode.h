@@ -21,9 +21,11 @@ class WaitAwaiter;
 
 // When a wait can end. The scheduler tests an EveryTick wait with Poll once per tick of its phase; the
 // others (Update phase only) it looks at only once their frame has come, or once their clock (the sum of
-// the frame times of the Update ticks after the one they started in) has run their seconds, within 1e-6 s.
+// the frame times of the Update ticks after the one they started in) has run their seconds, within kSlack.
 struct WaitSchedule {
     enum class Kind { EveryTick, Frame, GameTime, UnscaledTime };
+    // Seconds a delay may fall short by and still end: float frame times round as they add up.
+    static constexpr double kSlack = 1e-6;
 
     Kind kind = Kind::EveryTick;
     int frame = 0;

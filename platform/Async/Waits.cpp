@@ -45,7 +45,8 @@ protected:
     bool Poll() override {
         // The tick of the frame it started in does not count.
         if (Time::frameCount() <= _startFrame) return false;
-        return Time::realtimeSinceStartupAsDouble() - _startRealtime >= _seconds - 1e-6;
+        return Time::realtimeSinceStartupAsDouble() - _startRealtime >=
+               _seconds - detail::WaitSchedule::kSlack;
     }
 
 private:
