@@ -234,8 +234,10 @@ void ParticleSystem::Advance(double seconds) {
         const bool reachesEnd = left >= toEnd;
         const double segment = reachesEnd ? toEnd : left;
         left -= segment;
-        if (emission.enabled && EmitsIn(_time, _time + segment, duration))
-            EmitSegment(segment, left, duration);
+        if (emission.enabled) {
+            const double rate = RateAt(_time, duration);
+            if (rate > 0 || AnyBurstIn(_time, _time + segment)) EmitSegment(segment, left, rate);
+        }
         if (!reachesEnd) {
             _time += segment;
         } else if (main.loop) {
@@ -271,8 +273,7 @@ double ParticleSystem::RateAt(double start, double duration) const {
                     static_cast<double>(std::numeric_limits<float>::max()));
 }
 
-bool ParticleSystem::EmitsIn(double start, double end, double duration) const {
-    if (RateAt(start, duration) > 0) return true;
+bool ParticleSystem::AnyBurstIn(double start, double end) const {
     // A plain walk: the few bursts a system has are fewer than an unrolled search's set-up.
     for (const Burst& burst : emission.bursts) {
         if (!MissesSegment(burst, start, end)) return true;
@@ -280,10 +281,9 @@ bool ParticleSystem::EmitsIn(double start, double end, double duration) const {
     return false;
 }
 
-void ParticleSystem::EmitSegment(double seconds, double after, double duration) {
+void ParticleSystem::EmitSegment(double seconds, double after, double rate) {
     const double start = _time;
     const double end = _time + seconds;
-    const double rate = RateAt(start, duration);
     if (rate > 0) EmitByRate(rate, seconds, after);
     for (const Burst& burst : emission.bursts) {
         if (!MissesSegment(burst, start, end)) EmitBurst(burst, RepeatInterval(burst), seconds, after);

@@ -133,12 +133,13 @@ private:
     void Advance(double seconds);
     // Takes seconds off every particle's life and retires the spent ones, keeping the order.
     void Age(float seconds);
-    // The rate at `start` into the cycle, and whether anything is due in [start, end): most segments of a
+    // The rate at `start` into the cycle, and whether a burst falls in [start, end): most segments of a
     // playing system emit nothing, and are told so without a call.
     double RateAt(double start, double duration) const;
-    bool EmitsIn(double start, double end, double duration) const;
-    // Emits over [_time, _time + seconds) of the current cycle; `after` is the rest of the step behind it.
-    void EmitSegment(double seconds, double after, double duration);
+    bool AnyBurstIn(double start, double end) const;
+    // Emits over [_time, _time + seconds) of the current cycle at `rate`, read at its start; `after` is the
+    // rest of the step behind it.
+    void EmitSegment(double seconds, double after, double rate);
     // The segment's share of the rate, and the cycles of one burst that fall in it.
     void EmitByRate(double rate, double seconds, double after);
     void EmitBurst(const Burst& burst, double interval, double seconds, double after);
