@@ -37,14 +37,6 @@ const char* PhaseName(Phase phase) {
     return "None";
 }
 
-template <typename T>
-engine::Json ArrayOf(const StageTrace::Records<T>& records) {
-    engine::Json array = engine::Json::array();
-    for (const T& record : records)
-        array.push_back(engine::JsonWriter::ToValue(record));
-    return array;
-}
-
 // Dancer i of the stage: the player first, then the bots; also the ranking's player index as text.
 std::string DancerName(size_t index) {
     return index == 0 ? "player" : "bot" + std::to_string(index);
@@ -60,7 +52,7 @@ void StageTrace::PhaseChange::ToJson(engine::JsonWriter& writer) const {
 
 void StageTrace::Dancer::ToJson(engine::JsonWriter& writer) const {
     writer.Write("dancer", dancer);
-    writer.Write("phases", ArrayOf(phases));
+    writer.Write("phases", phases);
 }
 
 void StageTrace::SpotMove::ToJson(engine::JsonWriter& writer) const {
@@ -161,9 +153,9 @@ void StageTrace::ReadCamera(double time, const MatchFlow::GameCoreStage& stage) 
 
 void StageTrace::ToJson(engine::JsonWriter& writer) const {
     writer.Write("dancers", _dancers);
-    writer.Write("spots", ArrayOf(_spots));
-    writer.Write("runway", ArrayOf(_runway));
-    writer.Write("camera", ArrayOf(_camera));
+    writer.Write("spots", _spots);
+    writer.Write("runway", _runway);
+    writer.Write("camera", _camera);
 }
 
 }  // namespace app

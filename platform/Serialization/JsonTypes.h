@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,6 +24,11 @@ template <typename T>
 struct IsVector : std::false_type {};
 template <typename T, typename A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
+
+template <typename T>
+struct IsDeque : std::false_type {};
+template <typename T, typename A>
+struct IsDeque<std::deque<T, A>> : std::true_type {};
 
 template <typename T>
 struct IsOptional : std::false_type {};

@@ -23,9 +23,10 @@ concept JsonWritable = requires(const T& record, JsonWriter& writer) {
 // the same text.
 //
 // Values are written as JsonReader reads them: enums as integers, std::optional and std::shared_ptr as null
-// when empty, vectors and quaternions as {"x":..,"y":..,..} objects. Floats are written as the shortest text
-// that reads back to the same float; non-finite floats and doubles are written as null (JSON has no NaN or
-// infinity), which reads back as "keep the default". std::unordered_map entries are written sorted by key.
+// when empty, std::vector and std::deque as arrays, vectors and quaternions as {"x":..,"y":..,..} objects.
+// Floats are written as the shortest text that reads back to the same float; non-finite floats and doubles
+// are written as null (JSON has no NaN or infinity), which reads back as "keep the default".
+// std::unordered_map entries are written sorted by key.
 class JsonWriter {
 public:
     // Starts as an empty object.
@@ -71,7 +72,7 @@ public:
             return Json(std::string(std::string_view(value)));
         } else if constexpr (IsOptional<T>::value || IsSharedPtr<T>::value) {
             return value ? ToValue(*value) : Json(nullptr);
-        } else if constexpr (IsVector<T>::value) {
+        } else if constexpr (IsVector<T>::value || IsDeque<T>::value) {
             Json array = Json::array();
             for (const auto& item : value)
                 array.push_back(ToValue(item));

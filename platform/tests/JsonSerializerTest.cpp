@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <limits>
 #include <map>
 #include <memory>
@@ -13,7 +14,9 @@
 #include <vector>
 
 #include "platform/Math/Vector.h"
+#include "platform/Memory/PoolAllocator.h"
 #include "platform/Serialization/JsonSerializer.h"
+#include "platform/Serialization/JsonWriter.h"
 #include "platform/tests/support/LogCapture.h"
 
 namespace {
@@ -645,6 +648,13 @@ TEST(JsonSerializerTest, RecordsCanBeWrittenAsArraysOrPlainValues) {
         EXPECT_EQ(error.path(), "hit");
         EXPECT_EQ(error.reason(), "a range needs two numbers");
     }
+}
+
+TEST(JsonSerializerTest, DequesAndPooledTextAreWrittenAsArraysAndStrings) {
+    std::deque<engine::PooledString, engine::PoolAllocator<engine::PooledString>> names;
+    names.emplace_back("first");
+    names.emplace_back("second");
+    EXPECT_EQ(engine::JsonWriter::ToValue(names).dump(), R"(["first","second"])");
 }
 
 }  // namespace
