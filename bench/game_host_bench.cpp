@@ -95,6 +95,15 @@ private:
     engine::Debug::Sink _previous;
 };
 
+// Plays one whole match, so that every pool and kept buffer has grown to what the measured matches need:
+// the stage trace's records, the scheduler's queues, the tile lists and the tweens' lists keep their
+// memory from then on.
+void WarmPools(const app::PlayOptions& options, const std::shared_ptr<Rhythm::SongDataContainer>& chart) {
+    app::PlaySession session(options, chart);
+    while (session.Step()) {
+    }
+}
+
 // Allocations of the frames stepped through it, apart by whether a tile was spawned in them.
 class FrameAllocations {
 public:
@@ -139,6 +148,7 @@ void BM_AutoplayedMatch(benchmark::State& state) {
     double songSeconds = 0;
     FrameAllocations allocations;
     int32_t score = 0;
+    WarmPools(options, chart);
     for (auto _ : state) {
         app::PlaySession session(options, chart);
         while (session.songTime() < kWarmUpSeconds && session.Step()) {
@@ -180,6 +190,7 @@ void BM_MatchFrame(benchmark::State& state) {
         while (session->songTime() < measuredFrom && session->Step()) {
         }
     };
+    WarmPools(options, chart);
     warm();
     for (auto _ : state) {
         allocations.Step(*session);

@@ -272,9 +272,10 @@ void Tweens::Reset() {
         }
         return;
     }
-    // Let go once off the list, as what a tweener's callbacks hold may start tweens as it goes.
-    std::vector<Tweener*> forgotten;
-    forgotten.swap(running());
+    // Let go once off the list, as what a tweener's callbacks hold may start tweens as it goes. The list
+    // keeps its memory for the next run.
+    const std::vector<Tweener*> forgotten(running().begin(), running().end());
+    running().clear();
     for (Tweener* tweener : forgotten)
         tweener->_runningHandle.reset();
 }

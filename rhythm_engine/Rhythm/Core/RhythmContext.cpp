@@ -728,6 +728,8 @@ std::size_t RhythmContext::SettleFront() {
 const std::vector<TileContext*>& RhythmContext::TakeTileSnapshot(std::size_t first) {
     if (_tileSnapshots.size() <= static_cast<std::size_t>(_tileIterations)) _tileSnapshots.emplace_back();
     auto& tiles = _tileSnapshots[static_cast<std::size_t>(_tileIterations++)];
+    // Grown with the live order, not to each new count, so that a walk does not allocate once the order has.
+    if (tiles.capacity() < _liveOrder.capacity()) tiles.reserve(_liveOrder.capacity());
     tiles.assign(_liveOrder.begin() + static_cast<std::ptrdiff_t>(std::min(first, _liveOrder.size())),
                  _liveOrder.end());
     return tiles;
