@@ -26,6 +26,7 @@ public:
         if (unchanged) return _found;
         _seen.clear();
         _found.clear();
+        _seen.reserve(components.size());
         for (const auto& component : components) {
             _seen.emplace_back(component.get());
             if (auto* match = engine::CachedCast<T>(component.get())) _found.push_back(match);
