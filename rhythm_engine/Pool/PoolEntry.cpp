@@ -3,21 +3,8 @@
 #include "platform/Async/Waits.h"
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Transform.h"
-#include "platform/Reflection/CachedCast.h"
-#include "rhythm_engine/Pool/IPoolTemplate.h"
 
 namespace Rhythm {
-
-namespace {
-
-template <typename Call>
-void ForEachPoolTemplate(engine::GameObject& object, Call call) {
-    for (const auto& component : object.components()) {
-        if (auto* poolTemplate = engine::CachedCast<IPoolTemplate>(component.get())) call(*poolTemplate);
-    }
-}
-
-}  // namespace
 
 engine::GameObject* PoolEntry::Create(engine::Transform* poolParent) const {
     engine::GameObject* instance = engine::Instantiate(prefab, poolParent);
@@ -28,31 +15,38 @@ engine::GameObject* PoolEntry::Create(engine::Transform* poolParent) const {
 }
 
 engine::GameObject* PoolEntry::Get(engine::Transform* poolParent, engine::Transform* spawnParent,
-                                   const engine::Vector3& localPosition) {
+                                   const engine::Vector3& localPosition, PoolTemplates& templates) {
     engine::GameObject* instance = nullptr;
     if (!_pool.empty()) {
-        instance = _pool.back().get();
+        Idle& idle = _pool.back();
+        instance = idle.object.get();
+        if (instance) templates = std::move(idle.templates);
         _pool.pop_back();
     }
-    if (!instance) instance = Create(poolParent);
+    if (!instance) {
+        instance = Create(poolParent);
+        templates = PoolTemplates();
+    }
     if (!instance) return nullptr;
     instance->transform()->SetParent(spawnParent, false);
     instance->transform()->setLocalPosition(localPosition);
     instance->transform()->setLocalRotation(engine::Quaternion(1, 0, 0, 0));
-    ForEachPoolTemplate(*instance, [](IPoolTemplate& poolTemplate) { poolTemplate.OnGet(); });
+    for (IPoolTemplate* poolTemplate : templates.Of(*instance))
+        poolTemplate->OnGet();
     return instance;
 }
 
-void PoolEntry::Return(engine::GameObject* object, engine::Transform* poolParent) {
-    ForEachPoolTemplate(*object, [](IPoolTemplate& poolTemplate) { poolTemplate.OnReturn(); });
+void PoolEntry::Return(engine::GameObject* object, engine::Transform* poolParent, PoolTemplates templates) {
+    for (IPoolTemplate* poolTemplate : templates.Of(*object))
+        poolTemplate->OnReturn();
     object->transform()->SetParent(poolParent, false);
     object->transform()->setLocalPosition(engine::Vector3(0));
-    _pool.emplace_back(object);
+    _pool.push_back({object, std::move(templates)});
 }
 
 void PoolEntry::DestroyPool() {
-    for (const auto& instance : _pool) {
-        if (instance) engine::Object::Destroy(instance.get());
+    for (const Idle& idle : _pool) {
+        if (idle.object) engine::Object::Destroy(idle.object.get());
     }
     _pool.clear();
 }
@@ -60,7 +54,7 @@ void PoolEntry::DestroyPool() {
 engine::Task<void> PoolEntry::PreAllocate(engine::Ref<engine::Transform> poolParent) {
     for (int32_t i = 0; i < prewarmCount; ++i) {
         if (!poolParent) co_return;
-        if (engine::GameObject* instance = Create(poolParent.get())) _pool.emplace_back(instance);
+        if (engine::GameObject* instance = Create(poolParent.get())) _pool.push_back({instance, {}});
         co_await engine::NextFrame();
     }
 }

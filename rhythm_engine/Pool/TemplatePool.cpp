@@ -23,8 +23,11 @@ engine::GameObject* TemplatePool::Get(PoolGroup* group, const std::string& templ
     if (_isDestroyed || !group || templateId.empty()) return nullptr;
     for (const auto& entry : group->entries) {
         if (!entry || entry->id != templateId) continue;
-        engine::GameObject* instance = entry->Get(transform(), group->SpawnParent(), localPosition);
-        if (instance) _instanceTypeMap.insert_or_assign(instance->GetInstanceID(), entry);
+        PoolTemplates templates;
+        engine::GameObject* instance =
+            entry->Get(transform(), group->SpawnParent(), localPosition, templates);
+        if (instance)
+            _instanceTypeMap.insert_or_assign(instance->GetInstanceID(), Lent{entry, std::move(templates)});
         return instance;
     }
     return nullptr;
@@ -34,9 +37,9 @@ void TemplatePool::Return(PoolGroup* group, engine::GameObject* object) {
     if (!group || _isDestroyed || !object) return;
     const auto found = _instanceTypeMap.find(object->GetInstanceID());
     if (found == _instanceTypeMap.end()) return;
-    const std::shared_ptr<PoolEntry> entry = found->second;
+    Lent lent = std::move(found->second);
     _instanceTypeMap.erase(found);
-    entry->Return(object, transform());
+    lent.entry->Return(object, transform(), std::move(lent.templates));
 }
 
 engine::Task<void> TemplatePool::Initialize() {

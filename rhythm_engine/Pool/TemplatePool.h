@@ -38,9 +38,13 @@ private:
     bool _isReady = false;
     // Ordered by id, so that the warm-up runs in a fixed order.
     std::map<std::string, std::shared_ptr<PoolGroup>> _groups;
+    struct Lent {
+        std::shared_ptr<PoolEntry> entry;
+        PoolTemplates templates;
+    };
     // Lent instances by id; the nodes come from the small-object pool, as instances come and go every frame.
-    std::unordered_map<int32_t, std::shared_ptr<PoolEntry>, std::hash<int32_t>, std::equal_to<>,
-                       engine::PoolAllocator<std::pair<const int32_t, std::shared_ptr<PoolEntry>>>>
+    std::unordered_map<int32_t, Lent, std::hash<int32_t>, std::equal_to<>,
+                       engine::PoolAllocator<std::pair<const int32_t, Lent>>>
         _instanceTypeMap;
 };
 

@@ -60,6 +60,25 @@ TEST_F(TemplatePoolTest, IgnoresSecondReturnsAndStrangers) {
     EXPECT_EQ(a->GetComponent<TestTileView>()->returns, 1);
 }
 
+TEST_F(TemplatePoolTest, PoolComponentsAddedOrDestroyedBetweenTripsAreHeardFromTheNextTrip) {
+    engine::GameObject* a = Get();
+    auto* first = a->GetComponent<TestTileView>();
+    group->Return(a);
+    auto* second = a->AddComponent<TestTileView>();
+    ASSERT_EQ(Get(), a);
+    EXPECT_EQ(first->gets, 2);
+    EXPECT_EQ(second->gets, 1);
+
+    engine::Object::Destroy(first);
+    group->Return(a);
+    EXPECT_EQ(second->returns, 1);
+    Step();
+    ASSERT_EQ(Get(), a);
+    group->Return(a);
+    EXPECT_EQ(second->gets, 2);
+    EXPECT_EQ(second->returns, 2);
+}
+
 TEST_F(TemplatePoolTest, ReplacesAnIdleInstanceDestroyedFromOutside) {
     engine::GameObject* a = Get();
     const engine::Ref<engine::GameObject> first(a);

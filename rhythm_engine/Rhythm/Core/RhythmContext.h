@@ -320,7 +320,7 @@ public:
 
     // Tagged debug lines; the message is only formatted when its tag is enabled.
     template <typename... Args>
-    static void LogTag(const char* tag, fmt::format_string<Args...> format, Args&&... args) {
+    static void LogTag(std::string_view tag, fmt::format_string<Args...> format, Args&&... args) {
         if (!RhythmDebug::IsTagEnabled(tag)) return;
         RhythmDebug::Log(tag, fmt::format(format, std::forward<Args>(args)...));
     }

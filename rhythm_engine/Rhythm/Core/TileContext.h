@@ -54,7 +54,7 @@ public:
     std::shared_ptr<T> GetTileData() const {
         if (!data) return nullptr;
         const auto& stored = *data;
-        auto typed = std::dynamic_pointer_cast<T>(data);
+        auto typed = engine::CachedPointerCast<T>(data);
         if (!typed)
             throw engine::InvalidCastException::Between(engine::TypeNameOf(typeid(stored)),
                                                         engine::TypeName<T>());

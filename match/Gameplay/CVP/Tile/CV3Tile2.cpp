@@ -34,8 +34,7 @@ void CV3Tile2::OnAttach(Rhythm::TileContext& tile) {
     RefreshTileStatus();
     RefreshTileSize();
     RefreshAnchors();
-    GetComponents(_inputs);
-    for (Rhythm::BaseTileInput* input : _inputs)
+    for (Rhythm::BaseTileInput* input : _inputs.Of(*gameObject()))
         input->ResetInputState();
 }
 

@@ -14,6 +14,7 @@
 #include "rhythm_engine/Rhythm/Components/RhythmBehaviour.h"
 #include "rhythm_engine/Rhythm/Core/IRhythmTile.h"
 #include "rhythm_engine/Rhythm/Core/TileContext.h"
+#include "rhythm_engine/Rhythm/Extensions/KeptComponents.h"
 
 namespace Rhythm {
 class BaseTileInput;
@@ -74,8 +75,8 @@ public:
 private:
     std::vector<engine::Ref<TileAnchor>> _anchors;
     std::shared_ptr<Rhythm::TileContext> _tileContext;
-    // Reused by every attach.
-    std::vector<Rhythm::BaseTileInput*> _inputs;
+    // Found at the first attach and kept while the object's components stay the same.
+    Rhythm::KeptComponents<Rhythm::BaseTileInput> _inputs;
 };
 
 }  // namespace Match

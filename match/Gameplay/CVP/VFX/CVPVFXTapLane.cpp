@@ -49,9 +49,6 @@ void CVPVFXTapLane::OnTileStatusChange(Rhythm::TileContext& tile) {
     if (tile.note->lane != _laneIndex && !tile.GetView<TilePerfect>()) return;
     if (rhythm->GameState() == "GAME_REWIND") return;
 
-    const auto settings = rhythm->GetGameConfig<CV3GameConfig>();
-    const int32_t grade = settings ? settings->GetPerfectTolerance(tile.stTouchDiff, &tile) : -1;
-
     switch (tile.Status()) {
         case Rhythm::TileStatus::None:
             SetDefaultState();
@@ -60,6 +57,9 @@ void CVPVFXTapLane::OnTileStatusChange(Rhythm::TileContext& tile) {
             if (!tile.GetView<TileLong>()) return;
             [[fallthrough]];
         case Rhythm::TileStatus::End: {
+            // Graded only where a flash may follow: the other changes show no grade.
+            const auto settings = rhythm->GetGameConfig<CV3GameConfig>();
+            const int32_t grade = settings ? settings->GetPerfectTolerance(tile.stTouchDiff, &tile) : -1;
             if (grade < 0 || grade > 2) return;
             if (!_config) {
                 PlayTapLaneVFX(kWhite);

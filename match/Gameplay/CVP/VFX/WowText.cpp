@@ -38,9 +38,10 @@ void WowText::OnDestroy() {
 void WowText::OnTileStatusChange(Rhythm::TileContext& tile) {
     Rhythm::RhythmContext* rhythm = context();
     WowTextVFXPlayer* player = _vfxPlayer.get();
-    if (!rhythm || !player || !tile.note || rhythm->GameState() == "GAME_REWIND") return;
     const Rhythm::TileStatus status = tile.Status();
+    // Only a finished or missed tile shows a text; the cheapest test goes first.
     if (status != Rhythm::TileStatus::End && status != Rhythm::TileStatus::Missed) return;
+    if (!rhythm || !player || !tile.note || rhythm->GameState() == "GAME_REWIND") return;
     const bool spacebar = tile.GetView<TilePerfect>() != nullptr;
     if (GameSettings::GameConfig::ComboAtSpace && !spacebar) return;
 
