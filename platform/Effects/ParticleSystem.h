@@ -104,7 +104,7 @@ public:
     // Seconds into the current emission cycle.
     float time() const { return static_cast<float>(_time); }
 
-    int32_t particleCount() const { return static_cast<int32_t>(_particles.size()); }
+    int32_t particleCount() const { return static_cast<int32_t>(_lifetimes.size()); }
     // Starts since creation: each Play (or play on enable) that sets going a stopped system, one that no
     // longer emits, or one held by Simulate. Resuming after Pause, or Play on one still emitting, is none.
     int32_t playCount() const { return _playCount; }
@@ -129,6 +129,7 @@ private:
     void PlayOne();
     void StopOne(ParticleSystemStopBehavior stopBehavior);
     void ClearOne();
+    void ClearParticles();
     void Restart();
     void Advance(double seconds);
     // Takes seconds off every particle's life and retires the spent ones, keeping the order.
@@ -139,15 +140,30 @@ private:
     bool AnyBurstIn(double start, double end) const;
     // Emits over [_time, _time + seconds) of the current cycle at `rate`, read at its start; `after` is the
     // rest of the step behind it.
-    void EmitSegment(double seconds, double after, double rate);
+    // `origin` is where the system's object is: nothing can move it between the emissions of one step.
+    void EmitSegment(double seconds, double after, double rate, const Vector3& origin);
     // The segment's share of the rate, and the cycles of one burst that fall in it.
-    void EmitByRate(double rate, double seconds, double after);
-    void EmitBurst(const Burst& burst, double interval, double seconds, double after);
-    void Emit(int32_t count, double age);
+    void EmitByRate(double rate, double seconds, double after, const Vector3& origin);
+    void EmitBurst(const Burst& burst, double interval, double seconds, double after, const Vector3& origin);
+    void Emit(int32_t count, double age, const Vector3& origin);
     double cycleDuration() const;
+    Vector3 worldPosition() const;
 
-    // From the small-object pool while it is small: pooled effects grow theirs a few plays at a time.
-    std::vector<Particle, PoolAllocator<Particle>> _particles;
+    // What a particle was emitted with: all of it but its remaining life.
+    struct Origin {
+        Vector3 position;
+        float startLifetime;
+        float startSize;
+        Color startColor;
+    };
+    template <typename T>
+    using Pooled = std::vector<T, PoolAllocator<T>>;
+
+    // The live particles, oldest first, in two parallel lists: ageing every frame reads and writes the
+    // remaining lives alone, packed together, and leaves the rest of each particle untouched. From the
+    // small-object pool while they are small: pooled effects grow theirs a few plays at a time.
+    Pooled<float> _lifetimes;
+    Pooled<Origin> _origins;
     RandomGenerator _random;
     State _state = State::Stopped;
     // Where the system sits in the list of playing systems, -1 when it is not playing.
