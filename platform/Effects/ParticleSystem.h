@@ -43,25 +43,28 @@ public:
         float repeatInterval = 0.01f;
     };
 
+    // The fields every frame's step reads sit at the main module's end and the emission module's start,
+    // next to each other, and the system's own running state follows: a playing system costs few cache
+    // lines a frame.
     struct MainModule {
-        // Seconds of one emission cycle; at least 0.05.
-        float duration = 5;
-        bool loop = true;
         // Read over the normalised cycle time, at a random point of a range.
         MinMaxCurve startLifetime{5.0f};
         MinMaxCurve startSize{1.0f};
         Color startColor{1, 1, 1, 1};
-        float simulationSpeed = 1;
+        // Seconds of one emission cycle; at least 0.05.
+        float duration = 5;
+        bool loop = true;
         // Plays when enabled (on creation, and each time it is enabled again).
         bool playOnAwake = true;
+        float simulationSpeed = 1;
         int32_t maxParticles = 1000;
     };
 
     struct EmissionModule {
         bool enabled = true;
+        std::vector<Burst> bursts;
         // Particles per second, read over the normalised cycle time.
         MinMaxCurve rateOverTime{10.0f};
-        std::vector<Burst> bursts;
     };
 
     // How a particle's size changes over its normalised life (size read at that time × its start size).
@@ -76,11 +79,11 @@ public:
     ParticleSystem();
     ~ParticleSystem() override;
 
-    MainModule main;
-    EmissionModule emission;
     SizeOverLifetimeModule sizeOverLifetime;
     // Seeds the random points of ranges; the stream restarts with every restart of the system.
     int32_t randomSeed = 0;
+    MainModule main;
+    EmissionModule emission;
 
     // Resumes a paused system; starts a stopped one (or one that no longer emits) from time 0. Systems
     // that are not active and enabled do nothing.
@@ -159,12 +162,6 @@ private:
     template <typename T>
     using Pooled = std::vector<T, PoolAllocator<T>>;
 
-    // The live particles, oldest first, in two parallel lists: ageing every frame reads and writes the
-    // remaining lives alone, packed together, and leaves the rest of each particle untouched. From the
-    // small-object pool while they are small: pooled effects grow theirs a few plays at a time.
-    Pooled<float> _lifetimes;
-    Pooled<Origin> _origins;
-    RandomGenerator _random;
     State _state = State::Stopped;
     // Where the system sits in the list of playing systems, -1 when it is not playing.
     int32_t _playingSlot = -1;
@@ -172,6 +169,12 @@ private:
     double _time = 0;
     // Fraction of a particle owed by the rate since the last emitted one.
     double _rateCarry = 0;
+    // The live particles, oldest first, in two parallel lists: ageing every frame reads and writes the
+    // remaining lives alone, packed together, and leaves the rest of each particle untouched. From the
+    // small-object pool while they are small: pooled effects grow theirs a few plays at a time.
+    Pooled<float> _lifetimes;
+    Pooled<Origin> _origins;
+    RandomGenerator _random;
     int32_t _playCount = 0;
     // Paused by Pause rather than held by Simulate.
     bool _heldByPause = false;
