@@ -20,6 +20,7 @@ GameObject::GameObject(std::string name) : Object(std::move(name)) {
 GameObject::~GameObject() {
     // Children first, then components in reverse order of addition, the transform last.
     _children.clear();
+    _behaviours.clear();
     while (!_components.empty())
         _components.pop_back();
 }
@@ -85,8 +86,10 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component, Behaviour
     Component* raw = component.get();
     raw->Attach(this);
     _components.push_back(std::move(component));
-    if (auto* behaviour = dynamic_cast<Behaviour*>(raw))
-        World::Instance().RegisterBehaviour(behaviour, calls);
+    auto* behaviour = dynamic_cast<Behaviour*>(raw);
+    if (!behaviour) return;
+    _behaviours.push_back(behaviour);
+    World::Instance().RegisterBehaviour(behaviour, calls);
 }
 
 void GameObject::SetSceneRecursive(Scene* scene) {

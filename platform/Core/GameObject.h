@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class Behaviour;
 class Scene;
 class Transform;
 
@@ -138,6 +139,9 @@ private:
     GameObject* _parent = nullptr;
     Transform* _transform = nullptr;
     std::vector<std::unique_ptr<Component>> _components;
+    // The behaviours among the components, in the order added: switching the object on or off notifies
+    // them without a cast per component.
+    std::vector<Behaviour*> _behaviours;
     std::vector<std::unique_ptr<GameObject>> _children;
 };
 

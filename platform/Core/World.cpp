@@ -26,16 +26,15 @@ void Guarded(Call&& call) {
     }
 }
 
-void MarkSubtreeDestroyed(GameObject* root) {
-    for (const auto& component : root->components()) {
-        if (auto* behaviour = CachedCast<Behaviour>(component.get())) World::Instance().Forget(behaviour);
-    }
+}  // namespace
+
+void World::MarkSubtreeDestroyed(GameObject* root) {
+    for (Behaviour* behaviour : root->_behaviours)
+        Forget(behaviour);
     Transform* transform = root->transform();
     for (int i = 0; i < transform->childCount(); ++i)
         MarkSubtreeDestroyed(transform->GetChild(i)->gameObject());
 }
-
-}  // namespace
 
 // Hands the buffer of a subtree walk back when the walk ends.
 class World::SubtreeScope {
@@ -149,9 +148,8 @@ std::vector<Ref<Behaviour>>& World::CollectBehaviours(GameObject* root) {
     auto& behaviours = _subtreeBuffers[_subtreeDepth++];
     behaviours.clear();
     const auto collect = [&behaviours](const auto& self, GameObject* object) -> void {
-        for (const auto& component : object->components()) {
-            if (auto* behaviour = CachedCast<Behaviour>(component.get())) behaviours.emplace_back(behaviour);
-        }
+        for (Behaviour* behaviour : object->_behaviours)
+            behaviours.emplace_back(behaviour);
         Transform* transform = object->transform();
         for (int i = 0; i < transform->childCount(); ++i)
             self(self, transform->GetChild(i)->gameObject());
@@ -310,6 +308,7 @@ void World::DestroyNow(Component* component) {
         if (!ref) return;
         behaviour->CancelOnDestroy();
         Forget(behaviour);
+        std::erase(component->gameObject()->_behaviours, behaviour);
     }
     component->MarkDestroyed();
     auto& components = component->gameObject()->_components;

@@ -61,6 +61,8 @@ private:
     // Behaviours in creation order.
     using OrderedList = std::vector<Behaviour*>;
 
+    // Drops the behaviours of a subtree that is being destroyed from every list.
+    void MarkSubtreeDestroyed(GameObject* root);
     void Wake(Behaviour* behaviour);
     void Enable(Behaviour* behaviour);
     void Disable(Behaviour* behaviour);

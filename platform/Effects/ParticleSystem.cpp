@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "platform/Core/GameObject.h"
 #include "platform/Core/Transform.h"
@@ -132,8 +133,12 @@ void ParticleSystem::Simulate(float t, bool withChildren, bool restart) {
 }
 
 int32_t ParticleSystem::GetParticles(std::span<Particle> particles) const {
-    const std::size_t count = std::min(particles.size(), _particles.size());
-    std::copy_n(_particles.begin(), count, particles.begin());
+    const std::size_t count = std::min(particles.size(), _lifetimes.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const Origin& origin = _origins[i];
+        particles[i] = {origin.position, origin.startLifetime, _lifetimes[i], origin.startSize,
+                        origin.startColor};
+    }
     return static_cast<int32_t>(count);
 }
 
@@ -145,7 +150,7 @@ void ParticleSystem::AdvanceAll(float deltaTime) {
         ParticleSystem* system = playing[at];
         if (system->isActiveAndEnabled()) {
             system->Advance(static_cast<double>(deltaTime) * system->main.simulationSpeed);
-            if (!system->_emitting && system->_particles.empty()) {
+            if (!system->_emitting && system->_lifetimes.empty()) {
                 system->SetState(State::Stopped);
                 continue;
             }
@@ -196,20 +201,25 @@ void ParticleSystem::PlayOne() {
 }
 
 void ParticleSystem::StopOne(ParticleSystemStopBehavior stopBehavior) {
-    if (stopBehavior == ParticleSystemStopBehavior::StopEmittingAndClear) _particles.clear();
+    if (stopBehavior == ParticleSystemStopBehavior::StopEmittingAndClear) ClearParticles();
     _emitting = false;
     _time = 0;
     _rateCarry = 0;
-    if (_state != State::Stopped) SetState(_particles.empty() ? State::Stopped : State::Playing);
+    if (_state != State::Stopped) SetState(_lifetimes.empty() ? State::Stopped : State::Playing);
 }
 
 void ParticleSystem::ClearOne() {
-    _particles.clear();
+    ClearParticles();
     if (_state == State::Playing && !_emitting) SetState(State::Stopped);
 }
 
+void ParticleSystem::ClearParticles() {
+    _lifetimes.clear();
+    _origins.clear();
+}
+
 void ParticleSystem::Restart() {
-    _particles.clear();
+    ClearParticles();
     _random.InitState(randomSeed);
     _time = 0;
     _rateCarry = 0;
@@ -227,6 +237,7 @@ void ParticleSystem::Advance(double seconds) {
 
     // Walk the step cycle by cycle, so a looping system repeats its bursts and a finite one ends on time.
     const double duration = cycleDuration();
+    std::optional<Vector3> origin;
     double left = seconds;
     while (_emitting && left > 0) {
         // The duration may have been shortened below the current time.
@@ -236,7 +247,10 @@ void ParticleSystem::Advance(double seconds) {
         left -= segment;
         if (emission.enabled) {
             const double rate = RateAt(_time, duration);
-            if (rate > 0 || AnyBurstIn(_time, _time + segment)) EmitSegment(segment, left, rate);
+            if (rate > 0 || AnyBurstIn(_time, _time + segment)) {
+                if (!origin) origin = worldPosition();
+                EmitSegment(segment, left, rate, *origin);
+            }
         }
         if (!reachesEnd) {
             _time += segment;
@@ -250,21 +264,27 @@ void ParticleSystem::Advance(double seconds) {
 }
 
 void ParticleSystem::Age(float seconds) {
-    // One pass ages the particles and closes the gaps of those that die, keeping the oldest first.
-    const auto end = _particles.end();
-    auto particle = _particles.begin();
-    while (particle != end) {
-        particle->remainingLifetime -= seconds;
-        if (particle->remainingLifetime <= 0) break;
-        ++particle;
+    // One pass ages the particles and closes the gaps of those that die, keeping the oldest first; until
+    // the first death it touches the lives only.
+    float* const lives = _lifetimes.data();
+    const std::size_t count = _lifetimes.size();
+    std::size_t at = 0;
+    while (at < count) {
+        lives[at] -= seconds;
+        if (lives[at] <= 0) break;
+        ++at;
     }
-    if (particle == end) return;
-    auto kept = particle;
-    for (++particle; particle != end; ++particle) {
-        particle->remainingLifetime -= seconds;
-        if (!(particle->remainingLifetime <= 0)) *kept++ = *particle;
+    if (at == count) return;
+    std::size_t kept = at;
+    for (++at; at < count; ++at) {
+        lives[at] -= seconds;
+        if (lives[at] <= 0) continue;
+        lives[kept] = lives[at];
+        _origins[kept] = _origins[at];
+        ++kept;
     }
-    _particles.erase(kept, end);
+    _lifetimes.resize(kept);
+    _origins.resize(kept);
 }
 
 double ParticleSystem::RateAt(double start, double duration) const {
@@ -281,33 +301,35 @@ bool ParticleSystem::AnyBurstIn(double start, double end) const {
     return false;
 }
 
-void ParticleSystem::EmitSegment(double seconds, double after, double rate) {
+void ParticleSystem::EmitSegment(double seconds, double after, double rate, const Vector3& origin) {
     const double start = _time;
     const double end = _time + seconds;
-    if (rate > 0) EmitByRate(rate, seconds, after);
+    if (rate > 0) EmitByRate(rate, seconds, after, origin);
     for (const Burst& burst : emission.bursts) {
-        if (!MissesSegment(burst, start, end)) EmitBurst(burst, RepeatInterval(burst), seconds, after);
+        if (!MissesSegment(burst, start, end))
+            EmitBurst(burst, RepeatInterval(burst), seconds, after, origin);
     }
 }
 
-void ParticleSystem::EmitByRate(double rate, double seconds, double after) {
+void ParticleSystem::EmitByRate(double rate, double seconds, double after, const Vector3& origin) {
     const double start = _time;
     const double end = _time + seconds;
     const double owed = _rateCarry + rate * seconds;
     const double whole = std::floor(owed);
     // When more are owed than fit, only the newest are emitted: walking every owed particle of a huge rate
     // would not end, and the newest are the ones still alive longest.
-    const double room = std::max(0, main.maxParticles - static_cast<int32_t>(_particles.size()));
+    const double room = std::max(0, main.maxParticles - particleCount());
     const auto count = static_cast<int64_t>(std::min(whole, room));
     for (int64_t k = 0; k < count; ++k) {
         const double i = whole - static_cast<double>(count - 1 - k);
         const double emittedAt = start + (i - _rateCarry) / rate;
-        Emit(1, end - emittedAt + after);
+        Emit(1, end - emittedAt + after, origin);
     }
     _rateCarry = owed - whole;
 }
 
-void ParticleSystem::EmitBurst(const Burst& burst, double interval, double seconds, double after) {
+void ParticleSystem::EmitBurst(const Burst& burst, double interval, double seconds, double after,
+                               const Vector3& origin) {
     const double start = _time;
     const double end = _time + seconds;
     const auto first = static_cast<int64_t>(std::max(0.0, std::ceil((start - burst.time) / interval)));
@@ -315,22 +337,26 @@ void ParticleSystem::EmitBurst(const Burst& burst, double interval, double secon
         const double at = burst.time + static_cast<double>(cycle) * interval;
         // Written so a NaN time or interval ends the walk instead of never reaching the end.
         if (!(at < end)) break;
-        if (at >= start) Emit(burst.count, end - at + after);
+        if (at >= start) Emit(burst.count, end - at + after, origin);
     }
 }
 
-void ParticleSystem::Emit(int32_t count, double age) {
-    if (count <= 0 || static_cast<int32_t>(_particles.size()) >= main.maxParticles) return;
-    const float cycleTime = static_cast<float>(_time / cycleDuration());
+Vector3 ParticleSystem::worldPosition() const {
     const Transform* const at = transform();
-    const Vector3 position = at ? at->position() : Vector3{0, 0, 0};
+    return at ? at->position() : Vector3{0, 0, 0};
+}
+
+void ParticleSystem::Emit(int32_t count, double age, const Vector3& origin) {
+    if (count <= 0 || particleCount() >= main.maxParticles) return;
+    const float cycleTime = static_cast<float>(_time / cycleDuration());
     for (int32_t i = 0; i < count; ++i) {
-        if (static_cast<int32_t>(_particles.size()) >= main.maxParticles) return;
+        if (particleCount() >= main.maxParticles) return;
         const float lifetime = main.startLifetime.Evaluate(cycleTime, _random.value());
         const float size = main.startSize.Evaluate(cycleTime, _random.value());
         const auto remaining = static_cast<float>(lifetime - age);
         if (remaining <= 0) continue;
-        _particles.push_back({position, lifetime, remaining, size, main.startColor});
+        _lifetimes.push_back(remaining);
+        _origins.push_back({origin, lifetime, size, main.startColor});
     }
 }
 

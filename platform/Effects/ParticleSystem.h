@@ -43,25 +43,28 @@ public:
         float repeatInterval = 0.01f;
     };
 
+    // The fields every frame's step reads sit at the main module's end and the emission module's start,
+    // next to each other, and the system's own running state follows: a playing system costs few cache
+    // lines a frame.
     struct MainModule {
-        // Seconds of one emission cycle; at least 0.05.
-        float duration = 5;
-        bool loop = true;
         // Read over the normalised cycle time, at a random point of a range.
         MinMaxCurve startLifetime{5.0f};
         MinMaxCurve startSize{1.0f};
         Color startColor{1, 1, 1, 1};
-        float simulationSpeed = 1;
+        // Seconds of one emission cycle; at least 0.05.
+        float duration = 5;
+        bool loop = true;
         // Plays when enabled (on creation, and each time it is enabled again).
         bool playOnAwake = true;
+        float simulationSpeed = 1;
         int32_t maxParticles = 1000;
     };
 
     struct EmissionModule {
         bool enabled = true;
+        std::vector<Burst> bursts;
         // Particles per second, read over the normalised cycle time.
         MinMaxCurve rateOverTime{10.0f};
-        std::vector<Burst> bursts;
     };
 
     // How a particle's size changes over its normalised life (size read at that time × its start size).
@@ -76,11 +79,11 @@ public:
     ParticleSystem();
     ~ParticleSystem() override;
 
-    MainModule main;
-    EmissionModule emission;
     SizeOverLifetimeModule sizeOverLifetime;
     // Seeds the random points of ranges; the stream restarts with every restart of the system.
     int32_t randomSeed = 0;
+    MainModule main;
+    EmissionModule emission;
 
     // Resumes a paused system; starts a stopped one (or one that no longer emits) from time 0. Systems
     // that are not active and enabled do nothing.
@@ -104,7 +107,7 @@ public:
     // Seconds into the current emission cycle.
     float time() const { return static_cast<float>(_time); }
 
-    int32_t particleCount() const { return static_cast<int32_t>(_particles.size()); }
+    int32_t particleCount() const { return static_cast<int32_t>(_lifetimes.size()); }
     // Starts since creation: each Play (or play on enable) that sets going a stopped system, one that no
     // longer emits, or one held by Simulate. Resuming after Pause, or Play on one still emitting, is none.
     int32_t playCount() const { return _playCount; }
@@ -129,6 +132,7 @@ private:
     void PlayOne();
     void StopOne(ParticleSystemStopBehavior stopBehavior);
     void ClearOne();
+    void ClearParticles();
     void Restart();
     void Advance(double seconds);
     // Takes seconds off every particle's life and retires the spent ones, keeping the order.
@@ -139,16 +143,25 @@ private:
     bool AnyBurstIn(double start, double end) const;
     // Emits over [_time, _time + seconds) of the current cycle at `rate`, read at its start; `after` is the
     // rest of the step behind it.
-    void EmitSegment(double seconds, double after, double rate);
+    // `origin` is where the system's object is: nothing can move it between the emissions of one step.
+    void EmitSegment(double seconds, double after, double rate, const Vector3& origin);
     // The segment's share of the rate, and the cycles of one burst that fall in it.
-    void EmitByRate(double rate, double seconds, double after);
-    void EmitBurst(const Burst& burst, double interval, double seconds, double after);
-    void Emit(int32_t count, double age);
+    void EmitByRate(double rate, double seconds, double after, const Vector3& origin);
+    void EmitBurst(const Burst& burst, double interval, double seconds, double after, const Vector3& origin);
+    void Emit(int32_t count, double age, const Vector3& origin);
     double cycleDuration() const;
+    Vector3 worldPosition() const;
 
-    // From the small-object pool while it is small: pooled effects grow theirs a few plays at a time.
-    std::vector<Particle, PoolAllocator<Particle>> _particles;
-    RandomGenerator _random;
+    // What a particle was emitted with: all of it but its remaining life.
+    struct Origin {
+        Vector3 position;
+        float startLifetime;
+        float startSize;
+        Color startColor;
+    };
+    template <typename T>
+    using Pooled = std::vector<T, PoolAllocator<T>>;
+
     State _state = State::Stopped;
     // Where the system sits in the list of playing systems, -1 when it is not playing.
     int32_t _playingSlot = -1;
@@ -156,6 +169,12 @@ private:
     double _time = 0;
     // Fraction of a particle owed by the rate since the last emitted one.
     double _rateCarry = 0;
+    // The live particles, oldest first, in two parallel lists: ageing every frame reads and writes the
+    // remaining lives alone, packed together, and leaves the rest of each particle untouched. From the
+    // small-object pool while they are small: pooled effects grow theirs a few plays at a time.
+    Pooled<float> _lifetimes;
+    Pooled<Origin> _origins;
+    RandomGenerator _random;
     int32_t _playCount = 0;
     // Paused by Pause rather than held by Simulate.
     bool _heldByPause = false;

@@ -35,6 +35,10 @@ public:
             if (!entry.type) return nullptr;
         }
     }
+    // Where the search for that entry starts, which at most half full is nearly always where it is.
+    const CastEntry& Home(const std::type_info* type, std::ptrdiff_t top) const {
+        return _entries[SlotOf(type, top)];
+    }
     // Keeps an entry that Find did not have.
     void Add(const CastEntry& entry);
 
@@ -58,11 +62,25 @@ CastTable& CastTableOf() {
     return table;
 }
 
+// The cast past the entry's home slot: further along the table, or worked out and kept.
+template <typename T, typename Byte, typename U>
+[[gnu::noinline]] T* CastPastHome(U* object, Byte* self, const std::type_info* type, std::ptrdiff_t top,
+                                  CastTable& table) {
+    if (const CastEntry* entry = table.Find(type, top))
+        return entry->converts ? reinterpret_cast<T*>(self + entry->offset) : nullptr;
+    T* cast = dynamic_cast<T*>(object);
+    table.Add({type, top,
+               cast ? reinterpret_cast<const std::byte*>(cast) - reinterpret_cast<const std::byte*>(self) : 0,
+               cast != nullptr});
+    return cast;
+}
+
 }  // namespace detail
 
 // dynamic_cast<T*>, remembered per dynamic type: what a cast gives depends only on the object's dynamic type
 // and which of its U subobjects it starts from, so the walk of the class hierarchy (comparing type names)
-// runs once per pair and every later cast is a table look-up. For casts made per frame over many objects.
+// runs once per pair and every later cast is a table look-up. For casts made per frame over many objects:
+// the look-up that finds its entry at once is inline, the rest out of line.
 template <typename T, typename U>
 requires std::is_polymorphic_v<U> && std::is_class_v<T> T* CachedCast(U* object) {
     if constexpr (std::is_base_of_v<std::remove_cv_t<T>, std::remove_cv_t<U>>) {
@@ -75,14 +93,10 @@ requires std::is_polymorphic_v<U> && std::is_class_v<T> T* CachedCast(U* object)
         const auto* whole = static_cast<const std::byte*>(dynamic_cast<const void*>(object));
         const std::ptrdiff_t top = self - whole;
         auto& table = detail::CastTableOf<std::remove_cv_t<T>, std::remove_cv_t<U>>();
-        if (const detail::CastEntry* entry = table.Find(type, top))
-            return entry->converts ? reinterpret_cast<T*>(self + entry->offset) : nullptr;
-        T* cast = dynamic_cast<T*>(object);
-        table.Add(
-            {type, top,
-             cast ? reinterpret_cast<const std::byte*>(cast) - reinterpret_cast<const std::byte*>(self) : 0,
-             cast != nullptr});
-        return cast;
+        const detail::CastEntry& home = table.Home(type, top);
+        if (home.type == type && home.top == top) [[likely]]
+            return home.converts ? reinterpret_cast<T*>(self + home.offset) : nullptr;
+        return detail::CastPastHome<T>(object, self, type, top, table);
     }
 }
 

@@ -36,6 +36,10 @@ public:
     // Copies this renderer's overrides into block (an empty block when none were set).
     void GetPropertyBlock(MaterialPropertyBlock& block) const { block = _propertyBlock; }
     bool HasPropertyBlock() const { return !_propertyBlock.isEmpty(); }
+    // This renderer's own overrides, changed in place: what GetPropertyBlock, a change and SetPropertyBlock
+    // do, without copying the block out and back, for properties set every frame.
+    MaterialPropertyBlock& propertyBlock() { return _propertyBlock; }
+    const MaterialPropertyBlock& propertyBlock() const { return _propertyBlock; }
 
 protected:
     Renderer() = default;

@@ -172,6 +172,30 @@ TEST_F(MaterialTest, SettingBlocksOfOtherShapesLeavesNothingOfTheLastOne) {
     EXPECT_EQ(texture.use_count(), 2);
 }
 
+TEST_F(MaterialTest, ARendererBlockChangedInPlaceKeepsItsOtherPropertiesAndIsReadBack) {
+    auto* renderer = GameObject::Create("r")->AddComponent<MeshRenderer>();
+    const int32_t color = Shader::PropertyToID("_Color");
+    MaterialPropertyBlock set;
+    set.SetColor(color, {1, 0, 0, 1});
+    set.SetFloat("_Glow", 2);
+    renderer->SetPropertyBlock(set);
+
+    renderer->propertyBlock().SetColor(color, {0, 1, 0, 0.5f});
+    MaterialPropertyBlock read;
+    renderer->GetPropertyBlock(read);
+    EXPECT_EQ(read.GetColor(color), (Color{0, 1, 0, 0.5f}));
+    EXPECT_FLOAT_EQ(read.GetFloat("_Glow"), 2);
+    EXPECT_EQ(set.GetColor(color), (Color{1, 0, 0, 1})) << "the block that was set is a copy";
+
+    // A renderer without overrides gets them from its first change in place.
+    auto* fresh = GameObject::Create("fresh")->AddComponent<MeshRenderer>();
+    EXPECT_FALSE(fresh->HasPropertyBlock());
+    fresh->propertyBlock().SetColor(color, {0, 0, 1, 1});
+    EXPECT_TRUE(fresh->HasPropertyBlock());
+    fresh->propertyBlock().Clear();
+    EXPECT_FALSE(fresh->HasPropertyBlock());
+}
+
 TEST_F(MaterialTest, SpriteKeepsRectBordersAndScale) {
     auto texture = std::make_shared<Texture2D>(256, 512);
     auto sprite = Sprite::Create(texture, Rect(0, 0, 128, 256), {0.5f, 0}, 64, {8, 32, 8, 16}, "tile");

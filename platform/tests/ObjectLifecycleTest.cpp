@@ -52,6 +52,16 @@ private:
     }
 };
 
+// Records its own label, to tell apart the behaviours of one object.
+class LabelledRecorder : public Behaviour {
+public:
+    std::string label;
+
+protected:
+    void OnEnable() override { gLifecycleCalls.push_back(label + ":OnEnable"); }
+    void OnDisable() override { gLifecycleCalls.push_back(label + ":OnDisable"); }
+};
+
 class ObjectLifecycleTest : public testing::EngineTest {
 protected:
     void SetUp() override {
@@ -177,6 +187,31 @@ TEST_F(ObjectLifecycleTest, DestroyingOneComponentKeepsTheObject) {
     EXPECT_TRUE(Ref<GameObject>(object));
     EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"Host:Start@1", "Host:Update@1", "Host:LateUpdate@1",
                                                      "Host:OnDisable@1", "Host:OnDestroy@1"}));
+}
+
+TEST_F(ObjectLifecycleTest, SwitchingAnObjectReachesItsBehavioursInOrderWithoutRemovedOnes) {
+    auto* host = GameObject::Create("Host");
+    const auto add = [](GameObject* object, const char* label) {
+        object->AddComponent<LabelledRecorder>()->label = label;
+    };
+    add(host, "a");
+    auto* removed = host->AddComponent<LabelledRecorder>();
+    add(host, "c");
+    add(GameObject::Create("Child", host->transform()), "d");
+    Object::Destroy(removed);
+    Step();
+    TakeCalls();
+
+    host->SetActive(false);
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"a:OnDisable", "c:OnDisable", "d:OnDisable"}));
+    host->SetActive(true);
+    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"a:OnEnable", "c:OnEnable", "d:OnEnable"}));
+    // One added later follows the others of its object, ahead of the children.
+    add(host, "e");
+    TakeCalls();
+    host->SetActive(false);
+    EXPECT_EQ(TakeCalls(),
+              (std::vector<std::string>{"a:OnDisable", "c:OnDisable", "e:OnDisable", "d:OnDisable"}));
 }
 
 TEST_F(ObjectLifecycleTest, InactiveObjectsWakeWhenActivatedAndStopUpdating) {

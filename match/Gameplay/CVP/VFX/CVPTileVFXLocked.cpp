@@ -14,7 +14,7 @@ const engine::Color kTo{0.5f, 0.5f, 0.5f, 0.5f};
 
 void CVPTileVFXLocked::OnEnable() {
     if (!_meshRenderer) return;
-    if (!_propertyBlock) _propertyBlock.emplace();
+    _hasPropertyBlock = true;
     KillColorTweener();
     SetColor(kFrom);
     _colorTweener = engine::Tweens::To(0, 1, _transitionDuration,
@@ -35,9 +35,8 @@ void CVPTileVFXLocked::KillColorTweener() {
 }
 
 void CVPTileVFXLocked::SetColor(const engine::Color& color) {
-    if (!_meshRenderer || !_propertyBlock) return;
-    _propertyBlock->SetColor(ColorPropertyID, color);
-    _meshRenderer->SetPropertyBlock(*_propertyBlock);
+    if (!_meshRenderer || !_hasPropertyBlock) return;
+    _meshRenderer->propertyBlock().SetColor(ColorPropertyID, color);
 }
 
 }  // namespace Match

@@ -2,12 +2,10 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 
 #include "platform/Core/Behaviour.h"
 #include "platform/Core/Ref.h"
 #include "platform/Math/Vector.h"
-#include "platform/Rendering/MaterialPropertyBlock.h"
 #include "platform/Rendering/Renderer.h"
 #include "platform/Rendering/Shader.h"
 #include "platform/Tween/Tween.h"
@@ -35,7 +33,9 @@ private:
     // Looked up once: the fade sets it every frame.
     static inline const int32_t ColorPropertyID = engine::Shader::PropertyToID(ColorPropertyId);
 
-    std::optional<engine::MaterialPropertyBlock> _propertyBlock;
+    // Set on the first show: colours are then written into the renderer's own block, in place, instead of
+    // into a copy set on the renderer at each change.
+    bool _hasPropertyBlock = false;
     std::shared_ptr<engine::Tween> _colorTweener;
 };
 

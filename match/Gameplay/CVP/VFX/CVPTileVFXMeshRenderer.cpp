@@ -24,24 +24,24 @@ void CVPTileVFXMeshRenderer::OnCleanup() {
 }
 
 void CVPTileVFXMeshRenderer::InitializeMaterialPropertyBlock() {
-    if (!_materialPropertyBlock) _materialPropertyBlock.emplace();
+    _hasPropertyBlock = true;
     if (!_meshRenderer) _meshRenderer = GetComponent<engine::MeshRenderer>();
 }
 
 bool CVPTileVFXMeshRenderer::IsValid() const {
-    return _meshRenderer && _materialPropertyBlock;
+    return _meshRenderer && _hasPropertyBlock;
 }
 
 engine::Color CVPTileVFXMeshRenderer::color() const {
-    return _materialPropertyBlock ? _color : engine::Color(0);
+    return _hasPropertyBlock ? _color : engine::Color(0);
 }
 
 void CVPTileVFXMeshRenderer::SetColor(const engine::Color& color) {
     if (!IsValid()) return;
     _color = color;
-    _materialPropertyBlock->SetColor(ColorPropertyID, color);
-    _materialPropertyBlock->SetColor(SpecularColorPropertyID, color);
-    _meshRenderer->SetPropertyBlock(*_materialPropertyBlock);
+    engine::MaterialPropertyBlock& block = _meshRenderer->propertyBlock();
+    block.SetColor(ColorPropertyID, color);
+    block.SetColor(SpecularColorPropertyID, color);
 }
 
 void CVPTileVFXMeshRenderer::OnDefaultState(CV3Tile2* /*tile*/) {

@@ -2,14 +2,12 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string_view>
 
 #include "match/Gameplay/CVP/VFX/CVPGameplayVFXConfig.h"
 #include "match/Gameplay/CVP/VFX/CVPTileVFXBase.h"
 #include "platform/Core/Ref.h"
 #include "platform/Math/Vector.h"
-#include "platform/Rendering/MaterialPropertyBlock.h"
 #include "platform/Rendering/MeshRenderer.h"
 #include "platform/Rendering/Shader.h"
 #include "platform/Tween/Tween.h"
@@ -52,7 +50,9 @@ private:
 
     void SetChildrenActive(bool active) const;
 
-    std::optional<engine::MaterialPropertyBlock> _materialPropertyBlock;
+    // Set by InitializeMaterialPropertyBlock: colours are then written into the renderer's own block, in
+    // place, instead of into a copy set on the renderer at each change.
+    bool _hasPropertyBlock = false;
     // The block's colour, kept beside it: a fade reads it back every frame.
     engine::Color _color{0};
     std::shared_ptr<engine::Tween> _fadeOutSequence;

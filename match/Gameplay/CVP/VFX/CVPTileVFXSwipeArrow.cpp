@@ -19,7 +19,7 @@ constexpr float kColorDelayShare = 0.1f;
 }  // namespace
 
 void CVPTileVFXSwipeArrow::OnInitialize() {
-    if (!_materialPropertyBlock) _materialPropertyBlock.emplace();
+    _hasPropertyBlock = true;
     if (!_arrowMeshRenderer && _swipeArrow)
         _arrowMeshRenderer = _swipeArrow->GetComponent<engine::MeshRenderer>();
     StoreOriginalPosition();
@@ -32,17 +32,16 @@ void CVPTileVFXSwipeArrow::OnCleanup() {
 }
 
 bool CVPTileVFXSwipeArrow::IsValid() const {
-    return _arrowMeshRenderer && _materialPropertyBlock;
+    return _arrowMeshRenderer && _hasPropertyBlock;
 }
 
 engine::Color CVPTileVFXSwipeArrow::color() const {
-    return _materialPropertyBlock ? _materialPropertyBlock->GetColor(ColorPropertyID) : engine::Color(0);
+    return IsValid() ? _arrowMeshRenderer->propertyBlock().GetColor(ColorPropertyID) : engine::Color(0);
 }
 
 void CVPTileVFXSwipeArrow::SetColor(const engine::Color& color) {
     if (!IsValid()) return;
-    _materialPropertyBlock->SetColor(ColorPropertyID, color);
-    _arrowMeshRenderer->SetPropertyBlock(*_materialPropertyBlock);
+    _arrowMeshRenderer->propertyBlock().SetColor(ColorPropertyID, color);
 }
 
 void CVPTileVFXSwipeArrow::SetArrowActive(bool active) const {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string_view>
 
 #include "match/Gameplay/CVP/VFX/CVPGameplayVFXConfig.h"
@@ -10,7 +9,6 @@
 #include "platform/Core/Ref.h"
 #include "platform/Core/Transform.h"
 #include "platform/Math/Vector.h"
-#include "platform/Rendering/MaterialPropertyBlock.h"
 #include "platform/Rendering/MeshRenderer.h"
 #include "platform/Rendering/Shader.h"
 #include "platform/Tween/Sequence.h"
@@ -63,7 +61,9 @@ private:
 
     void SetArrowActive(bool active) const;
 
-    std::optional<engine::MaterialPropertyBlock> _materialPropertyBlock;
+    // Set by InitializeMaterialPropertyBlock: colours are then written into the renderer's own block, in
+    // place, instead of into a copy set on the renderer at each change.
+    bool _hasPropertyBlock = false;
     std::shared_ptr<engine::Sequence> _moveSequence;
     std::shared_ptr<engine::Tween> _fadeoutSequence;
     engine::Vector3 _originalPosition{0, 0, 0};

@@ -38,7 +38,7 @@ void CVPVFXTapLane::OnDestroy() {
 }
 
 void CVPVFXTapLane::InitializeMaterialPropertyBlock() {
-    if (!_materialPropertyBlock) _materialPropertyBlock.emplace();
+    _hasPropertyBlock = true;
     if (!_meshRenderer) _meshRenderer = GetComponent<engine::Renderer>();
 }
 
@@ -135,9 +135,9 @@ void CVPVFXTapLane::SetDefaultState() {
 
 void CVPVFXTapLane::SetColor(const engine::Color& color) {
     if (!IsValid()) return;
-    _materialPropertyBlock->SetColor(ColorPropertyID, color);
-    _materialPropertyBlock->SetColor(EmissionColorPropertyID, color);
-    _meshRenderer->SetPropertyBlock(*_materialPropertyBlock);
+    engine::MaterialPropertyBlock& block = _meshRenderer->propertyBlock();
+    block.SetColor(ColorPropertyID, color);
+    block.SetColor(EmissionColorPropertyID, color);
 }
 
 }  // namespace Match

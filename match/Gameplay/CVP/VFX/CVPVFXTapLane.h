@@ -2,14 +2,12 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "platform/Core/Ref.h"
 #include "platform/Core/Transform.h"
 #include "platform/Events/Event.h"
 #include "platform/Math/Vector.h"
-#include "platform/Rendering/MaterialPropertyBlock.h"
 #include "platform/Rendering/Renderer.h"
 #include "platform/Rendering/Shader.h"
 #include "platform/Tween/Ease.h"
@@ -44,7 +42,7 @@ public:
 
     void Init() override;
 
-    bool IsValid() const { return _meshRenderer && _materialPropertyBlock.has_value(); }
+    bool IsValid() const { return _meshRenderer && _hasPropertyBlock; }
     void InitializeMaterialPropertyBlock();
     void SetDefaultState();
     void SetColor(const engine::Color& color);
@@ -72,7 +70,9 @@ private:
     static inline const int32_t ColorPropertyID = engine::Shader::PropertyToID(colorProperty);
     static inline const int32_t EmissionColorPropertyID = engine::Shader::PropertyToID(EmissionColorProperty);
 
-    std::optional<engine::MaterialPropertyBlock> _materialPropertyBlock;
+    // Set by InitializeMaterialPropertyBlock: colours are then written into the renderer's own block, in
+    // place, instead of into a copy set on the renderer at each change.
+    bool _hasPropertyBlock = false;
     std::shared_ptr<engine::Sequence> _tapLaneSequence;
     // The colour the running flash fades in and out.
     engine::Color _flashColor{1, 1, 1, 1};
