@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "match/Gameplay/CVP/Tile/CV3TileData.h"
 #include "match/tests/support/MatchTestScene.h"
 #include "rhythm_engine/Rhythm/Core/GameEvent.h"
 
@@ -58,6 +61,53 @@ TEST_F(CV3RhythmGameTest, LiveTilesStandOnTheirLaneAtTheirTimeDistance) {
     first->perfectLinePos = 0.5f;
     Step();
     EXPECT_NEAR(first->viewTrans()->localPosition().y, heightAt(*first->note, 0.5f), 1e-3f);
+}
+
+TEST_F(CV3RhythmGameTest, EachPlacingInputReachesTheViewInTheFrameItChanges) {
+    struct OtherData : Rhythm::ITileData {};
+    Start({MakeNote(2, 1), MakeNote(2.5f, 3)});
+    StepToAudioTime(0.5f);
+    const auto tile = context->GetTileContext(0);
+    ASSERT_NE(tile, nullptr);
+    engine::Transform* view = tile->viewTrans();
+    ASSERT_NE(view, nullptr);
+    const auto laneX = [&] { return config->GetXFromLane1N(static_cast<float>(tile->note->lane)); };
+    const auto placedY = [&] {
+        return config->GetY(tile->note->time - context->audioTime()) +
+               config->GetPerfectY(tile->perfectLinePos.value_or(config->perfectPos));
+    };
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        std::function<float()> x;
+    };
+    const std::vector<Change> changes = {
+        {"note time", [&] { tile->note->time += 0.25f; }, laneX},
+        {"note lane", [&] { tile->note->lane = 4; }, laneX},
+        {"perfect line", [&] { tile->perfectLinePos = 0.25f; }, laneX},
+        {"tile data",
+         [&] {
+             tile->SetTileData(
+                 std::make_shared<Match::CV3TileData>(engine::Vector2(120, 0), engine::Vector2(10, 10), 0));
+         },
+         [] { return 120.0f; }},
+        {"tile position", [&] { tile->GetTileData<Match::CV3TileData>()->tilePos.x = -45; },
+         [] { return -45.0f; }},
+        {"data of another layer", [&] { tile->SetTileData(std::make_shared<OtherData>()); }, laneX},
+        {"no data", [&] { tile->data.reset(); }, laneX},
+    };
+    for (const Change& change : changes) {
+        change.apply();
+        Step();
+        EXPECT_FLOAT_EQ(view->localPosition().x, change.x()) << change.what;
+        EXPECT_FLOAT_EQ(view->localPosition().y, placedY()) << change.what;
+    }
+    // A view that is gone is no longer placed, though its object stays.
+    engine::Object::Destroy(tile->GetView<match_test::MatchTileView>());
+    Step();
+    view->setLocalPosition({7, 7, 7});
+    Step();
+    EXPECT_EQ(view->localPosition(), engine::Vector3(7, 7, 7));
 }
 
 TEST_F(CV3RhythmGameTest, AnUntouchedNoteIsMissedOnceItPassesTheBottomEdge) {

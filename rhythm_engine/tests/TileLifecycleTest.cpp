@@ -86,6 +86,44 @@ TEST_F(TileLifecycleTest, ViewSubscriptionsEndWithTheView) {
     EXPECT_EQ(context->OnGameProgress.count(), before);
 }
 
+TEST_F(TileLifecycleTest, ATileHasItsViewOnlyWhileTheViewAndItsTransformAreBothThere) {
+    game->ReloadSong(std::vector{MakeNote(10), MakeNote(10.2f, 2), MakeNote(10.4f, 3), MakeNote(10.6f, 4)});
+    context->tm.Seek(12);
+    std::vector<std::shared_ptr<TileContext>> tiles;
+    std::vector<TestTileView*> views;
+    for (int32_t index = 0; index < 4; ++index) {
+        tiles.push_back(context->GetTileContext(index));
+        ASSERT_NE(tiles.back(), nullptr);
+        views.push_back(tiles.back()->GetView<TestTileView>());
+        ASSERT_NE(views.back(), nullptr);
+        EXPECT_EQ(tiles.back()->liveViewTrans(), views.back()->transform());
+        EXPECT_TRUE(tiles.back()->hasView());
+    }
+    // The view alone goes: its transform stays, but the tile has no view to place.
+    engine::Object::Destroy(views[0]);
+    // The view's whole object goes.
+    engine::Object::Destroy(views[1]->gameObject());
+    // A transform of another object: either one going takes the view away.
+    engine::GameObject* other = engine::GameObject::Create("Other");
+    tiles[2]->setViewTrans(other->transform());
+    EXPECT_EQ(tiles[2]->liveViewTrans(), other->transform());
+    engine::Object::Destroy(other);
+    Step();
+    EXPECT_EQ(tiles[0]->liveViewTrans(), nullptr);
+    EXPECT_NE(tiles[0]->viewTrans(), nullptr);
+    EXPECT_EQ(tiles[1]->liveViewTrans(), nullptr);
+    EXPECT_EQ(tiles[2]->liveViewTrans(), nullptr);
+    EXPECT_NE(tiles[2]->view(), nullptr);
+    for (int32_t index = 0; index < 3; ++index)
+        EXPECT_FALSE(tiles[static_cast<std::size_t>(index)]->hasView()) << index;
+    // Given its own transform again, the view is placed again; handed back to the pool, it is not.
+    tiles[2]->setViewTrans(views[2]->transform());
+    EXPECT_EQ(tiles[2]->liveViewTrans(), views[2]->transform());
+    tiles[3]->RemoveView();
+    EXPECT_EQ(tiles[3]->liveViewTrans(), nullptr);
+    EXPECT_FALSE(tiles[3]->hasView());
+}
+
 TEST_F(TileLifecycleTest, NotesOutsideTheLanesGetNoTileButTheirMetasCount) {
     auto below = MakeNote(0, 0);
     below->metas = {{"stage", "intro"}};

@@ -192,9 +192,9 @@ private:
         // walked.
         const float lineY = placing.GetPerfectY(placing.perfectPos);
         for (const Rhythm::TileContext* tile : rhythm.liveTiles()) {
-            engine::Transform* view = tile->viewTrans();
+            engine::Transform* view = tile->liveViewTrans();
             const Rhythm::SongNote* note = tile->note.get();
-            if (!view || !tile->view() || !note) continue;
+            if (!view || !note) continue;
             // A tile without geometry (a view of another layer) stands on its lane's centre.
             const auto* data = engine::FinalCast<CV3TileData>(tile->data.get());
             const float x = data ? data->tilePos.x : placing.GetXFromLane1N(static_cast<float>(note->lane));

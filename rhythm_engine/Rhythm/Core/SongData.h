@@ -43,10 +43,11 @@ public:
     public:
         virtual ~NoteBase() = 0;
 
+        // Time and lane side by side: placing a tile reads both every frame.
         float time = 0;
+        int32_t lane = 0;
         std::string type;
         std::string variant;
-        int32_t lane = 0;
         std::vector<Meta> metas;
 
         [[deprecated(".laneIndex (0..N-1) is deprecated. Use .lane (1..N) instead")]] int32_t laneIndex()

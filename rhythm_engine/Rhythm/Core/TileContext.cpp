@@ -11,7 +11,19 @@
 namespace Rhythm {
 
 TileContext::TileContext(int32_t index, std::shared_ptr<SongNote> note, RhythmContext* context)
-    : index(index), note(std::move(note)), context(context) {}
+    : note(std::move(note)), index(index), context(context) {}
+
+void TileContext::ShareLife() {
+    _sharedLife = nullptr;
+    _ownTrans = nullptr;
+    IRhythmTile* attached = _view.get();
+    engine::Transform* transform = _viewTrans.get();
+    if (!attached || !transform) return;
+    const auto* component = engine::CachedCast<engine::Component>(attached);
+    if (!component || component->transform() != transform) return;
+    _sharedLife = component->life().get();
+    _ownTrans = transform;
+}
 
 const SongData::Control* TileContext::endControl() const {
     if (!note || note->controls.empty()) return nullptr;
@@ -75,8 +87,8 @@ TileContext& TileContext::AttachView() {
         engine::Debug::LogWarningFormat("Unsupported type (no prefab): <{}> | {}", note->type, index);
         return *this;
     }
-    _view = tileView;
-    _viewTrans = component->transform();
+    setView(tileView);
+    setViewTrans(component->transform());
     tileView->setContext(context);
     tileView->setTileContext(shared_from_this());
     tileView->OnAttach(*this);
@@ -98,7 +110,7 @@ void TileContext::RemoveView() {
     if (context && component && context->tilePoolGroup())
         context->tilePoolGroup()->Return(component->gameObject());
     RhythmContext::LogTag(RhythmContext::TAG_TILE_LIFECYCLE, "RemoveView: Returned tile {} to pool", index);
-    _view = nullptr;
+    setView(nullptr);
 }
 
 }  // namespace Rhythm

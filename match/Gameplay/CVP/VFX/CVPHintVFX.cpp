@@ -89,8 +89,8 @@ void CVPHintVFX::Update() {
     bool near = false;
     for (const Rhythm::TileContext* tile : rhythm->unsettledTiles()) {
         if (tile->Status() != Rhythm::TileStatus::None) continue;
-        const engine::Transform* view = tile->viewTrans();
-        if (!view || !tile->view()) continue;
+        const engine::Transform* view = tile->liveViewTrans();
+        if (!view) continue;
         const float y = view->localPosition().y;
         if (!(y > y0 && y < std::numeric_limits<float>::infinity())) continue;
         anyAbove = true;
