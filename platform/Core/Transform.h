@@ -81,12 +81,13 @@ private:
     Vector3 _localPosition{0, 0, 0};
     Quaternion _localRotation{1, 0, 0, 0};
     Vector3 _localScale{1, 1, 1};
+    // Beside the local pose, so that moving an object touches one cache line.
+    mutable bool _localToWorldStale = true;
+    mutable bool _worldToLocalStale = true;
     // Placing the tiles reads world matrices every frame; they are kept until a local pose or a parent
     // changes, computed by the same arithmetic as anew.
     mutable Matrix4x4 _localToWorld{1.0f};
     mutable Matrix4x4 _worldToLocal{1.0f};
-    mutable bool _localToWorldStale = true;
-    mutable bool _worldToLocalStale = true;
 };
 
 }  // namespace engine
