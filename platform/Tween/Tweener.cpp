@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/Log/Debug.h"
+#include "platform/Tween/Tweens.h"
 
 namespace engine {
 namespace {
@@ -20,7 +21,11 @@ float Tweener::fullDuration() const {
 }
 
 void Tweener::Kill(bool complete) {
-    if (!_active) return;
+    if (!_active) {
+        // A kept one that completed or was rewound can't be restarted from now on.
+        _killed = true;
+        return;
+    }
     if (!complete || (_linked && !_link)) {
         Stop();
         return;
@@ -105,7 +110,20 @@ void Tweener::DriveLoops(float elapsed) {
     }
 }
 
-void Tweener::Restart(bool mirrored) {
+void Tweener::Restart() {
+    if (_nested || IsKilled()) return;
+    ReturnToStart(false);
+    Tweens::Relist(*this);
+}
+
+void Tweener::Rewind() {
+    if (_nested || IsKilled()) return;
+    ReturnToStart(false);
+    // Off the running list at its next drop; a Restart lists it again.
+    _active = false;
+}
+
+void Tweener::ReturnToStart(bool mirrored) {
     _active = true;
     _complete = false;
     _elapsed = 0;
@@ -118,6 +136,7 @@ void Tweener::Restart(bool mirrored) {
 
 void Tweener::Stop() {
     _active = false;
+    _killed = true;
     OnKilled();
 }
 
