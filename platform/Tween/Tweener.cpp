@@ -36,6 +36,7 @@ void Tweener::Kill(bool complete) {
     if (_loops != 1) _loops = _completedLoops + 1;
     const float passEnd = (_completedLoops == 0 ? leadTime() : 0.0f) + cycleDuration();
     _elapsed = _passStart + passEnd;
+    _atStart = false;
     Evaluate(passEnd);
 }
 
@@ -86,6 +87,7 @@ void Tweener::DriveTo(float elapsed) {
         return;
     }
     _elapsed = elapsed;
+    _atStart = false;
     if (_loops == 1) {
         Evaluate(elapsed);
         return;
@@ -112,7 +114,12 @@ void Tweener::DriveLoops(float elapsed) {
 
 void Tweener::Restart() {
     if (_nested || IsKilled()) return;
-    ReturnToStart(false);
+    // One just rewound is there already, only stopped.
+    if (_atStart) {
+        _active = true;
+    } else {
+        ReturnToStart(false);
+    }
     Tweens::Relist(*this);
 }
 
@@ -132,6 +139,7 @@ void Tweener::ReturnToStart(bool mirrored) {
     _passEnded = false;
     _mirrored = mirrored;
     OnRewind();
+    _atStart = !mirrored;
 }
 
 void Tweener::Stop() {

@@ -144,6 +144,8 @@ private:
     bool _active = true;
     bool _complete = false;
     bool _killed = false;
+    // Untouched since it was last sent back to its start, unmirrored.
+    bool _atStart = false;
     bool _autoKill = true;
     // Its place in the running list while it holds _runningHandle.
     std::size_t _listIndex = 0;

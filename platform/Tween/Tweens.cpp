@@ -292,10 +292,10 @@ void Tweens::List(const std::shared_ptr<Tweener>& tweener) {
 
 void Tweens::Relist(Tweener& tweener) {
     if (!tweener._runningHandle) {
-        List(tweener.shared_from_this());
-        return;
+        tweener._runningHandle = tweener.shared_from_this();
+    } else {
+        running()[tweener._listIndex] = nullptr;
     }
-    running()[tweener._listIndex] = nullptr;
     tweener._listIndex = running().size();
     running().push_back(&tweener);
 }
