@@ -201,10 +201,15 @@ TEST_F(TileVFXTest, ParticlesPlayPerStateAndTheDefaultOnlyStopsAndClears) {
     EXPECT_GT(systems[1]->particleCount(), 0);
 
     systems[0]->Play();
+    // A paused one with particles stops and empties like the rest.
+    systems[2]->Pause(false);
     fanOut->OnSetDefaultState(nullptr);
     EXPECT_EQ(playing(), (std::vector<bool>{false, false, false, false}));
-    for (const auto* system : systems)
+    for (const auto* system : systems) {
+        EXPECT_TRUE(system->isStopped());
         EXPECT_EQ(system->particleCount(), 0);
+        EXPECT_EQ(system->time(), 0);
+    }
 }
 
 class TileVFXSwipeArrowTest : public TileVFXTest {
