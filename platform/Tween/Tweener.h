@@ -26,7 +26,8 @@ enum class LoopType { Restart, Yoyo };
 //
 // A completed tweener is killed, unless auto-kill is turned off: then its holder may Restart it, which
 // replays it from its start as a new one would, without building it again (effects replaying on every
-// hit keep one). Rewind stops it back at its start for a later Restart.
+// hit keep one). Rewind stops it back at its start for a later Restart. Off the running list (completed
+// or rewound) a kept tweener is only its holder's: Tweens::Kill no longer reaches it.
 class Tweener : public std::enable_shared_from_this<Tweener> {
 public:
     using CompleteFunction = std::function<void()>;
