@@ -134,6 +134,31 @@ TEST_F(TapLaneTest, ANewFlashReplacesTheRunningOneWithoutEndingIt) {
     EXPECT_EQ(ends.size(), 1u);
 }
 
+// Each flash after the first replays the same frames in its own colour, and picks up a changed timing.
+TEST_F(TapLaneTest, EveryFlashPlaysItsWholeTimelineInItsOwnColour) {
+    auto config = std::make_shared<CVPGameplayVFXConfig>();
+    config->tapLaneVFXEaseType = engine::Ease::Linear;
+    lane->_config = config;
+    lane->PlayTapLaneVFX({1, 1, 1, 1});
+    const std::vector<float> first = AlphaPerFrame();
+    ASSERT_EQ(ends.size(), 1u);
+
+    ends.clear();
+    lane->PlayTapLaneVFX({0, 0.5f, 0, 1});
+    EXPECT_FLOAT_EQ(Shown().g, 0.5f);
+    EXPECT_EQ(AlphaPerFrame(), first);
+    EXPECT_EQ(ends, (std::vector<int32_t>{2}));
+    EXPECT_FALSE(renderer->gameObject()->activeSelf());
+    EXPECT_FALSE(lane->tapLaneSequence());
+
+    ends.clear();
+    config->tapLaneVFXDelay = 0.1f;
+    lane->PlayTapLaneVFX({1, 1, 1, 1});
+    EXPECT_NEAR(static_cast<float>(AlphaPerFrame().size()), static_cast<float>(first.size()) + 6, 1);
+    EXPECT_EQ(starts.size(), 3u);
+    EXPECT_EQ(ends.size(), 1u);
+}
+
 TEST_F(TapLaneTest, WithoutARendererNothingPlays) {
     lane->_meshRenderer = nullptr;
     EXPECT_FALSE(lane->IsValid());

@@ -127,6 +127,27 @@ INSTANTIATE_TEST_SUITE_P(Durations, TileVFXFadeTest,
                                            FadeCase{"Faded", 0.3f, 30, 0, 0, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A tile's next end fades from full again, whether the last fade had ended or was cut short.
+TEST_F(TileVFXTest, EveryEndFadesTheWholeWay) {
+    auto config = std::make_shared<CVPGameplayVFXConfig>();
+    config->tileVFXFadeOutDuration = 0.3f;
+    CVPTileVFXMeshRenderer* tint = AddTint(config);
+    const auto fadeAfter = [&](int frames) {
+        fanOut->OnSetDefaultState(nullptr);
+        fanOut->OnSetEndState(nullptr);
+        Step(frames);
+        return tint->color().a;
+    };
+    const float midway = fadeAfter(5);
+    EXPECT_GT(midway, 0.1f);
+    EXPECT_LT(midway, 0.9f);
+    EXPECT_FLOAT_EQ(fadeAfter(5), midway) << "after a fade cut short";
+    EXPECT_FLOAT_EQ(fadeAfter(30), 0);
+    EXPECT_FALSE(ChildrenActive());
+    EXPECT_FLOAT_EQ(fadeAfter(5), midway) << "after a fade that ended";
+    EXPECT_TRUE(ChildrenActive());
+}
+
 TEST_F(TileVFXTest, RemovedBehavioursNoLongerHearTheFanOut) {
     CVPTileVFXMeshRenderer* removed = AddTint(nullptr);
     CVPTileVFXMeshRenderer* kept = AddTint(nullptr);
@@ -180,10 +201,15 @@ TEST_F(TileVFXTest, ParticlesPlayPerStateAndTheDefaultOnlyStopsAndClears) {
     EXPECT_GT(systems[1]->particleCount(), 0);
 
     systems[0]->Play();
+    // A paused one with particles stops and empties like the rest.
+    systems[2]->Pause(false);
     fanOut->OnSetDefaultState(nullptr);
     EXPECT_EQ(playing(), (std::vector<bool>{false, false, false, false}));
-    for (const auto* system : systems)
+    for (const auto* system : systems) {
+        EXPECT_TRUE(system->isStopped());
         EXPECT_EQ(system->particleCount(), 0);
+        EXPECT_EQ(system->time(), 0);
+    }
 }
 
 class TileVFXSwipeArrowTest : public TileVFXTest {

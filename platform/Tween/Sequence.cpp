@@ -53,6 +53,11 @@ Sequence& Sequence::SetLink(const Object* target) {
     return *this;
 }
 
+Sequence& Sequence::SetAutoKill(bool autoKill) {
+    SetAutoKillInternal(autoKill);
+    return *this;
+}
+
 Sequence& Sequence::SetLoops(int loops, LoopType type) {
     SetLoopsInternal(loops, type);
     return *this;
@@ -148,7 +153,7 @@ void Sequence::OnRewind() {
         entry.called = false;
         // One killed on its own stays out of the timeline.
         const bool killed = entry.tweener && !entry.tweener->IsActive() && !entry.tweener->IsComplete();
-        if (entry.tweener && !killed) entry.tweener->Restart(backward);
+        if (entry.tweener && !killed) entry.tweener->ReturnToStart(backward);
     }
 }
 

@@ -41,6 +41,8 @@ public:
     // Ties the sequence to an object: once the object is destroyed the sequence is killed without
     // completing.
     Sequence& SetLink(const Object* target);
+    // With autoKill off it is kept once complete, for Restart.
+    Sequence& SetAutoKill(bool autoKill);
     // Plays the timeline loops times in all (below 0: endlessly). Set before it starts.
     Sequence& SetLoops(int loops, LoopType type = LoopType::Restart);
 

@@ -49,6 +49,11 @@ Tween& Tween::SetLink(const Object* target) {
     return *this;
 }
 
+Tween& Tween::SetAutoKill(bool autoKill) {
+    SetAutoKillInternal(autoKill);
+    return *this;
+}
+
 Tween& Tween::SetLoops(int loops, LoopType type) {
     SetLoopsInternal(loops, type);
     return *this;

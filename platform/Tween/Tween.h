@@ -35,6 +35,8 @@ public:
     Tween& SetUpdate(bool independentUpdate);
     // Ties the tween to an object: once the object is destroyed the tween is killed without completing.
     Tween& SetLink(const Object* target);
+    // With autoKill off it is kept once complete, for Restart.
+    Tween& SetAutoKill(bool autoKill);
     // Plays it loops times in all (below 0: endlessly); a yoyo runs every other pass back from the end
     // value to the start value, mirroring the ease. Set before it starts.
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);

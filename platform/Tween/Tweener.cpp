@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/Log/Debug.h"
+#include "platform/Tween/Tweens.h"
 
 namespace engine {
 namespace {
@@ -20,7 +21,11 @@ float Tweener::fullDuration() const {
 }
 
 void Tweener::Kill(bool complete) {
-    if (!_active) return;
+    if (!_active) {
+        // A kept one that completed or was rewound can't be restarted from now on.
+        _killed = true;
+        return;
+    }
     if (!complete || (_linked && !_link)) {
         Stop();
         return;
@@ -31,6 +36,7 @@ void Tweener::Kill(bool complete) {
     if (_loops != 1) _loops = _completedLoops + 1;
     const float passEnd = (_completedLoops == 0 ? leadTime() : 0.0f) + cycleDuration();
     _elapsed = _passStart + passEnd;
+    _atStart = false;
     Evaluate(passEnd);
 }
 
@@ -81,6 +87,7 @@ void Tweener::DriveTo(float elapsed) {
         return;
     }
     _elapsed = elapsed;
+    _atStart = false;
     if (_loops == 1) {
         Evaluate(elapsed);
         return;
@@ -105,7 +112,25 @@ void Tweener::DriveLoops(float elapsed) {
     }
 }
 
-void Tweener::Restart(bool mirrored) {
+void Tweener::Restart() {
+    if (_nested || IsKilled()) return;
+    // One just rewound is there already, only stopped.
+    if (_atStart) {
+        _active = true;
+    } else {
+        ReturnToStart(false);
+    }
+    Tweens::Relist(*this);
+}
+
+void Tweener::Rewind() {
+    if (_nested || IsKilled()) return;
+    ReturnToStart(false);
+    // Off the running list at its next drop; a Restart lists it again.
+    _active = false;
+}
+
+void Tweener::ReturnToStart(bool mirrored) {
     _active = true;
     _complete = false;
     _elapsed = 0;
@@ -114,10 +139,12 @@ void Tweener::Restart(bool mirrored) {
     _passEnded = false;
     _mirrored = mirrored;
     OnRewind();
+    _atStart = !mirrored;
 }
 
 void Tweener::Stop() {
     _active = false;
+    _killed = true;
     OnKilled();
 }
 

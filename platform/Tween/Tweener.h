@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 
@@ -22,6 +23,11 @@ enum class LoopType { Restart, Yoyo };
 // A looping tweener plays its pass (a tween's delay only before the first) several times or endlessly;
 // the time left over when a pass ends goes to the next, and it completes, with its callback, after the
 // last.
+//
+// A completed tweener is killed, unless auto-kill is turned off: then its holder may Restart it, which
+// replays it from its start as a new one would, without building it again (effects replaying on every
+// hit keep one). Rewind stops it back at its start for a later Restart. Off the running list (completed
+// or rewound) a kept tweener is only its holder's: Tweens::Kill no longer reaches it.
 class Tweener : public std::enable_shared_from_this<Tweener> {
 public:
     using CompleteFunction = std::function<void()>;
@@ -36,9 +42,20 @@ public:
     // so nothing writes to a destroyed object.
     void Kill(bool complete = false);
 
+    // Plays it again from its very start (delay and passes included), from wherever it is: running,
+    // rewound, or completed with auto-kill off. It then runs after the tweeners made before, as a new one
+    // would. Ignored for a nested or killed tweener.
+    void Restart();
+    // Stops it back at its start, calling and showing nothing, until it is restarted. Ignored for a nested
+    // or killed tweener.
+    void Rewind();
+
     // Still running (not yet started, waiting a delay or animating).
     bool IsActive() const { return _active; }
     bool IsComplete() const { return _complete; }
+    // Stopped for good: killed, its linked object gone, or completed while auto-killing.
+    bool IsKilled() const { return _killed || (_complete && _autoKill); }
+    bool autoKill() const { return _autoKill; }
     bool IsLinkedTo(const Object* target) const { return _linked && target && _link.get() == target; }
     bool independentUpdate() const { return _independentUpdate; }
     // Driven by a sequence rather than by the frame loop.
@@ -62,6 +79,7 @@ protected:
     void SetOnCompleteFunction(CompleteFunction onComplete) { _onComplete = std::move(onComplete); }
     void SetLinkTarget(const Object* target);
     void SetIndependentUpdate(bool independentUpdate) { _independentUpdate = independentUpdate; }
+    void SetAutoKillInternal(bool autoKill) { _autoKill = autoKill; }
     // Any count below 0 loops endlessly, 0 counts as 1. Refused (logged) once it has run or ended.
     void SetLoopsInternal(int loops, LoopType type);
 
@@ -109,7 +127,7 @@ private:
     void Stop();
     // Back to its very start, ready to play again; mirrored plays it backwards (a yoyo sequence's
     // backward pass over what it holds).
-    void Restart(bool mirrored);
+    void ReturnToStart(bool mirrored);
 
     CompleteFunction _onComplete;
     float _elapsed = 0;
@@ -126,6 +144,12 @@ private:
     bool _nested = false;
     bool _active = true;
     bool _complete = false;
+    bool _killed = false;
+    // Untouched since it was last sent back to its start, unmirrored.
+    bool _atStart = false;
+    bool _autoKill = true;
+    // Its place in the running list while it holds _runningHandle.
+    std::size_t _listIndex = 0;
     // The running list's handle, held here while it lists this tweener so that the list itself walks and
     // compacts plain pointers.
     std::shared_ptr<Tweener> _runningHandle;

@@ -40,9 +40,10 @@ private:
     bool _outer;
 };
 
-// Ended ones go, and so do nested ones: their sequence holds and drives them.
+// Ended ones go, and so do nested ones: their sequence holds and drives them. An empty place is one a
+// restarted tweener left.
 bool IsDone(const Tweener* tweener) {
-    return !tweener->IsActive() || tweener->isNested();
+    return !tweener || !tweener->IsActive() || tweener->isNested();
 }
 
 // A running tween from 0 to 1 whose update reads its state through a pointer, the state kept by the tween.
@@ -114,8 +115,9 @@ public:
     RunningList(const RunningList&) = delete;
     RunningList& operator=(const RunningList&) = delete;
     ~RunningList() {
-        for (Tweener* tweener : order)
-            tweener->_runningHandle.reset();
+        for (Tweener* tweener : order) {
+            if (tweener) tweener->_runningHandle.reset();
+        }
     }
 
     std::vector<Tweener*> order;
@@ -223,7 +225,7 @@ void Tweens::KillAll() {
     // A kill without completing calls nothing, so the list can't change under this walk; it is not
     // cleared here, as a step under way walks it by position.
     for (Tweener* tweener : running()) {
-        if (!tweener->isNested()) tweener->Kill();
+        if (tweener && !tweener->isNested()) tweener->Kill();
     }
     DropEnded();
 }
@@ -250,6 +252,7 @@ void Tweens::Step() {
         const std::size_t count = running().size();
         for (std::size_t i = 0; i < count && i < running().size(); ++i) {
             Tweener* const tweener = running()[i];
+            if (!tweener) continue;
             try {
                 tweener->StepFrame(delta, unscaled);
             } catch (const std::exception& e) {
@@ -268,7 +271,7 @@ void Tweens::Reset() {
     if (walking()) {
         // A walk under way still reads them: they stop, calling nothing, and go once it ends.
         for (Tweener* tweener : running()) {
-            if (tweener->IsActive()) tweener->Stop();
+            if (tweener && tweener->IsActive()) tweener->Stop();
         }
         return;
     }
@@ -276,13 +279,25 @@ void Tweens::Reset() {
     // keeps its memory for the next run.
     const std::vector<Tweener*> forgotten(running().begin(), running().end());
     running().clear();
-    for (Tweener* tweener : forgotten)
-        tweener->_runningHandle.reset();
+    for (Tweener* tweener : forgotten) {
+        if (tweener) tweener->_runningHandle.reset();
+    }
 }
 
 void Tweens::List(const std::shared_ptr<Tweener>& tweener) {
     tweener->_runningHandle = tweener;
+    tweener->_listIndex = running().size();
     running().push_back(tweener.get());
+}
+
+void Tweens::Relist(Tweener& tweener) {
+    if (!tweener._runningHandle) {
+        tweener._runningHandle = tweener.shared_from_this();
+    } else {
+        running()[tweener._listIndex] = nullptr;
+    }
+    tweener._listIndex = running().size();
+    running().push_back(&tweener);
 }
 
 void Tweens::DropEnded() {
@@ -296,10 +311,11 @@ void Tweens::DropEnded() {
     static std::vector<std::shared_ptr<Tweener>> letGo;
     auto kept = firstDone;
     for (auto at = firstDone; at != list.end(); ++at) {
-        if (IsDone(*at)) {
-            letGo.push_back(std::move((*at)->_runningHandle));
-        } else {
+        if (!IsDone(*at)) {
+            (*at)->_listIndex = static_cast<std::size_t>(kept - list.begin());
             *kept++ = *at;
+        } else if (*at) {
+            letGo.push_back(std::move((*at)->_runningHandle));
         }
     }
     list.erase(kept, list.end());

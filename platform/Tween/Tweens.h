@@ -78,10 +78,14 @@ public:
 
 private:
     class RunningList;
+    friend class Tweener;
 
     static std::vector<Tweener*>& running();
     // Lists a new tweener, stepped from the next frame on.
     static void List(const std::shared_ptr<Tweener>& tweener);
+    // Moves a restarted tweener to the back of the list, listing it again if it had left; its old place
+    // is left empty until the next drop.
+    static void Relist(Tweener& tweener);
     template <typename T>
     static std::shared_ptr<T> Run(std::shared_ptr<T> tweener) {
         List(tweener);

@@ -48,7 +48,7 @@ void CVPTileVFXMeshRenderer::OnDefaultState(CV3Tile2* /*tile*/) {
     if (!IsValid()) return;
     _meshRenderer->transform()->setLocalScale(engine::Vector3(1));
     SetColor(_config ? _config->tileVFXDefaultColor : kWhite);
-    KillFadeOutSequence();
+    StopFadeOut();
     SetChildrenActive(true);
 }
 
@@ -69,14 +69,24 @@ void CVPTileVFXMeshRenderer::OnEndState(CV3Tile2* /*tile*/) {
 }
 
 void CVPTileVFXMeshRenderer::StartFadeOutSequence() {
-    KillFadeOutSequence();
+    StopFadeOut();
     if (!_config || _config->tileVFXFadeOutDuration <= 0) return;
-    _fadeOutSequence = engine::Tweens::To(1, 0, _config->tileVFXFadeOutDuration, [this](float alpha) {
+    const float duration = _config->tileVFXFadeOutDuration;
+    if (_fadeOutSequence && !_fadeOutSequence->IsKilled() && _fadeOutSequence->duration() == duration) {
+        _fadeOutSequence->Restart();
+        return;
+    }
+    KillFadeOutSequence();
+    _fadeOutSequence = engine::Tweens::To(1, 0, duration, [this](float alpha) {
         engine::Color tint = color();
         tint.a = alpha;
         SetColor(tint);
     });
-    _fadeOutSequence->SetLink(this).OnComplete([this] { SetChildrenActive(false); });
+    _fadeOutSequence->SetLink(this).SetAutoKill(false).OnComplete([this] { SetChildrenActive(false); });
+}
+
+void CVPTileVFXMeshRenderer::StopFadeOut() {
+    if (_fadeOutSequence) _fadeOutSequence->Rewind();
 }
 
 void CVPTileVFXMeshRenderer::KillFadeOutSequence() {

@@ -49,12 +49,15 @@ private:
     static inline const int32_t SpecularColorPropertyID = engine::Shader::PropertyToID(SpecularColorProperty);
 
     void SetChildrenActive(bool active) const;
+    // Stops a running fade, keeping it to restart at the next end.
+    void StopFadeOut();
 
     // Set by InitializeMaterialPropertyBlock: colours are then written into the renderer's own block, in
     // place, instead of into a copy set on the renderer at each change.
     bool _hasPropertyBlock = false;
     // The block's colour, kept beside it: a fade reads it back every frame.
     engine::Color _color{0};
+    // Kept between fades and restarted by each.
     std::shared_ptr<engine::Tween> _fadeOutSequence;
 };
 

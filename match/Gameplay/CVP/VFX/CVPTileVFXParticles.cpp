@@ -30,6 +30,13 @@ void CVPTileVFXParticles::PlayParticles(engine::ParticleSystem* system) {
 }
 
 void CVPTileVFXParticles::OnDefaultState(CV3Tile2* /*tile*/) {
+    if (_stopAllOnDefault && _clearParticlesOnDefault) {
+        // Stopping and then clearing leaves each system as one stop that clears: one walk of each, not two.
+        for (const auto& system : _allParticleSystems) {
+            if (system) system->Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+        }
+        return;
+    }
     if (_stopAllOnDefault) StopAllParticles();
     if (_clearParticlesOnDefault) ClearAllParticles();
 }

@@ -91,7 +91,8 @@ CVPVFXTapLane::Timeline CVPVFXTapLane::FlashTimeline() const {
 
 void CVPVFXTapLane::PlayTapLaneVFX(const engine::Color& targetColor) {
     if (!IsValid()) return;
-    KillTapLaneSequence();
+    // The running flash stops here, as the callbacks below may look at the lane.
+    if (_tapLaneSequence) _tapLaneSequence->Rewind();
 
     _meshRenderer->gameObject()->SetActive(true);
     for (const auto& entry : _disableOnPlayVFX) {
@@ -100,20 +101,29 @@ void CVPVFXTapLane::PlayTapLaneVFX(const engine::Color& targetColor) {
     onTapLaneVFXStart(_laneIndex);
 
     SetColor({targetColor.r, targetColor.g, targetColor.b, 0});
-    const Timeline timeline = FlashTimeline();
-    // Kept here rather than captured, so that the fades' callbacks are small enough to allocate nothing.
+    // The fades read the colour from here, so one flash serves every grade.
     _flashColor = targetColor;
+    StartFlash(FlashTimeline());
+}
+
+void CVPVFXTapLane::StartFlash(const Timeline& timeline) {
+    if (_tapLaneSequence && !_tapLaneSequence->IsKilled() && timeline == _tapLaneTimeline) {
+        _tapLaneSequence->Restart();
+        return;
+    }
+    KillTapLaneSequence();
     const auto setAlpha = [this](float alpha) {
         SetColor({_flashColor.r, _flashColor.g, _flashColor.b, alpha});
     };
+    _tapLaneTimeline = timeline;
     _tapLaneSequence = engine::Tweens::Sequence();
     _tapLaneSequence->AppendInterval(timeline.delay)
         .Append(engine::Tweens::To(0, 1, timeline.fadeIn, setAlpha)->SetEase(timeline.ease))
         .AppendInterval(timeline.hold)
         .Append(engine::Tweens::To(1, 0, timeline.fadeOut, setAlpha)->SetEase(timeline.ease))
         .SetLink(gameObject())
+        .SetAutoKill(false)
         .OnComplete([this] {
-            _tapLaneSequence.reset();
             SetDefaultState();
             onTapLaneVFXEnd(_laneIndex);
         });
@@ -121,8 +131,8 @@ void CVPVFXTapLane::PlayTapLaneVFX(const engine::Color& targetColor) {
 
 void CVPVFXTapLane::KillTapLaneSequence() {
     if (!_tapLaneSequence) return;
-    const auto running = std::move(_tapLaneSequence);
-    running->Kill(false);
+    const auto kept = std::move(_tapLaneSequence);
+    kept->Kill(false);
 }
 
 void CVPVFXTapLane::SetDefaultState() {

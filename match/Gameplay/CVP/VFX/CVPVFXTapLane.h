@@ -49,7 +49,9 @@ public:
     void PlayTapLaneVFX(const engine::Color& targetColor);
     void KillTapLaneSequence();
     // The running flash, none between flashes.
-    const std::shared_ptr<engine::Sequence>& tapLaneSequence() const { return _tapLaneSequence; }
+    std::shared_ptr<engine::Sequence> tapLaneSequence() const {
+        return _tapLaneSequence && _tapLaneSequence->IsActive() ? _tapLaneSequence : nullptr;
+    }
 
     void OnTileStatusChange(Rhythm::TileContext& tile);
 
@@ -63,8 +65,11 @@ private:
         float hold;
         float fadeOut;
         engine::Ease ease;
+        bool operator==(const Timeline&) const = default;
     };
     Timeline FlashTimeline() const;
+    // Restarts the kept flash, or builds it when there is none yet or the timing changed.
+    void StartFlash(const Timeline& timeline);
 
     // Looked up once: a flash sets both every frame.
     static inline const int32_t ColorPropertyID = engine::Shader::PropertyToID(colorProperty);
@@ -73,7 +78,9 @@ private:
     // Set by InitializeMaterialPropertyBlock: colours are then written into the renderer's own block, in
     // place, instead of into a copy set on the renderer at each change.
     bool _hasPropertyBlock = false;
+    // Kept between flashes and restarted by each, built again only when its timing changes.
     std::shared_ptr<engine::Sequence> _tapLaneSequence;
+    Timeline _tapLaneTimeline{};
     // The colour the running flash fades in and out.
     engine::Color _flashColor{1, 1, 1, 1};
 };
